@@ -93,6 +93,12 @@ constexpr auto kBound = 5000ms;
 
 } // namespace
 
+#if defined(__SANITIZE_THREAD__)
+#define ZAVEZ_SKIP_UNDER_TSAN() GTEST_SKIP() << "ThreadSanitizer reports the misuse itself"
+#else
+#define ZAVEZ_SKIP_UNDER_TSAN() (void)0
+#endif
+
 TEST(MutexTest, OwnerRelocksAndOthersWaitUntilTheLastUnlock)
 {
     auto mutex = std::make_unique<CMutex>();
@@ -168,6 +174,7 @@ TEST(MutexTest, GuardsSharedDataAcrossThreads)
 
 TEST(MutexTest, UnlockWithoutOwningThrowsOsError)
 {
+    ZAVEZ_SKIP_UNDER_TSAN();
     CMutex mutex;
     try
     {
@@ -198,12 +205,6 @@ TEST(MutexTest, UnlockWithoutOwningThrowsOsError)
     mutex.unlock();
     EXPECT_EQ(0, message.rfind("unlock mutex: [errorCode=", 0)) << message;
 }
-
-#if defined(__SANITIZE_THREAD__)
-#define ZAVEZ_SKIP_UNDER_TSAN() GTEST_SKIP() << "ThreadSanitizer reports the misuse itself"
-#else
-#define ZAVEZ_SKIP_UNDER_TSAN() (void)0
-#endif
 
 TEST(MutexDeathTest, DestroyingALockedMutexEndsTheProcess)
 {
