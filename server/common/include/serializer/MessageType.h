@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "hol/base/StringUtf8.h"
+#include "serializer/FieldDescriptor.h"
+
+namespace Zavez
+{
+
+// One message type: its id, name and field descriptors in wire order (removed
+// fields keep their place). Owns its descriptors; immutable once registered.
+class CMessageType
+{
+public:
+    // Takes the fieldCount descriptors in array order and owns them (also
+    // when construction fails).
+    CMessageType(int32_t typeId, const char* name, size_t fieldCount, CFieldDescriptor* const* fields);
+    CMessageType(int32_t typeId, const char* name);
+    ~CMessageType();
+
+    CMessageType(const CMessageType&) = delete;
+    CMessageType& operator=(const CMessageType&) = delete;
+
+    int32_t typeId() const { return m_typeId; }
+    const hol::base::CStringUtf8& name() const { return m_name; }
+    size_t fieldCount() const { return m_fields.size(); }
+    const CFieldDescriptor& field(size_t index) const { return *m_fields[index]; }
+
+    // Position of the field of that exact name. Throws hol::base::ELogicError
+    // "ERROR: deleted field: <type>.<field>" for a removed field and
+    // "ERROR: unknown field: <type>.<field>" when there is none.
+    int32_t fieldIndex(const char* fieldName) const;
+    // True when a field of that exact name exists, removed or not.
+    bool hasField(const char* fieldName) const;
+
+    // Holders of a message live in one block laid out by the type: first the
+    // array of holder pointers, then each holder at its offset.
+    size_t holdersBlockSize() const { return m_blockSize; }
+    static constexpr size_t kHoldersBlockAlignment = alignof(std::max_align_t);
+    // Builds the pointer array and every holder (with its default) in the
+    // block; on failure destroys what was built and passes the error on.
+    CHolder** constructHolders(void* block) const;
+    void destroyHolders(CHolder** holders) const;
+
+private:
+    void computeLayout();
+
+    int32_t m_typeId;
+    hol::base::CStringUtf8 m_name;
+    std::vector<CFieldDescriptor*> m_fields;
+    std::vector<size_t> m_offsets;
+    size_t m_blockSize = 0;
+};
+
+} // namespace Zavez

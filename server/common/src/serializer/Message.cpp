@@ -1,0 +1,183 @@
+#include "serializer/Message.h"
+
+#include <charconv>
+#include <new>
+
+#include "serializer/Serializer.h"
+
+namespace Zavez
+{
+
+using hol::base::CStringUtf8;
+
+namespace
+{
+void appendNumber(CStringUtf8& text, int64_t value)
+{
+    char digits[24];
+    const auto result = std::to_chars(digits, digits + sizeof digits - 1, value);
+    *result.ptr = '\0';
+    text.append(digits);
+}
+} // namespace
+
+size_t CMessage::inlineHoldersOffset()
+{
+    constexpr size_t alignment = CMessageType::kHoldersBlockAlignment;
+    return (sizeof(CMessage) + alignment - 1) / alignment * alignment;
+}
+
+CMessage::CMessage(const CMessageType* type, IMessageConnection* connection) : CMessage(type, connection, 0)
+{
+}
+
+CMessage::CMessage(const CMessageType* type, IMessageConnection* connection, uint32_t messageId)
+    : m_type(type), m_connection(connection), m_messageId(messageId),
+      m_holderCount(static_cast<uint32_t>(type->fieldCount())), m_holders(nullptr)
+{
+    void* block = ::operator new(type->holdersBlockSize());
+    try
+    {
+        m_holders = type->constructHolders(block);
+    }
+    catch (...)
+    {
+        ::operator delete(block);
+        throw;
+    }
+    m_ownBlock = block;
+}
+
+CMessage::CMessage(const CMessageType* type, IMessageConnection* connection, uint32_t messageId,
+                   void* holdersBlock, SInline)
+    : m_type(type), m_connection(connection), m_messageId(messageId),
+      m_holderCount(static_cast<uint32_t>(type->fieldCount())),
+      m_holders(type->constructHolders(holdersBlock))
+{
+}
+
+CMessage* CMessage::create(const CMessageType* type, IMessageConnection* connection, uint32_t messageId)
+{
+    const size_t offset = inlineHoldersOffset();
+    char* memory = static_cast<char*>(::operator new(offset + type->holdersBlockSize()));
+    try
+    {
+        return ::new (memory) CMessage(type, connection, messageId, memory + offset, SInline());
+    }
+    catch (...)
+    {
+        ::operator delete(memory);
+        throw;
+    }
+}
+
+CMessage::~CMessage()
+{
+    m_type->destroyHolders(m_holders);
+    if (m_ownBlock)
+        ::operator delete(m_ownBlock);
+}
+
+void CMessage::throwWrongHolderType(const char* fieldName)
+{
+    CStringUtf8 text("Wrong holder type:");
+    text.append(fieldName);
+    throw hol::base::ELogicError(text);
+}
+
+void CMessage::write(COutStream& stream) const
+{
+    const uint32_t typeId = static_cast<uint32_t>(m_type->typeId());
+    const unsigned char header[6] = {static_cast<unsigned char>(typeId),
+                                     static_cast<unsigned char>(typeId >> 8),
+                                     static_cast<unsigned char>(m_messageId),
+                                     static_cast<unsigned char>(m_messageId >> 8),
+                                     static_cast<unsigned char>(m_messageId >> 16),
+                                     static_cast<unsigned char>(m_messageId >> 24)};
+    stream.write(header, sizeof header);
+    for (uint32_t i = 0; i < m_holderCount; ++i)
+        m_holders[i]->write(stream);
+}
+
+void CMessage::read(CInStream& stream)
+{
+    CSerializer<unsigned int>::read(stream, m_messageId);
+    for (uint32_t i = 0; i < m_holderCount; ++i)
+        m_holders[i]->read(stream);
+}
+
+uint64_t CMessage::size(uint32_t protocolVersion) const
+{
+    uint64_t total = 6;
+    for (uint32_t i = 0; i < m_holderCount; ++i)
+        total += m_holders[i]->size(protocolVersion);
+    return total;
+}
+
+CStringUtf8 CMessage::toString(uint32_t protocolVersion) const
+{
+    CStringUtf8 text("MESSAGE ");
+    text += m_type->name();
+    text.append("[id=");
+    appendNumber(text, m_messageId);
+    if (m_connection)
+    {
+        text.append(" sid=");
+        appendNumber(text, m_connection->connectionId());
+        if (const uint32_t second = m_connection->secondConnectionId())
+        {
+            text.append(" srid=");
+            appendNumber(text, second);
+        }
+    }
+    text.append(" size=");
+    appendNumber(text, static_cast<int64_t>(size(protocolVersion)));
+    text.append("]");
+    for (uint32_t i = 0; i < m_holderCount; ++i)
+    {
+        text.append("\n  ");
+        text.append(m_type->field(i).name());
+        text.append("=");
+        text += m_holders[i]->toString(protocolVersion);
+    }
+    return text;
+}
+
+CStringUtf8 CMessage::toShortString(uint32_t protocolVersion) const
+{
+    CStringUtf8 text("MSG[t=");
+    appendNumber(text, m_type->typeId());
+    text.append(";id=");
+    appendNumber(text, m_messageId);
+    text.append(";size=");
+    appendNumber(text, static_cast<int64_t>(size(protocolVersion)));
+    if (m_connection)
+    {
+        text.append(";sid=");
+        appendNumber(text, m_connection->connectionId());
+    }
+    text.append("]");
+    return text;
+}
+
+CMessage* CMessage::clone() const
+{
+    CMessage* copy = create(m_type, m_connection, m_messageId);
+    try
+    {
+        COutStream out(kAllFieldsProtocolVersion);
+        write(out);
+        CInStream in(out.data(), static_cast<size_t>(out.bytesWritten()), kAllFieldsProtocolVersion);
+        char skippedTypeId[2];
+        in.read(skippedTypeId, sizeof skippedTypeId);
+        copy->read(in);
+    }
+    catch (...)
+    {
+        delete copy;
+        throw;
+    }
+    return copy;
+}
+
+} // namespace Zavez
