@@ -172,7 +172,8 @@ void CStringUtf8::setBytes(const char* bytes, size_t n)
     if (capacity() >= n + 1)
     {
         // The source may lie inside this buffer.
-        std::memmove(m_begin, bytes, n);
+        if (n != 0)
+            std::memmove(m_begin, bytes, n);
         m_end = m_begin + n;
         std::memset(m_end, 0, static_cast<size_t>(m_capEnd - m_end));
         return;
@@ -181,7 +182,8 @@ void CStringUtf8::setBytes(const char* bytes, size_t n)
     if (n + 1 > inlineCapacity)
     {
         char* block = allocateZeroed(n + 1);
-        std::memcpy(block, bytes, n);
+        if (n != 0)
+            std::memcpy(block, bytes, n);
         m_begin = block;
         m_capEnd = block + n + 1;
     }
@@ -190,7 +192,8 @@ void CStringUtf8::setBytes(const char* bytes, size_t n)
         // Only a heap block smaller than the inline buffer gets here; copy
         // out of it before it is freed.
         char copy[inlineCapacity] = {};
-        std::memcpy(copy, bytes, n);
+        if (n != 0)
+            std::memcpy(copy, bytes, n);
         std::memcpy(m_inline, copy, inlineCapacity);
         m_begin = m_inline;
         m_capEnd = m_inline + inlineCapacity;
