@@ -11,6 +11,22 @@
 namespace Zavez
 {
 
+// The scalar holder kinds that messages write, read, size, build and destroy
+// without a virtual call (they are most fields of most messages); Other
+// goes through the holder's virtual operations.
+enum class EHolderKind : uint8_t
+{
+    Other,
+    UInt,
+    Int,
+    Funds,
+    Double,
+    String,
+    Password,
+    IntAsChar,
+    BoolAsChar,
+};
+
 // Describes one field of a message type: its name, wire kind, the protocol
 // version at which it appeared (or, when removed, disappeared) and its
 // default. Immutable once the catalogue is built; shared by all threads.
@@ -39,6 +55,8 @@ public:
     virtual CHolder* constructHolder(void* storage) const = 0;
     virtual size_t holderSize() const = 0;
     virtual size_t holderAlignment() const = 0;
+    // The exact holder class for the scalar kinds (see EHolderKind).
+    virtual EHolderKind holderKind() const { return EHolderKind::Other; }
 
     const char* name() const { return m_name; }
     const char* description() const { return m_description; }
@@ -97,6 +115,22 @@ template <class T> constexpr const char* valueTypeName()
         static_assert(sizeof(T) == 0, "no value field of this type");
 }
 
+template <class T> constexpr EHolderKind valueHolderKind()
+{
+    if constexpr (std::is_same_v<T, unsigned int>)
+        return EHolderKind::UInt;
+    else if constexpr (std::is_same_v<T, int>)
+        return EHolderKind::Int;
+    else if constexpr (std::is_same_v<T, long long>)
+        return EHolderKind::Funds;
+    else if constexpr (std::is_same_v<T, double>)
+        return EHolderKind::Double;
+    else if constexpr (std::is_same_v<T, hol::base::CStringUtf8>)
+        return EHolderKind::String;
+    else
+        return EHolderKind::Other;
+}
+
 template <class T> constexpr const char* simpleVectorTypeName()
 {
     if constexpr (std::is_same_v<T, int>)
@@ -114,7 +148,7 @@ template <class T> constexpr const char* simpleVectorTypeName()
 } // namespace detail
 
 // A scalar field: unsigned int, int, long long ("Funds"), double or a text.
-template <class T> class CValueFieldDescriptor : public detail::CHolderDescriptor<CVHolder<T>>
+template <class T> class CValueFieldDescriptor final : public detail::CHolderDescriptor<CVHolder<T>>
 {
 public:
     CValueFieldDescriptor(const char* name, const char* description, uint32_t versionBound, bool removed,
@@ -125,6 +159,7 @@ public:
     }
 
     const char* typeName() const override { return detail::valueTypeName<T>(); }
+    EHolderKind holderKind() const override { return detail::valueHolderKind<T>(); }
     CHolder* constructHolder(void* storage) const override
     {
         return new (storage) CVHolder<T>(this->versionBound(), this->isRemoved(), m_default);
@@ -136,7 +171,8 @@ private:
 };
 
 // A scalar sent in a narrower wire type: <int, char> and <bool, char>.
-template <class T, class W> class CValueAsFieldDescriptor : public detail::CHolderDescriptor<CAsHolder<T, W>>
+template <class T, class W>
+class CValueAsFieldDescriptor final : public detail::CHolderDescriptor<CAsHolder<T, W>>
 {
 public:
     CValueAsFieldDescriptor(const char* name, const char* description, uint32_t versionBound, bool removed,
@@ -147,6 +183,15 @@ public:
     }
 
     const char* typeName() const override { return detail::valueTypeName<T>(); }
+    EHolderKind holderKind() const override
+    {
+        if constexpr (std::is_same_v<T, int> && std::is_same_v<W, char>)
+            return EHolderKind::IntAsChar;
+        else if constexpr (std::is_same_v<T, bool> && std::is_same_v<W, char>)
+            return EHolderKind::BoolAsChar;
+        else
+            return EHolderKind::Other;
+    }
     CHolder* constructHolder(void* storage) const override
     {
         return new (storage) CAsHolder<T, W>(this->versionBound(), this->isRemoved(), m_default);
@@ -158,12 +203,13 @@ private:
 };
 
 // A secret text; its holder starts empty.
-class CPasswordStringDescriptor : public detail::CHolderDescriptor<CPasswordStringHolder>
+class CPasswordStringDescriptor final : public detail::CHolderDescriptor<CPasswordStringHolder>
 {
 public:
     using detail::CHolderDescriptor<CPasswordStringHolder>::CHolderDescriptor;
 
     const char* typeName() const override { return "PasswordString"; }
+    EHolderKind holderKind() const override { return EHolderKind::Password; }
     CHolder* constructHolder(void* storage) const override
     {
         return new (storage) CPasswordStringHolder(versionBound(), isRemoved());

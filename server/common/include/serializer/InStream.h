@@ -18,9 +18,16 @@ namespace Zavez
 class CInStream
 {
 public:
-    CInStream(std::istream& stream, uint32_t protocolVersion);
-    CInStream(const void* block, size_t size, uint32_t protocolVersion);
-    ~CInStream();
+    CInStream(std::istream& stream, uint32_t protocolVersion)
+        : m_stream(&stream), m_protocolVersion(protocolVersion)
+    {
+    }
+    CInStream(const void* block, size_t size, uint32_t protocolVersion)
+        : m_begin(static_cast<const char*>(block)), m_cur(m_begin), m_end(block ? m_begin + size : m_begin),
+          m_protocolVersion(protocolVersion)
+    {
+    }
+    ~CInStream() = default;
 
     CInStream(const CInStream&) = delete;
     CInStream& operator=(const CInStream&) = delete;

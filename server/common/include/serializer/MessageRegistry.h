@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "hol/base/StringUtf8.h"
 #include "hol/base/system/Mutex.h"
@@ -86,6 +87,10 @@ protected:
 private:
     std::unordered_map<int32_t, CMessageType*> m_typesById;
     std::unordered_map<hol::base::CStringUtf8, CMessageType*> m_typesByName;
+    // The ids that a 2-byte wire id can name, looked up by index: one lookup
+    // per message received or created.
+    static constexpr int32_t kDirectTypeIds = 0x8000;
+    std::vector<CMessageType*> m_typesByWireId;
     uint32_t m_lastMessageId = 0;
     hol::base::system::CMutex m_mutex;
 };

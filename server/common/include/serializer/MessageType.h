@@ -44,14 +44,20 @@ public:
     // block; on failure destroys what was built and passes the error on.
     CHolder** constructHolders(void* block) const;
     void destroyHolders(CHolder** holders) const;
+    // Per field, the holder kind that messages dispatch on without a
+    // virtual call.
+    const EHolderKind* holderKinds() const { return m_kinds.data(); }
 
 private:
     void computeLayout();
+    CHolder* constructHolder(size_t index, void* storage) const;
+    void destroyHolder(size_t index, CHolder* holder) const;
 
     int32_t m_typeId;
     hol::base::CStringUtf8 m_name;
     std::vector<CFieldDescriptor*> m_fields;
     std::vector<size_t> m_offsets;
+    std::vector<EHolderKind> m_kinds;
     size_t m_blockSize = 0;
 };
 

@@ -20,13 +20,23 @@ class COutStream
 {
 public:
     // Writes into a growing buffer owned by the stream (see data()).
-    explicit COutStream(uint32_t protocolVersion);
+    explicit COutStream(uint32_t protocolVersion)
+        : m_protocolVersion(protocolVersion), m_mode(EMode::OwnBuffer)
+    {
+    }
     // Writes to the caller's stream, which stays the caller's.
-    COutStream(std::ostream& stream, uint32_t protocolVersion);
+    COutStream(std::ostream& stream, uint32_t protocolVersion)
+        : m_stream(&stream), m_protocolVersion(protocolVersion), m_mode(EMode::Stream)
+    {
+    }
     // Writes into the caller's block of `size` bytes; a write that does not fit
     // stores what fits and puts the stream in error.
-    COutStream(void* block, size_t size, uint32_t protocolVersion);
-    ~COutStream();
+    COutStream(void* block, size_t size, uint32_t protocolVersion)
+        : m_begin(static_cast<char*>(block)), m_cur(m_begin), m_end(block ? m_begin + size : m_begin),
+          m_protocolVersion(protocolVersion), m_mode(EMode::Block)
+    {
+    }
+    ~COutStream() = default;
 
     COutStream(const COutStream&) = delete;
     COutStream& operator=(const COutStream&) = delete;

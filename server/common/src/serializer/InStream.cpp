@@ -5,21 +5,6 @@
 namespace Zavez
 {
 
-CInStream::CInStream(std::istream& stream, uint32_t protocolVersion)
-    : m_stream(&stream), m_protocolVersion(protocolVersion)
-{
-}
-
-CInStream::CInStream(const void* block, size_t size, uint32_t protocolVersion)
-    : m_begin(static_cast<const char*>(block)), m_cur(m_begin), m_end(m_begin + size),
-      m_protocolVersion(protocolVersion)
-{
-    if (!block)
-        m_begin = m_cur = m_end = nullptr;
-}
-
-CInStream::~CInStream() = default;
-
 void CInStream::readSlow(char* target, size_t count)
 {
     if (m_stream)

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <new>
 
+#include "HolderDispatch.h"
 #include "serializer/Serializer.h"
 
 namespace Zavez
@@ -95,22 +96,49 @@ void CMessage::write(COutStream& stream) const
                                      static_cast<unsigned char>(m_messageId >> 16),
                                      static_cast<unsigned char>(m_messageId >> 24)};
     stream.write(header, sizeof header);
+    const EHolderKind* kinds = m_type->holderKinds();
     for (uint32_t i = 0; i < m_holderCount; ++i)
-        m_holders[i]->write(stream);
+        detail::withHolder(kinds[i], m_holders[i],
+                           [&](auto* holder)
+                           {
+                               using H = std::remove_pointer_t<decltype(holder)>;
+                               if constexpr (detail::kIsDirect<H>)
+                                   holder->H::write(stream);
+                               else
+                                   holder->write(stream);
+                           });
 }
 
 void CMessage::read(CInStream& stream)
 {
     CSerializer<unsigned int>::read(stream, m_messageId);
+    const EHolderKind* kinds = m_type->holderKinds();
     for (uint32_t i = 0; i < m_holderCount; ++i)
-        m_holders[i]->read(stream);
+        detail::withHolder(kinds[i], m_holders[i],
+                           [&](auto* holder)
+                           {
+                               using H = std::remove_pointer_t<decltype(holder)>;
+                               if constexpr (detail::kIsDirect<H>)
+                                   holder->H::read(stream);
+                               else
+                                   holder->read(stream);
+                           });
 }
 
 uint64_t CMessage::size(uint32_t protocolVersion) const
 {
     uint64_t total = 6;
+    const EHolderKind* kinds = m_type->holderKinds();
     for (uint32_t i = 0; i < m_holderCount; ++i)
-        total += m_holders[i]->size(protocolVersion);
+        total += detail::withHolder(kinds[i], m_holders[i],
+                                    [&](auto* holder) -> uint64_t
+                                    {
+                                        using H = std::remove_pointer_t<decltype(holder)>;
+                                        if constexpr (detail::kIsDirect<H>)
+                                            return holder->H::size(protocolVersion);
+                                        else
+                                            return holder->size(protocolVersion);
+                                    });
     return total;
 }
 

@@ -111,6 +111,13 @@ void CMessageRegistry::registerType(CMessageType* type)
     try
     {
         m_typesByName[type->name()] = type;
+        if (type->typeId() >= 0 && type->typeId() < kDirectTypeIds)
+        {
+            const size_t index = static_cast<size_t>(type->typeId());
+            if (m_typesByWireId.size() <= index)
+                m_typesByWireId.resize(index + 1, nullptr);
+            m_typesByWireId[index] = type;
+        }
     }
     catch (...)
     {
@@ -122,6 +129,11 @@ void CMessageRegistry::registerType(CMessageType* type)
 
 const CMessageType* CMessageRegistry::findType(int32_t typeId) const
 {
+    if (typeId >= 0 && typeId < kDirectTypeIds)
+    {
+        const size_t index = static_cast<size_t>(typeId);
+        return index < m_typesByWireId.size() ? m_typesByWireId[index] : nullptr;
+    }
     const auto found = m_typesById.find(typeId);
     return found == m_typesById.end() ? nullptr : found->second;
 }

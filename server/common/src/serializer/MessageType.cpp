@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 
+#include "HolderDispatch.h"
 #include "hol/base/Exception.h"
 
 namespace Zavez
@@ -58,8 +59,10 @@ void CMessageType::computeLayout()
 {
     size_t offset = alignUp(m_fields.size() * sizeof(CHolder*), kHoldersBlockAlignment);
     m_offsets.reserve(m_fields.size());
+    m_kinds.reserve(m_fields.size());
     for (const CFieldDescriptor* field : m_fields)
     {
+        m_kinds.push_back(field->holderKind());
         offset = alignUp(offset, field->holderAlignment());
         m_offsets.push_back(offset);
         offset += field->holderSize();
@@ -110,21 +113,84 @@ CHolder** CMessageType::constructHolders(void* block) const
     try
     {
         for (; built < m_fields.size(); ++built)
-            holders[built] = m_fields[built]->constructHolder(base + m_offsets[built]);
+            holders[built] = constructHolder(built, base + m_offsets[built]);
     }
     catch (...)
     {
         while (built > 0)
-            holders[--built]->~CHolder();
+        {
+            --built;
+            destroyHolder(built, holders[built]);
+        }
         throw;
     }
     return holders;
 }
 
+CHolder* CMessageType::constructHolder(size_t index, void* storage) const
+{
+    const CFieldDescriptor* field = m_fields[index];
+    const uint32_t bound = field->versionBound();
+    const bool removed = field->isRemoved();
+    switch (m_kinds[index])
+    {
+    case EHolderKind::UInt:
+        return new (storage) CVHolder<unsigned int>(
+            bound, removed, static_cast<const CValueFieldDescriptor<unsigned int>*>(field)->defaultValue());
+    case EHolderKind::Int:
+        return new (storage) CVHolder<int>(
+            bound, removed, static_cast<const CValueFieldDescriptor<int>*>(field)->defaultValue());
+    case EHolderKind::Funds:
+        return new (storage) CVHolder<long long>(
+            bound, removed, static_cast<const CValueFieldDescriptor<long long>*>(field)->defaultValue());
+    case EHolderKind::Double:
+        return new (storage) CVHolder<double>(
+            bound, removed, static_cast<const CValueFieldDescriptor<double>*>(field)->defaultValue());
+    case EHolderKind::String:
+        return new (storage) CVHolder<CStringUtf8>(
+            bound, removed, static_cast<const CValueFieldDescriptor<CStringUtf8>*>(field)->defaultValue());
+    case EHolderKind::Password:
+        return new (storage) CPasswordStringHolder(bound, removed);
+    case EHolderKind::IntAsChar:
+        return new (storage) CAsHolder<int, char>(
+            bound, removed, static_cast<const CValueAsFieldDescriptor<int, char>*>(field)->defaultValue());
+    case EHolderKind::BoolAsChar:
+        return new (storage) CAsHolder<bool, char>(
+            bound, removed, static_cast<const CValueAsFieldDescriptor<bool, char>*>(field)->defaultValue());
+    case EHolderKind::Other:
+        break;
+    }
+    return field->constructHolder(storage);
+}
+
+void CMessageType::destroyHolder(size_t index, CHolder* holder) const
+{
+    switch (m_kinds[index])
+    {
+    case EHolderKind::String:
+        static_cast<CVHolder<CStringUtf8>*>(holder)->CVHolder<CStringUtf8>::~CVHolder();
+        return;
+    case EHolderKind::Password:
+        static_cast<CPasswordStringHolder*>(holder)->CPasswordStringHolder::~CPasswordStringHolder();
+        return;
+    case EHolderKind::UInt:
+    case EHolderKind::Int:
+    case EHolderKind::Funds:
+    case EHolderKind::Double:
+    case EHolderKind::IntAsChar:
+    case EHolderKind::BoolAsChar:
+        // Plain values: nothing to release.
+        return;
+    case EHolderKind::Other:
+        break;
+    }
+    holder->~CHolder();
+}
+
 void CMessageType::destroyHolders(CHolder** holders) const
 {
     for (size_t i = m_fields.size(); i > 0; --i)
-        holders[i - 1]->~CHolder();
+        destroyHolder(i - 1, holders[i - 1]);
 }
 
 } // namespace Zavez

@@ -11,26 +11,6 @@ namespace
 constexpr size_t kFirstOwnBufferSize = 256;
 }
 
-COutStream::COutStream(uint32_t protocolVersion)
-    : m_protocolVersion(protocolVersion), m_mode(EMode::OwnBuffer)
-{
-}
-
-COutStream::COutStream(std::ostream& stream, uint32_t protocolVersion)
-    : m_stream(&stream), m_protocolVersion(protocolVersion), m_mode(EMode::Stream)
-{
-}
-
-COutStream::COutStream(void* block, size_t size, uint32_t protocolVersion)
-    : m_begin(static_cast<char*>(block)), m_cur(m_begin), m_end(m_begin + size),
-      m_protocolVersion(protocolVersion), m_mode(EMode::Block)
-{
-    if (!block)
-        m_begin = m_cur = m_end = nullptr;
-}
-
-COutStream::~COutStream() = default;
-
 void COutStream::writeSlow(const char* bytes, size_t count)
 {
     switch (m_mode)
