@@ -59,8 +59,8 @@ public:
     }
 
     // Bytes delivered so far.
-    int64_t bytesRead() const;
-    bool hasError() const;
+    int64_t bytesRead() const { return m_stream ? m_streamCount : static_cast<int64_t>(m_cur - m_begin); }
+    bool hasError() const { return m_stream ? streamHasError() : m_error; }
 
     // Bytes known to be left: exact for a block, unbounded for a std::istream.
     // Readers use it so that a length or count from the wire never sizes an
@@ -87,6 +87,7 @@ public:
 
 private:
     void readSlow(char* target, size_t count);
+    bool streamHasError() const;
 
     const char* m_begin = nullptr;
     const char* m_cur = nullptr;

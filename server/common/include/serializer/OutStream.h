@@ -71,8 +71,11 @@ public:
 
     // Bytes accepted so far (for a caller's std::ostream: bytes handed to it
     // while it was in a good state).
-    int64_t bytesWritten() const;
-    bool hasError() const;
+    int64_t bytesWritten() const
+    {
+        return m_mode == EMode::Stream ? m_streamCount : static_cast<int64_t>(m_cur - m_begin);
+    }
+    bool hasError() const { return m_mode == EMode::Stream ? streamHasError() : m_error; }
 
     // The bytes written so far by the own-buffer form (null for the others).
     const char* data() const;
@@ -86,6 +89,7 @@ private:
     };
 
     void writeSlow(const char* bytes, size_t count);
+    bool streamHasError() const;
 
     char* m_begin = nullptr;
     char* m_cur = nullptr;

@@ -37,18 +37,9 @@ void CInStream::setTruncated()
     m_error = true;
 }
 
-int64_t CInStream::bytesRead() const
+bool CInStream::streamHasError() const
 {
-    if (m_stream)
-        return m_streamCount;
-    return static_cast<int64_t>(m_cur - m_begin);
-}
-
-bool CInStream::hasError() const
-{
-    if (m_stream)
-        return !m_stream->good();
-    return m_error;
+    return !m_stream->good();
 }
 
 } // namespace Zavez

@@ -56,18 +56,9 @@ void COutStream::writeSlow(const char* bytes, size_t count)
     }
 }
 
-int64_t COutStream::bytesWritten() const
+bool COutStream::streamHasError() const
 {
-    if (m_mode == EMode::Stream)
-        return m_streamCount;
-    return static_cast<int64_t>(m_cur - m_begin);
-}
-
-bool COutStream::hasError() const
-{
-    if (m_mode == EMode::Stream)
-        return !m_stream->good();
-    return m_error;
+    return !m_stream->good();
 }
 
 const char* COutStream::data() const

@@ -103,6 +103,12 @@ void CSerializer<CStringUtf8>::read(CInStream& stream, CStringUtf8& target)
         stream.setTruncated();
         return;
     }
+    if (length == 0)
+    {
+        if (!target.isEmpty())
+            target.clear();
+        return;
+    }
     const char* bytes = stream.take(length);
     std::string copy;
     if (!bytes)
