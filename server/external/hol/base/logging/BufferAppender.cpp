@@ -18,18 +18,25 @@ void CBufferAppender::write(const char* text, size_t length)
     system::CMutexLocker lock(m_mutex);
     if (m_text.byteSize() + length >= Limit)
     {
-        // Walk back over whole characters: a byte that is no continuation
-        // byte starts one.
+        // Walk back over whole characters (a byte that is no continuation
+        // byte starts one). The kept part is also held to as many bytes, so
+        // that text of multi-byte characters shrinks as well instead of being
+        // copied whole again for every further line.
         const char* begin = m_text.begin();
         const char* keep = m_text.end();
+        const char* lowest = m_text.byteSize() > KeptCharacters ? m_text.end() - KeptCharacters : begin;
         size_t characters = 0;
-        while (keep > begin && characters < KeptCharacters)
+        while (keep > lowest && characters < KeptCharacters)
         {
             --keep;
             if ((static_cast<unsigned char>(*keep) & 0xC0) != 0x80)
             {
                 ++characters;
             }
+        }
+        while (keep < m_text.end() && (static_cast<unsigned char>(*keep) & 0xC0) == 0x80)
+        {
+            ++keep;
         }
         CStringUtf8 kept(keep, static_cast<size_t>(m_text.end() - keep));
         m_text = kept;

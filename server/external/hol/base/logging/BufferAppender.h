@@ -16,7 +16,8 @@ class CBufferAppender : public IAppender
 {
 public:
     // Bound of the held text: when the held bytes plus a new line reach
-    // Limit, only the last KeptCharacters characters are kept before appending.
+    // Limit, only the last KeptCharacters characters, and no more bytes than
+    // that, are kept before appending.
     static constexpr size_t Limit = 0x100000;
     static constexpr size_t KeptCharacters = 0x80000;
 

@@ -70,7 +70,8 @@ void CFileAppender::readFileOptions(const xml::CXmlElem& element)
 {
     m_owner = element.hasAttribute("owner") ? element.attribute("owner").value() : CStringUtf8();
     m_group = element.hasAttribute("group") ? element.attribute("group").value() : CStringUtf8();
-    m_truncate = element.hasAttribute("truncate") && element.attribute("truncate").value() == CStringUtf8("true");
+    m_truncate =
+        element.hasAttribute("truncate") && element.attribute("truncate").value() == CStringUtf8("true");
 }
 
 void CFileAppender::splitFileName(const CStringUtf8& fileName)

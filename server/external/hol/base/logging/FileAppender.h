@@ -63,7 +63,7 @@ protected:
 class CFileAppenderFactory : public hol::base::logging::IAppenderFactory
 {
 public:
-    std::unique_ptr<hol::base::logging::IAppender> create(const hol::base::CStringUtf8& name,
-                                                          hol::base::logging::LogLevel level,
-                                                          const hol::base::CStringUtf8& baseDirectory) override;
+    std::unique_ptr<hol::base::logging::IAppender>
+    create(const hol::base::CStringUtf8& name, hol::base::logging::LogLevel level,
+           const hol::base::CStringUtf8& baseDirectory) override;
 };

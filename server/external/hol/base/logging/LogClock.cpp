@@ -128,8 +128,8 @@ bool parseDateTime(const char* text, int64_t& seconds)
     {
         return false;
     }
-    if (year <= 1900 || month < 1 || month > 12 || day < 1 || day > daysInMonth(year, static_cast<int>(month)) ||
-        hour > 23 || minute > 59 || second > 59)
+    if (year <= 1900 || month < 1 || month > 12 || day < 1 ||
+        day > daysInMonth(year, static_cast<int>(month)) || hour > 23 || minute > 59 || second > 59)
     {
         return false;
     }

@@ -24,6 +24,8 @@ struct CLoggingItem
     uint64_t length = 0;
     // Null when the buffer could not be allocated.
     std::unique_ptr<char[]> text;
+    // Number given in asynchronous mode; the writer writes in this order.
+    uint64_t ticket = 0;
 };
 
 } // namespace logging

@@ -78,10 +78,12 @@ CLoggingManager::~CLoggingManager()
 
 CLoggingManager& CLoggingManager::instance()
 {
-    std::call_once(s_instanceOnce, [] {
-        s_instance.store(new CLoggingManager());
-        std::atexit(destroyInstance);
-    });
+    std::call_once(s_instanceOnce,
+                   []
+                   {
+                       s_instance.store(new CLoggingManager());
+                       std::atexit(destroyInstance);
+                   });
     CLoggingManager* manager = s_instance.load();
     if (manager == nullptr)
     {
@@ -104,6 +106,8 @@ void CLoggingManager::registerLogger(CLogger* channel)
 
 void CLoggingManager::unregisterLogger(CLogger* channel)
 {
+    // Queued lines of the channel still need its route.
+    waitForWriter();
     system::CMutexLocker lock(m_mutex);
     for (auto it = m_channels.begin(); it != m_channels.end(); ++it)
     {
@@ -120,7 +124,8 @@ void CLoggingManager::enqueue(std::shared_ptr<CLoggingItem> item)
 {
     if (m_asynchronous.load())
     {
-        const uint32_t ticket = m_ticket.fetch_add(1);
+        const uint64_t ticket = m_ticket.fetch_add(1);
+        item->ticket = ticket;
         m_queues[ticket % QueueCount]->push(std::move(item));
         return;
     }
@@ -206,7 +211,8 @@ void CLoggingManager::applyRoutes()
     }
 }
 
-void CLoggingManager::registerAppenderFactory(const CStringUtf8& type, std::unique_ptr<IAppenderFactory> factory)
+void CLoggingManager::registerAppenderFactory(const CStringUtf8& type,
+                                              std::unique_ptr<IAppenderFactory> factory)
 {
     system::CMutexLocker lock(m_mutex);
     if (m_factories.find(type) != m_factories.end())
@@ -249,7 +255,8 @@ void CLoggingManager::createAppender(const xml::CXmlElem& element)
     {
         throw ELoggingException(CStringUtf8("Unknown appender type: '") + type + CStringUtf8("'"));
     }
-    const LogLevel level = element.hasAttribute("level") ? levelFromName(attributeText(element, "level")) : DEBUG;
+    const LogLevel level =
+        element.hasAttribute("level") ? levelFromName(attributeText(element, "level")) : DEBUG;
     std::unique_ptr<IAppender> appender = factory->second->create(name, level, m_baseDirectory);
     appender->configure(element);
     IAppender* stored = appender.get();
@@ -393,18 +400,16 @@ void CLoggingManager::stopThread()
     m_stop.exchange(true);
     m_writerThread.join();
     m_asynchronous.exchange(false);
-    // A logging site may have numbered its line and not yet queued it when
-    // the writer made its last pass; wait (bounded) for such lines so that
-    // the lines behind them are not left in the queues.
+    // Lines numbered before the switch may still be on their way into a
+    // queue: wait for them (bounded), then write whatever is left in order.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-    while (m_readingTicket != m_ticket.load() && std::chrono::steady_clock::now() < deadline)
+    drainQueues();
+    while (m_readingTicket.load() != m_ticket.load() && std::chrono::steady_clock::now() < deadline)
     {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
         drainQueues();
-        if (m_readingTicket != m_ticket.load())
-        {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
     }
+    writePendingInOrder();
 }
 
 void CLoggingManager::run()
@@ -421,15 +426,51 @@ void CLoggingManager::run()
 
 void CLoggingManager::drainQueues()
 {
-    for (;;)
+    // The lines are dealt to the queues by ticket, but a logging site may be
+    // overtaken between taking its ticket and queueing its line, so one queue
+    // need not hold its lines in ticket order. Collect, then write by ticket.
+    for (const auto& queue : m_queues)
     {
-        std::shared_ptr<CLoggingItem> item = m_queues[m_readingTicket % QueueCount]->pop();
-        if (!item)
+        while (std::shared_ptr<CLoggingItem> item = queue->pop())
         {
-            return;
+            const uint64_t ticket = item->ticket;
+            m_pending.emplace(ticket, std::move(item));
         }
-        ++m_readingTicket;
+    }
+    while (!m_pending.empty() && m_pending.begin()->first == m_readingTicket.load())
+    {
+        std::shared_ptr<CLoggingItem> item = std::move(m_pending.begin()->second);
+        m_pending.erase(m_pending.begin());
         writeItem(*item);
+        m_readingTicket.fetch_add(1);
+    }
+}
+
+void CLoggingManager::writePendingInOrder()
+{
+    for (auto& pending : m_pending)
+    {
+        writeItem(*pending.second);
+    }
+    if (!m_pending.empty())
+    {
+        m_readingTicket.store(m_pending.rbegin()->first + 1);
+    }
+    m_pending.clear();
+}
+
+void CLoggingManager::waitForWriter()
+{
+    if (!m_asynchronous.load())
+    {
+        return;
+    }
+    const uint64_t target = m_ticket.load();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    while (m_asynchronous.load() && m_readingTicket.load() < target &&
+           std::chrono::steady_clock::now() < deadline)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }
 

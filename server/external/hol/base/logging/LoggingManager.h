@@ -114,6 +114,9 @@ private:
     void addLoggerEntry(const xml::CXmlElem& element);
     void saveEntry(xml::CXmlWriter& writer, const CLoggerEntry& entry);
     void drainQueues();
+    void writePendingInOrder();
+    // Waits (bounded) until the writer has written every line numbered so far.
+    void waitForWriter();
 
     bool m_shutDown = false;
     system::CMutex m_mutex;
@@ -127,13 +130,16 @@ private:
     std::unordered_map<CLogger*, std::vector<IAppender*>> m_routes;
 
     std::vector<std::shared_ptr<CLoggingQueue>> m_queues;
-    std::atomic<uint32_t> m_ticket{0};
+    std::atomic<uint64_t> m_ticket{0};
     std::atomic<bool> m_asynchronous{false};
     std::atomic<bool> m_stop{false};
     system::CThread m_writerThread;
-    // Next ticket to write; only the writer (and stopThread after the join)
-    // touches it.
-    uint32_t m_readingTicket = 0;
+    // Next ticket to write; written only by the writer (and by stopThread
+    // after the join).
+    std::atomic<uint64_t> m_readingTicket{0};
+    // Lines taken from the queues ahead of a line that is numbered but not
+    // queued yet; only the writer touches them.
+    std::map<uint64_t, std::shared_ptr<CLoggingItem>> m_pending;
 };
 
 } // namespace logging

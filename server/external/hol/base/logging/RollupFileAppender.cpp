@@ -46,7 +46,8 @@ bool hasStampShape(const char* text)
 }
 } // namespace
 
-CRollupFileAppender::CRollupFileAppender(const CStringUtf8& name, LogLevel level, const CStringUtf8& baseDirectory)
+CRollupFileAppender::CRollupFileAppender(const CStringUtf8& name, LogLevel level,
+                                         const CStringUtf8& baseDirectory)
     : CFileAppender(name, level, baseDirectory)
 {
 }

@@ -43,7 +43,8 @@ public:
     CStringUtf8 stampedName(int64_t seconds) const;
     // Whether the name fits the template with a stamp of a real date in
     // place of "%1"; the stamp's time goes to stampSeconds.
-    static bool matchStampedName(const CStringUtf8& name, const CStringUtf8& templateName, int64_t& stampSeconds);
+    static bool matchStampedName(const CStringUtf8& name, const CStringUtf8& templateName,
+                                 int64_t& stampSeconds);
 
 private:
     int64_t parsePeriod(const CStringUtf8& text, const char* what) const;
@@ -66,7 +67,7 @@ private:
 class CRollupFileAppenderFactory : public hol::base::logging::IAppenderFactory
 {
 public:
-    std::unique_ptr<hol::base::logging::IAppender> create(const hol::base::CStringUtf8& name,
-                                                          hol::base::logging::LogLevel level,
-                                                          const hol::base::CStringUtf8& baseDirectory) override;
+    std::unique_ptr<hol::base::logging::IAppender>
+    create(const hol::base::CStringUtf8& name, hol::base::logging::LogLevel level,
+           const hol::base::CStringUtf8& baseDirectory) override;
 };

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <thread>
 
@@ -55,12 +54,14 @@ TEST(LoggingQueueTest, OneProducerAndOneTakerLoseNothing)
 {
     logging::CLoggingQueue queue;
     const int64_t count = 20000;
-    std::thread producer([&] {
-        for (int64_t i = 0; i < count; ++i)
+    std::thread producer(
+        [&]
         {
-            queue.push(itemOf(i));
-        }
-    });
+            for (int64_t i = 0; i < count; ++i)
+            {
+                queue.push(itemOf(i));
+            }
+        });
     int64_t expected = 0;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (expected < count && std::chrono::steady_clock::now() < deadline)
@@ -80,7 +81,9 @@ protected:
     void SetUp() override
     {
         manager.registerAppenderFactory("memory", std::make_unique<CMemoryAppenderFactory>());
-        CXmlText document("<logging appenders='mem' level='info'><appender name='mem' type='memory'/></logging>");
+        channel = std::make_unique<CLogger>("Async", manager);
+        CXmlText document(
+            "<logging appenders='mem' level='info'><appender name='mem' type='memory'/></logging>");
         manager.configure(document.root());
         appender = dynamic_cast<CMemoryAppender*>(manager.findAppender("mem"));
     }
@@ -99,44 +102,46 @@ protected:
 
     CClockScope clockScope{at("2024-03-05 17:04:09")};
     logging::CLoggingManager manager;
+    std::unique_ptr<CLogger> channel;
     CMemoryAppender* appender = nullptr;
 };
 
 TEST_F(AsyncLoggingTest, OneThreadsLinesComeOutInOrderAndTheStopDrainsThem)
 {
-    CLogger channel("Async", manager);
     manager.startThread();
     EXPECT_TRUE(manager.isAsynchronous());
     std::vector<std::string> expected;
     for (int i = 0; i < 500; ++i)
     {
         expected.push_back("line " + std::to_string(i));
-        channel.log(logging::INFO, expected.back().c_str());
+        channel->log(logging::INFO, expected.back().c_str());
     }
     // The last lines were logged just before the stop: the final drain writes them.
     manager.stopThread();
     EXPECT_FALSE(manager.isAsynchronous());
     EXPECT_EQ(expected, messages());
 
-    channel.log(logging::INFO, "synchronous again");
+    channel->log(logging::INFO, "synchronous again");
     EXPECT_EQ("synchronous again", messages().back());
 }
 
 TEST_F(AsyncLoggingTest, LinesOfSeveralThreadsAllArriveInEachThreadsOrder)
 {
-    CLogger channel("Async", manager);
+    CLogger& channel = *this->channel;
     manager.startThread();
     const int threads = 4;
     const int perThread = 1000;
     std::vector<std::thread> producers;
     for (int t = 0; t < threads; ++t)
     {
-        producers.emplace_back([&channel, t] {
-            for (int i = 0; i < perThread; ++i)
+        producers.emplace_back(
+            [&channel, t]
             {
-                channel.log(logging::INFO, (std::to_string(t) + ":" + std::to_string(i)).c_str());
-            }
-        });
+                for (int i = 0; i < perThread; ++i)
+                {
+                    channel.log(logging::INFO, (std::to_string(t) + ":" + std::to_string(i)).c_str());
+                }
+            });
     }
     for (std::thread& producer : producers)
     {
@@ -154,26 +159,30 @@ TEST_F(AsyncLoggingTest, LinesOfSeveralThreadsAllArriveInEachThreadsOrder)
     }
 }
 
-TEST_F(AsyncLoggingTest, DestroyingARunningManagerWritesTheQueuedLines)
+TEST(AsyncLoggingStopTest, DestroyingARunningManagerWritesTheQueuedLines)
 {
-    CMemoryAppender* kept = nullptr;
-    std::vector<std::string> writes;
+    CTempFolder folder;
     {
-        logging::CLoggingManager local;
-        local.registerAppenderFactory("memory", std::make_unique<CMemoryAppenderFactory>());
-        CXmlText document("<logging appenders='mem' level='info'><appender name='mem' type='memory'/></logging>");
-        local.configure(document.root());
-        kept = dynamic_cast<CMemoryAppender*>(local.findAppender("mem"));
-        CLogger channel("Async", local);
-        local.startThread();
+        logging::CLoggingManager manager;
+        CLogger channel("Async", manager);
+        CXmlText document(
+            "<logging appenders='file' level='info'><appender name='file' type='file' file-name='" +
+            folder.file("log.txt") + "'/></logging>");
+        manager.configure(document.root());
+        manager.startThread();
         for (int i = 0; i < 100; ++i)
         {
             channel.log(logging::INFO, "queued");
         }
-        local.stopThread();
-        writes = kept->writes();
     }
-    EXPECT_EQ(100u, writes.size());
+    const std::string content = readFile(folder.file("log.txt"));
+    size_t lines = 0;
+    for (size_t at = content.find("queued\n\n"); at != std::string::npos;
+         at = content.find("queued\n\n", at + 1))
+    {
+        ++lines;
+    }
+    EXPECT_EQ(100u, lines);
 }
 
 TEST(SynchronousLoggingThreadsTest, LinesOfConcurrentThreadsNeverInterleaveInTheFile)
@@ -190,29 +199,40 @@ TEST(SynchronousLoggingThreadsTest, LinesOfConcurrentThreadsNeverInterleaveInThe
     std::vector<std::thread> producers;
     for (int t = 0; t < threads; ++t)
     {
-        producers.emplace_back([&channel, t] {
-            const std::string message = "thread " + std::to_string(t) + " " + std::string(100, 'a' + t);
-            for (int i = 0; i < perThread; ++i)
+        producers.emplace_back(
+            [&channel, t]
             {
-                HOL_LOG_INFO(channel, message.c_str());
-            }
-        });
+                const std::string message = "thread " + std::to_string(t) + " " + std::string(100, 'a' + t);
+                for (int i = 0; i < perThread; ++i)
+                {
+                    HOL_LOG_INFO(channel, message.c_str());
+                }
+            });
     }
     for (std::thread& producer : producers)
     {
         producer.join();
     }
+    // Every entry is one whole line: the fixed part, one thread's message, two line feeds.
     const std::string content = readFile(folder.file("log.txt"));
-    const std::regex line(R"(-INFO :<\*\d{4}> 2024-03-05 17:04:09 \[Threads\] thread (\d) ([a-d]{100})\n\n)");
     size_t lines = 0;
-    for (std::sregex_iterator it(content.begin(), content.end(), line), end; it != end; ++it)
+    size_t position = 0;
+    while (position < content.size())
     {
-        const int t = std::stoi((*it)[1].str());
-        EXPECT_EQ(std::string(100, static_cast<char>('a' + t)), (*it)[2].str());
+        const size_t end = content.find("\n\n", position);
+        ASSERT_NE(std::string::npos, end);
+        const std::string line = content.substr(position, end - position);
+        position = end + 2;
+        const size_t fixed = line.find("> 2024-03-05 17:04:09 [Threads] thread ");
+        ASSERT_EQ(13u, fixed) << line;
+        ASSERT_EQ(0u, line.find("-INFO :<*"));
+        const std::string message = line.substr(fixed + 39);
+        const int t = message[0] - '0';
+        ASSERT_TRUE(t >= 0 && t < threads) << line;
+        EXPECT_EQ(std::to_string(t) + " " + std::string(100, static_cast<char>('a' + t)), message);
         ++lines;
     }
     EXPECT_EQ(static_cast<size_t>(threads * perThread), lines);
-    EXPECT_EQ(lines * content.substr(0, content.find("\n\n") + 2).size(), content.size());
 }
 
 } // namespace

@@ -154,7 +154,8 @@ TEST_F(LoggerTest, DisabledSiteDoesNotBuildItsMessage)
     CLogger channel("Quiet", manager);
     configure("<logging appenders='mem' level='warn'><appender name='mem' type='memory'/></logging>");
     int built = 0;
-    auto message = [&built](const char* text) {
+    auto message = [&built](const char* text)
+    {
         ++built;
         return CStringUtf8(text);
     };
@@ -254,7 +255,8 @@ TEST_F(LoggerTest, StartUpLinesReachOnlyTheFirstAppenderBeforeAnyLaterLine)
 
 TEST_F(LoggerTest, ChannelCreatedAfterConfigureWaitsInTheBufferUntilTheNextConfigure)
 {
-    const char* const xml = "<logging appenders='mem' level='info'><appender name='mem' type='memory'/></logging>";
+    const char* const xml =
+        "<logging appenders='mem' level='info'><appender name='mem' type='memory'/></logging>";
     configure(xml);
     CLogger late("Late", manager);
     EXPECT_EQ(logging::INFO, late.level());
@@ -354,28 +356,50 @@ TEST(LoggerSingletonTest, StaticChannelIsRegisteredWithTheProcessManager)
     EXPECT_GT(manager.initBuffer().text().byteSize(), before);
 }
 
-TEST(BufferAppenderTest, KeepsTheLastHalfMegaCharactersWhenTheLimitIsReached)
+TEST(BufferAppenderTest, KeepsTheLastHalfMegabyteOfWholeCharactersWhenTheLimitIsReached)
 {
-    logging::CBufferAppender buffer("InitLogger", logging::DEBUG, CStringUtf8());
-    // 2-byte characters: the kept part is counted in characters, not bytes.
-    std::string chunk;
-    for (int i = 0; i < 1000; ++i)
+    struct Case
     {
-        chunk += "\xC3\xA9";
-    }
-    size_t written = 0;
-    while (written + chunk.size() < logging::CBufferAppender::Limit)
+        const char* name;
+        std::string character;
+        size_t keptBytes;
+    };
+    const Case cases[] = {
+        {"ascii", "a", logging::CBufferAppender::KeptCharacters},
+        {"two-byte", "\xC3\xA9", logging::CBufferAppender::KeptCharacters},
+        // 0x80000 is no multiple of 3: the cut moves forward to a whole character.
+        {"three-byte", "\xE2\x82\xAC", logging::CBufferAppender::KeptCharacters - 2},
+    };
+    for (const Case& c : cases)
     {
-        buffer.write(chunk.c_str(), chunk.size());
-        written += chunk.size();
+        SCOPED_TRACE(c.name);
+        logging::CBufferAppender buffer("InitLogger", logging::DEBUG, CStringUtf8());
+        std::string chunk;
+        for (int i = 0; i < 999; ++i)
+        {
+            chunk += c.character;
+        }
+        size_t written = 0;
+        while (written + chunk.size() < logging::CBufferAppender::Limit)
+        {
+            buffer.write(chunk.c_str(), chunk.size());
+            written += chunk.size();
+        }
+        EXPECT_EQ(written, buffer.text().byteSize());
+        const std::string last = chunk + "tail\n";
+        buffer.write(last.c_str(), last.size());
+        const CStringUtf8 kept = buffer.text();
+        EXPECT_EQ(c.keptBytes + last.size(), kept.byteSize());
+        EXPECT_TRUE(kept.endsWith(CStringUtf8((c.character + last).c_str())));
+        // Still bounded after more lines.
+        for (int i = 0; i < 10; ++i)
+        {
+            buffer.write(chunk.c_str(), chunk.size());
+        }
+        EXPECT_LT(buffer.text().byteSize(), logging::CBufferAppender::Limit);
+        buffer.clear();
+        EXPECT_TRUE(buffer.isEmpty());
     }
-    EXPECT_EQ(written, buffer.text().byteSize());
-    buffer.write("tail\n", 5);
-    const CStringUtf8 kept = buffer.text();
-    EXPECT_EQ(logging::CBufferAppender::KeptCharacters + 5, kept.length());
-    EXPECT_TRUE(kept.endsWith(CStringUtf8("\xC3\xA9tail\n")));
-    buffer.clear();
-    EXPECT_TRUE(buffer.isEmpty());
 }
 
 } // namespace

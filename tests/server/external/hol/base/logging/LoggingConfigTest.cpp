@@ -30,7 +30,10 @@ protected:
         manager.configure(document.root());
     }
 
-    CMemoryAppender* memory(const char* name) { return dynamic_cast<CMemoryAppender*>(manager.findAppender(name)); }
+    CMemoryAppender* memory(const char* name)
+    {
+        return dynamic_cast<CMemoryAppender*>(manager.findAppender(name));
+    }
 
     CTempFolder folder;
     CClockScope clockScope{at("2024-03-05 17:04:09")};
@@ -39,8 +42,7 @@ protected:
 
 // Runs the call and returns the message of the exception it throws, checked
 // against the expected class.
-template <typename E>
-std::string messageOf(const std::function<void()>& call)
+template <typename E> std::string messageOf(const std::function<void()>& call)
 {
     try
     {
@@ -70,26 +72,32 @@ TEST_F(LoggingConfigTest, ConfigurationErrorsNameWhatIsWrong)
         std::string message;
     };
     const Case cases[] = {
-        {"duplicate appender", "<logging appenders='a' level='info'><appender name='a' type='memory'/>"
-                               "<appender name='a' type='memory'/></logging>",
+        {"duplicate appender",
+         "<logging appenders='a' level='info'><appender name='a' type='memory'/>"
+         "<appender name='a' type='memory'/></logging>",
          messageOf<ELoggingException>, "Appender with name:a already exists."},
         {"unknown type", "<logging appenders='a' level='info'><appender name='a' type='syslog'/></logging>",
          messageOf<ELoggingException>, "Unknown appender type: 'syslog'"},
-        {"appender level", "<logging appenders='a' level='info'><appender name='a' type='memory' level='verbose'/>"
-                           "</logging>",
+        {"appender level",
+         "<logging appenders='a' level='info'><appender name='a' type='memory' level='verbose'/>"
+         "</logging>",
          messageOf<ELoggingException>, "Unknown logging level name: 'verbose'"},
-        {"level names are case-sensitive", "<logging appenders='a' level='INFO'><appender name='a' type='memory'/>"
-                                           "</logging>",
+        {"level names are case-sensitive",
+         "<logging appenders='a' level='INFO'><appender name='a' type='memory'/>"
+         "</logging>",
          messageOf<ELoggingException>, "Unknown logging level name: 'INFO'"},
-        {"duplicate prefix", "<logging appenders='a' level='info'><appender name='a' type='memory'/>"
-                             "<logger prefix='CDM' appenders='a' level='info'/>"
-                             "<logger prefix='CDM' appenders='a' level='warn'/></logging>",
+        {"duplicate prefix",
+         "<logging appenders='a' level='info'><appender name='a' type='memory'/>"
+         "<logger prefix='CDM' appenders='a' level='info'/>"
+         "<logger prefix='CDM' appenders='a' level='warn'/></logging>",
          messageOf<ELoggingException>, "Logger entry with name: 'CDM' already exists."},
-        {"empty prefix", "<logging appenders='a' level='info'><appender name='a' type='memory'/>"
-                         "<logger prefix='' appenders='a' level='info'/></logging>",
+        {"empty prefix",
+         "<logging appenders='a' level='info'><appender name='a' type='memory'/>"
+         "<logger prefix='' appenders='a' level='info'/></logging>",
          messageOf<ELoggingException>, "Logger entry with name: '' already exists."},
-        {"logger level", "<logging appenders='a' level='info'><appender name='a' type='memory'/>"
-                         "<logger prefix='X' appenders='a' level='loud'/></logging>",
+        {"logger level",
+         "<logging appenders='a' level='info'><appender name='a' type='memory'/>"
+         "<logger prefix='X' appenders='a' level='loud'/></logging>",
          messageOf<ELoggingException>, "Unknown logging level name: 'loud'"},
         {"missing appenders", "<logging level='info'/>", messageOf<EAttributeNotFound>,
          "CXmlElem: Attribute appenders not found in /logging"},
@@ -99,26 +107,36 @@ TEST_F(LoggingConfigTest, ConfigurationErrorsNameWhatIsWrong)
          messageOf<EAttributeNotFound>, "CXmlElem: Attribute name not found in /logging/appender"},
         {"missing type", "<logging appenders='a' level='info'><appender name='a'/></logging>",
          messageOf<EAttributeNotFound>, "CXmlElem: Attribute type not found in /logging/appender"},
-        {"missing prefix", "<logging appenders='a' level='info'><logger appenders='a' level='info'/></logging>",
+        {"missing prefix",
+         "<logging appenders='a' level='info'><logger appenders='a' level='info'/></logging>",
          messageOf<EAttributeNotFound>, "CXmlElem: Attribute prefix not found in /logging/logger"},
-        {"missing file name", "<logging appenders='a' level='info'><appender name='a' type='file'/></logging>",
+        {"missing file name",
+         "<logging appenders='a' level='info'><appender name='a' type='file'/></logging>",
          messageOf<EAttributeNotFound>, "CXmlElem: Attribute file-name not found in /logging/appender"},
-        {"missing every", "<logging appenders='a' level='info'><appender name='a' type='rollup-file' "
-                          "file-name='log%1.txt'/></logging>",
+        {"missing every",
+         "<logging appenders='a' level='info'><appender name='a' type='rollup-file' "
+         "file-name='log%1.txt'/></logging>",
          messageOf<EAttributeNotFound>, "CXmlElem: Attribute every not found in /logging/appender"},
-        {"unknown route", "<logging appenders='a, b' level='info'><appender name='a' type='memory'/></logging>",
+        {"unknown route",
+         "<logging appenders='a, b' level='info'><appender name='a' type='memory'/></logging>",
          messageOf<ELoggingException>, "Cannot find appender 'b' for logger 'Config.Channel'"},
-        {"rollup without stamp", "<logging appenders='a' level='info'><appender name='a' type='rollup-file' "
-                                 "every='1d' file-name='" + folder.file("rolled%1") + "'/></logging>",
+        {"rollup without stamp",
+         "<logging appenders='a' level='info'><appender name='a' type='rollup-file' "
+         "every='1d' file-name='" +
+             folder.file("rolled%1") + "'/></logging>",
          messageOf<ELoggingException>, "Rollup file name must contains template part '%1' for timestamp."},
-        {"rollup every", "<logging appenders='a' level='info'><appender name='a' type='rollup-file' "
-                         "every=' 1w' file-name='log%1.txt'/></logging>",
+        {"rollup every",
+         "<logging appenders='a' level='info'><appender name='a' type='rollup-file' "
+         "every=' 1w' file-name='log%1.txt'/></logging>",
          messageOf<ELoggingException>, "CRollupFileAppender: ' 1w' is invalid every param"},
-        {"rollup cleanup", "<logging appenders='a' level='info'><appender name='a' type='rollup-file' "
-                           "every='1d' logs-cleanup-period='59s' file-name='log%1.txt'/></logging>",
+        {"rollup cleanup",
+         "<logging appenders='a' level='info'><appender name='a' type='rollup-file' "
+         "every='1d' logs-cleanup-period='59s' file-name='log%1.txt'/></logging>",
          messageOf<ELoggingException>, "CRollupFileAppender: '59s' is invalid logsCleanupPeriod param"},
-        {"file cannot be opened", "<logging appenders='a' level='info'><appender name='a' type='file' "
-                                  "file-name='" + missingFolder + "'/></logging>",
+        {"file cannot be opened",
+         "<logging appenders='a' level='info'><appender name='a' type='file' "
+         "file-name='" +
+             missingFolder + "'/></logging>",
          messageOf<hol::base::EOSError>, "Open file '" + missingFolder + "': [errorCode=2] "},
     };
     CLogger channel("Config.Channel", manager);
@@ -140,7 +158,8 @@ TEST_F(LoggingConfigTest, FailingSecondAppenderKeepsTheFirstWithTheStartUpLines)
                            "<appender name='b' type='nothing'/></logging>"),
                  logging::ELoggingException);
     ASSERT_NE(nullptr, memory("a"));
-    EXPECT_EQ(std::vector<std::string>{expectedLine("INFO ", "2024-03-05 17:04:09", "Early", "before configuration")},
+    EXPECT_EQ(std::vector<std::string>{expectedLine("INFO ", "2024-03-05 17:04:09", "Early",
+                                                    "before configuration")},
               memory("a")->writes());
     EXPECT_EQ(std::vector<logging::IAppender*>{&manager.initBuffer()}, manager.route(&channel));
     channel.log(logging::INFO, "still buffered");
@@ -205,10 +224,14 @@ TEST_F(LoggingConfigTest, SaveWritesTheConfigurationBack)
 {
     const std::string logFile = folder.file("log.txt");
     configure("<logging appenders='main' level='info'>"
-              "<appender name='main' type='file' file-name='" + logFile + "' truncate='true' owner='zavez'/>"
+              "<appender name='main' type='file' file-name='" +
+              logFile +
+              "' truncate='true' owner='zavez'/>"
               "<appender name='memo' type='memory' level='warn'/>"
               "<appender name='roll' type='rollup-file' level='error' every=' 6h ' logs-cleanup-period='2d' "
-              "file-name='" + folder.file("log%1.txt") + "'/>"
+              "file-name='" +
+              folder.file("log%1.txt") +
+              "'/>"
               "<logger prefix='CDM' appenders=' memo ,main' level='debug'/>"
               "<unknown/>"
               "</logging>");
@@ -216,14 +239,17 @@ TEST_F(LoggingConfigTest, SaveWritesTheConfigurationBack)
     writer.writeStartElement("logging");
     manager.save(writer);
     writer.writeEndElement();
-    const std::string expected = "<logging prefix=\"\" appenders=\"main\" level=\"info\">\n"
-                                 "  <appender name=\"main\" type=\"file\" file-name=\"" + logFile +
-                                 "\" owner=\"zavez\" truncate=\"true\"/>\n"
-                                 "  <appender name=\"memo\" type=\"memory\" level=\"warn\"/>\n"
-                                 "  <appender name=\"roll\" type=\"rollup-file\" level=\"error\" file-name=\"" +
-                                 folder.file("log%1.txt") + "\" every=\"6h\" logs-cleanup-period=\"2d\"/>\n"
-                                 "  <logger prefix=\"CDM\" appenders=\"memo, main\" level=\"debug\"/>\n"
-                                 "</logging>";
+    const std::string expected =
+        "<logging prefix=\"\" appenders=\"main\" level=\"info\">\n"
+        "  <appender name=\"main\" type=\"file\" file-name=\"" +
+        logFile +
+        "\" owner=\"zavez\" truncate=\"true\"/>\n"
+        "  <appender name=\"memo\" type=\"memory\" level=\"warn\"/>\n"
+        "  <appender name=\"roll\" type=\"rollup-file\" level=\"error\" file-name=\"" +
+        folder.file("log%1.txt") +
+        "\" every=\"6h\" logs-cleanup-period=\"2d\"/>\n"
+        "  <logger prefix=\"CDM\" appenders=\"memo, main\" level=\"debug\"/>\n"
+        "</logging>";
     EXPECT_EQ(expected, writer.text().c_str());
 }
 
@@ -245,7 +271,9 @@ TEST_F(LoggingConfigTest, ClientStartUpConfigurationWritesEveryChannelToTheLogFi
     CLogger cdm("CDM.Connection", manager);
     config.log(logging::INFO, "Configuring started");
     const std::string document = "<config><logging level='info' appenders='main'>"
-                                 "<appender name='main' type='file' truncate='true' file-name='" + logFile + "'/>"
+                                 "<appender name='main' type='file' truncate='true' file-name='" +
+                                 logFile +
+                                 "'/>"
                                  "</logging></config>";
     CXmlText xml(document);
     manager.configure(xml.root().childByPath("/logging"));

@@ -178,7 +178,8 @@ inline std::string expectedLine(const char* levelText, const char* time, const c
 {
     char digits[8];
     std::snprintf(digits, sizeof digits, "%04lu", static_cast<unsigned long>(::pthread_self()) % 10000);
-    return std::string("-") + levelText + ":<*" + digits + "> " + time + " [" + channel + "] " + message + "\n\n";
+    return std::string("-") + levelText + ":<*" + digits + "> " + time + " [" + channel + "] " + message +
+           "\n\n";
 }
 
 } // namespace logtest

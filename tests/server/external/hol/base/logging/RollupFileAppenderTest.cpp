@@ -49,12 +49,9 @@ TEST_F(RollupFileAppenderTest, PeriodTextsAreReadOrRefused)
         const char* nextRoll;
     };
     const Case accepted[] = {
-        {"1d", 86400000, "2024-03-06 00:00:00"},
-        {" 2h\t", 7200000, "2024-03-05 18:00:00"},
-        {"6h", 21600000, "2024-03-05 18:00:00"},
-        {"90m", 5400000, "2024-03-05 18:00:00"},
-        {"1m", 60000, "2024-03-05 17:05:00"},
-        {"2147483647d", 2147483647LL * 86400000, nullptr},
+        {"1d", 86400000, "2024-03-06 00:00:00"}, {" 2h\t", 7200000, "2024-03-05 18:00:00"},
+        {"6h", 21600000, "2024-03-05 18:00:00"}, {"90m", 5400000, "2024-03-05 18:00:00"},
+        {"1m", 60000, "2024-03-05 17:05:00"},    {"2147483647d", 2147483647LL * 86400000, nullptr},
     };
     for (const Case& c : accepted)
     {
@@ -153,7 +150,8 @@ TEST_F(RollupFileAppenderTest, CleanupRemovesOnlyOldFilesThatFitTheTemplate)
     }
     touch("log2024-03-01_00-00-00.txt");
     touch("log2024-03-07_13-00-00.txt"); // exactly two days old at the roll
-    auto appender = configured("every='1d' logs-cleanup-period='2d' file-name='" + folder.file("log%1.txt") + "'");
+    auto appender =
+        configured("every='1d' logs-cleanup-period='2d' file-name='" + folder.file("log%1.txt") + "'");
     clockScope.clock().set(at("2024-03-09 13:00:00"));
     write(*appender, "rolled\n");
     std::vector<std::string> expected = kept;
@@ -232,12 +230,14 @@ TEST_F(RollupFileAppenderTest, StampedNamesMatchTheirTemplate)
 
 TEST_F(RollupFileAppenderTest, SaveWritesThePeriodTexts)
 {
-    auto appender = configured("every=' 6h ' logs-cleanup-period='7d' file-name='" + folder.file("log%1.txt") + "'");
+    auto appender =
+        configured("every=' 6h ' logs-cleanup-period='7d' file-name='" + folder.file("log%1.txt") + "'");
     hol::base::xml::CXmlWriter writer;
     writer.writeStartElement("appender");
     appender->save(writer);
     writer.writeEndElement();
-    EXPECT_EQ("<appender file-name=\"" + folder.file("log%1.txt") + "\" every=\"6h\" logs-cleanup-period=\"7d\"/>",
+    EXPECT_EQ("<appender file-name=\"" + folder.file("log%1.txt") +
+                  "\" every=\"6h\" logs-cleanup-period=\"7d\"/>",
               writer.text().c_str());
     appender->setDefaults();
     EXPECT_FALSE(appender->isOpen());
