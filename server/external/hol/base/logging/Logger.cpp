@@ -83,7 +83,15 @@ void CLogger::log(uint32_t level, const char* text)
         }
     }
 
-    auto item = std::make_shared<CLoggingItem>();
+    std::shared_ptr<CLoggingItem> item;
+    try
+    {
+        item = std::make_shared<CLoggingItem>();
+    }
+    catch (const std::bad_alloc&)
+    {
+        return;
+    }
     item->channel = this;
     item->level = static_cast<LogLevel>(level);
     item->capacity = messageLength + m_name.byteSize() + FixedLineBytes;
@@ -125,7 +133,14 @@ void CLogger::log(uint32_t level, const char* text)
     *out = '\0';
     item->length = static_cast<uint64_t>(out - item->text.get());
 
-    manager->enqueue(std::move(item));
+    try
+    {
+        manager->enqueue(std::move(item));
+    }
+    catch (const std::bad_alloc&)
+    {
+        // Out of memory: the line is dropped like one whose buffer failed.
+    }
 }
 
 } // namespace logging

@@ -57,7 +57,7 @@ public:
 
     // Formats one line and hands it to the manager. No level filter of its own:
     // callers test isEnabled first (the macros do). A level above NONE throws
-    // ELoggingException "Wrong level value: <level>".
+    // ELoggingException "Wrong level value: <level>"; a line at NONE is not written.
     void log(uint32_t level, const char* text);
     void log(uint32_t level, const CStringUtf8& text) { log(level, text.c_str()); }
 
