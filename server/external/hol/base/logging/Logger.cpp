@@ -76,10 +76,17 @@ void CLogger::log(uint32_t level, const char* text)
     size_t messageLength = ::strnlen(text, MaxMessageBytes);
     if (messageLength == MaxMessageBytes)
     {
-        // Never leave half a character at the end of a cut message.
-        while (messageLength > 0 && (static_cast<unsigned char>(text[messageLength]) & 0xC0) == 0x80)
+        // Never leave half a character at the end of a cut message. A
+        // sequence is at most six bytes long; further back the text is no
+        // UTF-8 anyway and is cut at the limit.
+        size_t cut = messageLength;
+        while (cut > 0 && messageLength - cut < 5 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
         {
-            --messageLength;
+            --cut;
+        }
+        if ((static_cast<unsigned char>(text[cut]) & 0xC0) != 0x80)
+        {
+            messageLength = cut;
         }
     }
 

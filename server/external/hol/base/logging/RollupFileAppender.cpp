@@ -162,8 +162,10 @@ void CRollupFileAppender::write(const char* text, size_t length)
             roll(now);
         }
     }
-    catch (const EOSError&)
+    catch (const std::exception&)
     {
+        // The roll is tried again with the next line; this one still goes to
+        // the file that is open.
         std::fprintf(stderr, "%.*s\n", static_cast<int>(length), text);
     }
     writeToFile(text, length);

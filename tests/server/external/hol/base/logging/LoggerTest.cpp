@@ -115,11 +115,14 @@ TEST_F(LoggerTest, LongMessagesAreCutAtTheLimitOnACharacterBoundary)
     // A three-byte character that starts two bytes before the limit.
     const std::string threeByte = std::string(limit - 2, 'a') + "\xE2\x82\xAC" + "tail";
     const std::string exact = std::string(limit - 2, 'a') + "\xC3\xA9";
+    // Not UTF-8 around the limit: cut at the limit itself.
+    const std::string stray = std::string(limit - 10, 'a') + std::string(20, '\x80');
     const Case cases[] = {
         {"ascii", ascii, limit},
         {"two-byte", twoByte, limit - 1},
         {"three-byte", threeByte, limit - 2},
         {"exact", exact, limit},
+        {"stray continuation bytes", stray, limit},
     };
     CLogger channel("Long", manager);
     configure(s_oneMemoryAppender);
