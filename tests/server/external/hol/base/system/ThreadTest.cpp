@@ -1,4 +1,6 @@
 #include "hol/base/system/Thread.h"
+#include "LogCapture.h"
+
 #include "hol/base/Exception.h"
 
 #include <atomic>
@@ -7,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <mutex>
 #include <thread>
+#include <typeinfo>
 
 using namespace hol::base::system;
 
@@ -85,26 +88,51 @@ public:
     explicit CThrower(int kind) : m_kind(kind) {}
     void run() override
     {
+        handle = static_cast<uint64_t>(pthread_self());
         if (m_kind == 0)
         {
             hol::base::throwOSError("start thread", 11);
         }
         throw 42;
     }
+    uint64_t handle = 0;
 
 private:
     int m_kind;
 };
 
-TEST(ThreadTest, AnEscapingExceptionEndsOnlyTheThread)
+TEST(ThreadTest, AnEscapingExceptionEndsTheThreadWithOneErrorLine)
 {
-    for (int kind : {0, 1})
+    const std::string osError = hol::base::osErrorText(11).c_str();
+    const struct
     {
-        CThrower body(kind);
+        int kind;
+        std::string tail;
+    } cases[] = {
+        {0, std::string(" Exception ") + typeid(hol::base::EOSError).name() +
+                " caught. Message: start thread: " + osError},
+        {1, " Unknown exception caught."},
+    };
+    for (const auto& c : cases)
+    {
+        CLogCapture capture;
+        CThrower body(c.kind);
         CThread thread(&body);
         thread.start();
         thread.join();
+        EXPECT_EQ(capture.text(), CLogCapture::line("ERROR", body.handle, "System",
+                                                    "Thread " + std::to_string(body.handle) +
+                                                        " stopped by Exception" + c.tail));
     }
+}
+
+TEST(ThreadTest, ANullBodyLogsNothing)
+{
+    CLogCapture capture;
+    CThread thread(nullptr);
+    thread.start();
+    thread.join();
+    EXPECT_EQ(capture.text(), "");
 }
 
 } // namespace

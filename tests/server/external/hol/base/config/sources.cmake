@@ -1,0 +1,4 @@
+list(APPEND HOL_BASE_TEST_SOURCES
+    base/config/LibraryInitializerTest.cpp
+    base/config/ConfigManagerTest.cpp
+    base/config/SystemEventHandlerTest.cpp)
