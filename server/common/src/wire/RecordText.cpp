@@ -2,7 +2,8 @@
 
 #include <charconv>
 #include <cstdio>
-#include <iostream>
+
+#include "hol/base/logging/Logger.h"
 
 namespace Zavez
 {
@@ -109,7 +110,8 @@ CStringUtf8 fundsText(long long amount, int)
 
 void logRecordWarning(const CStringUtf8& message)
 {
-    std::cerr << "Zavez.Wire WARN " << message.c_str() << '\n';
+    static hol::base::logging::CLogger s_log("Zavez.Wire");
+    HOL_LOG_WARN(s_log, message);
 }
 
 void appendLetter(CStringUtf8& text, int value)
