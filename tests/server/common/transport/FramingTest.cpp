@@ -213,16 +213,17 @@ TEST_F(Framing, PartialSendsResumeInOrder)
 
 TEST_F(Framing, LargestFrameCanBeSentAndOneByteMoreCannot)
 {
-    MessagePtr probe(makeBlob(transportRegistry(), std::string(100000, 'a')));
-    const uint64_t overhead = probe->size(235) - 100000;
+    MessagePtr probe(makeWideBlob(transportRegistry(), 300000));
+    const uint64_t overhead = probe->size(235) - 300000;
     const uint64_t largest = CRawDistiler::MAX_BODY - 4;
 
-    MessagePtr fits(makeBlob(transportRegistry(), std::string(largest - overhead, 'a')));
+    MessagePtr fits(makeWideBlob(transportRegistry(), largest - overhead));
     ASSERT_EQ(fits->size(235), largest);
     distiler.send(socket, *fits);
     EXPECT_EQ(socket.sent.size(), CRawDistiler::MAX_BODY);
 
-    MessagePtr tooLong(makeBlob(transportRegistry(), std::string(largest + 1 - overhead, 'a')));
+    MessagePtr tooLong(makeWideBlob(transportRegistry(), largest + 1 - overhead));
+    ASSERT_EQ(tooLong->size(235), largest + 1);
     try
     {
         distiler.send(socket, *tooLong);
@@ -231,7 +232,7 @@ TEST_F(Framing, LargestFrameCanBeSentAndOneByteMoreCannot)
     catch (const ELogicError& e)
     {
         EXPECT_EQ(std::string(e.what()),
-                  "write: Binary message is too long: type=2, length=" + std::to_string(largest + 1));
+                  "write: Binary message is too long: type=5, length=" + std::to_string(largest + 1));
     }
     EXPECT_FALSE(distiler.hasPendingOutput());
 
@@ -242,7 +243,7 @@ TEST_F(Framing, LargestFrameCanBeSentAndOneByteMoreCannot)
     in.feed(socket.sent);
     MessagePtr back(receiver.read(in, nullptr));
     ASSERT_NE(back, nullptr);
-    EXPECT_EQ(blobData(*back).size(), largest - overhead);
+    EXPECT_EQ(back->size(235), largest);
 }
 
 TEST_F(Framing, MessageThatMisstatesItsSizeNeverReachesTheWire)

@@ -41,6 +41,12 @@ void registerTransportCatalogue(CMessageRegistry& registry)
     registry.registerType(new CMessageType(kResult, "Result", 4, result));
     CFieldDescriptor* blob[] = {new CValueFieldDescriptor<CStringUtf8>("data", "", 0, false, CStringUtf8())};
     registry.registerType(new CMessageType(kBlob, "Blob", 1, blob));
+    CFieldDescriptor* wide[] = {
+        new CValueFieldDescriptor<CStringUtf8>("a", "", 0, false, CStringUtf8()),
+        new CValueFieldDescriptor<CStringUtf8>("b", "", 0, false, CStringUtf8()),
+        new CValueFieldDescriptor<CStringUtf8>("c", "", 0, false, CStringUtf8()),
+    };
+    registry.registerType(new CMessageType(kWideBlob, "WideBlob", 3, wide));
     CFieldDescriptor* shortWriter[] = {new CSelfFieldDescriptor<CMisfitRecord<3, 5>>("record", "", 0, false)};
     registry.registerType(new CMessageType(kShortWriter, "ShortWriter", 1, shortWriter));
     CFieldDescriptor* longWriter[] = {new CSelfFieldDescriptor<CMisfitRecord<9, 5>>("record", "", 0, false)};
@@ -68,6 +74,20 @@ CMessage* makeBlob(CMessageRegistry& registry, const std::string& data)
 {
     CMessage* message = registry.createMessage(nullptr, kBlob);
     message->getHolder<CVHolder<CStringUtf8>>("data").setValue(CStringUtf8(data.data(), data.size()));
+    return message;
+}
+
+CMessage* makeWideBlob(CMessageRegistry& registry, size_t total)
+{
+    CMessage* message = registry.createMessage(nullptr, kWideBlob);
+    const size_t third = total / 3;
+    const char* names[] = {"a", "b", "c"};
+    for (int i = 0; i < 3; ++i)
+    {
+        const size_t length = i < 2 ? third : total - 2 * third;
+        message->getHolder<CVHolder<CStringUtf8>>(names[i]).setValue(
+            CStringUtf8(std::string(length, 'w').c_str()));
+    }
     return message;
 }
 

@@ -17,6 +17,7 @@ enum ETransportTypeId : int32_t
     kBlob = 2,            // "data": a text, for large frames
     kShortWriter = 3,     // writes fewer bytes than its size says
     kLongWriter = 4,      // writes more bytes than its size says
+    kWideBlob = 5,        // "a", "b", "c": three texts, for frames beyond one text's limit
     kServerVersion = 669, // "protocolVersion"
 };
 
@@ -27,6 +28,8 @@ CMessageRegistry& transportRegistry();
 
 CMessage* makeResult(CMessageRegistry& registry, unsigned srcMsgId, const char* text = "");
 CMessage* makeBlob(CMessageRegistry& registry, const std::string& data);
+// A wide blob whose texts hold `total` bytes in all.
+CMessage* makeWideBlob(CMessageRegistry& registry, size_t total);
 CMessage* makeServerVersion(CMessageRegistry& registry, unsigned version);
 std::string blobData(const CMessage& message);
 unsigned resultSource(const CMessage& message);
