@@ -8,7 +8,9 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <new>
 
@@ -50,6 +52,18 @@ bool isValidBytes(const char* p, size_t n)
     size_t i = 0;
     while (i < n)
     {
+        // Texts from the wire are mostly ASCII, and large ones (up to
+        // megabytes) are checked on every receive: skip 8 ASCII bytes at a time.
+        while (n - i >= 8)
+        {
+            uint64_t word;
+            std::memcpy(&word, p + i, 8);
+            if ((word & 0x8080808080808080ULL) != 0)
+                break;
+            i += 8;
+        }
+        if (i == n)
+            break;
         const size_t len = CStringUtf8::sequenceLength[byteAt(p + i)];
         if (len == 0 || len > n - i)
             return false;
