@@ -396,7 +396,7 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs)
-            m_nanos[run.benchmark_name()] = run.GetAdjustedRealTime();
+            m_nanos[run.benchmark_name()] = run.GetAdjustedCPUTime();
         ConsoleReporter::ReportRuns(runs);
     }
 
@@ -415,8 +415,14 @@ public:
 private:
     void printRatio(const char* name, const std::string& protobufName) const
     {
-        const auto ours = m_nanos.find(std::string("BM_") + name + "_Ours");
-        const auto theirs = m_nanos.find(protobufName);
+        // The median of the repetitions when there are some.
+        auto ours = m_nanos.find(std::string("BM_") + name + "_Ours_median");
+        auto theirs = m_nanos.find(protobufName + "_median");
+        if (ours == m_nanos.end() || theirs == m_nanos.end())
+        {
+            ours = m_nanos.find(std::string("BM_") + name + "_Ours");
+            theirs = m_nanos.find(protobufName);
+        }
         if (ours == m_nanos.end() || theirs == m_nanos.end() || ours->second <= 0)
             return;
         std::printf("  %-16s %6.2f\n", name, theirs->second / ours->second);
@@ -429,7 +435,22 @@ private:
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
+    // Five repetitions by default: the ratios use their medians (CPU time), so
+    // a busy machine disturbs them less.
+    std::vector<char*> args(argv, argv + argc);
+    bool repetitionsGiven = false;
+    for (int i = 1; i < argc; ++i)
+        repetitionsGiven = repetitionsGiven || std::string(argv[i]).rfind("--benchmark_repetitions", 0) == 0;
+    static char repetitions[] = "--benchmark_repetitions=5";
+    static char aggregatesOnly[] = "--benchmark_report_aggregates_only=true";
+    if (!repetitionsGiven)
+    {
+        args.push_back(repetitions);
+        args.push_back(aggregatesOnly);
+    }
+    int count = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    benchmark::Initialize(&count, args.data());
     data();
     std::printf("Result: %zu bytes ours, %zu bytes protobuf; records: %zu bytes ours, %zu bytes protobuf\n",
                 data().resultBytes.size(), data().protoResultBytes.size(), data().recordBytes.size(),

@@ -44,6 +44,8 @@ public:
         : CHolder(versionBound, removed), m_value(defaultValue)
     {
     }
+    // Holding a value-initialised T (0, or the empty text).
+    CVHolder(uint32_t versionBound, bool removed) : CHolder(versionBound, removed), m_value() {}
 
     const T& value() const { return m_value; }
     T& value() { return m_value; }
@@ -105,7 +107,7 @@ class CPasswordStringHolder : public CVHolder<hol::base::CStringUtf8>
 {
 public:
     CPasswordStringHolder(uint32_t versionBound, bool removed)
-        : CVHolder<hol::base::CStringUtf8>(versionBound, removed, hol::base::CStringUtf8())
+        : CVHolder<hol::base::CStringUtf8>(versionBound, removed)
     {
     }
 

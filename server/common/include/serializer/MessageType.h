@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -47,6 +48,11 @@ public:
     // Per field, the holder kind that messages dispatch on without a
     // virtual call.
     const EHolderKind* holderKinds() const { return m_kinds.data(); }
+    // The bytes of the fixed-width scalar fields present for the version
+    // (the same for every message of the type), and the fields whose size
+    // depends on their value.
+    uint64_t fixedFieldsSize(uint32_t protocolVersion) const;
+    const std::vector<uint32_t>& variableSizeFields() const { return m_variableFields; }
 
 private:
     void computeLayout();
@@ -58,6 +64,10 @@ private:
     std::vector<CFieldDescriptor*> m_fields;
     std::vector<size_t> m_offsets;
     std::vector<EHolderKind> m_kinds;
+    std::vector<uint32_t> m_variableFields;
+    // The last version asked and its fixed size + 1, in one word so that
+    // threads sharing the type read a consistent pair; 0 when empty.
+    mutable std::atomic<uint64_t> m_fixedSizeCache{0};
     size_t m_blockSize = 0;
 };
 

@@ -190,6 +190,8 @@ public:
 // value (whose magnitude is 2^63) goes out and comes back unchanged.
 template <> class CSerializer<long long>
 {
+    static uint64_t toLittleEndianImage(uint64_t value) { return detail::toLittleEndian(value); }
+
 public:
     using ValueType = long long;
     static constexpr size_t kMinWireSize = 1;
@@ -199,30 +201,26 @@ public:
         const bool negative = value < 0;
         const uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
         const uint64_t rest = magnitude >> 5;
-        unsigned char bytes[9];
-        unsigned char first = static_cast<unsigned char>((magnitude & 0x1F) | (negative ? 0x20 : 0));
-        size_t count;
+        const uint64_t first = (magnitude & 0x1F) | (negative ? 0x20 : 0);
+        // Assembled in a register and copied once: the bytes of the form are
+        // the little-endian image of first | rest << 8.
         if (rest == 0)
-            count = 0;
+            stream.writeByte(static_cast<int>(first));
         else if (rest <= 0xFFFF)
         {
-            first |= 0x40;
-            count = 2;
+            const uint64_t image = toLittleEndianImage(first | 0x40 | (rest << 8));
+            stream.write(&image, 3);
         }
         else if (rest <= 0xFFFFFFFFull)
         {
-            first |= 0x80;
-            count = 4;
+            const uint64_t image = toLittleEndianImage(first | 0x80 | (rest << 8));
+            stream.write(&image, 5);
         }
         else
         {
-            first |= 0xC0;
-            count = 8;
+            stream.writeByte(static_cast<int>(first | 0xC0));
+            detail::writeFixed(stream, rest);
         }
-        bytes[0] = first;
-        for (size_t i = 0; i < count; ++i)
-            bytes[1 + i] = static_cast<unsigned char>(rest >> (8 * i));
-        stream.write(bytes, 1 + count);
     }
     static void read(CInStream& stream, long long& target)
     {
@@ -230,12 +228,9 @@ public:
         stream.readByte(firstByte);
         const unsigned char first = static_cast<unsigned char>(firstByte);
         static constexpr size_t kFollowing[4] = {0, 2, 4, 8};
-        const size_t count = kFollowing[first >> 6];
-        unsigned char bytes[8] = {};
-        stream.read(bytes, count);
         uint64_t rest = 0;
-        for (size_t i = 0; i < count; ++i)
-            rest |= static_cast<uint64_t>(bytes[i]) << (8 * i);
+        stream.read(&rest, kFollowing[first >> 6]);
+        rest = detail::toLittleEndian(rest);
         const uint64_t magnitude = (first & 0x1Fu) | (rest << 5);
         target = static_cast<long long>((first & 0x20) ? 0 - magnitude : magnitude);
     }
@@ -280,7 +275,17 @@ public:
     // The longest text the length prefix can express.
     static constexpr size_t kMaxWriteLength = 0x7FFFFFFF;
 
-    static void write(COutStream& stream, const hol::base::CStringUtf8& value);
+    static void write(COutStream& stream, const hol::base::CStringUtf8& value)
+    {
+        const size_t length = value.byteSize();
+        if (length > 0x7FFF)
+        {
+            writeLong(stream, value);
+            return;
+        }
+        detail::writeFixed(stream, static_cast<uint16_t>(length));
+        stream.write(value.c_str(), length);
+    }
     // Throws hol::base::ELogicError for a length over kMaxReadLength and
     // hol::base::EUtf8EncodingException for bytes that are not UTF-8. A length
     // beyond the bytes left in a block leaves the stream in error, the target
@@ -305,6 +310,9 @@ public:
         return length <= 0x7FFF ? length + 2 : length + 4;
     }
     static hol::base::CStringUtf8 toString(const hol::base::CStringUtf8& value) { return value; }
+
+private:
+    static void writeLong(COutStream& stream, const hol::base::CStringUtf8& value);
 };
 
 // Records: whatever the record's own operations produce.

@@ -88,14 +88,12 @@ void CMessage::throwWrongHolderType(const char* fieldName)
 
 void CMessage::write(COutStream& stream) const
 {
-    const uint32_t typeId = static_cast<uint32_t>(m_type->typeId());
-    const unsigned char header[6] = {static_cast<unsigned char>(typeId),
-                                     static_cast<unsigned char>(typeId >> 8),
-                                     static_cast<unsigned char>(m_messageId),
-                                     static_cast<unsigned char>(m_messageId >> 8),
-                                     static_cast<unsigned char>(m_messageId >> 16),
-                                     static_cast<unsigned char>(m_messageId >> 24)};
-    stream.write(header, sizeof header);
+    // The 2-byte type id and the 4-byte message id, built in a register: a
+    // byte-by-byte header would stall the copy that follows.
+    const uint64_t header =
+        detail::toLittleEndian((static_cast<uint64_t>(static_cast<uint32_t>(m_type->typeId())) & 0xFFFF) |
+                               (static_cast<uint64_t>(m_messageId) << 16));
+    stream.write(&header, 6);
     const EHolderKind* kinds = m_type->holderKinds();
     for (uint32_t i = 0; i < m_holderCount; ++i)
         detail::withHolder(kinds[i], m_holders[i],
@@ -127,9 +125,10 @@ void CMessage::read(CInStream& stream)
 
 uint64_t CMessage::size(uint32_t protocolVersion) const
 {
-    uint64_t total = 6;
+    // Fixed-width fields cost the same in every message of the type.
+    uint64_t total = 6 + m_type->fixedFieldsSize(protocolVersion);
     const EHolderKind* kinds = m_type->holderKinds();
-    for (uint32_t i = 0; i < m_holderCount; ++i)
+    for (const uint32_t i : m_type->variableSizeFields())
         total += detail::withHolder(kinds[i], m_holders[i],
                                     [&](auto* holder) -> uint64_t
                                     {

@@ -13,6 +13,29 @@ using hol::base::CStringUtf8;
 
 namespace
 {
+// Wire bytes of a scalar kind whose size never depends on its value; 0 for
+// the others.
+uint64_t fixedWidth(EHolderKind kind)
+{
+    switch (kind)
+    {
+    case EHolderKind::UInt:
+    case EHolderKind::Int:
+        return 4;
+    case EHolderKind::Double:
+        return 8;
+    case EHolderKind::IntAsChar:
+    case EHolderKind::BoolAsChar:
+        return 1;
+    case EHolderKind::Funds:
+    case EHolderKind::String:
+    case EHolderKind::Password:
+    case EHolderKind::Other:
+        break;
+    }
+    return 0;
+}
+
 size_t alignUp(size_t value, size_t alignment)
 {
     return (value + alignment - 1) / alignment * alignment;
@@ -63,11 +86,32 @@ void CMessageType::computeLayout()
     for (const CFieldDescriptor* field : m_fields)
     {
         m_kinds.push_back(field->holderKind());
+        if (fixedWidth(m_kinds.back()) == 0)
+            m_variableFields.push_back(static_cast<uint32_t>(m_kinds.size() - 1));
         offset = alignUp(offset, field->holderAlignment());
         m_offsets.push_back(offset);
         offset += field->holderSize();
     }
     m_blockSize = alignUp(offset, kHoldersBlockAlignment);
+}
+
+uint64_t CMessageType::fixedFieldsSize(uint32_t protocolVersion) const
+{
+    const uint64_t cached = m_fixedSizeCache.load(std::memory_order_relaxed);
+    if (cached != 0 && static_cast<uint32_t>(cached >> 32) == protocolVersion)
+        return (cached & 0xFFFFFFFFu) - 1;
+    uint64_t total = 0;
+    for (size_t i = 0; i < m_fields.size(); ++i)
+    {
+        const CFieldDescriptor* field = m_fields[i];
+        const bool present = field->isRemoved() ? protocolVersion < field->versionBound()
+                                                : protocolVersion >= field->versionBound();
+        if (present)
+            total += fixedWidth(m_kinds[i]);
+    }
+    m_fixedSizeCache.store((static_cast<uint64_t>(protocolVersion) << 32) | (total + 1),
+                           std::memory_order_relaxed);
+    return total;
 }
 
 int32_t CMessageType::fieldIndex(const char* fieldName) const
@@ -147,8 +191,14 @@ CHolder* CMessageType::constructHolder(size_t index, void* storage) const
         return new (storage) CVHolder<double>(
             bound, removed, static_cast<const CValueFieldDescriptor<double>*>(field)->defaultValue());
     case EHolderKind::String:
-        return new (storage) CVHolder<CStringUtf8>(
-            bound, removed, static_cast<const CValueFieldDescriptor<CStringUtf8>*>(field)->defaultValue());
+    {
+        // Most texts start empty: no copy of the default then.
+        const CStringUtf8& defaultValue =
+            static_cast<const CValueFieldDescriptor<CStringUtf8>*>(field)->defaultValue();
+        if (defaultValue.isEmpty())
+            return new (storage) CVHolder<CStringUtf8>(bound, removed);
+        return new (storage) CVHolder<CStringUtf8>(bound, removed, defaultValue);
+    }
     case EHolderKind::Password:
         return new (storage) CPasswordStringHolder(bound, removed);
     case EHolderKind::IntAsChar:

@@ -59,39 +59,27 @@ void throwOverlongCompactUnsigned()
 
 } // namespace detail
 
-void CSerializer<CStringUtf8>::write(COutStream& stream, const CStringUtf8& value)
+void CSerializer<CStringUtf8>::writeLong(COutStream& stream, const CStringUtf8& value)
 {
     const size_t length = value.byteSize();
-    if (length <= 0x7FFF)
-    {
-        const unsigned char prefix[2] = {static_cast<unsigned char>(length),
-                                         static_cast<unsigned char>(length >> 8)};
-        stream.write(prefix, 2);
-    }
-    else
-    {
-        if (length > kMaxWriteLength)
-            throw hol::base::ELogicError("ERROR: The length of serialized string exceed");
-        const unsigned low = 0x8000u | (length & 0x7FFF);
-        const unsigned high = (length >> 15) & 0xFFFF;
-        const unsigned char prefix[4] = {
-            static_cast<unsigned char>(low), static_cast<unsigned char>(low >> 8),
-            static_cast<unsigned char>(high), static_cast<unsigned char>(high >> 8)};
-        stream.write(prefix, 4);
-    }
+    if (length > kMaxWriteLength)
+        throw hol::base::ELogicError("ERROR: The length of serialized string exceed");
+    const uint32_t low = 0x8000u | (length & 0x7FFF);
+    const uint32_t high = (length >> 15) & 0xFFFF;
+    detail::writeFixed(stream, low | (high << 16));
     stream.write(value.c_str(), length);
 }
 
 void CSerializer<CStringUtf8>::read(CInStream& stream, CStringUtf8& target)
 {
-    unsigned char word[2] = {0, 0};
-    stream.read(word, 2);
-    size_t length = word[0] | (static_cast<size_t>(word[1]) << 8);
+    uint16_t first = 0;
+    detail::readFixed(stream, first);
+    size_t length = first;
     if (length & 0x8000)
     {
-        unsigned char second[2] = {0, 0};
-        stream.read(second, 2);
-        length = (length & 0x7FFF) | ((second[0] | (static_cast<size_t>(second[1]) << 8)) << 15);
+        uint16_t second = 0;
+        detail::readFixed(stream, second);
+        length = (length & 0x7FFF) | (static_cast<size_t>(second) << 15);
     }
     if (stream.hasError())
         return;
