@@ -65,6 +65,8 @@ private:
     std::vector<size_t> m_offsets;
     std::vector<EHolderKind> m_kinds;
     std::vector<uint32_t> m_variableFields;
+    // The fields whose holders own something (texts, vectors, records).
+    std::vector<uint32_t> m_destroyFields;
     // The last version asked and its fixed size + 1, in one word so that
     // threads sharing the type read a consistent pair; 0 when empty.
     mutable std::atomic<uint64_t> m_fixedSizeCache{0};

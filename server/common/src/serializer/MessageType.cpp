@@ -86,8 +86,12 @@ void CMessageType::computeLayout()
     for (const CFieldDescriptor* field : m_fields)
     {
         m_kinds.push_back(field->holderKind());
+        const uint32_t index = static_cast<uint32_t>(m_kinds.size() - 1);
         if (fixedWidth(m_kinds.back()) == 0)
-            m_variableFields.push_back(static_cast<uint32_t>(m_kinds.size() - 1));
+            m_variableFields.push_back(index);
+        if (m_kinds.back() == EHolderKind::String || m_kinds.back() == EHolderKind::Password ||
+            m_kinds.back() == EHolderKind::Other)
+            m_destroyFields.push_back(index);
         offset = alignUp(offset, field->holderAlignment());
         m_offsets.push_back(offset);
         offset += field->holderSize();
@@ -171,7 +175,7 @@ CHolder** CMessageType::constructHolders(void* block) const
     return holders;
 }
 
-CHolder* CMessageType::constructHolder(size_t index, void* storage) const
+inline CHolder* CMessageType::constructHolder(size_t index, void* storage) const
 {
     const CFieldDescriptor* field = m_fields[index];
     const uint32_t bound = field->versionBound();
@@ -213,7 +217,7 @@ CHolder* CMessageType::constructHolder(size_t index, void* storage) const
     return field->constructHolder(storage);
 }
 
-void CMessageType::destroyHolder(size_t index, CHolder* holder) const
+inline void CMessageType::destroyHolder(size_t index, CHolder* holder) const
 {
     switch (m_kinds[index])
     {
@@ -239,8 +243,12 @@ void CMessageType::destroyHolder(size_t index, CHolder* holder) const
 
 void CMessageType::destroyHolders(CHolder** holders) const
 {
-    for (size_t i = m_fields.size(); i > 0; --i)
-        destroyHolder(i - 1, holders[i - 1]);
+    // Only the holders that own something need their destructor.
+    for (size_t n = m_destroyFields.size(); n > 0; --n)
+    {
+        const uint32_t i = m_destroyFields[n - 1];
+        destroyHolder(i, holders[i]);
+    }
 }
 
 } // namespace Zavez
