@@ -24,6 +24,7 @@ template <size_t N> void refill(CValueTextConverter& converter, const Item (&ite
 
 void buildMoneyTransactionTypeTexts()
 {
+    // clang-format off
     static const Item items[] = {
         {'_', "mtt.unknown", "Unknown", "%1"},
         {'T', "mtt.to-table", "To Table", "%1"},
@@ -82,30 +83,46 @@ void buildMoneyTransactionTypeTexts()
         {594, "mtt.bnty-bounty-prize-to-winner", "Bounty Prize To Winner", "%1"},
         {595, "mtt.bnty-bounty-pro-prize-to-winner", "Bounty PRO Prize To Winner", "%1"},
     };
+    // clang-format on
     refill(moneyTransactionTypeConverter, items);
 }
 
 void buildMoneyTypeTexts()
 {
+    // clang-format off
     static const Item items[] = {
-        {'_', "mt.unknown", "Unknown", "%1"},   {'T', "mt.tour", "Tournament", "%1"},
-        {'R', "mt.money-01", "Money 1", "%1"},  {'f', "mt.money-02", "Money 2", "%1"},
-        {'g', "mt.money-03", "Money 3", "%1"},  {'h', "mt.money-04", "Money 4", "%1"},
-        {'i', "mt.money-05", "Money 5", "%1"},  {'j', "mt.money-06", "Money 6", "%1"},
-        {'k', "mt.money-07", "Money 7", "%1"},  {'l', "mt.money-08", "Money 8", "%1"},
-        {'m', "mt.money-09", "Money 9", "%1"},  {'n', "mt.money-10", "Money 10", "%1"},
-        {'o', "mt.money-11", "Money 11", "%1"}, {'q', "mt.money-12", "Money 12", "%1"},
-        {'s', "mt.money-13", "Money 13", "%1"}, {'u', "mt.money-14", "Money 14", "%1"},
-        {'v', "mt.money-15", "Money 15", "%1"}, {'w', "mt.money-16", "Money 16", "%1"},
-        {'P', "mt.money-17", "Money 17", "%1"}, {'A', "mt.money-18", "Money 18", "%1"},
-        {'B', "mt.money-19", "Money 19", "%1"}, {'C', "mt.money-20", "Money 20", "%1"},
-        {'D', "mt.money-21", "Money 21", "%1"}, {'E', "mt.money-22", "Money 22", "%1"},
+        {'_', "mt.unknown", "Unknown", "%1"},
+        {'T', "mt.tour", "Tournament", "%1"},
+        {'R', "mt.money-01", "Money 1", "%1"},
+        {'f', "mt.money-02", "Money 2", "%1"},
+        {'g', "mt.money-03", "Money 3", "%1"},
+        {'h', "mt.money-04", "Money 4", "%1"},
+        {'i', "mt.money-05", "Money 5", "%1"},
+        {'j', "mt.money-06", "Money 6", "%1"},
+        {'k', "mt.money-07", "Money 7", "%1"},
+        {'l', "mt.money-08", "Money 8", "%1"},
+        {'m', "mt.money-09", "Money 9", "%1"},
+        {'n', "mt.money-10", "Money 10", "%1"},
+        {'o', "mt.money-11", "Money 11", "%1"},
+        {'q', "mt.money-12", "Money 12", "%1"},
+        {'s', "mt.money-13", "Money 13", "%1"},
+        {'u', "mt.money-14", "Money 14", "%1"},
+        {'v', "mt.money-15", "Money 15", "%1"},
+        {'w', "mt.money-16", "Money 16", "%1"},
+        {'P', "mt.money-17", "Money 17", "%1"},
+        {'A', "mt.money-18", "Money 18", "%1"},
+        {'B', "mt.money-19", "Money 19", "%1"},
+        {'C', "mt.money-20", "Money 20", "%1"},
+        {'D', "mt.money-21", "Money 21", "%1"},
+        {'E', "mt.money-22", "Money 22", "%1"},
     };
+    // clang-format on
     refill(moneyTypeConverter, items);
 }
 
 void buildPlayerActionTexts()
 {
+    // clang-format off
     static const Item items[] = {
         {0, "pa.none", "None", "%1"},
         {1, "pa.fold", "Fold", "%1"},
@@ -144,11 +161,13 @@ void buildPlayerActionTexts()
         {34, "pa.rummy.draw-from-closed", "Draw from closed", "%1"},
         {35, "pa.rummy.finish", "Finish", "%1"},
     };
+    // clang-format on
     refill(playerActionConverter, items);
 }
 
 void buildGameTypeTexts()
 {
+    // clang-format off
     static const Item items[] = {
         {'H', "gt.holdem", "Hold'em", "%1"},
         {'O', "gt.omaha", "Omaha", "%1"},
@@ -182,52 +201,67 @@ void buildGameTypeTexts()
         {'V', "gt.rummy.deals", "Rummy Deals", "%1"},
         {'W', "gt.rummy.pool", "Rummy Pool", "%1"},
     };
+    // clang-format on
     refill(gameTypeConverter, items);
 }
 
 void buildGameSpeedTexts()
 {
+    // clang-format off
     static const Item items[] = {
-        {2, "gs.very-fast", "Very Fast", "%1"},  {3, "gs.fast", "Fast", "%1"},
-        {5, "gs.normal", "Normal", "%1"},        {8, "gs.slow", "Slow", "%1"},
+        {2, "gs.very-fast", "Very Fast", "%1"},
+        {3, "gs.fast", "Fast", "%1"},
+        {5, "gs.normal", "Normal", "%1"},
+        {8, "gs.slow", "Slow", "%1"},
         {12, "gs.very-slow", "Very Slow", "%1"},
     };
+    // clang-format on
     refill(gameSpeedConverter, items);
 }
 
 void buildTicketSchemeTexts()
 {
+    // clang-format off
     static const Item items[] = {
         {0, "ticket.fixed-number", "Fixed number of tickets", "%1"},
         {1, "ticket.percent", "Percent of players in tournament", "%1"},
         {2, "ticket.ticket-price", "Ticket price", "%1"},
     };
+    // clang-format on
     refill(ticketSchemeConverter, items);
 }
 
 void buildTournamentStateTexts()
 {
+    // clang-format off
     static const Item items[] = {
-        {'A', "ts.announced", "Announced", "%1"},   {'G', "ts.registering", "Registering", "%1"},
-        {'S', "ts.seating", "Seating", "%1"},       {'R', "ts.running", "Running", "%1"},
-        {'C', "ts.cancelled", "Canceled", "%1"},    {'D', "ts.done", "Completed", "%1"},
+        {'A', "ts.announced", "Announced", "%1"},
+        {'G', "ts.registering", "Registering", "%1"},
+        {'S', "ts.seating", "Seating", "%1"},
+        {'R', "ts.running", "Running", "%1"},
+        {'C', "ts.cancelled", "Canceled", "%1"},
+        {'D', "ts.done", "Completed", "%1"},
         {'U', "ts.unfinished", "Unfinished", "%1"},
     };
+    // clang-format on
     refill(tournamentStateConverter, items);
 }
 
 void buildTournamentTypeTexts()
 {
+    // clang-format off
     static const Item items[] = {
         {'S', "tt.scheduled", "Scheduled", "%1"},
         {'G', "tt.sit-and-go", "Sit&Go", "%1"},
         {'M', "tt.manual", "Manual", "%1"},
     };
+    // clang-format on
     refill(tournamentTypeConverter, items);
 }
 
 void buildTournamentPrizeDistributionTexts()
 {
+    // clang-format off
     static const Item items[] = {
         {'T', "td.table", "Table", "%1"},
         {'S', "td.simple", "Simple", "%1"},
@@ -235,11 +269,13 @@ void buildTournamentPrizeDistributionTexts()
         {'F', "td.fifty-fifty", "Fifty-Fifty", "%1"},
         {'D', "td.double-or-nothing", "Double or Nothing", "%1"},
     };
+    // clang-format on
     refill(tournamentPrizeDistributionConverter, items);
 }
 
 void buildPotTypeTexts()
 {
+    // clang-format off
     static const Item items[] = {
         {0, "pt.none", "-", "%1"},
         {'F', "pt.fixed", "F", "%1"},
@@ -249,11 +285,13 @@ void buildPotTypeTexts()
         {'T', "pt.scoring-2-4", "2-4", "%1"},
         {'W', "pt.scoring-2-6", "2-6", "%1"},
     };
+    // clang-format on
     refill(potTypeConverter, items);
 }
 
 void buildConfigFileTypeTexts()
 {
+    // clang-format off
     static const Item items[] = {
         {0, "cf.none", "None", "%1"},
         {1, "cf.config", "Main Configuration", "%1"},
@@ -265,11 +303,13 @@ void buildConfigFileTypeTexts()
         {7, "cf.endpoints", "ReservedEndpoints", "%1"},
         {9, "cf.last", "Service Member - must not be converted!!!", "%1"},
     };
+    // clang-format on
     refill(configFileTypeConverter, items);
 }
 
 void buildAnimationTypeTexts()
 {
+    // clang-format off
     static const Item items[] = {
         {0, "at.none", "None", "%1"},
         {1, "at.card-to-player", "Card to player", "%1"},
@@ -311,22 +351,26 @@ void buildAnimationTypeTexts()
         {38, "at.insurance.claim", "Insurance payout made", "%1"},
         {39, "at.insurance.lost-favor", "Insurance player lost favor", "%1"},
     };
+    // clang-format on
     refill(animationTypeConverter, items);
 }
 
 void buildChineseHandTypeTexts()
 {
+    // clang-format off
     static const Item items[] = {
         {-1, "cht.none", "None", "%1"},
         {0, "cht.front", "Front", "%1"},
         {1, "cht.middle", "Middle", "%1"},
         {2, "cht.back", "Back", "%1"},
     };
+    // clang-format on
     refill(chineseHandTypeConverter, items);
 }
 
 void buildChineseNaturalTypeTexts()
 {
+    // clang-format off
     static const Item items[] = {
         {0, "cnt.none", "None", "%1"},
         {1, "cnt.six-pairs", "Six Pairs", "%1"},
@@ -335,21 +379,25 @@ void buildChineseNaturalTypeTexts()
         {4, "cnt.13-unique", "13 Unique", "%1"},
         {7, "cnt.invalid", "Invalid", "%1"},
     };
+    // clang-format on
     refill(chineseNaturalTypeConverter, items);
 }
 
 void buildSharedPrizeTypeTexts()
 {
+    // clang-format off
     static const Item items[] = {
         {'E', "spt.equal", "AllEqual", "%1"},
         {'I', "spt.icm", "ICM", "%1"},
         {'_', "spt.none", "None", "%1"},
     };
+    // clang-format on
     refill(sharedPrizeTypeConverter, items);
 }
 
 void buildClubMoneyTypeTexts()
 {
+    // clang-format off
     static const Item items[] = {
         {'_', "cmt.unknown", "Unknown", "%1"},
         {'D', "cmt.diamonds", "Diamonds", "%1"},
@@ -357,29 +405,35 @@ void buildClubMoneyTypeTexts()
         {'X', "cmt.club-chips", "Club chips", "%1"},
         {'A', "cmt.agent-chips", "Agent chips", "%1"},
     };
+    // clang-format on
     refill(clubMoneyTypeConverter, items);
 }
 
 void buildPlayerFeatureTypeTexts()
 {
+    // clang-format off
     static const Item items[] = {
         {'X', "pft.unknown", "Unknown", "%1"},
         {'R', "pft.rabbit-hunting", "Rabbit hunting", "%1"},
     };
+    // clang-format on
     refill(playerFeatureTypeConverter, items);
 }
 
 void buildClubFeatureTypeTexts()
 {
+    // clang-format off
     static const Item items[] = {
         {'X', "cft.unknown", "Unknown", "%1"},
         {'L', "cft.level", "Club level", "%1"},
     };
+    // clang-format on
     refill(clubFeatureTypeConverter, items);
 }
 
 void buildClubTransferOptionTexts()
 {
+    // clang-format off
     static const Item items[] = {
         {'X', "cto.unknown", "Unknown", "%1"},
         {'A', "cto.option-01", "Club transfer option 1", "%1"},
@@ -403,21 +457,25 @@ void buildClubTransferOptionTexts()
         {'S', "cto.option-19", "Club transfer option 19", "%1"},
         {'T', "cto.option-20", "Club transfer option 20", "%1"},
     };
+    // clang-format on
     refill(clubTransferOptionConverter, items);
 }
 
 void buildClubTransferDirectionTexts()
 {
+    // clang-format off
     static const Item items[] = {
         {'X', "ctd.unknown", "Unknown", "%1"},
         {'A', "ctd.transfer", "Club transfer direction", "%1"},
         {'C', "ctd.claimback", "Club claimback direction", "%1"},
     };
+    // clang-format on
     refill(clubTransferDirectionConverter, items);
 }
 
 void buildBetDealJackpotTypeTexts()
 {
+    // clang-format off
     static const Item items[] = {
         {'A', "bdjt.micro", "BetDeal Jackpot Micro", "%1"},
         {'B', "bdjt.low", "BetDeal Jackpot Low", "%1"},
@@ -425,22 +483,26 @@ void buildBetDealJackpotTypeTexts()
         {'D', "bdjt.high", "BetDeal Jackpot High", "%1"},
         {'E', "bdjt.vip", "BetDeal Jackpot VIP", "%1"},
     };
+    // clang-format on
     refill(betDealJackpotTypeConverter, items);
 }
 
 void buildRunItTwiceModeTexts()
 {
+    // clang-format off
     static const Item items[] = {
         {'_', "rit.off", "Off", "%1"},
         {'P', "rit.player-decision", "Player decision", "%1"},
         {'A', "rit.always-on", "Always on", "%1"},
         {'S', "rit.always-ask", "Always ask", "%1"},
     };
+    // clang-format on
     refill(runItTwiceModeConverter, items);
 }
 
 void buildPermissionTexts()
 {
+    // clang-format off
     static const Item items[] = {
         {1, "system.table.create", "Create global table", "%1"},
         {2, "system.table.create.private", "Create private table", "%1"},
@@ -472,26 +534,31 @@ void buildPermissionTexts()
         {2005, "tournament.view.lobby", "Allow view tournament lobby info", "%1"},
         {2006, "tournament.select.tables", "Allow select and open tournament tables", "%1"},
     };
+    // clang-format on
     refill(permissionConverter, items);
 }
 
 void buildBlockViolatorMethodTypeTexts()
 {
+    // clang-format off
     static const Item items[] = {
         {'n', "bvmt.none", "Don't block a violator", "%1"},
         {'a', "bvmt.account", "Block a violator account", "%1"},
         {'i', "bvmt.ip", "Block a violator ip", "%1"},
     };
+    // clang-format on
     refill(blockViolatorMethodTypeConverter, items);
 }
 
 void buildServerRoleTypeTexts()
 {
+    // clang-format off
     static const Item items[] = {
         {1, "srt.app-server", "Application server", "%1"},
         {2, "srt.table-handler", "Table handler", "%1"},
         {3, "srt.tournament-handler", "Tournament handler", "%1"},
     };
+    // clang-format on
     refill(serverRoleTypeConverter, items);
 }
 

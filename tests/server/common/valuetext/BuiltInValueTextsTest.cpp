@@ -2,6 +2,9 @@
 #include "valuetext/ValueTextConverters.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <map>
 
 #include <string>
 #include <vector>
@@ -510,6 +513,61 @@ TEST(BuiltInValueTexts, TwentySixConvertersWith315Items)
     }
     EXPECT_EQ(26u, cases().size());
     EXPECT_EQ(315u, total);
+}
+
+// A digest of every built-in item (value, key and text, in value order) per
+// converter, taken once from the reference tables: any change to a table's
+// bytes shows here.
+TEST(BuiltInValueTexts, TablesMatchTheReferenceDigests)
+{
+    const std::map<std::string, uint32_t> digests = {
+        {"MoneyTransactionType", 0x90A15C02u},
+        {"MoneyType", 0x06000277u},
+        {"GameType", 0xB450B639u},
+        {"PlayerAction", 0xFB646BF1u},
+        {"GameSpeed", 0xCABFB456u},
+        {"TournamentState", 0xB167A7F9u},
+        {"TournamentType", 0x506B1436u},
+        {"TournamentPrizeDistribution", 0x10E309BAu},
+        {"TicketScheme", 0x3AC3BC73u},
+        {"ClubMoneyType", 0x5E0C65C5u},
+        {"ClubTransferOption", 0x77794A83u},
+        {"ClubTransferDirection", 0x2C9ADD28u},
+        {"PlayerFeatureype", 0xA58E0E7Fu},
+        {"ClubFeatureype", 0x7ABE5773u},
+        {"PotType", 0x51D3A9BAu},
+        {"AnimationType", 0xCED1E15Eu},
+        {"ChineseHandTypeConverter", 0x1001B7BEu},
+        {"ChineseNaturalType", 0x442AA6A2u},
+        {"SharedPrizeType", 0x0B61FF88u},
+        {"CBetDealJackpotType", 0xA74B029Du},
+        {"CRunItTwiceMode", 0xF23BA7B0u},
+        {"ConfigFileType", 0xFD2F780Fu},
+        {"CPermissionConverter", 0xBBA50603u},
+        {"BlockViolatorMethodType", 0x5EDB8545u},
+        {"ServerRoleType", 0x9FDBBF74u},
+    };
+    Zavez::registerValueTextConverters();
+    size_t checked = 0;
+    for (const SConverterCase& c : cases())
+    {
+        const auto expected = digests.find(c.name);
+        if (expected == digests.end())
+        {
+            continue;
+        }
+        std::string bytes;
+        for (const Item& item : presentItems(*c.converter))
+        {
+            bytes +=
+                std::to_string(item.value) + '\x1f' + item.key.c_str() + '\x1f' + item.text.c_str() + '\x1e';
+        }
+        const uint32_t digest =
+            static_cast<uint32_t>(::crc32(0L, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
+        EXPECT_EQ(expected->second, digest) << c.name;
+        ++checked;
+    }
+    EXPECT_EQ(25u, checked);
 }
 
 // The same letter means different things to different enumerations.
