@@ -52,7 +52,8 @@ inline int64_t proportionalPrice(int64_t price, int64_t count, int64_t perPurcha
 {
     if (perPurchase == 0)
         return 0;
-    const double value = static_cast<double>(price) * static_cast<double>(count) / static_cast<double>(perPurchase);
+    const double value =
+        static_cast<double>(price) * static_cast<double>(count) / static_cast<double>(perPurchase);
     if (!std::isfinite(value))
         return 0;
     // 2^63 is exactly representable; every double below it converts.

@@ -37,7 +37,10 @@ public:
 
     // The extended equality and the four texts; not a change detector.
     bool operator==(const CInterserverTournamentsCacheTournamentInfoEx& other) const;
-    bool operator!=(const CInterserverTournamentsCacheTournamentInfoEx& other) const { return !(*this == other); }
+    bool operator!=(const CInterserverTournamentsCacheTournamentInfoEx& other) const
+    {
+        return !(*this == other);
+    }
 };
 
 } // namespace Zavez

@@ -225,10 +225,12 @@ public:
         dropped = 0;
         sink(dropped, wire::u32, droppedGuard, 0u);
         sink(self.mphFinalTournamentId, wire::u32, wire::from(kMultiPhaseFinalVersion), 0u);
-        sink(self.mphSubphasesFinalDate, wire::text, wire::from(kMultiPhaseFinalVersion), hol::base::CStringUtf8());
+        sink(self.mphSubphasesFinalDate, wire::text, wire::from(kMultiPhaseFinalVersion),
+             hol::base::CStringUtf8());
 
         // Before 215 the extended record carries the prize table name.
-        sink(self.prizeTableName, wire::text, wire::from(kPrizeTableNameVersion), hol::base::CStringUtf8("Default"));
+        sink(self.prizeTableName, wire::text, wire::from(kPrizeTableNameVersion),
+             hol::base::CStringUtf8("Default"));
         sink(self.attributes, CAttributesMixin::Form(), wire::from(kAttributesVersion), Attributes());
     }
 

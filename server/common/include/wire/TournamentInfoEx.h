@@ -20,7 +20,7 @@ public:
     // Protocol version from which the stack and place fields travel.
     static constexpr uint32_t kStandingsVersion = 223;
 
-    unsigned int lvl = 0;  // current level index, 0 the first
+    unsigned int lvl = 0;      // current level index, 0 the first
     hol::base::CStringUtf8 le; // when the tournament finished or was cancelled
     unsigned int seatTime = 90;
     unsigned int playTime = 1800;

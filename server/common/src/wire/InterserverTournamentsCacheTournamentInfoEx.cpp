@@ -47,7 +47,8 @@ bool CInterserverTournamentsCacheTournamentInfoEx::operator==(
     const CInterserverTournamentsCacheTournamentInfoEx& other) const
 {
     return CTournamentInfoEx::operator==(other) && originalStartDate == other.originalStartDate &&
-           originalCreatedStamp == other.originalCreatedStamp && originalStartedStamp == other.originalStartedStamp &&
+           originalCreatedStamp == other.originalCreatedStamp &&
+           originalStartedStamp == other.originalStartedStamp &&
            originalEndedStamp == other.originalEndedStamp;
 }
 

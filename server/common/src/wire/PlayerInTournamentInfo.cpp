@@ -83,22 +83,23 @@ CStringUtf8 CPlayerInTournamentInfo::toString(uint32_t) const
 bool CPlayerInTournamentInfo::operator==(const CPlayerInTournamentInfo& o) const
 {
     return leadValue == o.leadValue && id == o.id && plEntryIdx == o.plEntryIdx && entryCnt == o.entryCnt &&
-           nick == o.nick && level == o.level && outLevel == o.outLevel && cash == o.cash && place == o.place &&
-           placeTo == o.placeTo && participated == o.participated && playerRate == o.playerRate &&
-           tableId == o.tableId && mainPrizeAmount == o.mainPrizeAmount &&
+           nick == o.nick && level == o.level && outLevel == o.outLevel && cash == o.cash &&
+           place == o.place && placeTo == o.placeTo && participated == o.participated &&
+           playerRate == o.playerRate && tableId == o.tableId && mainPrizeAmount == o.mainPrizeAmount &&
            secondPrizeAmount == o.secondPrizeAmount && extraBuyIn == o.extraBuyIn && rebuyFee == o.rebuyFee &&
            addonFee == o.addonFee && numberRebuy == o.numberRebuy && numberAddon == o.numberAddon &&
-           expectedPlace == o.expectedPlace && expectedPlaceTo == o.expectedPlaceTo && withTicket == o.withTicket &&
-           pro == o.pro && proColor == o.proColor && satelliteId == o.satelliteId && displayName == o.displayName &&
+           expectedPlace == o.expectedPlace && expectedPlaceTo == o.expectedPlaceTo &&
+           withTicket == o.withTicket && pro == o.pro && proColor == o.proColor &&
+           satelliteId == o.satelliteId && displayName == o.displayName &&
            playerCountryId == o.playerCountryId && playerName == o.playerName &&
            playerFamilyName == o.playerFamilyName && tag2 == o.tag2 &&
            tableIdAtLeavingTournament == o.tableIdAtLeavingTournament && wonTicket == o.wonTicket &&
            avatar == o.avatar && gender == o.gender && entryFeeTransactionId == o.entryFeeTransactionId &&
-           secondEntryFeeTransactionId == o.secondEntryFeeTransactionId && wonGrantTicket == o.wonGrantTicket &&
-           bounty == o.bounty && tournamentKnockout == o.tournamentKnockout &&
-           bntyKnockoutReward == o.bntyKnockoutReward && bntyPrize == o.bntyPrize &&
-           isRabbitHuntingPurchased == o.isRabbitHuntingPurchased && shootoutRound == o.shootoutRound &&
-           endingFunds == o.endingFunds && subphaseWin == o.subphaseWin;
+           secondEntryFeeTransactionId == o.secondEntryFeeTransactionId &&
+           wonGrantTicket == o.wonGrantTicket && bounty == o.bounty &&
+           tournamentKnockout == o.tournamentKnockout && bntyKnockoutReward == o.bntyKnockoutReward &&
+           bntyPrize == o.bntyPrize && isRabbitHuntingPurchased == o.isRabbitHuntingPurchased &&
+           shootoutRound == o.shootoutRound && endingFunds == o.endingFunds && subphaseWin == o.subphaseWin;
 }
 
 } // namespace Zavez

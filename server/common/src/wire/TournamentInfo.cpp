@@ -124,10 +124,10 @@ CStringUtf8 CTournamentInfo::fieldsToString() const
         const char* letters;
     };
     static const SMark kMarks[] = {
-        {kPrivate, "Pr"},        {kOnBreak, "Br"}, {kFlagBa, "Ba"},      {kFlagRe, "Re"},
-        {kCancelledByAdmin, "Ac"}, {kFlagAp, "Ap"}, {kSatellite, "Sa"},   {kFlagPa, "Pa"},
-        {kFlagSo, "So"},         {kRebuys, "Rb"},  {kDoubleRebuys, "R2"}, {kAddon, "Ad"},
-        {kLateRegistration, "Lr"}, {kFlagTc, "Tc"}, {kMultiPhaseFinal, "Fm"}, {kFlagFr, "Fr"},
+        {kPrivate, "Pr"},          {kOnBreak, "Br"}, {kFlagBa, "Ba"},          {kFlagRe, "Re"},
+        {kCancelledByAdmin, "Ac"}, {kFlagAp, "Ap"},  {kSatellite, "Sa"},       {kFlagPa, "Pa"},
+        {kFlagSo, "So"},           {kRebuys, "Rb"},  {kDoubleRebuys, "R2"},    {kAddon, "Ad"},
+        {kLateRegistration, "Lr"}, {kFlagTc, "Tc"},  {kMultiPhaseFinal, "Fm"}, {kFlagFr, "Fr"},
     };
     t(" [");
     for (const SMark& mark : kMarks)
@@ -138,31 +138,36 @@ CStringUtf8 CTournamentInfo::fieldsToString() const
 
 bool CTournamentInfo::operator==(const CTournamentInfo& o) const
 {
-    return static_cast<const CAttributesMixin&>(*this) == static_cast<const CAttributesMixin&>(o) && id == o.id &&
-           name == o.name && state == o.state && start == o.start && buyIn == o.buyIn && entryFee == o.entryFee &&
-           numEntries == o.numEntries && numReEntries == o.numReEntries && numPlayersLeft == o.numPlayersLeft &&
-           GT == o.GT && MT == o.MT && speed == o.speed && PT == o.PT && TT == o.TT && maxPl == o.maxPl &&
-           flags == o.flags && guaranteedPrizePool == o.guaranteedPrizePool && tblSize == o.tblSize &&
+    return static_cast<const CAttributesMixin&>(*this) == static_cast<const CAttributesMixin&>(o) &&
+           id == o.id && name == o.name && state == o.state && start == o.start && buyIn == o.buyIn &&
+           entryFee == o.entryFee && numEntries == o.numEntries && numReEntries == o.numReEntries &&
+           numPlayersLeft == o.numPlayersLeft && GT == o.GT && MT == o.MT && speed == o.speed && PT == o.PT &&
+           TT == o.TT && maxPl == o.maxPl && flags == o.flags &&
+           guaranteedPrizePool == o.guaranteedPrizePool && tblSize == o.tblSize &&
            numPlayersWithTickets == o.numPlayersWithTickets &&
-           numPlayersNotParticipated == o.numPlayersNotParticipated && numPlayersKicked == o.numPlayersKicked &&
-           prizeDistribution == o.prizeDistribution && feeMoneyType == o.feeMoneyType &&
-           feeSharePercent == o.feeSharePercent && playerRegistered == o.playerRegistered &&
-           playerReEntryPossible == o.playerReEntryPossible && grantTicketTName == o.grantTicketTName &&
-           entryMethod == o.entryMethod && colorMark == o.colorMark && grantTicketTId == o.grantTicketTId &&
-           lvlTime == o.lvlTime && postAddonLvlTime == o.postAddonLvlTime && style == o.style &&
+           numPlayersNotParticipated == o.numPlayersNotParticipated &&
+           numPlayersKicked == o.numPlayersKicked && prizeDistribution == o.prizeDistribution &&
+           feeMoneyType == o.feeMoneyType && feeSharePercent == o.feeSharePercent &&
+           playerRegistered == o.playerRegistered && playerReEntryPossible == o.playerReEntryPossible &&
+           grantTicketTName == o.grantTicketTName && entryMethod == o.entryMethod &&
+           colorMark == o.colorMark && grantTicketTId == o.grantTicketTId && lvlTime == o.lvlTime &&
+           postAddonLvlTime == o.postAddonLvlTime && style == o.style &&
            bnty_useKnockout == o.bnty_useKnockout && bnty_knockoutValue == o.bnty_knockoutValue &&
            bnty_useProgressiveKnockout == o.bnty_useProgressiveKnockout &&
-           bnty_progressiveKnockoutPart == o.bnty_progressiveKnockoutPart && bnty_useBounty == o.bnty_useBounty &&
-           bnty_bountyValue == o.bnty_bountyValue && bnty_useBountyPro == o.bnty_useBountyPro &&
-           bnty_bountyProValue == o.bnty_bountyProValue && bnty_MoneyType == o.bnty_MoneyType &&
-           maxEntries == o.maxEntries && entryUnionNumPlayers == o.entryUnionNumPlayers &&
-           fastFoldOccupancy == o.fastFoldOccupancy && fastFoldMinPlayers == o.fastFoldMinPlayers &&
-           fastFoldFinalStageNumPlayers == o.fastFoldFinalStageNumPlayers && reEntryTimeLimit == o.reEntryTimeLimit &&
+           bnty_progressiveKnockoutPart == o.bnty_progressiveKnockoutPart &&
+           bnty_useBounty == o.bnty_useBounty && bnty_bountyValue == o.bnty_bountyValue &&
+           bnty_useBountyPro == o.bnty_useBountyPro && bnty_bountyProValue == o.bnty_bountyProValue &&
+           bnty_MoneyType == o.bnty_MoneyType && maxEntries == o.maxEntries &&
+           entryUnionNumPlayers == o.entryUnionNumPlayers && fastFoldOccupancy == o.fastFoldOccupancy &&
+           fastFoldMinPlayers == o.fastFoldMinPlayers &&
+           fastFoldFinalStageNumPlayers == o.fastFoldFinalStageNumPlayers &&
+           reEntryTimeLimit == o.reEntryTimeLimit &&
            useSeparateBuyInForReEntry == o.useSeparateBuyInForReEntry && reEntryBuyIn == o.reEntryBuyIn &&
-           useSeparateEntryFeeForReEntry == o.useSeparateEntryFeeForReEntry && reEntryEntryFee == o.reEntryEntryFee &&
-           gameServerId == o.gameServerId && groupActivities == o.groupActivities &&
-           mixedGameTypeName == o.mixedGameTypeName && ipRestrictionMode == o.ipRestrictionMode &&
-           gpsRestrictionMode == o.gpsRestrictionMode && chineseContinuousPlay == o.chineseContinuousPlay &&
+           useSeparateEntryFeeForReEntry == o.useSeparateEntryFeeForReEntry &&
+           reEntryEntryFee == o.reEntryEntryFee && gameServerId == o.gameServerId &&
+           groupActivities == o.groupActivities && mixedGameTypeName == o.mixedGameTypeName &&
+           ipRestrictionMode == o.ipRestrictionMode && gpsRestrictionMode == o.gpsRestrictionMode &&
+           chineseContinuousPlay == o.chineseContinuousPlay &&
            needClubOwnerConfirm == o.needClubOwnerConfirm && club == o.club &&
            playingTimeLimit == o.playingTimeLimit && gameAnteType == o.gameAnteType &&
            mphTemplateTournamentId == o.mphTemplateTournamentId &&

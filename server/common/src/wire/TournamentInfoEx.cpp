@@ -118,23 +118,26 @@ bool CTournamentInfoEx::operator==(const CTournamentInfoEx& o) const
            secondPrizeDistribution == o.secondPrizeDistribution && requirePlayerTag == o.requirePlayerTag &&
            tag == o.tag && levelStartStake == o.levelStartStake && levelStakeFactor == o.levelStakeFactor &&
            numRebuyAllowed == o.numRebuyAllowed && rebuyTimeLimit == o.rebuyTimeLimit &&
-           rebuyHiChipsAmountThreshold == o.rebuyHiChipsAmountThreshold && rebuyChipsAmount == o.rebuyChipsAmount &&
-           rebuyChipsCost == o.rebuyChipsCost && addonTimeLimit == o.addonTimeLimit &&
-           addonChipsAmount == o.addonChipsAmount && addonChipsCost == o.addonChipsCost &&
-           extraBuyIn == o.extraBuyIn && virtualPrizePool == o.virtualPrizePool &&
-           numberOfRebuyMade == o.numberOfRebuyMade && numberOfAddonMade == o.numberOfAddonMade &&
-           lateRegistrationTimeLimit == o.lateRegistrationTimeLimit && ticketDistribution == o.ticketDistribution &&
-           ticketPrice == o.ticketPrice && specialPrizeDescription == o.specialPrizeDescription &&
-           sharedPrizeType == o.sharedPrizeType && playingTimeoutPrizeType == o.playingTimeoutPrizeType &&
-           ownerId == o.ownerId && ownerGuaranteedPrizeTransactionId == o.ownerGuaranteedPrizeTransactionId &&
-           ownerPrize2TransactionId == o.ownerPrize2TransactionId && finishLRAfterFPLT == o.finishLRAfterFPLT &&
-           finishLRAfterBubble == o.finishLRAfterBubble && templateTournamentId == o.templateTournamentId &&
-           lstBegDate == o.lstBegDate && lstEndDuration == o.lstEndDuration &&
-           lstCancelDuration == o.lstCancelDuration && shadowCopyPrizePool == o.shadowCopyPrizePool &&
-           spinTotalPrizeAmount == o.spinTotalPrizeAmount &&
+           rebuyHiChipsAmountThreshold == o.rebuyHiChipsAmountThreshold &&
+           rebuyChipsAmount == o.rebuyChipsAmount && rebuyChipsCost == o.rebuyChipsCost &&
+           addonTimeLimit == o.addonTimeLimit && addonChipsAmount == o.addonChipsAmount &&
+           addonChipsCost == o.addonChipsCost && extraBuyIn == o.extraBuyIn &&
+           virtualPrizePool == o.virtualPrizePool && numberOfRebuyMade == o.numberOfRebuyMade &&
+           numberOfAddonMade == o.numberOfAddonMade &&
+           lateRegistrationTimeLimit == o.lateRegistrationTimeLimit &&
+           ticketDistribution == o.ticketDistribution && ticketPrice == o.ticketPrice &&
+           specialPrizeDescription == o.specialPrizeDescription && sharedPrizeType == o.sharedPrizeType &&
+           playingTimeoutPrizeType == o.playingTimeoutPrizeType && ownerId == o.ownerId &&
+           ownerGuaranteedPrizeTransactionId == o.ownerGuaranteedPrizeTransactionId &&
+           ownerPrize2TransactionId == o.ownerPrize2TransactionId &&
+           finishLRAfterFPLT == o.finishLRAfterFPLT && finishLRAfterBubble == o.finishLRAfterBubble &&
+           templateTournamentId == o.templateTournamentId && lstBegDate == o.lstBegDate &&
+           lstEndDuration == o.lstEndDuration && lstCancelDuration == o.lstCancelDuration &&
+           shadowCopyPrizePool == o.shadowCopyPrizePool && spinTotalPrizeAmount == o.spinTotalPrizeAmount &&
            spinSelectedPrizeItemIndex == o.spinSelectedPrizeItemIndex && rebuyFee == o.rebuyFee &&
-           addonFee == o.addonFee && levelTableName == o.levelTableName && bountyPrizePool == o.bountyPrizePool &&
-           rummyCardsOnHand == o.rummyCardsOnHand && rummyNumDeals == o.rummyNumDeals && numDecks == o.numDecks &&
+           addonFee == o.addonFee && levelTableName == o.levelTableName &&
+           bountyPrizePool == o.bountyPrizePool && rummyCardsOnHand == o.rummyCardsOnHand &&
+           rummyNumDeals == o.rummyNumDeals && numDecks == o.numDecks &&
            shootoutRoundNumber == o.shootoutRoundNumber && minCash == o.minCash && maxCash == o.maxCash &&
            avgCash == o.avgCash && numTables == o.numTables && playerPlace == o.playerPlace &&
            playerPlaceTo == o.playerPlaceTo && playerExpectedPlace == o.playerExpectedPlace &&

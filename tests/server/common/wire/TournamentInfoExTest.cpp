@@ -62,8 +62,38 @@ TEST(TournamentInfoEx, RoundTripsAtEveryVersionBound)
     for (int i = 0; i < 20; ++i)
     {
         const auto original = randomRecord<CInterserverTournamentsCacheTournamentInfoEx>(random);
-        EXPECT_TRUE(readAt<CInterserverTournamentsCacheTournamentInfoEx>(bytesAt(original, 235), 235) == original);
+        EXPECT_TRUE(readAt<CInterserverTournamentsCacheTournamentInfoEx>(bytesAt(original, 235), 235) ==
+                    original);
     }
+}
+
+// A new record's extended part, byte for byte, at the current version.
+TEST(TournamentInfoEx, DefaultExtendedBytesAtVersion235)
+{
+    std::string e;
+    const auto u32 = [&e](uint32_t v)
+    {
+        for (int i = 0; i < 4; ++i)
+            e += static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    const auto b = [&e](int v) { e += static_cast<char>(v); };
+    b(0), b(0), b(0), u32(90), u32(1800), u32(240), u32(0), u32(2);     // lvl, le, times, minPlrs
+    b(0x40), b(0x35), b(0x0C), b(0), b(0), u32(0), b(1), b(0), u32(0);  // startFunds 100000, regDate, opaques
+    b(0), b('P'), b(0), u32(0), b(0), b(0), b('S'), b(0), b(0), b(0);   // opaque3 .. tag
+    b(0), u32(0), u32(0), u32(0), b(0), b(0), b(0), u32(0), b(0), b(0); // level stake .. add-on
+    b(0), b(0), u32(0), u32(0), u32(0), b(' '), b(0), b(0), b(0), b('_'), b('_');
+    u32(0), u32(0), u32(0), b(1), b(0), u32(0), b(0), b(0), u32(0), u32(0); // owners .. durations
+    b(0), b(0), u32(0xFFFFFFFF), b(0), b(0), b(7), b(0);
+    e += "Default";
+    b(0), u32(13), u32(1), u32(1), b(0);            // bounty pool, rummy, decks, shoot-out
+    b(0), b(0), b(0), b(0), b(1), b(1), b(1), b(0); // standings
+
+    CTournamentInfoEx record;
+    const std::string bytes = bytesAt(record, 235);
+    const std::string base = bytesAt(CTournamentInfo(), 235);
+    ASSERT_EQ(bytes.size(), base.size() + e.size());
+    EXPECT_EQ(bytes.substr(0, base.size()), base);
+    EXPECT_EQ(bytes.substr(base.size()), e);
 }
 
 TEST(TournamentInfoEx, PrizeTableNameMovesToTheBasePartAt215)
@@ -75,9 +105,18 @@ TEST(TournamentInfoEx, PrizeTableNameMovesToTheBasePartAt215)
     const std::string at214 = bytesAt(record, 214);
     const std::string at215 = bytesAt(record, 215);
     // Between ticketPrice (1 byte: 03) and specialPrizeDescription at 214.
-    EXPECT_NE(at214.find(std::string("\x03\x05\x00Turbo\x03\x00" "Car", 13)), std::string::npos);
-    EXPECT_EQ(at215.find(std::string("\x03\x05\x00Turbo\x03\x00" "Car", 13)), std::string::npos);
-    EXPECT_NE(at215.find(std::string("\x03\x00" "Car", 5)), std::string::npos);
+    EXPECT_NE(at214.find(std::string("\x03\x05\x00Turbo\x03\x00"
+                                     "Car",
+                                     13)),
+              std::string::npos);
+    EXPECT_EQ(at215.find(std::string("\x03\x05\x00Turbo\x03\x00"
+                                     "Car",
+                                     13)),
+              std::string::npos);
+    EXPECT_NE(at215.find(std::string("\x03\x00"
+                                     "Car",
+                                     5)),
+              std::string::npos);
 
     const CTournamentInfoEx back214 = readAt<CTournamentInfoEx>(at214, 214);
     const CTournamentInfoEx back215 = readAt<CTournamentInfoEx>(at215, 215);
@@ -148,12 +187,16 @@ TEST(TournamentInfoEx, ExtendedText)
         "[________________] lvl=0 le= seatTime=90 playTime=1800 brTime=240 regPeriod=0 minPlrs=2 "
         "startFunds=100000 regDate= lstBegDate= lstEndDuration=0 lstCancelDuration=0 tag= requirePlayerTag=0 "
         "levelChange=84 numRebuyAllowed=0 rebuyTimeLimit=0 rebuyHiChipsAmountThreshold=0 rebuyChipsAmount=0 "
-        "rebuyChipsCost=0 addonTimeLimit=0 addonChipsAmount=0 addonChipsCost=0 extraBuyIn=0 virtualPrizePool=0 "
-        "numberOfRebuyMade=0 numberOfAddonMade=0 lateRegistrationTimeLimit=0 ticketDistribution=32 ticketPrice=0 "
-        "levelTableName=Default specialPrizeDescription= sharedPrizeType=_ playingTimeoutPrizeType=_ ownerId=0 "
+        "rebuyChipsCost=0 addonTimeLimit=0 addonChipsAmount=0 addonChipsCost=0 extraBuyIn=0 "
+        "virtualPrizePool=0 "
+        "numberOfRebuyMade=0 numberOfAddonMade=0 lateRegistrationTimeLimit=0 ticketDistribution=32 "
+        "ticketPrice=0 "
+        "levelTableName=Default specialPrizeDescription= sharedPrizeType=_ playingTimeoutPrizeType=_ "
+        "ownerId=0 "
         "ownerGuaranteedPrizeTransactionId=0 ownerPrize2TransactionId=0 finishLRAfterFPLT=1 "
         "finishLRAfterBubble=0 templateTournamentId=0 shadowCopyPrizePool=0 spinTotalPrizeAmount=0 "
-        "spinSelectedPrizeItemIndex=-1 rebuyFee=0 addonFee=0 bountyPrizePool=0 numDecks=1 rummyCardsOnHand=13 "
+        "spinSelectedPrizeItemIndex=-1 rebuyFee=0 addonFee=0 bountyPrizePool=0 numDecks=1 "
+        "rummyCardsOnHand=13 "
         "rummyNumDeals=1 shootoutRoundNumber=0 minCash=0 maxCash=0 avgCash=0 numTables=0 playerPlace=-1/-1 "
         "playerExpectedPlace=-1 playerEntryCnt=0 )";
     ASSERT_GE(text.size(), extended.size());
@@ -208,7 +251,8 @@ TEST(TournamentInfoEx, EqualityOfTheExtendedRecords)
     CTournamentInfoEx copy(b);
     EXPECT_EQ(copy.noTicketLeftover, b.noTicketLeftover);
 
-    const auto differs = [&a](auto change) {
+    const auto differs = [&a](auto change)
+    {
         CTournamentInfoEx other = a;
         change(other);
         return a != other;
@@ -264,27 +308,31 @@ TEST(TournamentInfoEx, CalculatePrizePool)
     const SPoolCase cases[] = {
         {"sit-and-go with two ticket entries", [](CTournamentInfoEx& r) { sitAndGo(r); }, 400},
         {"club commission",
-         [](CTournamentInfoEx& r) {
+         [](CTournamentInfoEx& r)
+         {
              sitAndGo(r);
              r.club = 5;
              r.clubBuyinCommission = 10;
          },
          360},
         {"commission without a club",
-         [](CTournamentInfoEx& r) {
+         [](CTournamentInfoEx& r)
+         {
              sitAndGo(r);
              r.clubBuyinCommission = 10;
          },
          400},
         {"guarantee covers the bounty pool of the same money type",
-         [](CTournamentInfoEx& r) {
+         [](CTournamentInfoEx& r)
+         {
              computed300(r);
              r.guaranteedPrizePool = 1000;
              r.bountyPrizePool = 400;
          },
          600},
         {"bounty pool in another money type",
-         [](CTournamentInfoEx& r) {
+         [](CTournamentInfoEx& r)
+         {
              computed300(r);
              r.guaranteedPrizePool = 1000;
              r.bountyPrizePool = 400;
@@ -292,34 +340,39 @@ TEST(TournamentInfoEx, CalculatePrizePool)
          },
          1000},
         {"no guarantee",
-         [](CTournamentInfoEx& r) {
+         [](CTournamentInfoEx& r)
+         {
              computed300(r);
              r.bountyPrizePool = 400;
          },
          300},
         {"pool and bounties above the guarantee",
-         [](CTournamentInfoEx& r) {
+         [](CTournamentInfoEx& r)
+         {
              computed300(r);
              r.guaranteedPrizePool = 500;
              r.bountyPrizePool = 400;
          },
          300},
         {"more tickets than entries",
-         [](CTournamentInfoEx& r) {
+         [](CTournamentInfoEx& r)
+         {
              computed300(r);
              r.numPlayersWithTickets = 5;
              r.extraBuyIn = 50;
          },
          50},
         {"more absent and kicked than entries does not wrap",
-         [](CTournamentInfoEx& r) {
+         [](CTournamentInfoEx& r)
+         {
              computed300(r);
              r.numPlayersNotParticipated = 2;
              r.numPlayersKicked = 2;
          },
          0},
         {"absent and kicked entries pay nothing",
-         [](CTournamentInfoEx& r) {
+         [](CTournamentInfoEx& r)
+         {
              r.numEntries = 10;
              r.buyIn = 100;
              r.numPlayersNotParticipated = 1;
@@ -327,7 +380,8 @@ TEST(TournamentInfoEx, CalculatePrizePool)
          },
          700},
         {"re-entries at their own price",
-         [](CTournamentInfoEx& r) {
+         [](CTournamentInfoEx& r)
+         {
              r.numEntries = 10;
              r.numReEntries = 4;
              r.buyIn = 100;
@@ -337,7 +391,8 @@ TEST(TournamentInfoEx, CalculatePrizePool)
          },
          800},
         {"spin-and-go ignores guarantee and extra buy-in",
-         [](CTournamentInfoEx& r) {
+         [](CTournamentInfoEx& r)
+         {
              computed300(r);
              r.prizeDistribution = 'P';
              r.guaranteedPrizePool = 1000;
@@ -345,20 +400,23 @@ TEST(TournamentInfoEx, CalculatePrizePool)
          },
          0},
         {"spin-and-go drawn prize",
-         [](CTournamentInfoEx& r) {
+         [](CTournamentInfoEx& r)
+         {
              r.prizeDistribution = 'P';
              r.spinTotalPrizeAmount = 12345;
          },
          12345},
         {"shadow copy for a 'G' ticket distribution",
-         [](CTournamentInfoEx& r) {
+         [](CTournamentInfoEx& r)
+         {
              computed300(r);
              r.ticketDistribution = 'G';
              r.shadowCopyPrizePool = 777;
          },
          777},
         {"no shadow copy while a sit-and-go fills",
-         [](CTournamentInfoEx& r) {
+         [](CTournamentInfoEx& r)
+         {
              r.TT = 'G';
              r.maxPl = 6;
              r.numEntries = 5;
@@ -368,7 +426,8 @@ TEST(TournamentInfoEx, CalculatePrizePool)
          },
          600},
         {"a negative shadow copy counts as 0",
-         [](CTournamentInfoEx& r) {
+         [](CTournamentInfoEx& r)
+         {
              computed300(r);
              r.ticketDistribution = 'G';
              r.shadowCopyPrizePool = -5;
@@ -376,7 +435,8 @@ TEST(TournamentInfoEx, CalculatePrizePool)
          },
          20},
         {"products saturate",
-         [](CTournamentInfoEx& r) {
+         [](CTournamentInfoEx& r)
+         {
              r.numEntries = 4000000000u;
              r.buyIn = kMax / 3;
              r.extraBuyIn = 1000;
@@ -478,7 +538,8 @@ TEST(TournamentInfoEx, TruncatedAndMalformedInputFails)
     record.numTables = 200;
     const std::string bytes = bytesAt(record, 235);
     for (size_t cut = 0; cut < bytes.size(); cut += 7)
-        EXPECT_TRUE(wire::test::readFails<CInterserverTournamentsCacheTournamentInfoEx>(bytes.substr(0, cut), 235))
+        EXPECT_TRUE(
+            wire::test::readFails<CInterserverTournamentsCacheTournamentInfoEx>(bytes.substr(0, cut), 235))
             << cut;
 
     // A variable-length shoot-out number whose fifth byte still continues.

@@ -110,8 +110,9 @@ TEST(TournamentInfo, UnchangedRecordIsFiveBytesAndReadsAsDefaults)
 TEST(TournamentInfo, DefaultRecordBytesAtVersion235)
 {
     SBytes e;
-    e.u32(0).b(1).str("").b('A').str("").b(0x00).b(0x21); // id, kind, name, state, start, buyIn 0, entryFee -1
-    e.u32(0).u32(0).u32(0);                               // numEntries, numReEntries, numPlayersLeft
+    e.u32(0).b(1).str("").b('A').str("").b(0x00).b(
+        0x21);              // id, kind, name, state, start, buyIn 0, entryFee -1
+    e.u32(0).u32(0).u32(0); // numEntries, numReEntries, numPlayersLeft
     e.b('H').b('P').b(5).b('F').b('S').u32(0).u32(0).b(0); // GT MT speed PT TT maxPl flags guarantee
     e.u32(6).u32(0).u32(0).u32(0).b('T').b('P').u32(0);    // tblSize, ticket/absent/kicked, distribution, fee
     e.b(0).b(0).str("").b('M').str("").u32(0).u32(300).u32(0).str("");
@@ -226,7 +227,8 @@ TEST(TournamentInfo, DefaultText)
         "bnty_bountyValue=0 bnty_useBountyPro=0 bnty_bountyProValue=0 bnty_MoneyType=P maxEntries=1 "
         "entryUnionNumPlayers=18 fastFoldOccupancy=10 fastFoldMinPlayers=2 fastFoldFinalStageNumPlayers=18 "
         "reEntryTimeLimit=0 useSeparateBuyInForReEntry=0 reEntryBuyIn=0 useSeparateEntryFeeForReEntry=0 "
-        "reEntryEntryFee=0 mixedGameTypeName= ipRestrictionMode=_ gpsRestrictionMode=_ chineseContinuousPlay=_ "
+        "reEntryEntryFee=0 mixedGameTypeName= ipRestrictionMode=_ gpsRestrictionMode=_ "
+        "chineseContinuousPlay=_ "
         "needClubOwnerConfirm=0 club=0 clubBuyinCommission=0 playingTimeLimit=0 gameAnteType=_ "
         "mphTemplateTournamentId=0 mphPeriodBetweenSubphases=0 mphPhaseNumber=0 mphSubphaseNumber=0 "
         "mphNumSubphases=0 mphLimitNumLevels=0 mphFinalTournamentId=0 mphSubphasesFinalDate= "
@@ -274,7 +276,8 @@ TEST(TournamentInfo, EqualityLeavesOutKindAndClubCommission)
     b.clubBuyinCommission = 99;
     EXPECT_TRUE(a == b);
 
-    const auto differs = [&a](auto change) {
+    const auto differs = [&a](auto change)
+    {
         CTournamentInfo other = a;
         change(other);
         return !(a == other) && a != other;
