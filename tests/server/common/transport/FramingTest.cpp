@@ -2,6 +2,8 @@
 
 #include "hol/base/Exception.h"
 #include "hol/base/SentryEvent.h"
+#include "hol/base/logging/BufferAppender.h"
+#include "hol/base/logging/LoggingManager.h"
 #include "serializer/Message.h"
 #include "transport/MessageQueue.h"
 #include "transport/RawDistiler.h"
@@ -137,6 +139,9 @@ TEST_F(Framing, UndecodableFramesAreDroppedAndTheNextIsDecoded)
 {
     CSentryEvent::initialize();
     CSentryEvent::clearSentReports();
+    // Logging is not configured here: lines collect in the start-up buffer.
+    auto& logged = hol::base::logging::CLoggingManager::instance().initBuffer();
+    logged.clear();
     const std::string result = encode(*MessagePtr(makeResult(transportRegistry(), 9)), 235);
     struct Case
     {
@@ -159,6 +164,11 @@ TEST_F(Framing, UndecodableFramesAreDroppedAndTheNextIsDecoded)
         ASSERT_NE(next, nullptr) << c.name;
         EXPECT_EQ(resultSource(*next), 77u) << c.name;
     }
+    const std::string log = logged.text().c_str();
+    EXPECT_NE(
+        log.find("[Zavez.Commonserver.Distiler] Error creating a message with type: (Lo: 255, hi: 255)"),
+        std::string::npos)
+        << log;
     const auto reports = CSentryEvent::sentReports();
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].level, 2);

@@ -1,4 +1,5 @@
 list(APPEND HOL_BASE_TEST_SOURCES
     base/config/LibraryInitializerTest.cpp
     base/config/ConfigManagerTest.cpp
-    base/config/SystemEventHandlerTest.cpp)
+    base/config/SystemEventHandlerTest.cpp
+    base/config/SentryTest.cpp)
