@@ -1,6 +1,7 @@
 // Input: a path text, a NUL byte, then an XML document. The document is
-// parsed, walked by the path and element by element, and written again
-// through the writer; the rewritten text must parse back.
+// parsed the system's way (as a checked UTF-8 text), walked by the path and
+// element by element, and written again through the writer; the rewritten
+// text must parse back.
 #include "hol/base/Exception.h"
 #include "hol/base/xml/XmlElem.h"
 #include "hol/base/xml/XmlWriter.h"
@@ -42,10 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string text = split == std::string::npos ? input : input.substr(split + 1);
 
     TiXmlDocument document;
-    document.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
     try
     {
-        checkDocument(document);
+        parseDocument(document, CStringUtf8(text.data(), text.size()));
     }
     catch (const hol::base::EException&)
     {
@@ -76,7 +76,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
     TiXmlDocument again;
-    again.Parse(writer.text().c_str(), nullptr, TIXML_ENCODING_UTF8);
-    checkDocument(again);
+    parseDocument(again, writer.text());
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "hol/base/xml/XmlParser.h"
 
 #include <cstring>
+#include <string>
 #include <tinyxml.h>
 
 namespace hol::base::xml
@@ -334,6 +335,17 @@ void checkDocument(const TiXmlDocument& document)
     {
         throw EXmlNullNode();
     }
+}
+
+void parseDocument(TiXmlDocument& document, const CStringUtf8& text)
+{
+    // TinyXML steps over a whole sequence at a time; the spare NUL bytes stop
+    // it even where a sequence were cut short.
+    constexpr size_t Spare = 8;
+    std::string padded(text.begin(), text.byteSize());
+    padded.append(Spare, '\0');
+    document.Parse(padded.c_str(), nullptr, TIXML_ENCODING_UTF8);
+    checkDocument(document);
 }
 
 bool hasNoControlCharacters(const CStringUtf8& text)

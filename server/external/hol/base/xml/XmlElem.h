@@ -98,6 +98,13 @@ private:
 // the parse failed, EXmlNullNode when there is no root element.
 void checkDocument(const TiXmlDocument& document);
 
+// Parses the text into the document as UTF-8, then checkDocument. The way to
+// parse text from files and peers: TinyXML reads past the end of a text that
+// ends inside a multi-byte sequence, which a CStringUtf8 never does (its
+// bytes were checked when it was made), and the text is handed over with
+// spare NUL bytes behind it besides.
+void parseDocument(TiXmlDocument& document, const CStringUtf8& text);
+
 // True when no character of the text is below U+0020.
 bool hasNoControlCharacters(const CStringUtf8& text);
 

@@ -44,8 +44,7 @@ class XmlElemTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_document.Parse(fixture("paths.xml").c_str(), nullptr, TIXML_ENCODING_UTF8);
-        checkDocument(m_document);
+        parseDocument(m_document, fixture("paths.xml").c_str());
         m_root = CXmlElem(m_document.RootElement());
     }
 
@@ -288,7 +287,28 @@ TEST(XmlDocumentTest, BrokenTextsGiveTinyXmlsErrorWithItsPosition)
         TiXmlDocument document;
         document.Parse(c.text, nullptr, TIXML_ENCODING_UTF8);
         EXPECT_EQ(thrownText<EXmlException>([&] { checkDocument(document); }), c.error);
+        TiXmlDocument again;
+        EXPECT_EQ(thrownText<EXmlException>([&] { parseDocument(again, c.text); }), c.error);
     }
+}
+
+TEST(XmlDocumentTest, TextThatIsNotUtf8NeverReachesTinyXml)
+{
+    // TinyXML would step over the NUL behind a cut sequence and read on
+    // past the text.
+    for (const char* bytes : {"<a x=\"1\"/>\xD5", "<a\xF4", "<a>\xE2\x82</a>"})
+    {
+        SCOPED_TRACE(bytes);
+        EXPECT_THROW(
+            {
+                TiXmlDocument document;
+                parseDocument(document, CStringUtf8(bytes));
+            },
+            hol::base::EUtf8EncodingException);
+    }
+    TiXmlDocument document;
+    parseDocument(document, CStringUtf8("<a x=\"\xC3\xB1\"><b/></a>"));
+    EXPECT_STREQ(CXmlElem(document.RootElement()).attribute("x").value().c_str(), "\xC3\xB1");
 }
 
 TEST(XmlDocumentTest, BrokenAndRootlessFiles)
