@@ -25,11 +25,16 @@ enum class EValueText
     GameType,
     PotType,
     MoneyType,
-    GameSpeed
+    GameSpeed,
+    TournamentState,
+    TournamentType,
+    TournamentPrizeDistribution,
+    SharedPrizeType
 };
 
-// The translation key of a value in one of the value-text tables ("gt.holdem"
-// for 'H' in GameType); "default" for a value the table lacks.
+// The translation key of a value in the process-wide value-text converter of
+// that table ("gt.holdem" for 'H' in GameType); "default" for a value the
+// converter lacks, and for every value until the converters are filled.
 hol::base::CStringUtf8 valueTextKey(EValueText table, int value);
 
 // The text of an amount of money type `moneyType` (-1: none) as record texts

@@ -6,12 +6,22 @@
 #include <vector>
 
 #include "hol/base/Exception.h"
+#include "valuetext/ValueTextConverters.h"
 #include "wire/RecordText.h"
 
 namespace Zavez
 {
 namespace
 {
+
+// Record texts print keys of the process-wide converters, which the client
+// fills at start-up.
+class CValueTextsEnvironment : public ::testing::Environment
+{
+public:
+    void SetUp() override { registerValueTextConverters(); }
+};
+const auto* const s_valueTexts = ::testing::AddGlobalTestEnvironment(new CValueTextsEnvironment);
 
 using hol::base::CStringUtf8;
 
@@ -218,6 +228,16 @@ TEST(RecordText, ValueKeysFallBackToDefault)
     EXPECT_EQ(wire::valueTextKey(wire::EValueText::GameSpeed, 5), CStringUtf8("gs.normal"));
     EXPECT_EQ(wire::valueTextKey(wire::EValueText::GameType, 'h'), CStringUtf8("default"));
     EXPECT_EQ(wire::valueTextKey(wire::EValueText::GameSpeed, 4), CStringUtf8("default"));
+}
+
+TEST(RecordText, KeysFollowTheConvertersAsTheServerRefillsThem)
+{
+    moneyTypeConverter.setItemsFromVector({CValueTextConverter::Item(
+        'P', CStringUtf8("mt.diamonds"), CStringUtf8("Diamonds"), CStringUtf8("%1"))});
+    EXPECT_EQ(wire::valueTextKey(wire::EValueText::MoneyType, 'P'), CStringUtf8("mt.diamonds"));
+    EXPECT_EQ(wire::valueTextKey(wire::EValueText::MoneyType, 'R'), CStringUtf8("default"));
+    registerValueTextConverters();
+    EXPECT_EQ(wire::valueTextKey(wire::EValueText::MoneyType, 'P'), CStringUtf8("mt.money-17"));
 }
 
 } // namespace
