@@ -5,6 +5,7 @@
 #include <new>
 
 #include "serializer/Holder.h"
+#include "serializer/PlaceholderRecord.h"
 #include "serializer/SelfHolder.h"
 #include "serializer/VecHolder.h"
 
@@ -57,6 +58,10 @@ public:
     virtual size_t holderAlignment() const = 0;
     // The exact holder class for the scalar kinds (see EHolderKind).
     virtual EHolderKind holderKind() const { return EHolderKind::Other; }
+
+    // True when the field carries a record class that is still a placeholder
+    // (see CPlaceholderRecord): such a field cannot travel yet.
+    virtual bool isPlaceholder() const { return false; }
 
     const char* name() const { return m_name; }
     const char* description() const { return m_description; }
@@ -234,6 +239,7 @@ public:
     {
         return new (storage) Holder(this->versionBound(), this->isRemoved());
     }
+    bool isPlaceholder() const override { return kIsPlaceholderRecord<R>; }
 
 private:
     const char* m_typeName;
@@ -257,6 +263,7 @@ public:
     {
         return new (storage) Holder(this->versionBound(), this->isRemoved());
     }
+    bool isPlaceholder() const override { return kIsPlaceholderRecord<T>; }
 
 private:
     const char* m_typeName;
@@ -278,6 +285,7 @@ public:
     {
         return new (storage) CSelfHolder<R>(this->versionBound(), this->isRemoved());
     }
+    bool isPlaceholder() const override { return kIsPlaceholderRecord<R>; }
 
 private:
     const char* m_typeName;

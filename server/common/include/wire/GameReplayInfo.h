@@ -1,0 +1,16 @@
+#pragma once
+
+#include "serializer/PlaceholderRecord.h"
+
+namespace Zavez
+{
+
+// Wire record carried by protocol messages. Its fields are not built yet: it
+// refuses to travel (see CPlaceholderRecord).
+class CGameReplayInfo : public CPlaceholderRecord
+{
+public:
+    CGameReplayInfo();
+};
+
+} // namespace Zavez

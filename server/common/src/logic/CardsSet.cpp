@@ -1,0 +1,8 @@
+#include "logic/CardsSet.h"
+
+namespace Zavez
+{
+
+CCardsSet::CCardsSet() : CPlaceholderRecord("CCardsSet") {}
+
+} // namespace Zavez

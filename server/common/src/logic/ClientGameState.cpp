@@ -1,0 +1,8 @@
+#include "logic/ClientGameState.h"
+
+namespace Zavez
+{
+
+CClientGameState::CClientGameState() : CPlaceholderRecord("CClientGameState") {}
+
+} // namespace Zavez

@@ -1,0 +1,8 @@
+#include "logic/ClientSeat.h"
+
+namespace Zavez
+{
+
+CClientSeat::CClientSeat() : CPlaceholderRecord("CClientSeat") {}
+
+} // namespace Zavez

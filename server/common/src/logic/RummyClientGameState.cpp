@@ -1,0 +1,8 @@
+#include "logic/RummyClientGameState.h"
+
+namespace Zavez
+{
+
+CRummyClientGameState::CRummyClientGameState() : CPlaceholderRecord("CRummyClientGameState") {}
+
+} // namespace Zavez

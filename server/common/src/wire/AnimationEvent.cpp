@@ -1,0 +1,8 @@
+#include "wire/AnimationEvent.h"
+
+namespace Zavez
+{
+
+CAnimationEvent::CAnimationEvent() : CPlaceholderRecord("CAnimationEvent") {}
+
+} // namespace Zavez

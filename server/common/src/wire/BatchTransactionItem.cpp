@@ -1,0 +1,8 @@
+#include "wire/BatchTransactionItem.h"
+
+namespace Zavez
+{
+
+CBatchTransactionItem::CBatchTransactionItem() : CPlaceholderRecord("CBatchTransactionItem") {}
+
+} // namespace Zavez

@@ -1,0 +1,8 @@
+#include "wire/BountyKnockoutInfo.h"
+
+namespace Zavez
+{
+
+CBountyKnockoutInfo::CBountyKnockoutInfo() : CPlaceholderRecord("CBountyKnockoutInfo") {}
+
+} // namespace Zavez

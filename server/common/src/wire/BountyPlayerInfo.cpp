@@ -1,0 +1,8 @@
+#include "wire/BountyPlayerInfo.h"
+
+namespace Zavez
+{
+
+CBountyPlayerInfo::CBountyPlayerInfo() : CPlaceholderRecord("CBountyPlayerInfo") {}
+
+} // namespace Zavez

@@ -1,0 +1,8 @@
+#include "wire/CashInfo.h"
+
+namespace Zavez
+{
+
+CCashInfo::CCashInfo() : CPlaceholderRecord("CCashInfo") {}
+
+} // namespace Zavez

@@ -1,0 +1,8 @@
+#include "wire/ChatMessageInfo.h"
+
+namespace Zavez
+{
+
+CChatMessageInfo::CChatMessageInfo() : CPlaceholderRecord("CChatMessageInfo") {}
+
+} // namespace Zavez

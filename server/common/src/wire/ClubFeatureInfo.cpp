@@ -1,0 +1,8 @@
+#include "wire/ClubFeatureInfo.h"
+
+namespace Zavez
+{
+
+CClubFeatureInfo::CClubFeatureInfo() : CPlaceholderRecord("CClubFeatureInfo") {}
+
+} // namespace Zavez

@@ -1,0 +1,8 @@
+#include "wire/ClubFinancialHistoryInfo.h"
+
+namespace Zavez
+{
+
+CClubFinancialHistoryInfo::CClubFinancialHistoryInfo() : CPlaceholderRecord("CClubFinancialHistoryInfo") {}
+
+} // namespace Zavez

@@ -1,0 +1,8 @@
+#include "wire/ClubInfo.h"
+
+namespace Zavez
+{
+
+CClubInfo::CClubInfo() : CPlaceholderRecord("CClubInfo") {}
+
+} // namespace Zavez

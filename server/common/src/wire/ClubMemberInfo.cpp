@@ -1,0 +1,8 @@
+#include "wire/ClubMemberInfo.h"
+
+namespace Zavez
+{
+
+CClubMemberInfo::CClubMemberInfo() : CPlaceholderRecord("CClubMemberInfo") {}
+
+} // namespace Zavez

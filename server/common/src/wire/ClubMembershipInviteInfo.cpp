@@ -1,0 +1,8 @@
+#include "wire/ClubMembershipInviteInfo.h"
+
+namespace Zavez
+{
+
+CClubMembershipInviteInfo::CClubMembershipInviteInfo() : CPlaceholderRecord("CClubMembershipInviteInfo") {}
+
+} // namespace Zavez

@@ -1,0 +1,8 @@
+#include "wire/ClubMembershipRequestInfo.h"
+
+namespace Zavez
+{
+
+CClubMembershipRequestInfo::CClubMembershipRequestInfo() : CPlaceholderRecord("CClubMembershipRequestInfo") {}
+
+} // namespace Zavez

@@ -1,0 +1,11 @@
+#include "wire/ClubOwnerHistoryInfoForTable.h"
+
+namespace Zavez
+{
+
+CClubOwnerHistoryInfoForTable::CClubOwnerHistoryInfoForTable()
+    : CPlaceholderRecord("CClubOwnerHistoryInfoForTable")
+{
+}
+
+} // namespace Zavez

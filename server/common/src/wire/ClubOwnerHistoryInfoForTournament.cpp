@@ -1,0 +1,11 @@
+#include "wire/ClubOwnerHistoryInfoForTournament.h"
+
+namespace Zavez
+{
+
+CClubOwnerHistoryInfoForTournament::CClubOwnerHistoryInfoForTournament()
+    : CPlaceholderRecord("CClubOwnerHistoryInfoForTournament")
+{
+}
+
+} // namespace Zavez

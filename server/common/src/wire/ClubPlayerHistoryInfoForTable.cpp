@@ -1,0 +1,11 @@
+#include "wire/ClubPlayerHistoryInfoForTable.h"
+
+namespace Zavez
+{
+
+CClubPlayerHistoryInfoForTable::CClubPlayerHistoryInfoForTable()
+    : CPlaceholderRecord("CClubPlayerHistoryInfoForTable")
+{
+}
+
+} // namespace Zavez

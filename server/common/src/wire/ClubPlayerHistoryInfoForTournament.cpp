@@ -1,0 +1,11 @@
+#include "wire/ClubPlayerHistoryInfoForTournament.h"
+
+namespace Zavez
+{
+
+CClubPlayerHistoryInfoForTournament::CClubPlayerHistoryInfoForTournament()
+    : CPlaceholderRecord("CClubPlayerHistoryInfoForTournament")
+{
+}
+
+} // namespace Zavez

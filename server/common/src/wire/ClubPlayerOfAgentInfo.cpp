@@ -1,0 +1,8 @@
+#include "wire/ClubPlayerOfAgentInfo.h"
+
+namespace Zavez
+{
+
+CClubPlayerOfAgentInfo::CClubPlayerOfAgentInfo() : CPlaceholderRecord("CClubPlayerOfAgentInfo") {}
+
+} // namespace Zavez

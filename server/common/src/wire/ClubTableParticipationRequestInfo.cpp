@@ -1,0 +1,11 @@
+#include "wire/ClubTableParticipationRequestInfo.h"
+
+namespace Zavez
+{
+
+CClubTableParticipationRequestInfo::CClubTableParticipationRequestInfo()
+    : CPlaceholderRecord("CClubTableParticipationRequestInfo")
+{
+}
+
+} // namespace Zavez

@@ -1,0 +1,8 @@
+#include "wire/ClubTablePlayerInfoEx.h"
+
+namespace Zavez
+{
+
+CClubTablePlayerInfoEx::CClubTablePlayerInfoEx() : CPlaceholderRecord("CClubTablePlayerInfoEx") {}
+
+} // namespace Zavez

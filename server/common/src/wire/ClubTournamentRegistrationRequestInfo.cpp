@@ -1,0 +1,11 @@
+#include "wire/ClubTournamentRegistrationRequestInfo.h"
+
+namespace Zavez
+{
+
+CClubTournamentRegistrationRequestInfo::CClubTournamentRegistrationRequestInfo()
+    : CPlaceholderRecord("CClubTournamentRegistrationRequestInfo")
+{
+}
+
+} // namespace Zavez

@@ -1,0 +1,11 @@
+#include "wire/ClubUnionFinancialHistoryInfo.h"
+
+namespace Zavez
+{
+
+CClubUnionFinancialHistoryInfo::CClubUnionFinancialHistoryInfo()
+    : CPlaceholderRecord("CClubUnionFinancialHistoryInfo")
+{
+}
+
+} // namespace Zavez

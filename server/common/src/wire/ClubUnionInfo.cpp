@@ -1,0 +1,8 @@
+#include "wire/ClubUnionInfo.h"
+
+namespace Zavez
+{
+
+CClubUnionInfo::CClubUnionInfo() : CPlaceholderRecord("CClubUnionInfo") {}
+
+} // namespace Zavez

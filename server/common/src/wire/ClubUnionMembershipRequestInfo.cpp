@@ -1,0 +1,11 @@
+#include "wire/ClubUnionMembershipRequestInfo.h"
+
+namespace Zavez
+{
+
+CClubUnionMembershipRequestInfo::CClubUnionMembershipRequestInfo()
+    : CPlaceholderRecord("CClubUnionMembershipRequestInfo")
+{
+}
+
+} // namespace Zavez

@@ -1,0 +1,8 @@
+#include "wire/ConnectedPlayerInfo.h"
+
+namespace Zavez
+{
+
+CConnectedPlayerInfo::CConnectedPlayerInfo() : CPlaceholderRecord("CConnectedPlayerInfo") {}
+
+} // namespace Zavez

@@ -1,0 +1,8 @@
+#include "wire/CountryInfo.h"
+
+namespace Zavez
+{
+
+CCountryInfo::CCountryInfo() : CPlaceholderRecord("CCountryInfo") {}
+
+} // namespace Zavez

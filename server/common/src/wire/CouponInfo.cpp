@@ -1,0 +1,8 @@
+#include "wire/CouponInfo.h"
+
+namespace Zavez
+{
+
+CCouponInfo::CCouponInfo() : CPlaceholderRecord("CCouponInfo") {}
+
+} // namespace Zavez

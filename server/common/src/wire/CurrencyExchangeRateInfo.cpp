@@ -1,0 +1,8 @@
+#include "wire/CurrencyExchangeRateInfo.h"
+
+namespace Zavez
+{
+
+CCurrencyExchangeRateInfo::CCurrencyExchangeRateInfo() : CPlaceholderRecord("CCurrencyExchangeRateInfo") {}
+
+} // namespace Zavez

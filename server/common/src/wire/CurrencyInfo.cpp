@@ -1,0 +1,8 @@
+#include "wire/CurrencyInfo.h"
+
+namespace Zavez
+{
+
+CCurrencyInfo::CCurrencyInfo() : CPlaceholderRecord("CCurrencyInfo") {}
+
+} // namespace Zavez

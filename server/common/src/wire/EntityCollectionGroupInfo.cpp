@@ -1,0 +1,8 @@
+#include "wire/EntityCollectionGroupInfo.h"
+
+namespace Zavez
+{
+
+CEntityCollectionGroupInfo::CEntityCollectionGroupInfo() : CPlaceholderRecord("CEntityCollectionGroupInfo") {}
+
+} // namespace Zavez

@@ -1,0 +1,11 @@
+#include "wire/EntityCollectionPermissionInfo.h"
+
+namespace Zavez
+{
+
+CEntityCollectionPermissionInfo::CEntityCollectionPermissionInfo()
+    : CPlaceholderRecord("CEntityCollectionPermissionInfo")
+{
+}
+
+} // namespace Zavez

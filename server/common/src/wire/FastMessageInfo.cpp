@@ -1,0 +1,8 @@
+#include "wire/FastMessageInfo.h"
+
+namespace Zavez
+{
+
+CFastMessageInfo::CFastMessageInfo() : CPlaceholderRecord("CFastMessageInfo") {}
+
+} // namespace Zavez

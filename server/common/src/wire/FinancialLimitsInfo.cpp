@@ -1,0 +1,8 @@
+#include "wire/FinancialLimitsInfo.h"
+
+namespace Zavez
+{
+
+CFinancialLimitsInfo::CFinancialLimitsInfo() : CPlaceholderRecord("CFinancialLimitsInfo") {}
+
+} // namespace Zavez

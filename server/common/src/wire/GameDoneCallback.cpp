@@ -1,0 +1,8 @@
+#include "wire/GameDoneCallback.h"
+
+namespace Zavez
+{
+
+CGameDoneCallback::CGameDoneCallback() : CPlaceholderRecord("CGameDoneCallback") {}
+
+} // namespace Zavez

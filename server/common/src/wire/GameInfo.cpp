@@ -1,0 +1,8 @@
+#include "wire/GameInfo.h"
+
+namespace Zavez
+{
+
+CGameInfo::CGameInfo() : CPlaceholderRecord("CGameInfo") {}
+
+} // namespace Zavez

@@ -1,0 +1,8 @@
+#include "wire/GameReplayInfo.h"
+
+namespace Zavez
+{
+
+CGameReplayInfo::CGameReplayInfo() : CPlaceholderRecord("CGameReplayInfo") {}
+
+} // namespace Zavez

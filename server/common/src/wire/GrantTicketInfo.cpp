@@ -1,0 +1,8 @@
+#include "wire/GrantTicketInfo.h"
+
+namespace Zavez
+{
+
+CGrantTicketInfo::CGrantTicketInfo() : CPlaceholderRecord("CGrantTicketInfo") {}
+
+} // namespace Zavez

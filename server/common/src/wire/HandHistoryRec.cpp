@@ -1,0 +1,8 @@
+#include "wire/HandHistoryRec.h"
+
+namespace Zavez
+{
+
+CHandHistoryRec::CHandHistoryRec() : CPlaceholderRecord("CHandHistoryRec") {}
+
+} // namespace Zavez

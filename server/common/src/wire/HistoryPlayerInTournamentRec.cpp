@@ -1,0 +1,11 @@
+#include "wire/HistoryPlayerInTournamentRec.h"
+
+namespace Zavez
+{
+
+CHistoryPlayerInTournamentRec::CHistoryPlayerInTournamentRec()
+    : CPlaceholderRecord("CHistoryPlayerInTournamentRec")
+{
+}
+
+} // namespace Zavez

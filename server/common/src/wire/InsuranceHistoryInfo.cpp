@@ -1,0 +1,8 @@
+#include "wire/InsuranceHistoryInfo.h"
+
+namespace Zavez
+{
+
+CInsuranceHistoryInfo::CInsuranceHistoryInfo() : CPlaceholderRecord("CInsuranceHistoryInfo") {}
+
+} // namespace Zavez

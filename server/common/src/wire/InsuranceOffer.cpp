@@ -1,0 +1,8 @@
+#include "wire/InsuranceOffer.h"
+
+namespace Zavez
+{
+
+CInsuranceOffer::CInsuranceOffer() : CPlaceholderRecord("CInsuranceOffer") {}
+
+} // namespace Zavez

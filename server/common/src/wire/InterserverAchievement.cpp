@@ -1,0 +1,8 @@
+#include "wire/InterserverAchievement.h"
+
+namespace Zavez
+{
+
+CInterserverAchievement::CInterserverAchievement() : CPlaceholderRecord("CInterserverAchievement") {}
+
+} // namespace Zavez

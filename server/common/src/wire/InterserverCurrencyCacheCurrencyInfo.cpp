@@ -1,0 +1,11 @@
+#include "wire/InterserverCurrencyCacheCurrencyInfo.h"
+
+namespace Zavez
+{
+
+CInterserverCurrencyCacheCurrencyInfo::CInterserverCurrencyCacheCurrencyInfo()
+    : CPlaceholderRecord("CInterserverCurrencyCacheCurrencyInfo")
+{
+}
+
+} // namespace Zavez

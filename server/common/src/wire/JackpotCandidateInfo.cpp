@@ -1,0 +1,8 @@
+#include "wire/JackpotCandidateInfo.h"
+
+namespace Zavez
+{
+
+CJackpotCandidateInfo::CJackpotCandidateInfo() : CPlaceholderRecord("CJackpotCandidateInfo") {}
+
+} // namespace Zavez

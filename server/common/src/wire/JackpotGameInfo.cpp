@@ -1,0 +1,8 @@
+#include "wire/JackpotGameInfo.h"
+
+namespace Zavez
+{
+
+CJackpotGameInfo::CJackpotGameInfo() : CPlaceholderRecord("CJackpotGameInfo") {}
+
+} // namespace Zavez

@@ -1,0 +1,8 @@
+#include "wire/LevelsConfig.h"
+
+namespace Zavez
+{
+
+CLevelsConfig::CLevelsConfig() : CPlaceholderRecord("CLevelsConfig") {}
+
+} // namespace Zavez

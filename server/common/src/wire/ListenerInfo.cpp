@@ -1,0 +1,8 @@
+#include "wire/ListenerInfo.h"
+
+namespace Zavez
+{
+
+CListenerInfo::CListenerInfo() : CPlaceholderRecord("CListenerInfo") {}
+
+} // namespace Zavez

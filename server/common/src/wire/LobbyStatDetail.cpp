@@ -1,0 +1,8 @@
+#include "wire/LobbyStatDetail.h"
+
+namespace Zavez
+{
+
+CLobbyStatDetail::CLobbyStatDetail() : CPlaceholderRecord("CLobbyStatDetail") {}
+
+} // namespace Zavez

@@ -1,0 +1,8 @@
+#include "wire/NameTranslation.h"
+
+namespace Zavez
+{
+
+CNameTranslation::CNameTranslation() : CPlaceholderRecord("CNameTranslation") {}
+
+} // namespace Zavez

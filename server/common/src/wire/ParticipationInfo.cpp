@@ -1,0 +1,8 @@
+#include "wire/ParticipationInfo.h"
+
+namespace Zavez
+{
+
+CParticipationInfo::CParticipationInfo() : CPlaceholderRecord("CParticipationInfo") {}
+
+} // namespace Zavez

@@ -1,0 +1,8 @@
+#include "wire/PersonalJackpot.h"
+
+namespace Zavez
+{
+
+CPersonalJackpot::CPersonalJackpot() : CPlaceholderRecord("CPersonalJackpot") {}
+
+} // namespace Zavez

@@ -1,0 +1,8 @@
+#include "wire/PlayerAchievement.h"
+
+namespace Zavez
+{
+
+CPlayerAchievement::CPlayerAchievement() : CPlaceholderRecord("CPlayerAchievement") {}
+
+} // namespace Zavez

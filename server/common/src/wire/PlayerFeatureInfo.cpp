@@ -1,0 +1,8 @@
+#include "wire/PlayerFeatureInfo.h"
+
+namespace Zavez
+{
+
+CPlayerFeatureInfo::CPlayerFeatureInfo() : CPlaceholderRecord("CPlayerFeatureInfo") {}
+
+} // namespace Zavez

@@ -1,0 +1,8 @@
+#include "wire/PlayerGroupAssignment.h"
+
+namespace Zavez
+{
+
+CPlayerGroupAssignment::CPlayerGroupAssignment() : CPlaceholderRecord("CPlayerGroupAssignment") {}
+
+} // namespace Zavez

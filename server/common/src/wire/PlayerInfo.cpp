@@ -1,0 +1,8 @@
+#include "wire/PlayerInfo.h"
+
+namespace Zavez
+{
+
+CPlayerInfo::CPlayerInfo() : CPlaceholderRecord("CPlayerInfo") {}
+
+} // namespace Zavez

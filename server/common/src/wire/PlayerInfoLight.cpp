@@ -1,0 +1,8 @@
+#include "wire/PlayerInfoLight.h"
+
+namespace Zavez
+{
+
+CPlayerInfoLight::CPlayerInfoLight() : CPlaceholderRecord("CPlayerInfoLight") {}
+
+} // namespace Zavez

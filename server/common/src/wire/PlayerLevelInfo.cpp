@@ -1,0 +1,8 @@
+#include "wire/PlayerLevelInfo.h"
+
+namespace Zavez
+{
+
+CPlayerLevelInfo::CPlayerLevelInfo() : CPlaceholderRecord("CPlayerLevelInfo") {}
+
+} // namespace Zavez

@@ -1,0 +1,8 @@
+#include "wire/PlayerLimitsInfo.h"
+
+namespace Zavez
+{
+
+CPlayerLimitsInfo::CPlayerLimitsInfo() : CPlaceholderRecord("CPlayerLimitsInfo") {}
+
+} // namespace Zavez

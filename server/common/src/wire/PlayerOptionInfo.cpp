@@ -1,0 +1,8 @@
+#include "wire/PlayerOptionInfo.h"
+
+namespace Zavez
+{
+
+CPlayerOptionInfo::CPlayerOptionInfo() : CPlaceholderRecord("CPlayerOptionInfo") {}
+
+} // namespace Zavez

@@ -1,0 +1,8 @@
+#include "wire/PlayerStatisticInfo.h"
+
+namespace Zavez
+{
+
+CPlayerStatisticInfo::CPlayerStatisticInfo() : CPlaceholderRecord("CPlayerStatisticInfo") {}
+
+} // namespace Zavez

@@ -1,0 +1,8 @@
+#include "wire/PrizeConfig.h"
+
+namespace Zavez
+{
+
+CPrizeConfig::CPrizeConfig() : CPlaceholderRecord("CPrizeConfig") {}
+
+} // namespace Zavez

@@ -1,0 +1,8 @@
+#include "wire/ReferalInfo.h"
+
+namespace Zavez
+{
+
+CReferalInfo::CReferalInfo() : CPlaceholderRecord("CReferalInfo") {}
+
+} // namespace Zavez

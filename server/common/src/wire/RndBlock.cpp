@@ -1,0 +1,8 @@
+#include "wire/RndBlock.h"
+
+namespace Zavez
+{
+
+CRndBlock::CRndBlock() : CPlaceholderRecord("CRndBlock") {}
+
+} // namespace Zavez

@@ -1,0 +1,8 @@
+#include "wire/RunItTwiceOffer.h"
+
+namespace Zavez
+{
+
+CRunItTwiceOffer::CRunItTwiceOffer() : CPlaceholderRecord("CRunItTwiceOffer") {}
+
+} // namespace Zavez

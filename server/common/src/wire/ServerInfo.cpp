@@ -1,0 +1,8 @@
+#include "wire/ServerInfo.h"
+
+namespace Zavez
+{
+
+CServerInfo::CServerInfo() : CPlaceholderRecord("CServerInfo") {}
+
+} // namespace Zavez

@@ -1,0 +1,8 @@
+#include "wire/SpinTournamentBankInfo.h"
+
+namespace Zavez
+{
+
+CSpinTournamentBankInfo::CSpinTournamentBankInfo() : CPlaceholderRecord("CSpinTournamentBankInfo") {}
+
+} // namespace Zavez

@@ -1,0 +1,8 @@
+#include "wire/TableEvent.h"
+
+namespace Zavez
+{
+
+CTableEvent::CTableEvent() : CPlaceholderRecord("CTableEvent") {}
+
+} // namespace Zavez

@@ -1,0 +1,8 @@
+#include "wire/TablePlayerInfo.h"
+
+namespace Zavez
+{
+
+CTablePlayerInfo::CTablePlayerInfo() : CPlaceholderRecord("CTablePlayerInfo") {}
+
+} // namespace Zavez

@@ -1,0 +1,8 @@
+#include "wire/TablePlayerInfoEx.h"
+
+namespace Zavez
+{
+
+CTablePlayerInfoEx::CTablePlayerInfoEx() : CPlaceholderRecord("CTablePlayerInfoEx") {}
+
+} // namespace Zavez

@@ -1,0 +1,8 @@
+#include "wire/TableSeat.h"
+
+namespace Zavez
+{
+
+CTableSeat::CTableSeat() : CPlaceholderRecord("CTableSeat") {}
+
+} // namespace Zavez

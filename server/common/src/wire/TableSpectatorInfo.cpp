@@ -1,0 +1,8 @@
+#include "wire/TableSpectatorInfo.h"
+
+namespace Zavez
+{
+
+CTableSpectatorInfo::CTableSpectatorInfo() : CPlaceholderRecord("CTableSpectatorInfo") {}
+
+} // namespace Zavez

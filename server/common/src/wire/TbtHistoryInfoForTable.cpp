@@ -1,0 +1,8 @@
+#include "wire/TbtHistoryInfoForTable.h"
+
+namespace Zavez
+{
+
+CTbtHistoryInfoForTable::CTbtHistoryInfoForTable() : CPlaceholderRecord("CTbtHistoryInfoForTable") {}
+
+} // namespace Zavez

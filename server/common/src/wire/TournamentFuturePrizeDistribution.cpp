@@ -1,0 +1,11 @@
+#include "wire/TournamentFuturePrizeDistribution.h"
+
+namespace Zavez
+{
+
+CTournamentFuturePrizeDistribution::CTournamentFuturePrizeDistribution()
+    : CPlaceholderRecord("CTournamentFuturePrizeDistribution")
+{
+}
+
+} // namespace Zavez

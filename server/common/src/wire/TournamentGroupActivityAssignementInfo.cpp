@@ -1,0 +1,11 @@
+#include "wire/TournamentGroupActivityAssignementInfo.h"
+
+namespace Zavez
+{
+
+CTournamentGroupActivityAssignementInfo::CTournamentGroupActivityAssignementInfo()
+    : CPlaceholderRecord("CTournamentGroupActivityAssignementInfo")
+{
+}
+
+} // namespace Zavez

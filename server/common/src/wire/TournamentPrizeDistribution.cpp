@@ -1,0 +1,11 @@
+#include "wire/TournamentPrizeDistribution.h"
+
+namespace Zavez
+{
+
+CTournamentPrizeDistribution::CTournamentPrizeDistribution()
+    : CPlaceholderRecord("CTournamentPrizeDistribution")
+{
+}
+
+} // namespace Zavez

@@ -1,0 +1,8 @@
+#include "wire/TournamentPrizeScheme.h"
+
+namespace Zavez
+{
+
+CTournamentPrizeScheme::CTournamentPrizeScheme() : CPlaceholderRecord("CTournamentPrizeScheme") {}
+
+} // namespace Zavez

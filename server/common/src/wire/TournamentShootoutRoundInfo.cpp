@@ -1,0 +1,11 @@
+#include "wire/TournamentShootoutRoundInfo.h"
+
+namespace Zavez
+{
+
+CTournamentShootoutRoundInfo::CTournamentShootoutRoundInfo()
+    : CPlaceholderRecord("CTournamentShootoutRoundInfo")
+{
+}
+
+} // namespace Zavez

@@ -1,0 +1,8 @@
+#include "wire/TransHistoryRec.h"
+
+namespace Zavez
+{
+
+CTransHistoryRec::CTransHistoryRec() : CPlaceholderRecord("CTransHistoryRec") {}
+
+} // namespace Zavez

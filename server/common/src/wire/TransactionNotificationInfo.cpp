@@ -1,0 +1,11 @@
+#include "wire/TransactionNotificationInfo.h"
+
+namespace Zavez
+{
+
+CTransactionNotificationInfo::CTransactionNotificationInfo()
+    : CPlaceholderRecord("CTransactionNotificationInfo")
+{
+}
+
+} // namespace Zavez

@@ -1,0 +1,8 @@
+#include "wire/Translation.h"
+
+namespace Zavez
+{
+
+CTranslation::CTranslation() : CPlaceholderRecord("CTranslation") {}
+
+} // namespace Zavez
