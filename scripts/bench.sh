@@ -4,7 +4,6 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/setup.sh"
-export CCACHE_DIR="${CCACHE_DIR:-$root/.cache/ccache}"
 build="$root/build-bench"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZAVEZ_BENCH=ON -DZAVEZ_TESTS=OFF
 cmake --build "$build" -j "$(nproc)"

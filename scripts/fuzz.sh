@@ -6,7 +6,6 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/setup.sh"
 seconds="${1:-60}"
 filter="${2:-}"
-export CCACHE_DIR="${CCACHE_DIR:-$root/.cache/ccache}"
 build="$root/build-fuzz"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZAVEZ_FUZZ=ON -DZAVEZ_TESTS=OFF \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
