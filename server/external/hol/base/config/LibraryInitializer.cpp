@@ -1,5 +1,7 @@
 #include "hol/base/config/LibraryInitializer.h"
 
+#include "hol/Net/NetUtils.h"
+
 #include "hol/base/Exception.h"
 #include "hol/base/logging/Logger.h"
 
@@ -38,6 +40,12 @@ CStringUtf8 unknownText(const char* prefix, const CStringUtf8& name)
 }
 
 } // namespace
+
+void CSocketInitializer::init()
+{
+    m_initialized = true;
+    net::CNetUtils::ignoreBrokenPipeSignal();
+}
 
 void CSSLInitializer::init()
 {

@@ -50,7 +50,8 @@ class CSocketInitializer : public IInitializable
 {
 public:
     CSocketInitializer() : IInitializable(CStringUtf8("CSocketInitializer")) {}
-    void init() override { m_initialized = true; }
+    // Also makes a write to a closed connection an error instead of SIGPIPE.
+    void init() override;
     void shutdown() override { m_initialized = false; }
     bool isInitialized() const { return m_initialized; }
 

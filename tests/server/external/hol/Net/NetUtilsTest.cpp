@@ -1,10 +1,12 @@
 #include "hol/Net/NetUtils.h"
 #include "hol/base/Exception.h"
+#include "hol/base/config/LibraryInitializer.h"
 
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
 #include <cerrno>
+#include <csignal>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <sys/un.h>
@@ -127,4 +129,23 @@ TEST(NetUtils, AddressToTextOfEveryFamily)
     EXPECT_EQ(errno, EAFNOSUPPORT);
     EXPECT_EQ(std::string(text.c_str()), "::1");
     EXPECT_EQ(port, 1);
+}
+
+TEST(NetUtils, SocketLibraryStartIgnoresBrokenPipeSignals)
+{
+    // Under ctest each test runs in its own process: nothing has touched SIGPIPE yet.
+    struct sigaction before
+    {
+    };
+    sigaction(SIGPIPE, nullptr, &before);
+    if (before.sa_handler != SIG_DFL)
+        GTEST_SKIP() << "an earlier test in this process already started the socket library";
+    hol::base::config::CSocketInitializer sockets;
+    sockets.init();
+    EXPECT_TRUE(sockets.isInitialized());
+    struct sigaction after
+    {
+    };
+    sigaction(SIGPIPE, nullptr, &after);
+    EXPECT_EQ(after.sa_handler, SIG_IGN);
 }
