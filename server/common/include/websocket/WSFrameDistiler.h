@@ -94,7 +94,8 @@ private:
     void writeFrame(uint8_t opcode, const uint8_t* payload, uint64_t length);
     // Sends pending frames, a due ping and the queued payloads in order;
     // `extra` is one more payload that is queued unless it can go at once.
-    void writeOutFrames(hol::base::net::ISocket& socket, const uint8_t* extra = nullptr, uint64_t extraLength = 0);
+    void writeOutFrames(hol::base::net::ISocket& socket, const uint8_t* extra = nullptr,
+                        uint64_t extraLength = 0);
     void checkHandshakeDeadline();
     void checkCloseDeadline();
     uint8_t dataOpcode() const;

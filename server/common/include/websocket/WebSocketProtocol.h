@@ -73,7 +73,8 @@ bool parseWebSocketFrameHeader(const uint8_t* bytes, uint64_t count, CWSFrameHea
 uint32_t webSocketFrameHeaderLength(uint64_t payloadLength, bool masked);
 // Writes a header with FIN set; maskKey null writes an unmasked header.
 // Returns its length.
-uint32_t writeWebSocketFrameHeader(uint8_t* out, uint8_t opcode, const uint8_t* maskKey, uint64_t payloadLength);
+uint32_t writeWebSocketFrameHeader(uint8_t* out, uint8_t opcode, const uint8_t* maskKey,
+                                   uint64_t payloadLength);
 
 // XORs bytes with the key, key byte (offset + i) mod 4 for byte i, eight
 // bytes at a time.

@@ -251,7 +251,8 @@ void CWSFrameDistiler::checkHandshakeDeadline()
 CMessage* CWSFrameDistiler::readResponse(ISocket& socket)
 {
     receiveHandshake(socket, "WaitResponse.read: not enough space for frame data");
-    const uint64_t blockLength = webSocketHeaderBlockLength(m_handshakeInput.readPtr(), m_handshakeInput.readable());
+    const uint64_t blockLength =
+        webSocketHeaderBlockLength(m_handshakeInput.readPtr(), m_handshakeInput.readable());
     if (blockLength > 0)
     {
         CStringUtf8 block;
@@ -289,7 +290,8 @@ CMessage* CWSFrameDistiler::readResponse(ISocket& socket)
 CMessage* CWSFrameDistiler::readRequest(ISocket& socket)
 {
     receiveHandshake(socket, "WaitForClientRequest.read: not enough space for frame data");
-    const uint64_t blockLength = webSocketHeaderBlockLength(m_handshakeInput.readPtr(), m_handshakeInput.readable());
+    const uint64_t blockLength =
+        webSocketHeaderBlockLength(m_handshakeInput.readPtr(), m_handshakeInput.readable());
     if (blockLength > 0)
     {
         CStringUtf8 block;
@@ -313,9 +315,10 @@ CMessage* CWSFrameDistiler::readRequest(ISocket& socket)
         }
         if (m_handshakeInput.readable() > 0)
         {
-            HOL_LOG_WARN(s_log,
-                         CStringUtf8("Client sent some data immediately after header. It is atypical. Num bytes=") +
-                             CStringUtf8::fromUInt64(m_handshakeInput.readable()));
+            HOL_LOG_WARN(
+                s_log,
+                CStringUtf8("Client sent some data immediately after header. It is atypical. Num bytes=") +
+                    CStringUtf8::fromUInt64(m_handshakeInput.readable()));
             m_frameInput.append(m_handshakeInput.readPtr(), m_handshakeInput.readable());
         }
         m_handshakeInput.reset();
@@ -572,7 +575,8 @@ void CWSFrameDistiler::writeOutFrames(ISocket& socket, const uint8_t* extra, uin
 void CWSFrameDistiler::sendRequest(ISocket& socket)
 {
     m_clientKey = makeWebSocketKey();
-    const CStringUtf8 request = webSocketClientRequest(m_clientKey, socket.getPeerAddress(), socket.getPeerPort());
+    const CStringUtf8 request =
+        webSocketClientRequest(m_clientKey, socket.getPeerAddress(), socket.getPeerPort());
     m_handshakeOutput.reset();
     m_handshakeOutput.append(request.c_str(), request.byteSize());
     m_handshakeStart = now();

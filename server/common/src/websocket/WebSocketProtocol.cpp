@@ -181,7 +181,8 @@ uint32_t webSocketFrameHeaderLength(uint64_t payloadLength, bool masked)
     return base + (masked ? 4 : 0);
 }
 
-uint32_t writeWebSocketFrameHeader(uint8_t* out, uint8_t opcode, const uint8_t* maskKey, uint64_t payloadLength)
+uint32_t writeWebSocketFrameHeader(uint8_t* out, uint8_t opcode, const uint8_t* maskKey,
+                                   uint64_t payloadLength)
 {
     const uint8_t maskBit = maskKey ? 0x80 : 0;
     out[0] = static_cast<uint8_t>(0x80 | (opcode & 0x0F));
@@ -268,7 +269,9 @@ std::string webSocketCloseAnswer(const uint8_t* payload, uint64_t count)
 {
     if (count == 0)
         return webSocketClosePayload(WS_CLOSE_NORMAL);
-    if (count < 2 || count - 2 > 128)
+    // Beyond 125 bytes the payload cannot be echoed in a control frame (this
+    // also refuses every reason longer than 128 bytes).
+    if (count < 2 || count > WS_MAX_CONTROL_PAYLOAD)
         return webSocketClosePayload(WS_CLOSE_PROTOCOL_ERROR);
     const unsigned status = (static_cast<unsigned>(payload[0]) << 8) | payload[1];
     if (status < 1000 || status > 4999 || status == 1005 || status == 1006 || status == 1015)
