@@ -11,6 +11,18 @@
 namespace Zavez
 {
 
+namespace
+{
+// A framing that asks for its connection to be dropped (a failed handshake,
+// an expired deadline, a stream out of step) gets it dropped at once: the
+// socket's state then tells the connection to reconnect.
+void leaveIfAsked(IDistiler& distiler, hol::base::net::ISocket& socket)
+{
+    if (distiler.shouldDisconnect() && !socket.isDisconnected())
+        socket.disconnect();
+}
+} // namespace
+
 size_t receiveMessages(IDistiler& distiler, hol::base::net::ISocket& socket, CMessageQueue& received,
                        IMessageConnection* connection)
 {
@@ -29,6 +41,7 @@ size_t receiveMessages(IDistiler& distiler, hol::base::net::ISocket& socket, CMe
         message.release();
         ++count;
     }
+    leaveIfAsked(distiler, socket);
     return count;
 }
 
@@ -51,6 +64,7 @@ size_t sendMessages(IDistiler& distiler, hol::base::net::ISocket& socket, CMessa
         distiler.send(socket, *message);
         ++count;
     }
+    leaveIfAsked(distiler, socket);
     return count;
 }
 

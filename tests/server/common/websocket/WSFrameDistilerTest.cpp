@@ -195,6 +195,27 @@ TEST_F(WSFraming, AnswerVariants)
     }
 }
 
+TEST_F(WSFraming, TransportPassesDropTheConnectionWhenAsked)
+{
+    Zavez::CMessageQueue toSend;
+    Zavez::CMessageQueue received;
+    Zavez::sendMessages(*distiler, socket, toSend);
+    socket.feed("HTTP/1.1 101 Switching Protocols\r\nSec-WebSocket-Accept: wrong\r\n\r\n");
+    Zavez::receiveMessages(*distiler, socket, received);
+    EXPECT_TRUE(socket.isDisconnected());
+
+    // The close deadline, on the sending side.
+    CHarness closing;
+    closing.open();
+    closing.socket.feed(wsFrame(Zavez::wsClose, ""));
+    Zavez::receiveMessages(*closing.distiler, closing.socket, received);
+    Zavez::sendMessages(*closing.distiler, closing.socket, toSend);
+    EXPECT_FALSE(closing.socket.isDisconnected());
+    closing.clock += 4 * kSecond;
+    Zavez::sendMessages(*closing.distiler, closing.socket, toSend);
+    EXPECT_TRUE(closing.socket.isDisconnected());
+}
+
 TEST_F(WSFraming, InvalidUtf8AnswerIsRefusedAndEndsTheConnection)
 {
     distiler->flush(socket);
