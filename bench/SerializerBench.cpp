@@ -402,7 +402,7 @@ public:
 
     void printRatios() const
     {
-        std::printf("\nOur speed as a ratio to protobuf's (protobuf time / our time; >= 1.0 is as fast or "
+        std::printf("\nOur speed as a ratio to protobuf's (protobuf CPU time / ours; >= 1.0 is as fast or "
                     "faster):\n");
         const char* cases[] = {"Result_Encode", "Result_Decode", "Records_Encode", "Records_Decode"};
         for (const char* name : cases)
@@ -435,18 +435,20 @@ private:
 
 int main(int argc, char** argv)
 {
-    // Five repetitions by default: the ratios use their medians (CPU time), so
-    // a busy machine disturbs them less.
+    // Five repetitions in random order by default: the ratios use their
+    // medians (CPU time), so a busy machine disturbs them less.
     std::vector<char*> args(argv, argv + argc);
     bool repetitionsGiven = false;
     for (int i = 1; i < argc; ++i)
         repetitionsGiven = repetitionsGiven || std::string(argv[i]).rfind("--benchmark_repetitions", 0) == 0;
     static char repetitions[] = "--benchmark_repetitions=5";
     static char aggregatesOnly[] = "--benchmark_report_aggregates_only=true";
+    static char interleaving[] = "--benchmark_enable_random_interleaving=true";
     if (!repetitionsGiven)
     {
         args.push_back(repetitions);
         args.push_back(aggregatesOnly);
+        args.push_back(interleaving);
     }
     int count = static_cast<int>(args.size());
     args.push_back(nullptr);

@@ -79,6 +79,7 @@ private:
     CMessage(const CMessageType* type, IMessageConnection* connection, uint32_t messageId, void* holdersBlock,
              SInline);
     [[noreturn]] static void throwWrongHolderType(const char* fieldName);
+    bool writeScalarsInPlace(COutStream& stream) const;
     static size_t inlineHoldersOffset();
 
     const CMessageType* m_type;

@@ -51,11 +51,20 @@ public:
     // The bytes of the fixed-width scalar fields present for the version
     // (the same for every message of the type), and the fields whose size
     // depends on their value.
-    uint64_t fixedFieldsSize(uint32_t protocolVersion) const;
+    uint64_t fixedFieldsSize(uint32_t protocolVersion) const
+    {
+        const uint64_t cached = m_fixedSizeCache.load(std::memory_order_relaxed);
+        if (cached != 0 && static_cast<uint32_t>(cached >> 32) == protocolVersion)
+            return (cached & 0xFFFFFFFFu) - 1;
+        return computeFixedFieldsSize(protocolVersion);
+    }
     const std::vector<uint32_t>& variableSizeFields() const { return m_variableFields; }
+    // True when every field is a scalar or a text (no vector, no record).
+    bool scalarsOnly() const { return m_scalarsOnly; }
 
 private:
     void computeLayout();
+    uint64_t computeFixedFieldsSize(uint32_t protocolVersion) const;
     CHolder* constructHolder(size_t index, void* storage) const;
     void destroyHolder(size_t index, CHolder* holder) const;
 
@@ -67,6 +76,7 @@ private:
     std::vector<uint32_t> m_variableFields;
     // The fields whose holders own something (texts, vectors, records).
     std::vector<uint32_t> m_destroyFields;
+    bool m_scalarsOnly = true;
     // The last version asked and its fixed size + 1, in one word so that
     // threads sharing the type read a consistent pair; 0 when empty.
     mutable std::atomic<uint64_t> m_fixedSizeCache{0};

@@ -69,6 +69,21 @@ public:
         writeSlow(&byte, 1);
     }
 
+    // Room for exactly `count` bytes that the caller fills at once: a
+    // pointer into the block (or the own buffer, grown as needed), counted as
+    // written; null when the room is not there (nothing changes then) or the
+    // stream is over a std::ostream.
+    char* reserve(size_t count)
+    {
+        if (count <= static_cast<size_t>(m_end - m_cur))
+        {
+            char* at = m_cur;
+            m_cur += count;
+            return at;
+        }
+        return reserveSlow(count);
+    }
+
     // Bytes accepted so far (for a caller's std::ostream: bytes handed to it
     // while it was in a good state).
     int64_t bytesWritten() const
@@ -89,6 +104,7 @@ private:
     };
 
     void writeSlow(const char* bytes, size_t count);
+    char* reserveSlow(size_t count);
     bool streamHasError() const;
 
     char* m_begin = nullptr;

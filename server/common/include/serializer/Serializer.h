@@ -222,6 +222,31 @@ public:
             detail::writeFixed(stream, rest);
         }
     }
+    // The form written straight into memory with room for it (size(value)
+    // bytes); returns the bytes written.
+    static size_t encode(char* out, long long value)
+    {
+        const bool negative = value < 0;
+        const uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+        const uint64_t rest = magnitude >> 5;
+        const uint64_t first = (magnitude & 0x1F) | (negative ? 0x20 : 0);
+        if (rest == 0)
+        {
+            *out = static_cast<char>(first);
+            return 1;
+        }
+        if (rest <= 0xFFFFFFFFull)
+        {
+            const size_t count = rest <= 0xFFFF ? 3 : 5;
+            const uint64_t image = toLittleEndianImage(first | (count == 3 ? 0x40 : 0x80) | (rest << 8));
+            std::memcpy(out, &image, count);
+            return count;
+        }
+        *out = static_cast<char>(first | 0xC0);
+        const uint64_t image = toLittleEndianImage(rest);
+        std::memcpy(out + 1, &image, 8);
+        return 9;
+    }
     static void read(CInStream& stream, long long& target)
     {
         char firstByte = 0;

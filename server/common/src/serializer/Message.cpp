@@ -86,8 +86,87 @@ void CMessage::throwWrongHolderType(const char* fieldName)
     throw hol::base::ELogicError(text);
 }
 
+namespace
+{
+
+template <class T> char* putFixed(char* at, T value)
+{
+    value = detail::toLittleEndian(value);
+    std::memcpy(at, &value, sizeof value);
+    return at + sizeof value;
+}
+
+char* putText(char* at, const CStringUtf8& text)
+{
+    const size_t length = text.byteSize();
+    if (length <= 0x7FFF)
+        at = putFixed(at, static_cast<uint16_t>(length));
+    else
+        at = putFixed(at,
+                      static_cast<uint32_t>(0x8000u | (length & 0x7FFF) | (((length >> 15) & 0xFFFF) << 16)));
+    if (length != 0)
+        std::memcpy(at, text.c_str(), length);
+    return at + length;
+}
+
+} // namespace
+
+bool CMessage::writeScalarsInPlace(COutStream& stream) const
+{
+    const uint32_t version = stream.protocolVersion();
+    const uint64_t total = size(version);
+    char* at = stream.reserve(static_cast<size_t>(total));
+    if (!at)
+        return false;
+    // The same forms as the encoders, written through a local pointer with
+    // one bounds check for the whole message.
+    at = putFixed(at, static_cast<uint16_t>(static_cast<uint32_t>(m_type->typeId())));
+    at = putFixed(at, m_messageId);
+    const EHolderKind* kinds = m_type->holderKinds();
+    for (uint32_t i = 0; i < m_holderCount; ++i)
+    {
+        const CHolder* holder = m_holders[i];
+        if (!holder->isPresent(version))
+            continue;
+        switch (kinds[i])
+        {
+        case EHolderKind::UInt:
+            at = putFixed(at, static_cast<const CVHolder<unsigned int>*>(holder)->value());
+            break;
+        case EHolderKind::Int:
+            at = putFixed(at, static_cast<const CVHolder<int>*>(holder)->value());
+            break;
+        case EHolderKind::Funds:
+            at +=
+                CSerializer<long long>::encode(at, static_cast<const CVHolder<long long>*>(holder)->value());
+            break;
+        case EHolderKind::Double:
+            at = putFixed(at, static_cast<const CVHolder<double>*>(holder)->value());
+            break;
+        case EHolderKind::String:
+        case EHolderKind::Password:
+            at = putText(at, static_cast<const CVHolder<CStringUtf8>*>(holder)->value());
+            break;
+        case EHolderKind::IntAsChar:
+            *at++ = static_cast<char>(
+                static_cast<unsigned char>(static_cast<const CVHolder<int>*>(holder)->value()));
+            break;
+        case EHolderKind::BoolAsChar:
+            *at++ = static_cast<const CVHolder<bool>*>(holder)->value() ? 1 : 0;
+            break;
+        case EHolderKind::Other:
+            break;
+        }
+    }
+    return true;
+}
+
 void CMessage::write(COutStream& stream) const
 {
+    // Most messages hold only scalars and texts: one bounds check for all of
+    // them. Otherwise, or without the room, field by field.
+    if (m_type->scalarsOnly() && writeScalarsInPlace(stream))
+        return;
     // The 2-byte type id and the 4-byte message id, built in a register: a
     // byte-by-byte header would stall the copy that follows.
     const uint64_t header =
@@ -129,6 +208,14 @@ uint64_t CMessage::size(uint32_t protocolVersion) const
     uint64_t total = 6 + m_type->fixedFieldsSize(protocolVersion);
     const EHolderKind* kinds = m_type->holderKinds();
     for (const uint32_t i : m_type->variableSizeFields())
+    {
+        // Texts are the commonest variable field.
+        if (kinds[i] == EHolderKind::String || kinds[i] == EHolderKind::Password)
+        {
+            const CVHolder<CStringUtf8>* text = static_cast<const CVHolder<CStringUtf8>*>(m_holders[i]);
+            total += text->isPresent(protocolVersion) ? CSerializer<CStringUtf8>::size(text->value()) : 0;
+            continue;
+        }
         total += detail::withHolder(kinds[i], m_holders[i],
                                     [&](auto* holder) -> uint64_t
                                     {
@@ -138,6 +225,7 @@ uint64_t CMessage::size(uint32_t protocolVersion) const
                                         else
                                             return holder->size(protocolVersion);
                                     });
+    }
     return total;
 }
 

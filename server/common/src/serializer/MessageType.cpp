@@ -89,6 +89,8 @@ void CMessageType::computeLayout()
         const uint32_t index = static_cast<uint32_t>(m_kinds.size() - 1);
         if (fixedWidth(m_kinds.back()) == 0)
             m_variableFields.push_back(index);
+        if (m_kinds.back() == EHolderKind::Other)
+            m_scalarsOnly = false;
         if (m_kinds.back() == EHolderKind::String || m_kinds.back() == EHolderKind::Password ||
             m_kinds.back() == EHolderKind::Other)
             m_destroyFields.push_back(index);
@@ -99,11 +101,8 @@ void CMessageType::computeLayout()
     m_blockSize = alignUp(offset, kHoldersBlockAlignment);
 }
 
-uint64_t CMessageType::fixedFieldsSize(uint32_t protocolVersion) const
+uint64_t CMessageType::computeFixedFieldsSize(uint32_t protocolVersion) const
 {
-    const uint64_t cached = m_fixedSizeCache.load(std::memory_order_relaxed);
-    if (cached != 0 && static_cast<uint32_t>(cached >> 32) == protocolVersion)
-        return (cached & 0xFFFFFFFFu) - 1;
     uint64_t total = 0;
     for (size_t i = 0; i < m_fields.size(); ++i)
     {

@@ -56,6 +56,24 @@ void COutStream::writeSlow(const char* bytes, size_t count)
     }
 }
 
+char* COutStream::reserveSlow(size_t count)
+{
+    if (m_mode != EMode::OwnBuffer)
+        return nullptr;
+    const size_t used = static_cast<size_t>(m_cur - m_begin);
+    size_t capacity = std::max(kFirstOwnBufferSize, static_cast<size_t>(m_end - m_begin));
+    while (capacity - used < count)
+        capacity *= 2;
+    std::unique_ptr<char[]> grown(new char[capacity]);
+    if (used != 0)
+        std::memcpy(grown.get(), m_begin, used);
+    m_own = std::move(grown);
+    m_begin = m_own.get();
+    m_cur = m_begin + used + count;
+    m_end = m_begin + capacity;
+    return m_begin + used;
+}
+
 bool COutStream::streamHasError() const
 {
     return !m_stream->good();

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <random>
 #include <set>
+#include <sstream>
 #include <thread>
 
 #include "TestCatalogue.h"
@@ -100,6 +104,64 @@ TEST_F(MessageTest, ConnectionIdsAppearInTheTexts)
     EXPECT_EQ(CStringUtf8("MSG[t=0;id=3;size=6;sid=12]"), message->toShortString(235));
     connection.second = 9;
     EXPECT_EQ(CStringUtf8("MESSAGE Empty[id=3 sid=12 srid=9 size=6]"), message->toString(235));
+}
+
+// Messages of scalars and texts are written in one pass into reserved room;
+// the result must be the bytes that the field-by-field path gives.
+TEST_F(MessageTest, ScalarMessagesWriteTheSameBytesInOnePass)
+{
+    std::mt19937_64 random(7);
+    for (int n = 0; n < 400; ++n)
+    {
+        std::unique_ptr<CMessage> message(registry.createMessage(nullptr, test::kScalarsType));
+        const int shift = static_cast<int>(random() % 64);
+        message->getHolder<CVHolder<unsigned int>>("u").setValue(static_cast<unsigned>(random()));
+        message->getHolder<CVHolder<int>>("i").setValue(static_cast<int>(random()));
+        message->getHolder<CVHolder<long long>>("funds").setValue(static_cast<long long>(random() >> shift) *
+                                                                  (random() % 2 ? 1 : -1));
+        message->getHolder<CVHolder<long long>>("funds2").setValue(static_cast<long long>(random() >> shift));
+        message->holder(3).setIsSet(true);
+        dynamic_cast<CVHolder<double>&>(message->holder(3)).value() =
+            static_cast<double>(random() % 1000) / 8;
+        CStringUtf8 text;
+        text.fill('t', random() % 3 == 0 ? 0x7FFF + random() % 3 : random() % 40);
+        message->getHolder<CVHolder<CStringUtf8>>("s").setValue(text);
+        message->getHolder<CVHolder<int>>("small").setValue(static_cast<int>(random() % 256) - 128);
+        message->getHolder<CAsHolder<bool, char>>("flag").setValue(random() % 2 == 0);
+        message->getHolder<CPasswordStringHolder>("password").setValue(CStringUtf8(n % 2 ? "pw" : ""));
+
+        for (uint32_t version : {199u, 200u, 232u, 233u, 240u, 0xFFFFFFFFu})
+        {
+            std::ostringstream slow;
+            COutStream fieldByField(slow, version);
+            message->write(fieldByField);
+            const std::string expected = slow.str();
+            ASSERT_EQ(expected.size(), message->size(version));
+            std::vector<char> block(expected.size());
+            COutStream onePass(block.data(), block.size(), version);
+            message->write(onePass);
+            ASSERT_FALSE(onePass.hasError());
+            ASSERT_EQ(expected, std::string(block.begin(), block.end())) << version;
+
+            std::unique_ptr<CMessage> back(
+                restore(std::vector<unsigned char>(expected.begin(), expected.end()), version));
+            std::vector<char> again(expected.size());
+            COutStream rewrite(again.data(), again.size(), version);
+            back->write(rewrite);
+            ASSERT_EQ(expected, std::string(again.begin(), again.end()));
+        }
+    }
+}
+
+TEST_F(MessageTest, ScalarMessageIntoTooSmallBlockKeepsWhatFitsAndFails)
+{
+    auto message = result(7, 5, 0, "abc");
+    std::vector<unsigned char> block(10, 0xEE);
+    COutStream out(block.data(), block.size(), 235);
+    message->write(out);
+    EXPECT_TRUE(out.hasError());
+    EXPECT_EQ(10, out.bytesWritten());
+    EXPECT_EQ("01 00 07 00 00 00 05 00 00 00", toHex(block));
 }
 
 TEST_F(MessageTest, MessageWithoutFieldsIsSixBytes)
@@ -354,6 +416,26 @@ TEST_F(MessageTest, TruncatedOrMalformedBodiesNeverCrash)
         {
             EXPECT_LT(length, 2u); // only the type id itself can be unknown
         }
+    }
+}
+
+// The fuzz target's seeds are well-formed messages: each restores without
+// error and uses every byte (the first byte picks the protocol version).
+TEST_F(MessageTest, FuzzSeedsRestoreCleanly)
+{
+    const uint32_t versions[] = {0, 199, 200, 232, 233, 235, 240, 0xFFFFFFFFu};
+    const std::string folder = std::string(ZAVEZ_TEST_DATA_DIR) + "/../fuzz/seeds/registry_restore/";
+    for (const char* name : {"empty", "result_232", "result_235", "allkinds_235"})
+    {
+        SCOPED_TRACE(name);
+        std::ifstream file(folder + name, std::ios::binary);
+        ASSERT_TRUE(file.good());
+        const std::vector<unsigned char> seed((std::istreambuf_iterator<char>(file)),
+                                              std::istreambuf_iterator<char>());
+        ASSERT_FALSE(seed.empty());
+        const std::vector<unsigned char> body(seed.begin() + 1, seed.end());
+        auto message = restore(body, versions[seed[0] % 8]);
+        EXPECT_EQ(body.size(), message->size(versions[seed[0] % 8]));
     }
 }
 

@@ -85,6 +85,20 @@ void registerTestCatalogue(CMessageRegistry& registry)
         new CValueFieldDescriptor<int>("newer", "", 240, false, 9),
     };
     registry.registerType(new CMessageType(kAllKindsType, "AllKinds", sizeof all / sizeof all[0], all));
+
+    CFieldDescriptor* scalars[] = {
+        new CValueFieldDescriptor<unsigned int>("u", "", 0, false, 1),
+        new CValueFieldDescriptor<int>("i", "", 233, false, -1),
+        new CValueFieldDescriptor<long long>("funds", "", 0, false, 0),
+        new CValueFieldDescriptor<double>("d", "", 200, true, 0.5),
+        new CValueFieldDescriptor<CStringUtf8>("s", "", 0, false, CStringUtf8()),
+        new CValueAsFieldDescriptor<int, char>("small", "", 0, false, 0),
+        new CValueAsFieldDescriptor<bool, char>("flag", "", 240, false, true),
+        new CPasswordStringDescriptor("password", "", 0, false),
+        new CValueFieldDescriptor<long long>("funds2", "", 233, false, -5),
+    };
+    registry.registerType(
+        new CMessageType(kScalarsType, "Scalars", sizeof scalars / sizeof scalars[0], scalars));
 }
 
 std::vector<unsigned char> fromHex(const std::string& hex)

@@ -53,12 +53,15 @@ enum ETestTypeId : int32_t
     kEmptyType = 0,
     kResultType = 1,
     kAllKindsType = 2,
+    kScalarsType = 3,
 };
 
 // Type 0 "Empty" (no fields); type 1 "Result" ("srcMsgId" uint, "resultCode"
 // int in one byte, "resultCodeExt" int from 233 with default -1, "text");
 // type 2 "AllKinds" with one field of every kind, a removed field "gone"
-// (bound 200, default 7) and a newer field "newer" (bound 240, default 9).
+// (bound 200, default 7) and a newer field "newer" (bound 240, default 9);
+// type 3 "Scalars" with every scalar kind only, some of them versioned or
+// removed.
 void registerTestCatalogue(CMessageRegistry& registry);
 
 // Hex helpers: "01 0a FF" <-> bytes.
