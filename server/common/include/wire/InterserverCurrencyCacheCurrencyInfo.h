@@ -1,16 +1,13 @@
 #pragma once
 
-#include "serializer/PlaceholderRecord.h"
+#include "wire/CurrencyInfo.h"
 
 namespace Zavez
 {
 
-// Wire record carried by protocol messages. Its fields are not built yet: it
-// refuses to travel (see CPlaceholderRecord).
-class CInterserverCurrencyCacheCurrencyInfo : public CPlaceholderRecord
+// The form the servers' currency cache sends: the same record, bytes and text.
+class CInterserverCurrencyCacheCurrencyInfo : public CCurrencyInfo
 {
-public:
-    CInterserverCurrencyCacheCurrencyInfo();
 };
 
 } // namespace Zavez

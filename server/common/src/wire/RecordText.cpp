@@ -5,6 +5,8 @@
 
 #include "hol/base/logging/Logger.h"
 #include "valuetext/ValueTextConverters.h"
+#include "wire/CurrencyInfo.h"
+#include "wire/CurrencyInfoSource.h"
 
 namespace Zavez
 {
@@ -48,13 +50,13 @@ CStringUtf8 valueTextKey(EValueText table, int value)
     return converter->getItem(value).key;
 }
 
-// Without a currency source an amount prints as its bare integer, which is
-// what the money formatter gives for a money type it does not know.
-CStringUtf8 fundsText(long long amount, int)
+// Record texts never convert: an amount prints in its own money type, as
+// the installed currency source formats it (the bare integer without one).
+CStringUtf8 fundsText(long long amount, int moneyType)
 {
-    char digits[24];
-    const auto result = std::to_chars(digits, digits + sizeof digits, amount);
-    return CStringUtf8(digits, static_cast<size_t>(result.ptr - digits));
+    CCurrencyInfo info;
+    currencyInfoSourceHolder().getCurrencyInfo(info, moneyType);
+    return info.formatAmount(amount, true, true, false);
 }
 
 void logRecordWarning(const CStringUtf8& message)
