@@ -3,6 +3,14 @@
 namespace Zavez
 {
 
-CTranslation::CTranslation() : CPlaceholderRecord("CTranslation") {}
+hol::base::CStringUtf8 CTranslation::toString(uint32_t) const
+{
+    hol::base::CStringUtf8 text("CTranslation( ");
+    text += key;
+    text.append(" := ");
+    text += value;
+    text.append(" )");
+    return text;
+}
 
 } // namespace Zavez

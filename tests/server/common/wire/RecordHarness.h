@@ -122,10 +122,15 @@ private:
             text += kPieces[below(sizeof kPieces / sizeof kPieces[0])];
         value = hol::base::CStringUtf8(text.c_str());
     }
+    // A nested record without a field walk (one that writes itself by hand)
+    // is filled by a fillRandomRecord(T&, Random&) that the test provides,
+    // found by argument-dependent lookup.
     template <class T> void fill(T& value, CRecordForm)
     {
-        static_assert(HasWalk<T>::value, "nested records filled by the harness need walkFields");
-        T::walkFields(value, *this);
+        if constexpr (HasWalk<T>::value)
+            T::walkFields(value, *this);
+        else
+            fillRandomRecord(value, m_random);
     }
     template <class T, class C, class E> void fill(std::vector<T>& value, CVectorForm<C, E>)
     {
