@@ -3,51 +3,23 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "catalogue/ProtocolCatalogue.h"
-
-namespace
-{
-std::atomic<size_t> g_allocations{0};
-std::atomic<size_t> g_bytes{0};
-} // namespace
-
-// Counts every allocation of the process, so that the benchmark can report
-// the allocations of one registry build.
-void* operator new(size_t size)
-{
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    g_bytes.fetch_add(size, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size ? size : 1))
-        return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept
-{
-    std::free(memory);
-}
-void operator delete(void* memory, size_t) noexcept
-{
-    std::free(memory);
-}
+#include "support/BenchSupport.h"
 
 namespace
 {
 
 void BM_BuildRegistry(benchmark::State& state)
 {
-    size_t allocations = 0;
-    size_t bytes = 0;
+    uint64_t allocations = 0;
+    uint64_t bytes = 0;
     for (auto _ : state)
     {
-        const size_t allocationsBefore = g_allocations.load();
-        const size_t bytesBefore = g_bytes.load();
+        const uint64_t allocationsBefore = bench::allocationCount();
+        const uint64_t bytesBefore = bench::allocatedBytes();
         auto* registry = new Zavez::CMessageRegistry(&Zavez::registerProtocolCatalogue);
-        allocations = g_allocations.load() - allocationsBefore - 1;
-        bytes = g_bytes.load() - bytesBefore - sizeof(Zavez::CMessageRegistry);
+        allocations = bench::allocationCount() - allocationsBefore - 1;
+        bytes = bench::allocatedBytes() - bytesBefore - sizeof(Zavez::CMessageRegistry);
         benchmark::DoNotOptimize(registry);
         state.PauseTiming();
         delete registry;

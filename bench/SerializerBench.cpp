@@ -6,12 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdio>
-#include <cstdlib>
-#include <map>
 #include <memory>
-#include <new>
 #include <random>
 #include <string>
 #include <vector>
@@ -19,28 +15,7 @@
 #include "serializer/FieldDescriptor.h"
 #include "serializer/MessageRegistry.h"
 #include "serializer_bench.pb.h"
-
-// Every allocation of the process is counted.
-namespace
-{
-std::atomic<uint64_t> g_allocations{0};
-}
-
-void* operator new(size_t size)
-{
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size ? size : 1))
-        return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept
-{
-    std::free(memory);
-}
-void operator delete(void* memory, size_t) noexcept
-{
-    std::free(memory);
-}
+#include "support/BenchSupport.h"
 
 namespace
 {
@@ -228,29 +203,6 @@ SData& data()
     return d;
 }
 
-// Counts allocations over the timed loop and reports them per message.
-class CAllocationCounter
-{
-public:
-    explicit CAllocationCounter(benchmark::State& state) : m_state(state), m_start(g_allocations.load()) {}
-    ~CAllocationCounter()
-    {
-        const double count = static_cast<double>(g_allocations.load() - m_start);
-        m_state.counters["allocs/msg"] = benchmark::Counter(count / static_cast<double>(m_state.iterations()),
-                                                            benchmark::Counter::kDefaults);
-    }
-
-private:
-    benchmark::State& m_state;
-    uint64_t m_start;
-};
-
-void finish(benchmark::State& state, size_t bytes)
-{
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
-}
-
 // Encode: size the message, then write it into a buffer of that size (as the
 // framing layer does with its send buffer).
 void encodeOursBench(benchmark::State& state, const CMessage& message)
@@ -258,7 +210,7 @@ void encodeOursBench(benchmark::State& state, const CMessage& message)
     std::vector<char> buffer(static_cast<size_t>(message.size(kVersion)) + 64);
     size_t written = 0;
     {
-        CAllocationCounter counter(state);
+        bench::CAllocationCounter counter(state);
         for (auto _ : state)
         {
             const uint64_t size = message.size(kVersion);
@@ -268,7 +220,7 @@ void encodeOursBench(benchmark::State& state, const CMessage& message)
             benchmark::DoNotOptimize(buffer.data());
         }
     }
-    finish(state, written);
+    bench::setThroughput(state, written);
 }
 
 void encodeProtoBench(benchmark::State& state, const google::protobuf::Message& message)
@@ -276,7 +228,7 @@ void encodeProtoBench(benchmark::State& state, const google::protobuf::Message& 
     std::vector<char> buffer(message.ByteSizeLong() + 64);
     size_t written = 0;
     {
-        CAllocationCounter counter(state);
+        bench::CAllocationCounter counter(state);
         for (auto _ : state)
         {
             const size_t size = message.ByteSizeLong();
@@ -285,7 +237,7 @@ void encodeProtoBench(benchmark::State& state, const google::protobuf::Message& 
             benchmark::DoNotOptimize(buffer.data());
         }
     }
-    finish(state, written);
+    bench::setThroughput(state, written);
 }
 
 // Decode: a new message from the bytes, as the framing layer does with a
@@ -293,7 +245,7 @@ void encodeProtoBench(benchmark::State& state, const google::protobuf::Message& 
 void decodeOursBench(benchmark::State& state, const std::vector<char>& bytes)
 {
     {
-        CAllocationCounter counter(state);
+        bench::CAllocationCounter counter(state);
         for (auto _ : state)
         {
             CInStream in(bytes.data(), bytes.size(), kVersion);
@@ -303,13 +255,13 @@ void decodeOursBench(benchmark::State& state, const std::vector<char>& bytes)
             benchmark::DoNotOptimize(message.get());
         }
     }
-    finish(state, bytes.size());
+    bench::setThroughput(state, bytes.size());
 }
 
 template <class M> void decodeProtoBench(benchmark::State& state, const std::string& bytes)
 {
     {
-        CAllocationCounter counter(state);
+        bench::CAllocationCounter counter(state);
         for (auto _ : state)
         {
             std::unique_ptr<M> message(new M());
@@ -318,7 +270,7 @@ template <class M> void decodeProtoBench(benchmark::State& state, const std::str
             benchmark::DoNotOptimize(message.get());
         }
     }
-    finish(state, bytes.size());
+    bench::setThroughput(state, bytes.size());
 }
 
 // Protobuf decoding into one reused message: its best case.
@@ -326,7 +278,7 @@ template <class M> void decodeProtoReusedBench(benchmark::State& state, const st
 {
     M message;
     {
-        CAllocationCounter counter(state);
+        bench::CAllocationCounter counter(state);
         for (auto _ : state)
         {
             if (!message.ParseFromArray(bytes.data(), static_cast<int>(bytes.size())))
@@ -334,7 +286,7 @@ template <class M> void decodeProtoReusedBench(benchmark::State& state, const st
             benchmark::DoNotOptimize(&message);
         }
     }
-    finish(state, bytes.size());
+    bench::setThroughput(state, bytes.size());
 }
 
 void BM_Result_Encode_Ours(benchmark::State& state)
@@ -389,77 +341,27 @@ BENCHMARK(BM_Records_Decode_Ours);
 BENCHMARK(BM_Records_Decode_Protobuf);
 BENCHMARK(BM_Records_DecodeReused_Protobuf);
 
-// Keeps each benchmark's time per message for the ratios printed at the end.
-class CRatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            m_nanos[run.benchmark_name()] = run.GetAdjustedCPUTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void printRatios() const
-    {
-        std::printf("\nOur speed as a ratio to protobuf's (protobuf CPU time / ours; >= 1.0 is as fast or "
-                    "faster):\n");
-        const char* cases[] = {"Result_Encode", "Result_Decode", "Records_Encode", "Records_Decode"};
-        for (const char* name : cases)
-            printRatio(name, std::string("BM_") + name + "_Protobuf");
-        std::printf("Decode against protobuf parsing into one reused message (its best case):\n");
-        printRatio("Result_Decode", "BM_Result_DecodeReused_Protobuf");
-        printRatio("Records_Decode", "BM_Records_DecodeReused_Protobuf");
-    }
-
-private:
-    void printRatio(const char* name, const std::string& protobufName) const
-    {
-        // The median of the repetitions when there are some.
-        auto ours = m_nanos.find(std::string("BM_") + name + "_Ours_median");
-        auto theirs = m_nanos.find(protobufName + "_median");
-        if (ours == m_nanos.end() || theirs == m_nanos.end())
-        {
-            ours = m_nanos.find(std::string("BM_") + name + "_Ours");
-            theirs = m_nanos.find(protobufName);
-        }
-        if (ours == m_nanos.end() || theirs == m_nanos.end() || ours->second <= 0)
-            return;
-        std::printf("  %-16s %6.2f\n", name, theirs->second / ours->second);
-    }
-
-    std::map<std::string, double> m_nanos;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    // Five repetitions in random order by default: the ratios use their
-    // medians (CPU time), so a busy machine disturbs them less.
-    std::vector<char*> args(argv, argv + argc);
-    bool repetitionsGiven = false;
-    for (int i = 1; i < argc; ++i)
-        repetitionsGiven = repetitionsGiven || std::string(argv[i]).rfind("--benchmark_repetitions", 0) == 0;
-    static char repetitions[] = "--benchmark_repetitions=5";
-    static char aggregatesOnly[] = "--benchmark_report_aggregates_only=true";
-    static char interleaving[] = "--benchmark_enable_random_interleaving=true";
-    if (!repetitionsGiven)
-    {
-        args.push_back(repetitions);
-        args.push_back(aggregatesOnly);
-        args.push_back(interleaving);
-    }
-    int count = static_cast<int>(args.size());
-    args.push_back(nullptr);
-    benchmark::Initialize(&count, args.data());
-    data();
-    std::printf("Result: %zu bytes ours, %zu bytes protobuf; records: %zu bytes ours, %zu bytes protobuf\n",
+    return bench::runComparison(
+        argc, argv,
+        []
+        {
+            data();
+            std::printf(
+                "Result: %zu bytes ours, %zu bytes protobuf; records: %zu bytes ours, %zu bytes protobuf\n",
                 data().resultBytes.size(), data().protoResultBytes.size(), data().recordBytes.size(),
                 data().protoRecordBytes.size());
-    CRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
-    benchmark::Shutdown();
-    return 0;
+        },
+        [](const bench::CRatioReporter& r)
+        {
+            for (const char* name : {"Result_Encode", "Result_Decode", "Records_Encode", "Records_Decode"})
+                r.printRatio(name, std::string("BM_") + name + "_Ours",
+                             std::string("BM_") + name + "_Protobuf");
+            std::printf("Decode against protobuf parsing into one reused message (its best case):\n");
+            r.printRatio("Result_Decode", "BM_Result_Decode_Ours", "BM_Result_DecodeReused_Protobuf");
+            r.printRatio("Records_Decode", "BM_Records_Decode_Ours", "BM_Records_DecodeReused_Protobuf");
+        });
 }

@@ -6,41 +6,17 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdio>
-#include <cstdlib>
-#include <map>
 #include <memory>
-#include <new>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "serializer/FieldDescriptor.h"
 #include "serializer/MessageRegistry.h"
+#include "support/BenchSupport.h"
 #include "tables_list_bench.pb.h"
 #include "wire/TableInfo.h"
-
-namespace
-{
-std::atomic<uint64_t> g_allocations{0};
-}
-
-void* operator new(size_t size)
-{
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size ? size : 1))
-        return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept
-{
-    std::free(memory);
-}
-void operator delete(void* memory, size_t) noexcept
-{
-    std::free(memory);
-}
 
 namespace
 {
@@ -240,28 +216,6 @@ SData& data()
     return d;
 }
 
-class CAllocationCounter
-{
-public:
-    explicit CAllocationCounter(benchmark::State& state) : m_state(state), m_start(g_allocations.load()) {}
-    ~CAllocationCounter()
-    {
-        const double count = static_cast<double>(g_allocations.load() - m_start);
-        m_state.counters["allocs/msg"] = benchmark::Counter(count / static_cast<double>(m_state.iterations()),
-                                                            benchmark::Counter::kDefaults);
-    }
-
-private:
-    benchmark::State& m_state;
-    uint64_t m_start;
-};
-
-void finish(benchmark::State& state, size_t bytes)
-{
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
-}
-
 // Encode: size the message, then write it into a buffer of that size, as the
 // framing layer does with its send buffer.
 void BM_TablesList_Encode_Ours(benchmark::State& state)
@@ -269,7 +223,7 @@ void BM_TablesList_Encode_Ours(benchmark::State& state)
     const CMessage& message = *data().message;
     std::vector<char> buffer(static_cast<size_t>(message.size(kVersion)));
     {
-        CAllocationCounter counter(state);
+        bench::CAllocationCounter counter(state);
         for (auto _ : state)
         {
             const uint64_t size = message.size(kVersion);
@@ -278,7 +232,7 @@ void BM_TablesList_Encode_Ours(benchmark::State& state)
             benchmark::DoNotOptimize(buffer.data());
         }
     }
-    finish(state, buffer.size());
+    bench::setThroughput(state, buffer.size());
 }
 
 void BM_TablesList_Encode_Protobuf(benchmark::State& state)
@@ -286,7 +240,7 @@ void BM_TablesList_Encode_Protobuf(benchmark::State& state)
     const zavez::bench::TablesList& message = data().proto;
     std::vector<char> buffer(message.ByteSizeLong());
     {
-        CAllocationCounter counter(state);
+        bench::CAllocationCounter counter(state);
         for (auto _ : state)
         {
             const size_t size = message.ByteSizeLong();
@@ -295,7 +249,7 @@ void BM_TablesList_Encode_Protobuf(benchmark::State& state)
             benchmark::DoNotOptimize(buffer.data());
         }
     }
-    finish(state, buffer.size());
+    bench::setThroughput(state, buffer.size());
 }
 
 // Decode: a new message from the bytes, as the framing layer does with a
@@ -304,7 +258,7 @@ void BM_TablesList_Decode_Ours(benchmark::State& state)
 {
     const std::vector<char>& bytes = data().bytes;
     {
-        CAllocationCounter counter(state);
+        bench::CAllocationCounter counter(state);
         for (auto _ : state)
         {
             CInStream in(bytes.data(), bytes.size(), kVersion);
@@ -314,14 +268,14 @@ void BM_TablesList_Decode_Ours(benchmark::State& state)
             benchmark::DoNotOptimize(message.get());
         }
     }
-    finish(state, bytes.size());
+    bench::setThroughput(state, bytes.size());
 }
 
 void BM_TablesList_Decode_Protobuf(benchmark::State& state)
 {
     const std::string& bytes = data().protoBytes;
     {
-        CAllocationCounter counter(state);
+        bench::CAllocationCounter counter(state);
         for (auto _ : state)
         {
             std::unique_ptr<zavez::bench::TablesList> message(new zavez::bench::TablesList());
@@ -330,7 +284,7 @@ void BM_TablesList_Decode_Protobuf(benchmark::State& state)
             benchmark::DoNotOptimize(message.get());
         }
     }
-    finish(state, bytes.size());
+    bench::setThroughput(state, bytes.size());
 }
 
 BENCHMARK(BM_TablesList_Encode_Ours)->Unit(benchmark::kMicrosecond);
@@ -338,44 +292,21 @@ BENCHMARK(BM_TablesList_Encode_Protobuf)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TablesList_Decode_Ours)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TablesList_Decode_Protobuf)->Unit(benchmark::kMicrosecond);
 
-class CRatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            m_nanos[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void printRatios() const
-    {
-        std::printf("\nOur speed as a ratio to protobuf's (protobuf time / our time; >= 1.0 is as fast or "
-                    "faster):\n");
-        for (const char* name : {"TablesList_Encode", "TablesList_Decode"})
-        {
-            const auto ours = m_nanos.find(std::string("BM_") + name + "_Ours");
-            const auto theirs = m_nanos.find(std::string("BM_") + name + "_Protobuf");
-            if (ours != m_nanos.end() && theirs != m_nanos.end() && ours->second > 0)
-                std::printf("  %-18s %6.2f\n", name, theirs->second / ours->second);
-        }
-    }
-
-private:
-    std::map<std::string, double> m_nanos;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    data();
-    std::printf("TablesList of %zu tables: %zu bytes ours, %zu bytes protobuf\n", kTables,
-                data().bytes.size(), data().protoBytes.size());
-    CRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runComparison(
+        argc, argv,
+        []
+        {
+            data();
+            std::printf("TablesList of %zu tables: %zu bytes ours, %zu bytes protobuf\n", kTables,
+                        data().bytes.size(), data().protoBytes.size());
+        },
+        [](const bench::CRatioReporter& r)
+        {
+            r.printRatio("TablesList_Encode", "BM_TablesList_Encode_Ours", "BM_TablesList_Encode_Protobuf");
+            r.printRatio("TablesList_Decode", "BM_TablesList_Decode_Ours", "BM_TablesList_Decode_Protobuf");
+        });
 }

@@ -6,41 +6,17 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdio>
-#include <cstdlib>
-#include <map>
 #include <memory>
-#include <new>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "serializer/FieldDescriptor.h"
 #include "serializer/MessageRegistry.h"
+#include "support/BenchSupport.h"
 #include "tournament_bench.pb.h"
 #include "wire/TournamentInfoEx.h"
-
-namespace
-{
-std::atomic<uint64_t> g_allocations{0};
-}
-
-void* operator new(size_t size)
-{
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size ? size : 1))
-        return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept
-{
-    std::free(memory);
-}
-void operator delete(void* memory, size_t) noexcept
-{
-    std::free(memory);
-}
 
 namespace
 {
@@ -314,28 +290,6 @@ SData& data()
     return d;
 }
 
-class CAllocationCounter
-{
-public:
-    explicit CAllocationCounter(benchmark::State& state) : m_state(state), m_start(g_allocations.load()) {}
-    ~CAllocationCounter()
-    {
-        const double count = static_cast<double>(g_allocations.load() - m_start);
-        m_state.counters["allocs/msg"] = benchmark::Counter(count / static_cast<double>(m_state.iterations()),
-                                                            benchmark::Counter::kDefaults);
-    }
-
-private:
-    benchmark::State& m_state;
-    uint64_t m_start;
-};
-
-void finish(benchmark::State& state, size_t bytes)
-{
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
-}
-
 // Encode: size the message, then write it into a buffer of that size, as
 // the framing layer does.
 void BM_Tournaments_Encode_Ours(benchmark::State& state)
@@ -344,7 +298,7 @@ void BM_Tournaments_Encode_Ours(benchmark::State& state)
     std::vector<char> buffer(static_cast<size_t>(message.size(kVersion)) + 64);
     size_t written = 0;
     {
-        CAllocationCounter counter(state);
+        bench::CAllocationCounter counter(state);
         for (auto _ : state)
         {
             const uint64_t size = message.size(kVersion);
@@ -354,7 +308,7 @@ void BM_Tournaments_Encode_Ours(benchmark::State& state)
             benchmark::DoNotOptimize(buffer.data());
         }
     }
-    finish(state, written);
+    bench::setThroughput(state, written);
 }
 
 void BM_Tournaments_Encode_Protobuf(benchmark::State& state)
@@ -363,7 +317,7 @@ void BM_Tournaments_Encode_Protobuf(benchmark::State& state)
     std::vector<char> buffer(message.ByteSizeLong() + 64);
     size_t written = 0;
     {
-        CAllocationCounter counter(state);
+        bench::CAllocationCounter counter(state);
         for (auto _ : state)
         {
             const size_t size = message.ByteSizeLong();
@@ -372,7 +326,7 @@ void BM_Tournaments_Encode_Protobuf(benchmark::State& state)
             benchmark::DoNotOptimize(buffer.data());
         }
     }
-    finish(state, written);
+    bench::setThroughput(state, written);
 }
 
 // Decode: a new message from the bytes, as the framing layer does with a
@@ -381,7 +335,7 @@ void BM_Tournaments_Decode_Ours(benchmark::State& state)
 {
     const std::vector<char>& bytes = data().bytes;
     {
-        CAllocationCounter counter(state);
+        bench::CAllocationCounter counter(state);
         for (auto _ : state)
         {
             CInStream in(bytes.data(), bytes.size(), kVersion);
@@ -391,14 +345,14 @@ void BM_Tournaments_Decode_Ours(benchmark::State& state)
             benchmark::DoNotOptimize(message.get());
         }
     }
-    finish(state, bytes.size());
+    bench::setThroughput(state, bytes.size());
 }
 
 void BM_Tournaments_Decode_Protobuf(benchmark::State& state)
 {
     const std::string& bytes = data().protoBytes;
     {
-        CAllocationCounter counter(state);
+        bench::CAllocationCounter counter(state);
         for (auto _ : state)
         {
             std::unique_ptr<zavez::bench::TournamentsList> message(new zavez::bench::TournamentsList());
@@ -407,7 +361,7 @@ void BM_Tournaments_Decode_Protobuf(benchmark::State& state)
             benchmark::DoNotOptimize(message.get());
         }
     }
-    finish(state, bytes.size());
+    bench::setThroughput(state, bytes.size());
 }
 
 // Protobuf parsing into one reused message: its best case.
@@ -416,7 +370,7 @@ void BM_Tournaments_DecodeReused_Protobuf(benchmark::State& state)
     const std::string& bytes = data().protoBytes;
     zavez::bench::TournamentsList message;
     {
-        CAllocationCounter counter(state);
+        bench::CAllocationCounter counter(state);
         for (auto _ : state)
         {
             if (!message.ParseFromArray(bytes.data(), static_cast<int>(bytes.size())))
@@ -424,7 +378,7 @@ void BM_Tournaments_DecodeReused_Protobuf(benchmark::State& state)
             benchmark::DoNotOptimize(&message);
         }
     }
-    finish(state, bytes.size());
+    bench::setThroughput(state, bytes.size());
 }
 
 BENCHMARK(BM_Tournaments_Encode_Ours);
@@ -433,51 +387,26 @@ BENCHMARK(BM_Tournaments_Decode_Ours);
 BENCHMARK(BM_Tournaments_Decode_Protobuf);
 BENCHMARK(BM_Tournaments_DecodeReused_Protobuf);
 
-class CRatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            m_nanos[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void printRatios() const
-    {
-        std::printf("\nOur speed as a ratio to protobuf's (protobuf time / our time; >= 1.0 is as fast or "
-                    "faster):\n");
-        printRatio("Tournaments_Encode", "BM_Tournaments_Encode_Ours", "BM_Tournaments_Encode_Protobuf");
-        printRatio("Tournaments_Decode", "BM_Tournaments_Decode_Ours", "BM_Tournaments_Decode_Protobuf");
-        std::printf("Decode against protobuf parsing into one reused message (its best case):\n");
-        printRatio("Tournaments_Decode", "BM_Tournaments_Decode_Ours",
-                   "BM_Tournaments_DecodeReused_Protobuf");
-    }
-
-private:
-    void printRatio(const char* name, const std::string& oursName, const std::string& protobufName) const
-    {
-        const auto ours = m_nanos.find(oursName);
-        const auto theirs = m_nanos.find(protobufName);
-        if (ours == m_nanos.end() || theirs == m_nanos.end() || ours->second <= 0)
-            return;
-        std::printf("  %-20s %6.2f\n", name, theirs->second / ours->second);
-    }
-
-    std::map<std::string, double> m_nanos;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    data();
-    std::printf("Tournaments list of %zu records: %zu bytes ours, %zu bytes protobuf\n", kTournaments,
-                data().bytes.size(), data().protoBytes.size());
-    CRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runComparison(
+        argc, argv,
+        []
+        {
+            data();
+            std::printf("Tournaments list of %zu records: %zu bytes ours, %zu bytes protobuf\n", kTournaments,
+                        data().bytes.size(), data().protoBytes.size());
+        },
+        [](const bench::CRatioReporter& r)
+        {
+            r.printRatio("Tournaments_Encode", "BM_Tournaments_Encode_Ours",
+                         "BM_Tournaments_Encode_Protobuf");
+            r.printRatio("Tournaments_Decode", "BM_Tournaments_Decode_Ours",
+                         "BM_Tournaments_Decode_Protobuf");
+            std::printf("Decode against protobuf parsing into one reused message (its best case):\n");
+            r.printRatio("Tournaments_Decode", "BM_Tournaments_Decode_Ours",
+                         "BM_Tournaments_DecodeReused_Protobuf");
+        });
 }
