@@ -1,4 +1,4 @@
-#include "logic/Clock.h"
+#include "datetime/Clock.h"
 
 #include <chrono>
 

@@ -4,7 +4,7 @@
 #include "hol/base/Exception.h"
 #include "hol/base/SentryEvent.h"
 #include "hol/base/logging/Logger.h"
-#include "websocket/Clock.h"
+#include "datetime/Clock.h"
 #include "websocket/MemoryBufferedFakeSocket.h"
 #include "websocket/WebSocketProtocol.h"
 

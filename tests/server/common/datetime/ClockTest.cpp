@@ -3,7 +3,7 @@
 #include <chrono>
 #include <thread>
 
-#include "logic/Clock.h"
+#include "datetime/Clock.h"
 
 namespace Zavez
 {
