@@ -14,23 +14,8 @@ namespace
 {
 
 using hol::base::CStringUtf8;
-
-std::string bytesAt(const ISerializable& record, uint32_t version)
-{
-    COutStream out(version);
-    record.write(out);
-    EXPECT_EQ(static_cast<uint64_t>(out.bytesWritten()), record.size(version)) << version;
-    return std::string(out.data() ? out.data() : "", static_cast<size_t>(out.bytesWritten()));
-}
-
-template <class R> R readAt(const std::string& bytes, uint32_t version, R record = R())
-{
-    CInStream in(bytes.data(), bytes.size(), version);
-    record.read(in);
-    EXPECT_FALSE(in.hasError()) << version;
-    EXPECT_EQ(in.remaining(), 0u) << version;
-    return record;
-}
+using wire::test::bytesAt;
+using wire::test::readAt;
 
 TEST(PlayerInTournamentInfo, RoundTripsAtEveryVersionBound)
 {

@@ -266,6 +266,27 @@ template <class R> void checkRecordRoundTrips(std::initializer_list<uint32_t> bo
         bounds, [](R&) {}, instances);
 }
 
+// The bytes a record writes at a protocol version; checks that they are as
+// many as size() says.
+inline std::string bytesAt(const ISerializable& record, uint32_t version)
+{
+    COutStream out(version);
+    record.write(out);
+    EXPECT_EQ(static_cast<uint64_t>(out.bytesWritten()), record.size(version)) << version;
+    return std::string(out.data() ? out.data() : "", static_cast<size_t>(out.bytesWritten()));
+}
+
+// A record read from bytes at a protocol version into the given target;
+// checks that reading succeeded and took every byte.
+template <class R> R readAt(const std::string& bytes, uint32_t version, R record = R())
+{
+    CInStream in(bytes.data(), bytes.size(), version);
+    record.read(in);
+    EXPECT_FALSE(in.hasError()) << version;
+    EXPECT_EQ(in.remaining(), 0u) << version;
+    return record;
+}
+
 } // namespace test
 } // namespace wire
 } // namespace Zavez
