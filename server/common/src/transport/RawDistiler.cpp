@@ -147,7 +147,17 @@ void CRawDistiler::write(const CMessage& message)
     writeLittleEndian32(m_sendBuffer.writePtr(), static_cast<uint32_t>(length));
     m_sendBuffer.commit(4);
     COutStream stream(m_sendBuffer.writePtr(), length, static_cast<uint32_t>(m_protocolVersion));
-    message.write(stream);
+    try
+    {
+        message.write(stream);
+    }
+    catch (...)
+    {
+        // A refused value (a vector over its limit, a record that cannot
+        // travel) must not leave the committed prefix behind to be sent.
+        m_sendBuffer.reset();
+        throw;
+    }
     const int64_t written = stream.bytesWritten();
     // A frame that does not match its own prefix must never reach the wire:
     // the unsent buffer is dropped so that the next message starts clean.

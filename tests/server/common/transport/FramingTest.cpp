@@ -266,6 +266,7 @@ TEST_F(Framing, MessageThatMisstatesItsSizeNeverReachesTheWire)
     const Case cases[] = {
         {kShortWriter, "write: serialized size not equal calculated msg size: msgType=3, length=11, size=9"},
         {kLongWriter, "write: error in out stream: msgType=4, length=11, size=11"},
+        {kRefusingWriter, "vector size too long"},
     };
     for (const Case& c : cases)
     {

@@ -1,5 +1,6 @@
 #include "TransportMessages.h"
 
+#include "hol/base/Exception.h"
 #include "serializer/FieldDescriptor.h"
 #include "serializer/Holder.h"
 #include "serializer/Message.h"
@@ -28,6 +29,20 @@ public:
     uint64_t size(uint32_t) const override { return Claimed; }
     CStringUtf8 toString(uint32_t) const override { return CStringUtf8("misfit"); }
 };
+
+// A record that refuses to be written after a few bytes.
+class CRefusingRecord : public ISerializable
+{
+public:
+    void write(COutStream& stream) const override
+    {
+        stream.writeByte(1);
+        throw hol::base::ELogicError("vector size too long");
+    }
+    void read(CInStream&) override {}
+    uint64_t size(uint32_t) const override { return 5; }
+    CStringUtf8 toString(uint32_t) const override { return CStringUtf8("refusing"); }
+};
 } // namespace
 
 void registerTransportCatalogue(CMessageRegistry& registry)
@@ -51,6 +66,8 @@ void registerTransportCatalogue(CMessageRegistry& registry)
     registry.registerType(new CMessageType(kShortWriter, "ShortWriter", 1, shortWriter));
     CFieldDescriptor* longWriter[] = {new CSelfFieldDescriptor<CMisfitRecord<9, 5>>("record", "", 0, false)};
     registry.registerType(new CMessageType(kLongWriter, "LongWriter", 1, longWriter));
+    CFieldDescriptor* refusing[] = {new CSelfFieldDescriptor<CRefusingRecord>("record", "", 0, false)};
+    registry.registerType(new CMessageType(kRefusingWriter, "RefusingWriter", 1, refusing));
     CFieldDescriptor* version[] = {
         new CValueFieldDescriptor<unsigned int>("protocolVersion", "", 0, false, 0)};
     registry.registerType(new CMessageType(kServerVersion, "ServerVersion", 1, version));

@@ -18,6 +18,7 @@ enum ETransportTypeId : int32_t
     kShortWriter = 3,     // writes fewer bytes than its size says
     kLongWriter = 4,      // writes more bytes than its size says
     kWideBlob = 5,        // "a", "b", "c": three texts, for frames beyond one text's limit
+    kRefusingWriter = 6,  // its write throws after one byte
     kServerVersion = 669, // "protocolVersion"
 };
 
