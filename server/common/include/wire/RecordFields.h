@@ -37,6 +37,7 @@
 // first element that fails.
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <set>
 #include <type_traits>
@@ -290,6 +291,34 @@ struct CRecordForm
 
 // ---------------------------------------------------------------- containers
 
+namespace detail
+{
+[[noreturn]] void throwCountTooLong();
+
+// The largest count the count form C can carry.
+template <class C> struct CCountLimit
+{
+    static constexpr uint64_t value = 0xFFFFFFFFull;
+};
+template <bool kSigned> struct CCountLimit<CByteForm<kSigned>>
+{
+    static constexpr uint64_t value = kSigned ? 0x7F : 0xFF;
+};
+template <class W> struct CCountLimit<CFixedForm<W>>
+{
+    static constexpr uint64_t value = static_cast<uint64_t>(std::numeric_limits<W>::max());
+};
+
+// Writes a container's count; refuses one that its form would cut or that a
+// reader would refuse, so the elements never follow a count that differs.
+template <class C> void writeCount(COutStream& stream, size_t count)
+{
+    if (count > kMaxElements || count > CCountLimit<C>::value)
+        throwCountTooLong();
+    C::write(stream, static_cast<uint64_t>(count));
+}
+} // namespace detail
+
 // A std::vector: the count in form C, then each element in form E. Reading
 // keeps the elements already there (read in place, so an element whose
 // change state says "unchanged" keeps its content) and drops the surplus.
@@ -298,7 +327,7 @@ template <class C, class E> struct CVectorForm
     static constexpr size_t kMinWireSize = C::kMinWireSize;
     template <class T> static void write(COutStream& stream, const std::vector<T>& value)
     {
-        C::write(stream, static_cast<uint64_t>(value.size()));
+        detail::writeCount<C>(stream, value.size());
         for (const T& element : value)
             E::write(stream, element);
     }
@@ -339,7 +368,7 @@ template <class C, class E> struct CSetForm
     static constexpr size_t kMinWireSize = C::kMinWireSize;
     template <class T> static void write(COutStream& stream, const std::set<T>& value)
     {
-        C::write(stream, static_cast<uint64_t>(value.size()));
+        detail::writeCount<C>(stream, value.size());
         for (const T& element : value)
             E::write(stream, element);
     }
@@ -375,7 +404,7 @@ template <class C, class K, class V> struct CMapForm
     static constexpr size_t kMinWireSize = C::kMinWireSize;
     template <class Key, class Value> static void write(COutStream& stream, const std::map<Key, Value>& value)
     {
-        C::write(stream, static_cast<uint64_t>(value.size()));
+        detail::writeCount<C>(stream, value.size());
         for (const auto& entry : value)
         {
             K::write(stream, entry.first);

@@ -14,6 +14,11 @@ void throwTooManyElements()
     throw hol::base::ELogicError("ERROR: The maximum length of serialized vector exceed");
 }
 
+void throwCountTooLong()
+{
+    throw hol::base::ELogicError("vector size too long");
+}
+
 } // namespace detail
 } // namespace wire
 } // namespace Zavez

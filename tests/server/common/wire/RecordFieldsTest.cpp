@@ -197,6 +197,57 @@ TEST(RecordFields, ImpossibleCountsFailBeforeAnythingIsAllocated)
     EXPECT_EQ(pairs[0].second, CStringUtf8("b"));
 }
 
+TEST(RecordFields, WritersRefuseMoreElementsThanTheCountCarries)
+{
+    // A cut count would put the elements that follow out of step with it.
+    const struct
+    {
+        size_t elements;
+        bool refusedWithByteCount;
+        bool refusedWithVarCount;
+    } cases[] = {
+        {255, false, false},
+        {256, true, false},
+        {10000, true, false},
+        {10001, true, true},
+    };
+    for (const auto& c : cases)
+    {
+        const std::vector<unsigned char> values(c.elements, 7);
+        COutStream byteCount(235);
+        if (c.refusedWithByteCount)
+            EXPECT_THROW((wire::CVectorForm<wire::U8Form, wire::U8Form>::write(byteCount, values)),
+                         hol::base::ELogicError)
+                << c.elements;
+        else
+            EXPECT_EQ((encode<wire::CVectorForm<wire::U8Form, wire::U8Form>>(values).size()), c.elements + 1);
+        COutStream varCount(235);
+        if (c.refusedWithVarCount)
+            EXPECT_THROW((wire::CVectorForm<wire::VU32Form, wire::U8Form>::write(varCount, values)),
+                         hol::base::ELogicError)
+                << c.elements;
+        else
+            EXPECT_NO_THROW((wire::CVectorForm<wire::VU32Form, wire::U8Form>::write(varCount, values)));
+    }
+    const std::set<unsigned int> ids = []
+    {
+        std::set<unsigned int> all;
+        for (unsigned int i = 0; i < 300; ++i)
+            all.insert(i);
+        return all;
+    }();
+    COutStream out(235);
+    try
+    {
+        wire::CSetForm<wire::U8Form, wire::U32Form>::write(out, ids);
+        ADD_FAILURE() << "no exception";
+    }
+    catch (const hol::base::ELogicError& e)
+    {
+        EXPECT_STREQ(e.what(), "vector size too long");
+    }
+}
+
 TEST(RecordFields, OverlongVarIntegerIsRefused)
 {
     const std::string bytes("\x80\x80\x80\x80\x80\x01", 6);
