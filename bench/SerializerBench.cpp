@@ -15,7 +15,7 @@
 #include "serializer/FieldDescriptor.h"
 #include "serializer/MessageRegistry.h"
 #include "serializer_bench.pb.h"
-#include "support/BenchSupport.h"
+#include "support/CodecBench.h"
 
 namespace
 {
@@ -131,14 +131,6 @@ std::string text(std::mt19937_64& random, size_t length)
     return value;
 }
 
-std::vector<char> encodeOurs(const CMessage& message)
-{
-    std::vector<char> bytes(static_cast<size_t>(message.size(kVersion)));
-    COutStream out(bytes.data(), bytes.size(), kVersion);
-    message.write(out);
-    return bytes;
-}
-
 SData& data()
 {
     static SData d = []
@@ -194,8 +186,8 @@ SData& data()
             p->set_c0(r.c[0]), p->set_c1(r.c[1]);
             records.push_back(r);
         }
-        built.resultBytes = encodeOurs(*built.result);
-        built.recordBytes = encodeOurs(*built.records);
+        built.resultBytes = bench::encodeOurs(*built.result, kVersion);
+        built.recordBytes = bench::encodeOurs(*built.records, kVersion);
         built.protoResultBytes = built.protoResult.SerializeAsString();
         built.protoRecordBytes = built.protoRecords.SerializeAsString();
         return built;
@@ -203,131 +195,45 @@ SData& data()
     return d;
 }
 
-// Encode: size the message, then write it into a buffer of that size (as the
-// framing layer does with its send buffer).
-void encodeOursBench(benchmark::State& state, const CMessage& message)
-{
-    std::vector<char> buffer(static_cast<size_t>(message.size(kVersion)) + 64);
-    size_t written = 0;
-    {
-        bench::CAllocationCounter counter(state);
-        for (auto _ : state)
-        {
-            const uint64_t size = message.size(kVersion);
-            COutStream out(buffer.data(), static_cast<size_t>(size), kVersion);
-            message.write(out);
-            written = static_cast<size_t>(out.bytesWritten());
-            benchmark::DoNotOptimize(buffer.data());
-        }
-    }
-    bench::setThroughput(state, written);
-}
-
-void encodeProtoBench(benchmark::State& state, const google::protobuf::Message& message)
-{
-    std::vector<char> buffer(message.ByteSizeLong() + 64);
-    size_t written = 0;
-    {
-        bench::CAllocationCounter counter(state);
-        for (auto _ : state)
-        {
-            const size_t size = message.ByteSizeLong();
-            message.SerializeWithCachedSizesToArray(reinterpret_cast<uint8_t*>(buffer.data()));
-            written = size;
-            benchmark::DoNotOptimize(buffer.data());
-        }
-    }
-    bench::setThroughput(state, written);
-}
-
-// Decode: a new message from the bytes, as the framing layer does with a
-// received frame (the message then goes its way through a queue).
-void decodeOursBench(benchmark::State& state, const std::vector<char>& bytes)
-{
-    {
-        bench::CAllocationCounter counter(state);
-        for (auto _ : state)
-        {
-            CInStream in(bytes.data(), bytes.size(), kVersion);
-            std::unique_ptr<CMessage> message(registry().readMessage(nullptr, in));
-            if (in.hasError())
-                state.SkipWithError("decode failed");
-            benchmark::DoNotOptimize(message.get());
-        }
-    }
-    bench::setThroughput(state, bytes.size());
-}
-
-template <class M> void decodeProtoBench(benchmark::State& state, const std::string& bytes)
-{
-    {
-        bench::CAllocationCounter counter(state);
-        for (auto _ : state)
-        {
-            std::unique_ptr<M> message(new M());
-            if (!message->ParseFromArray(bytes.data(), static_cast<int>(bytes.size())))
-                state.SkipWithError("decode failed");
-            benchmark::DoNotOptimize(message.get());
-        }
-    }
-    bench::setThroughput(state, bytes.size());
-}
-
-// Protobuf decoding into one reused message: its best case.
-template <class M> void decodeProtoReusedBench(benchmark::State& state, const std::string& bytes)
-{
-    M message;
-    {
-        bench::CAllocationCounter counter(state);
-        for (auto _ : state)
-        {
-            if (!message.ParseFromArray(bytes.data(), static_cast<int>(bytes.size())))
-                state.SkipWithError("decode failed");
-            benchmark::DoNotOptimize(&message);
-        }
-    }
-    bench::setThroughput(state, bytes.size());
-}
-
 void BM_Result_Encode_Ours(benchmark::State& state)
 {
-    encodeOursBench(state, *data().result);
+    bench::encodeOursBench(state, *data().result, kVersion);
 }
 void BM_Result_Encode_Protobuf(benchmark::State& state)
 {
-    encodeProtoBench(state, data().protoResult);
+    bench::encodeProtoBench(state, data().protoResult);
 }
 void BM_Result_Decode_Ours(benchmark::State& state)
 {
-    decodeOursBench(state, data().resultBytes);
+    bench::decodeOursBench(state, registry(), data().resultBytes, kVersion);
 }
 void BM_Result_Decode_Protobuf(benchmark::State& state)
 {
-    decodeProtoBench<zavez::bench::Result>(state, data().protoResultBytes);
+    bench::decodeProtoBench<zavez::bench::Result>(state, data().protoResultBytes);
 }
 void BM_Result_DecodeReused_Protobuf(benchmark::State& state)
 {
-    decodeProtoReusedBench<zavez::bench::Result>(state, data().protoResultBytes);
+    bench::decodeProtoReusedBench<zavez::bench::Result>(state, data().protoResultBytes);
 }
 void BM_Records_Encode_Ours(benchmark::State& state)
 {
-    encodeOursBench(state, *data().records);
+    bench::encodeOursBench(state, *data().records, kVersion);
 }
 void BM_Records_Encode_Protobuf(benchmark::State& state)
 {
-    encodeProtoBench(state, data().protoRecords);
+    bench::encodeProtoBench(state, data().protoRecords);
 }
 void BM_Records_Decode_Ours(benchmark::State& state)
 {
-    decodeOursBench(state, data().recordBytes);
+    bench::decodeOursBench(state, registry(), data().recordBytes, kVersion);
 }
 void BM_Records_Decode_Protobuf(benchmark::State& state)
 {
-    decodeProtoBench<zavez::bench::RecordList>(state, data().protoRecordBytes);
+    bench::decodeProtoBench<zavez::bench::RecordList>(state, data().protoRecordBytes);
 }
 void BM_Records_DecodeReused_Protobuf(benchmark::State& state)
 {
-    decodeProtoReusedBench<zavez::bench::RecordList>(state, data().protoRecordBytes);
+    bench::decodeProtoReusedBench<zavez::bench::RecordList>(state, data().protoRecordBytes);
 }
 
 BENCHMARK(BM_Result_Encode_Ours);

@@ -14,7 +14,7 @@
 
 #include "serializer/FieldDescriptor.h"
 #include "serializer/MessageRegistry.h"
-#include "support/BenchSupport.h"
+#include "support/CodecBench.h"
 #include "tables_list_bench.pb.h"
 #include "wire/TableInfo.h"
 
@@ -185,14 +185,6 @@ struct SData
     std::string protoBytes;
 };
 
-std::vector<char> encodeOurs(const CMessage& message)
-{
-    std::vector<char> bytes(static_cast<size_t>(message.size(kVersion)));
-    COutStream out(bytes.data(), bytes.size(), kVersion);
-    message.write(out);
-    return bytes;
-}
-
 SData& data()
 {
     static SData d = []
@@ -209,82 +201,31 @@ SData& data()
             tables.push_back(makeTable(random, static_cast<unsigned int>(100000 + n)));
             toProto(tables.back(), *built.proto.add_tables());
         }
-        built.bytes = encodeOurs(*built.message);
+        built.bytes = bench::encodeOurs(*built.message, kVersion);
         built.protoBytes = built.proto.SerializeAsString();
         return built;
     }();
     return d;
 }
 
-// Encode: size the message, then write it into a buffer of that size, as the
-// framing layer does with its send buffer.
 void BM_TablesList_Encode_Ours(benchmark::State& state)
 {
-    const CMessage& message = *data().message;
-    std::vector<char> buffer(static_cast<size_t>(message.size(kVersion)));
-    {
-        bench::CAllocationCounter counter(state);
-        for (auto _ : state)
-        {
-            const uint64_t size = message.size(kVersion);
-            COutStream out(buffer.data(), static_cast<size_t>(size), kVersion);
-            message.write(out);
-            benchmark::DoNotOptimize(buffer.data());
-        }
-    }
-    bench::setThroughput(state, buffer.size());
+    bench::encodeOursBench(state, *data().message, kVersion);
 }
 
 void BM_TablesList_Encode_Protobuf(benchmark::State& state)
 {
-    const zavez::bench::TablesList& message = data().proto;
-    std::vector<char> buffer(message.ByteSizeLong());
-    {
-        bench::CAllocationCounter counter(state);
-        for (auto _ : state)
-        {
-            const size_t size = message.ByteSizeLong();
-            benchmark::DoNotOptimize(size);
-            message.SerializeWithCachedSizesToArray(reinterpret_cast<uint8_t*>(buffer.data()));
-            benchmark::DoNotOptimize(buffer.data());
-        }
-    }
-    bench::setThroughput(state, buffer.size());
+    bench::encodeProtoBench(state, data().proto);
 }
 
-// Decode: a new message from the bytes, as the framing layer does with a
-// received frame.
 void BM_TablesList_Decode_Ours(benchmark::State& state)
 {
-    const std::vector<char>& bytes = data().bytes;
-    {
-        bench::CAllocationCounter counter(state);
-        for (auto _ : state)
-        {
-            CInStream in(bytes.data(), bytes.size(), kVersion);
-            std::unique_ptr<CMessage> message(registry().readMessage(nullptr, in));
-            if (in.hasError())
-                state.SkipWithError("decode failed");
-            benchmark::DoNotOptimize(message.get());
-        }
-    }
-    bench::setThroughput(state, bytes.size());
+    bench::decodeOursBench(state, registry(), data().bytes, kVersion);
 }
 
 void BM_TablesList_Decode_Protobuf(benchmark::State& state)
 {
-    const std::string& bytes = data().protoBytes;
-    {
-        bench::CAllocationCounter counter(state);
-        for (auto _ : state)
-        {
-            std::unique_ptr<zavez::bench::TablesList> message(new zavez::bench::TablesList());
-            if (!message->ParseFromArray(bytes.data(), static_cast<int>(bytes.size())))
-                state.SkipWithError("decode failed");
-            benchmark::DoNotOptimize(message.get());
-        }
-    }
-    bench::setThroughput(state, bytes.size());
+    bench::decodeProtoBench<zavez::bench::TablesList>(state, data().protoBytes);
 }
 
 BENCHMARK(BM_TablesList_Encode_Ours)->Unit(benchmark::kMicrosecond);

@@ -14,7 +14,7 @@
 
 #include "serializer/FieldDescriptor.h"
 #include "serializer/MessageRegistry.h"
-#include "support/BenchSupport.h"
+#include "support/CodecBench.h"
 #include "tournament_bench.pb.h"
 #include "wire/TournamentInfoEx.h"
 
@@ -259,14 +259,6 @@ struct SData
     std::string protoBytes;
 };
 
-std::vector<char> encodeOurs(const CMessage& message)
-{
-    std::vector<char> bytes(static_cast<size_t>(message.size(kVersion)));
-    COutStream out(bytes.data(), bytes.size(), kVersion);
-    message.write(out);
-    return bytes;
-}
-
 SData& data()
 {
     static SData d = []
@@ -283,102 +275,36 @@ SData& data()
             tournaments.push_back(makeTournament(random, n));
             copyToProto(tournaments.back(), *built.protoList.add_tournaments());
         }
-        built.bytes = encodeOurs(*built.list);
+        built.bytes = bench::encodeOurs(*built.list, kVersion);
         built.protoBytes = built.protoList.SerializeAsString();
         return built;
     }();
     return d;
 }
 
-// Encode: size the message, then write it into a buffer of that size, as
-// the framing layer does.
 void BM_Tournaments_Encode_Ours(benchmark::State& state)
 {
-    const CMessage& message = *data().list;
-    std::vector<char> buffer(static_cast<size_t>(message.size(kVersion)) + 64);
-    size_t written = 0;
-    {
-        bench::CAllocationCounter counter(state);
-        for (auto _ : state)
-        {
-            const uint64_t size = message.size(kVersion);
-            COutStream out(buffer.data(), static_cast<size_t>(size), kVersion);
-            message.write(out);
-            written = static_cast<size_t>(out.bytesWritten());
-            benchmark::DoNotOptimize(buffer.data());
-        }
-    }
-    bench::setThroughput(state, written);
+    bench::encodeOursBench(state, *data().list, kVersion);
 }
 
 void BM_Tournaments_Encode_Protobuf(benchmark::State& state)
 {
-    const auto& message = data().protoList;
-    std::vector<char> buffer(message.ByteSizeLong() + 64);
-    size_t written = 0;
-    {
-        bench::CAllocationCounter counter(state);
-        for (auto _ : state)
-        {
-            const size_t size = message.ByteSizeLong();
-            message.SerializeWithCachedSizesToArray(reinterpret_cast<uint8_t*>(buffer.data()));
-            written = size;
-            benchmark::DoNotOptimize(buffer.data());
-        }
-    }
-    bench::setThroughput(state, written);
+    bench::encodeProtoBench(state, data().protoList);
 }
 
-// Decode: a new message from the bytes, as the framing layer does with a
-// received frame.
 void BM_Tournaments_Decode_Ours(benchmark::State& state)
 {
-    const std::vector<char>& bytes = data().bytes;
-    {
-        bench::CAllocationCounter counter(state);
-        for (auto _ : state)
-        {
-            CInStream in(bytes.data(), bytes.size(), kVersion);
-            std::unique_ptr<CMessage> message(registry().readMessage(nullptr, in));
-            if (in.hasError())
-                state.SkipWithError("decode failed");
-            benchmark::DoNotOptimize(message.get());
-        }
-    }
-    bench::setThroughput(state, bytes.size());
+    bench::decodeOursBench(state, registry(), data().bytes, kVersion);
 }
 
 void BM_Tournaments_Decode_Protobuf(benchmark::State& state)
 {
-    const std::string& bytes = data().protoBytes;
-    {
-        bench::CAllocationCounter counter(state);
-        for (auto _ : state)
-        {
-            std::unique_ptr<zavez::bench::TournamentsList> message(new zavez::bench::TournamentsList());
-            if (!message->ParseFromArray(bytes.data(), static_cast<int>(bytes.size())))
-                state.SkipWithError("decode failed");
-            benchmark::DoNotOptimize(message.get());
-        }
-    }
-    bench::setThroughput(state, bytes.size());
+    bench::decodeProtoBench<zavez::bench::TournamentsList>(state, data().protoBytes);
 }
 
-// Protobuf parsing into one reused message: its best case.
 void BM_Tournaments_DecodeReused_Protobuf(benchmark::State& state)
 {
-    const std::string& bytes = data().protoBytes;
-    zavez::bench::TournamentsList message;
-    {
-        bench::CAllocationCounter counter(state);
-        for (auto _ : state)
-        {
-            if (!message.ParseFromArray(bytes.data(), static_cast<int>(bytes.size())))
-                state.SkipWithError("decode failed");
-            benchmark::DoNotOptimize(&message);
-        }
-    }
-    bench::setThroughput(state, bytes.size());
+    bench::decodeProtoReusedBench<zavez::bench::TournamentsList>(state, data().protoBytes);
 }
 
 BENCHMARK(BM_Tournaments_Encode_Ours);

@@ -63,8 +63,8 @@ std::unique_ptr<IDistiler> framing(bool webSocket, bool server)
     auto* raw = new CRawDistiler(transportRegistry());
     std::unique_ptr<IDistiler> distiler;
     if (webSocket)
-        distiler.reset(new CWSFrameDistiler(server ? CWSFrameDistiler::wsServerMode : CWSFrameDistiler::wsClientMode,
-                                            raw));
+        distiler.reset(new CWSFrameDistiler(
+            server ? CWSFrameDistiler::wsServerMode : CWSFrameDistiler::wsClientMode, raw));
     else
         distiler.reset(raw);
     distiler->setProtocolVersion(235);
@@ -96,8 +96,9 @@ void roundTrip(benchmark::State& state, bool webSocket, bool large, const std::s
             return;
         }
     }
-    std::unique_ptr<Zavez::CMessage> message(large ? makeBlob(transportRegistry(), std::string(64 * 1024, 'm'))
-                                                   : makeResult(transportRegistry(), 12345, "ok"));
+    std::unique_ptr<Zavez::CMessage> message(large
+                                                 ? makeBlob(transportRegistry(), std::string(64 * 1024, 'm'))
+                                                 : makeResult(transportRegistry(), 12345, "ok"));
     const auto started = std::chrono::steady_clock::now();
     for (auto _ : state)
     {
@@ -154,7 +155,8 @@ int main(int argc, char** argv)
         const double plain = g_rates[std::string("plain ") + size];
         const double ws = g_rates[std::string("websocket ") + size];
         if (plain > 0 && ws > 0)
-            std::printf("%s messages: websocket %.0f/s, plain %.0f/s, ratio %.2f\n", size, ws, plain, ws / plain);
+            std::printf("%s messages: websocket %.0f/s, plain %.0f/s, ratio %.2f\n", size, ws, plain,
+                        ws / plain);
     }
     return 0;
 }
