@@ -155,6 +155,11 @@ double CXmlAttribute::toDouble() const
     return value().toDouble();
 }
 
+CXmlAttribute CXmlAttribute::next() const
+{
+    return CXmlAttribute(checked(m_attribute)->Next());
+}
+
 const TiXmlElement* CXmlElem::element() const
 {
     if (m_element == nullptr)

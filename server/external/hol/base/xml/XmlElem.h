@@ -31,6 +31,8 @@ public:
     int32_t toInt() const;
     uint32_t toUInt() const;
     double toDouble() const;
+    // The element's next attribute in document order; null after the last.
+    CXmlAttribute next() const;
 
 private:
     const TiXmlAttribute* m_attribute = nullptr;

@@ -237,7 +237,7 @@ TEST_F(XmlElemTest, AttributeConversions)
               "CStringUtf8 conversion to int32: '12ab' has bad format");
 
     std::string attributes;
-    for (CXmlAttribute a = values.firstAttribute(); !a.isNull(); a = CXmlAttribute(a.handle()->Next()))
+    for (CXmlAttribute a = values.firstAttribute(); !a.isNull(); a = a.next())
     {
         attributes += std::string(a.name().c_str()) + "=" + a.value().c_str() + " ";
     }
@@ -256,6 +256,7 @@ TEST(XmlElemNullTest, EveryOperationOnAnEmptyHandleThrows)
     EXPECT_EQ(thrownText<EXmlNullNode>([&] { empty.hasAttribute("a"); }), expected);
     EXPECT_EQ(thrownText<EXmlNullNode>([&] { empty.fullPath(); }), expected);
     EXPECT_EQ(thrownText<EXmlNullNode>([&] { empty.firstChildElement(); }), expected);
+    EXPECT_EQ(thrownText<EXmlNullNode>([&] { none.next(); }), expected);
     EXPECT_EQ(thrownText<EXmlNullNode>(
                   [&]
                   {
