@@ -1,0 +1,26 @@
+#pragma once
+
+#include "hol/base/StringUtf8.h"
+
+#include <memory>
+
+namespace Zavez::cdm
+{
+
+// Where the data model gets the texts it shows for its own keys (time-out
+// answers, protocol warnings, server choice errors). The translated-strings
+// dictionary of the user interface is bound here; until then a key is its
+// own text.
+class ITranslator
+{
+public:
+    virtual ~ITranslator() = default;
+    virtual hol::base::CStringUtf8 translate(const hol::base::CStringUtf8& key) const = 0;
+};
+
+// Installs the process-wide translator (null: keys stand for themselves).
+void setTranslator(std::shared_ptr<const ITranslator> translator);
+// The translation of the key by the installed translator, or the key.
+hol::base::CStringUtf8 translate(const hol::base::CStringUtf8& key);
+
+} // namespace Zavez::cdm
