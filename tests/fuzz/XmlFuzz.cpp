@@ -20,7 +20,7 @@ namespace
 void rewrite(CXmlWriter& writer, const CXmlElem& element)
 {
     writer.writeStartElement(element.name());
-    for (CXmlAttribute a = element.firstAttribute(); !a.isNull(); a = CXmlAttribute(a.handle()->Next()))
+    for (CXmlAttribute a = element.firstAttribute(); !a.isNull(); a = a.next())
     {
         writer.writeAttribute(a.name(), a.value());
     }
