@@ -1,16 +1,29 @@
 #pragma once
 
-#include "serializer/PlaceholderRecord.h"
+#include <cstdint>
+
+#include "hol/base/StringUtf8.h"
+#include "wire/FieldRecord.h"
 
 namespace Zavez
 {
 
-// Wire record carried by protocol messages. Its fields are not built yet: it
-// refuses to travel (see CPlaceholderRecord).
-class CNameTranslation : public CPlaceholderRecord
+// The text of a name for one skin and one language.
+class CNameTranslation : public wire::CFieldRecord<CNameTranslation>
 {
 public:
-    CNameTranslation();
+    hol::base::CStringUtf8 skin;
+    hol::base::CStringUtf8 lang;
+    hol::base::CStringUtf8 text;
+
+    template <class Self, class Sink> static void walkFields(Self& self, Sink& sink)
+    {
+        sink(self.skin, wire::text);
+        sink(self.lang, wire::text);
+        sink(self.text, wire::text);
+    }
+
+    hol::base::CStringUtf8 toString(uint32_t protocolVersion) const override;
 };
 
 } // namespace Zavez

@@ -29,7 +29,9 @@ enum class EValueText
     TournamentState,
     TournamentType,
     TournamentPrizeDistribution,
-    SharedPrizeType
+    SharedPrizeType,
+    PlayerFeatureType,
+    ClubFeatureType
 };
 
 // The translation key of a value in the process-wide value-text converter of
@@ -47,6 +49,10 @@ void logRecordWarning(const hol::base::CStringUtf8& message);
 // Appends a letter code: the letter, "\0" for 0, "\xNN" for a byte outside
 // ASCII, the decimal number for a value beyond one byte.
 void appendLetter(hol::base::CStringUtf8& text, int value);
+
+// The text of a record whose label list is an operation of its own:
+// opening literal, the list, closing literal.
+hol::base::CStringUtf8 framedText(const char* opening, const hol::base::CStringUtf8& fields, const char* closing);
 
 class CRecordText
 {

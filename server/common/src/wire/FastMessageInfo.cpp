@@ -1,8 +1,17 @@
 #include "wire/FastMessageInfo.h"
 
+#include "wire/RecordText.h"
+
 namespace Zavez
 {
 
-CFastMessageInfo::CFastMessageInfo() : CPlaceholderRecord("CFastMessageInfo") {}
+hol::base::CStringUtf8 CFastMessageInfo::toString(uint32_t) const
+{
+    wire::CRecordText t;
+    t.num("CFastMessageInfo( id = ", id)
+        .text(", message_name = ", message_name)
+        .text(", translated_name = ", translated_name)(" )");
+    return t.take();
+}
 
 } // namespace Zavez

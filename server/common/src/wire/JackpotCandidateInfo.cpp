@@ -1,8 +1,15 @@
 #include "wire/JackpotCandidateInfo.h"
 
+#include "wire/RecordText.h"
+
 namespace Zavez
 {
 
-CJackpotCandidateInfo::CJackpotCandidateInfo() : CPlaceholderRecord("CJackpotCandidateInfo") {}
+hol::base::CStringUtf8 CJackpotCandidateInfo::toString(uint32_t) const
+{
+    wire::CRecordText t;
+    t.num("CJackpotCandidateInfo( playerId=", playerId).num(", tableId=", tableId)(" )");
+    return t.take();
+}
 
 } // namespace Zavez

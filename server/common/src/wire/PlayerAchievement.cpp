@@ -1,8 +1,15 @@
 #include "wire/PlayerAchievement.h"
 
+#include "wire/RecordText.h"
+
 namespace Zavez
 {
 
-CPlayerAchievement::CPlayerAchievement() : CPlaceholderRecord("CPlayerAchievement") {}
+hol::base::CStringUtf8 CPlayerAchievement::toString(uint32_t) const
+{
+    wire::CRecordText t;
+    t.num("CPlayerAchievement( type=", type).num(", value=", value).text(", stamp=", stamp)(" )");
+    return t.take();
+}
 
 } // namespace Zavez

@@ -1,8 +1,15 @@
 #include "wire/PlayerOptionInfo.h"
 
+#include "wire/RecordText.h"
+
 namespace Zavez
 {
 
-CPlayerOptionInfo::CPlayerOptionInfo() : CPlaceholderRecord("CPlayerOptionInfo") {}
+hol::base::CStringUtf8 CPlayerOptionInfo::toString(uint32_t) const
+{
+    wire::CRecordText t;
+    t.text("CPlayerOptionInfo( key=", key).text(", value=", value)(" )");
+    return t.take();
+}
 
 } // namespace Zavez

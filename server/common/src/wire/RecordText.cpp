@@ -44,6 +44,12 @@ CStringUtf8 valueTextKey(EValueText table, int value)
     case EValueText::SharedPrizeType:
         converter = &sharedPrizeTypeConverter;
         break;
+    case EValueText::PlayerFeatureType:
+        converter = &playerFeatureTypeConverter;
+        break;
+    case EValueText::ClubFeatureType:
+        converter = &clubFeatureTypeConverter;
+        break;
     }
     if (converter == nullptr)
         return CValueTextConverter::defaultItem().key;
@@ -86,6 +92,15 @@ void appendLetter(CStringUtf8& text, int value)
     else
         n = std::snprintf(buffer, sizeof buffer, "%d", value);
     text.appendBytes(buffer, buffer + n);
+}
+
+CStringUtf8 framedText(const char* opening, const CStringUtf8& fields, const char* closing)
+{
+    CRecordText t;
+    t(opening);
+    t.str() += fields;
+    t(closing);
+    return t.take();
 }
 
 CRecordText& CRecordText::real(const char* label, double value)
