@@ -30,7 +30,9 @@ namespace
 using hol::base::CStringUtf8;
 using namespace test;
 using wire::test::bytesAt;
+using wire::test::checkDefaultForms;
 using wire::test::checkRecordRoundTrips;
+using wire::test::defaultForm;
 
 TEST(AccountRecords, RoundTripAtEveryVersionBound)
 {
@@ -56,60 +58,71 @@ TEST(AccountRecords, RoundTripAtEveryVersionBound)
 TEST(AccountRecords, DefaultSizesAndTexts)
 {
     const std::string null = "0000-00-00 00:00:00";
-    const struct
-    {
-        const char* name;
-        const ISerializable* record;
-        size_t size;
-        std::string text;
-    } cases[] = {
-        {"statistics", new CPlayerStatisticInfo, 47,
-         "CPlayerStatisticInfo( plr1=0, plr2=0, GT=default, statisticType=A, BB=0, numHands=0, vpip=0, pfr=0, "
-         "bet3=0, foldToBet3=0, afq=0, cbet=0, wtsd=0, wsd=0 )"},
-        {"lobby statistics", new CLobbyStatDetail, 14,
-         "CLobbyStatDetail( dt=0 mt=80 n_tables=0 n_players=0 n_countries=0 )"},
-        {"achievement", new CPlayerAchievement, 7, "CPlayerAchievement( type=0, value=0, stamp= )"},
-        {"interserver achievement", new CInterserverAchievement, 19,
-         "CInterserverAchievement( command=0, playerId=0, type=0, value=0, stamp=, tableId=0 )"},
-        {"player limits", new CPlayerLimitsInfo, 11 + 5 + 7 * 21,
-         "CPlayerLimitsInfo(playerId=0,weeklyDepositLimitActive=0,weeklyDepositLimitAmount=0,"
-         "weeklyDepositLimitStartDate=" + null + ",selfExcludeActive=0,selfExcludeStartDate=" + null +
-             ",selfExcludeEndDate=" + null + ",lowBetLimitFLActive=0,lowBetLimitFLAmount=0,"
-             "lowBetLimitFLStartDate=" + null + ",lowBetLimitNLPLActive=0,lowBetLimitNLPLAmount=0,"
-             "lowBetLimitNLPLStartDate=" + null + ",mttBuyinLimitActive=0,mttBuyinLimitAmount=0,"
-             "mttBuyinLimitStartDate=" + null + ",sngBuyinLimitActive=0,sngBuyinLimitAmount=0,"
-             "sngBuyinLimitStartDate=" + null + ",)"},
-        {"financial limits", new CFinancialLimitsInfo, 9,
-         "finLimInfo( mt=mt.unknown, lcsh=0, lsng=0, lmtt=0, lp2p=0, lwd=0, la=0, tranml=0, tournml=0 )"},
-        {"ticket", new CGrantTicketInfo, 7 + 2 + 21 + 1,
-         "CGrantTicketInfo( id=0, name=, status=95, expirationDate=" + null +
-             ", amount=0, moneyType=95, isConvertible=0 )"},
-        {"tournament history", new CHistoryPlayerInTournamentRec, 16 + 4 + 3,
-         "CHistoryPlayerInTournamentRec(tournamentId=0,startDate=,tournamentName=,tournamentType=-1,"
-         "moneyType=95,totalBuyIn=0,mainPrizeAmount=0,secondPrizeMoneyType=95,secondPrizeAmount=0,"
-         "placeFrom=-1,placeTo=-1,isTicket=0,)"},
-        {"option", new CPlayerOptionInfo, 4, "CPlayerOptionInfo( key=, value= )"},
-        {"name translation", new CNameTranslation, 6, "CNameTranslation( skin = , lang = , text = \"\" )"},
-        {"country", new CCountryInfo, 20,
-         "CCountryInfo( id = 0, name = , isoCode = , phoneFormat = , registrationEnabled = 0, loginEnabled = 0, "
-         "minAgeToPlay = 18, dialCode = 0 )"},
-        {"referral", new CReferalInfo, 16, "CReferalInfo( rrplr=0, rlplr=0, rrplrn=, rlplnr=, iplr=0 )"},
-        {"batch transaction", new CBatchTransactionItem, 20,
-         "CBatchTransactionItem( playerId=0, moneyType=80, amount=0, subtype=0, notes=, isReverse=0, "
-         "isResultSuccess=0, resultText=, resultTransactionId=0)"},
-        {"transaction notification", new CTransactionNotificationInfo, 19,
-         "CTransactionNotificationInfo( transactionType=0 playerId=0 amount=0 createdStamp= paramTableId=0 "
-         "paramTournamentId=0)"},
-        {"spectator", new CTableSpectatorInfo, 18,
-         "CTableSpectatorInfo( tableId=0, playerId=0, avatarId=0, nickName=, displayName=, lastVisitStamp=)"},
-    };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(bytesAt(*c.record, kAllFieldsProtocolVersion).size(), c.size);
-        EXPECT_EQ(str(c.record->toString(235)), c.text);
-        delete c.record;
-    }
+    checkDefaultForms(
+        {
+            defaultForm<CPlayerStatisticInfo>("statistics", 47,
+                                              "CPlayerStatisticInfo( plr1=0, plr2=0, GT=default, "
+                                              "statisticType=A, BB=0, numHands=0, vpip=0, pfr=0, "
+                                              "bet3=0, foldToBet3=0, afq=0, cbet=0, wtsd=0, wsd=0 )"),
+            defaultForm<CLobbyStatDetail>(
+                "lobby statistics", 14,
+                "CLobbyStatDetail( dt=0 mt=80 n_tables=0 n_players=0 n_countries=0 )"),
+            defaultForm<CPlayerAchievement>("achievement", 7,
+                                            "CPlayerAchievement( type=0, value=0, stamp= )"),
+            defaultForm<CInterserverAchievement>(
+                "interserver achievement", 19,
+                "CInterserverAchievement( command=0, playerId=0, type=0, value=0, stamp=, tableId=0 )"),
+            defaultForm<CPlayerLimitsInfo>(
+                "player limits", 11 + 5 + 7 * 21,
+                "CPlayerLimitsInfo(playerId=0,weeklyDepositLimitActive=0,weeklyDepositLimitAmount=0,"
+                "weeklyDepositLimitStartDate=" +
+                    null + ",selfExcludeActive=0,selfExcludeStartDate=" + null +
+                    ",selfExcludeEndDate=" + null +
+                    ",lowBetLimitFLActive=0,lowBetLimitFLAmount=0,"
+                    "lowBetLimitFLStartDate=" +
+                    null +
+                    ",lowBetLimitNLPLActive=0,lowBetLimitNLPLAmount=0,"
+                    "lowBetLimitNLPLStartDate=" +
+                    null +
+                    ",mttBuyinLimitActive=0,mttBuyinLimitAmount=0,"
+                    "mttBuyinLimitStartDate=" +
+                    null +
+                    ",sngBuyinLimitActive=0,sngBuyinLimitAmount=0,"
+                    "sngBuyinLimitStartDate=" +
+                    null + ",)"),
+            defaultForm<CFinancialLimitsInfo>("financial limits", 9,
+                                              "finLimInfo( mt=mt.unknown, lcsh=0, lsng=0, lmtt=0, lp2p=0, "
+                                              "lwd=0, la=0, tranml=0, tournml=0 )"),
+            defaultForm<CGrantTicketInfo>("ticket", 7 + 2 + 21 + 1,
+                                          "CGrantTicketInfo( id=0, name=, status=95, expirationDate=" + null +
+                                              ", amount=0, moneyType=95, isConvertible=0 )"),
+            defaultForm<CHistoryPlayerInTournamentRec>(
+                "tournament history", 16 + 4 + 3,
+                "CHistoryPlayerInTournamentRec(tournamentId=0,startDate=,tournamentName=,tournamentType=-1,"
+                "moneyType=95,totalBuyIn=0,mainPrizeAmount=0,secondPrizeMoneyType=95,secondPrizeAmount=0,"
+                "placeFrom=-1,placeTo=-1,isTicket=0,)"),
+            defaultForm<CPlayerOptionInfo>("option", 4, "CPlayerOptionInfo( key=, value= )"),
+            defaultForm<CNameTranslation>("name translation", 6,
+                                          "CNameTranslation( skin = , lang = , text = \"\" )"),
+            defaultForm<CCountryInfo>("country", 20,
+                                      "CCountryInfo( id = 0, name = , isoCode = , phoneFormat = , "
+                                      "registrationEnabled = 0, loginEnabled = 0, "
+                                      "minAgeToPlay = 18, dialCode = 0 )"),
+            defaultForm<CReferalInfo>("referral", 16,
+                                      "CReferalInfo( rrplr=0, rlplr=0, rrplrn=, rlplnr=, iplr=0 )"),
+            defaultForm<CBatchTransactionItem>(
+                "batch transaction", 20,
+                "CBatchTransactionItem( playerId=0, moneyType=80, amount=0, subtype=0, notes=, isReverse=0, "
+                "isResultSuccess=0, resultText=, resultTransactionId=0)"),
+            defaultForm<CTransactionNotificationInfo>("transaction notification", 19,
+                                                      "CTransactionNotificationInfo( transactionType=0 "
+                                                      "playerId=0 amount=0 createdStamp= paramTableId=0 "
+                                                      "paramTournamentId=0)"),
+            defaultForm<CTableSpectatorInfo>("spectator", 18,
+                                             "CTableSpectatorInfo( tableId=0, playerId=0, avatarId=0, "
+                                             "nickName=, displayName=, lastVisitStamp=)"),
+        },
+        {kAllFieldsProtocolVersion});
 }
 
 TEST(PlayerStatisticInfo, BigBlindTravelsFromItsVersion)

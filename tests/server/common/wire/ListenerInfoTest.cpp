@@ -93,25 +93,29 @@ protected:
 TEST(ListenerInfo, RoundTripsWithAcceptedKinds)
 {
     wire::test::Random pick(7);
-    wire::test::checkRecordRoundTrips<CListenerInfo>({}, [&pick](CListenerInfo& listener) {
-        static const char* const kSockets[] = {"Simple", "SSL"};
-        static const char* const kProtocols[] = {"Binary", "XML", "JSON"};
-        static const char* const kVersions[] = {"TLSv1", "TLSv1_2", "SSLv23"};
-        static const char* const kFrames[] = {"", "ws"};
-        listener.socket = CStringUtf8(kSockets[pick() % 2]);
-        listener.protocol = CStringUtf8(kProtocols[pick() % 3]);
-        listener.sslVersion = CStringUtf8(kVersions[pick() % 3]);
-        listener.frameType = CStringUtf8(kFrames[pick() % 2]);
-    });
+    wire::test::checkRecordRoundTrips<CListenerInfo>(
+        {},
+        [&pick](CListenerInfo& listener)
+        {
+            static const char* const kSockets[] = {"Simple", "SSL"};
+            static const char* const kProtocols[] = {"Binary", "XML", "JSON"};
+            static const char* const kVersions[] = {"TLSv1", "TLSv1_2", "SSLv23"};
+            static const char* const kFrames[] = {"", "ws"};
+            listener.socket = CStringUtf8(kSockets[pick() % 2]);
+            listener.protocol = CStringUtf8(kProtocols[pick() % 3]);
+            listener.sslVersion = CStringUtf8(kVersions[pick() % 3]);
+            listener.frameType = CStringUtf8(kFrames[pick() % 2]);
+        });
 }
 
 TEST(ListenerInfo, DefaultsAndText)
 {
     CListenerInfo listener;
     EXPECT_EQ(bytesAt(listener, 0).size(), 8u + 9u * 2u + 6u + 6u + 5u);
-    EXPECT_EQ(str(listener.toString(0)),
-              "CListenerInfo( channel=, socket=Simple, protocol=Binary, ssl-version=TLSv1, frame-type=, address=, "
-              "port=0, listen-address=, listen-port=0, cert-data=No , ca-data=No ");
+    EXPECT_EQ(
+        str(listener.toString(0)),
+        "CListenerInfo( channel=, socket=Simple, protocol=Binary, ssl-version=TLSv1, frame-type=, address=, "
+        "port=0, listen-address=, listen-port=0, cert-data=No , ca-data=No ");
 
     // The certificate texts show only as set.
     listener.certData = CStringUtf8("-----BEGIN PRIVATE KEY-----\nsecret\n");
@@ -147,10 +151,10 @@ TEST(ListenerInfo, KindsOutsideTheAcceptedTextsTakeTheirDefaults)
         {"socket-type=\"ssl\" protocol-type=\"Json\"", "Simple", "Binary", "TLSv1", ""},
         {"socket-type=\"SSL\" protocol-type=\"XML\" ssl-version=\"TLSv1_2\" frame-type=\"ws\"", "SSL", "XML",
          "TLSv1_2", "ws"},
-        {"socket-type=\"Simple\" protocol-type=\"Binary\" ssl-version=\"tlsv1_2\" frame-type=\"WS\"", "Simple",
-         "Binary", "TLSv1", ""},
-        {"socket-type=\" SSL\" protocol-type=\"JSON \" ssl-version=\"SSLv23\" frame-type=\"\"", "Simple", "Binary",
-         "SSLv23", ""},
+        {"socket-type=\"Simple\" protocol-type=\"Binary\" ssl-version=\"tlsv1_2\" frame-type=\"WS\"",
+         "Simple", "Binary", "TLSv1", ""},
+        {"socket-type=\" SSL\" protocol-type=\"JSON \" ssl-version=\"SSLv23\" frame-type=\"\"", "Simple",
+         "Binary", "SSLv23", ""},
         {"socket-type=\"\" protocol-type=\"\" ssl-version=\"TLSv1.2\" frame-type=\"wss\"", "Simple", "Binary",
          "TLSv1", ""},
     };
@@ -196,7 +200,8 @@ TEST(ListenerInfo, SetDefaultsEmptiesTheListenAddress)
     EXPECT_EQ(str(listener.toString(0)), str(CListenerInfo().toString(0)));
     EXPECT_EQ(str(listener.listenAddress), "");
     // Empty differs from "::", so the attribute is written empty.
-    EXPECT_EQ(saved(listener), " port=\"0\" listen-address=\"\" socket-type=\"Simple\" protocol-type=\"Binary\"");
+    EXPECT_EQ(saved(listener),
+              " port=\"0\" listen-address=\"\" socket-type=\"Simple\" protocol-type=\"Binary\"");
 }
 
 TEST(ListenerInfo, ConfigureOverwritesEveryMember)
@@ -204,8 +209,9 @@ TEST(ListenerInfo, ConfigureOverwritesEveryMember)
     CListenerInfo listener = configured("channel=\"c\" address=\"a\" port=\"5\" listen-address=\"l\" "
                                         "listen-port=\"6\" socket-type=\"SSL\" protocol-type=\"XML\" "
                                         "ssl-version=\"SSLv23\" frame-type=\"ws\"");
-    EXPECT_EQ(saved(listener), " channel=\"c\" address=\"a\" port=\"5\" listen-address=\"l\" listen-port=\"6\" "
-                               "socket-type=\"SSL\" protocol-type=\"XML\" frame-type=\"ws\" ssl-version=\"SSLv23\"");
+    EXPECT_EQ(saved(listener),
+              " channel=\"c\" address=\"a\" port=\"5\" listen-address=\"l\" listen-port=\"6\" "
+              "socket-type=\"SSL\" protocol-type=\"XML\" frame-type=\"ws\" ssl-version=\"SSLv23\"");
     const CElement second("<listener port=\"9\" socket-type=\"Simple\" protocol-type=\"Binary\"/>");
     listener.configure(second.get());
     EXPECT_EQ(str(listener.channel), "");
@@ -221,8 +227,9 @@ TEST_F(ListenerInfoFiles, CertificateFilesAreLoadedAndSavedAsPaths)
     const std::string pem = file("server.pem", "PEM TEXT");
     const std::string cert = file("server.crt", "CRT TEXT");
     const std::string ca = file("ca.crt", "CA TEXT");
-    CListenerInfo listener = configured("port=\"1\" socket-type=\"SSL\" protocol-type=\"Binary\" pem-file=\"" +
-                                        pem + "\" cert-file=\"" + cert + "\" ca-file=\"" + ca + "\"");
+    CListenerInfo listener =
+        configured("port=\"1\" socket-type=\"SSL\" protocol-type=\"Binary\" pem-file=\"" + pem +
+                   "\" cert-file=\"" + cert + "\" ca-file=\"" + ca + "\"");
     EXPECT_EQ(str(listener.certFile), pem);
     EXPECT_EQ(str(listener.certData), "PEM TEXT");
     EXPECT_EQ(str(listener.caData), "CA TEXT");

@@ -25,6 +25,7 @@
 #include <exception>
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <random>
 #include <set>
 #include <string>
@@ -274,6 +275,36 @@ inline std::string bytesAt(const ISerializable& record, uint32_t version)
     record.write(out);
     EXPECT_EQ(static_cast<uint64_t>(out.bytesWritten()), record.size(version)) << version;
     return std::string(out.data() ? out.data() : "", static_cast<size_t>(out.bytesWritten()));
+}
+
+// The size and text of a default record of one kind.
+struct SDefaultForm
+{
+    const char* name;
+    std::shared_ptr<const ISerializable> record;
+    size_t size;
+    std::string text;
+};
+
+template <class R> SDefaultForm defaultForm(const char* name, size_t size, std::string text)
+{
+    return {name, std::make_shared<R>(), size, std::move(text)};
+}
+
+// Checks each default record's size and text at each of the versions.
+inline void checkDefaultForms(const std::vector<SDefaultForm>& forms,
+                              std::initializer_list<uint32_t> versions)
+{
+    for (const SDefaultForm& form : forms)
+    {
+        SCOPED_TRACE(form.name);
+        for (uint32_t version : versions)
+        {
+            EXPECT_EQ(bytesAt(*form.record, version).size(), form.size) << version;
+            const hol::base::CStringUtf8 text = form.record->toString(version);
+            EXPECT_EQ(std::string(text.c_str(), text.byteSize()), form.text) << version;
+        }
+    }
 }
 
 // A record read from bytes at a protocol version into the given target;

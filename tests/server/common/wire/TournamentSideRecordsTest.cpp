@@ -30,7 +30,9 @@ namespace
 using hol::base::CStringUtf8;
 using namespace test;
 using wire::test::bytesAt;
+using wire::test::checkDefaultForms;
 using wire::test::checkRecordRoundTrips;
+using wire::test::defaultForm;
 
 TEST(TournamentSideRecords, RoundTripAtEveryVersionBound)
 {
@@ -52,53 +54,55 @@ TEST(TournamentSideRecords, RoundTripAtEveryVersionBound)
 TEST(TournamentSideRecords, DefaultSizesAndTexts)
 {
     const std::string null = "0000-00-00 00:00:00";
-    const struct
-    {
-        const char* name;
-        const ISerializable* record;
-        size_t size;
-        std::string text;
-    } cases[] = {
-        {"knockout", new CBountyKnockoutInfo, 25,
-         "CBountyKnockoutInfo( tournamentId=0, tableId=0, winnerPlayerId=0, winnerPlayerEntryIdx=0, "
-         "looserPlayerId=0, looserPlayerEntryIdx=0, prizeKind=k, prizeFunds=0, moneyType=P )"},
-        {"bounty player", new CBountyPlayerInfo, 12, "CBountyPlayerInfo( playerId=0, tournamentId=0 )"},
-        {"group activity", new CTournamentGroupActivityAssignementInfo, 13,
-         "CTournamentGroupActivityAssignementInfo( id=0, tournamentId=0, groupActivityId=0, archived=0 )"},
-        {"spin bank", new CSpinTournamentBankInfo, 17,
-         "CSpinTournamentBankInfo( id=0, moneyType=95, prizeTable=Default, pool=0, poolUpperLimit=0, "
-         "autoTopUp=0)"},
-        {"jackpot game", new CJackpotGameInfo, 10, "CGameInfo( tableId=0, gameId=0, jpp=0, jrp=0)"},
-        {"jackpot candidate", new CJackpotCandidateInfo, 8, "CJackpotCandidateInfo( playerId=0, tableId=0 )"},
-        {"level", new CPlayerLevelInfo, 6,
-         "CPlayerLevelInfo( id = 0, order=0, name = , minCashAmount = 0, allowUseChat = 0, "
-         "allowChangeChatColor = 0, allowChangeAvatar = 0 )"},
-        {"quick message", new CFastMessageInfo, 5,
-         "CFastMessageInfo( id = 0, message_name = , translated_name =  )"},
-        {"player feature", new CPlayerFeatureInfo, 37,
-         "CPlayerFeatureInfo( plr=0, FT=pft.unknown, on=0, exp=" + null + ", expc=0, icon=, param=0 )"},
-        {"club feature", new CClubFeatureInfo, 45,
-         "CClubFeatureInfo( clb=0, FT=cft.unknown, on=0, exp=" + null +
-             ", expc=0, lvl=0, lcmmgr=0, lcmmbr=0, latcu=0, latju=0 )"},
-        {"group", new CEntityCollectionGroupInfo, 9,
-         "CEntityCollectionGroupInfo( id=0, type=0, name=, system=0, items[0]={})"},
-        {"permission", new CEntityCollectionPermissionInfo, 12,
-         "CEntityCollectionPermissionInfo( subjectType=0, subjectId=0, type=0, itemId=0, permission=0, allow=0)"},
-        {"round", new CTournamentShootoutRoundInfo, 15,
-         "CTournamentShootoutRoundInfo(roundId=0 tournamentId=0 roundNum=0 roundTime=0, numPlayers=0, "
-         "numTables=0, numWinners=0\n        tables=[\n])"},
-        {"round table", new CTournamentShootoutRoundTableInfo, 4 + 3 + 42,
-         "Table {tableId=0, batch=0/0, started=" + null + ", ended=" + null + ", players=[]}"},
-        {"round player", new CTournamentShootoutRoundPlayerInfo, 7, "Player {pid=0,idx=0,cash=0,status=0}"},
-    };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(bytesAt(*c.record, kAllFieldsProtocolVersion).size(), c.size);
-        EXPECT_EQ(bytesAt(*c.record, 0).size(), c.size);
-        EXPECT_EQ(str(c.record->toString(235)), c.text);
-        delete c.record;
-    }
+    checkDefaultForms(
+        {
+            defaultForm<CBountyKnockoutInfo>(
+                "knockout", 25,
+                "CBountyKnockoutInfo( tournamentId=0, tableId=0, winnerPlayerId=0, winnerPlayerEntryIdx=0, "
+                "looserPlayerId=0, looserPlayerEntryIdx=0, prizeKind=k, prizeFunds=0, moneyType=P )"),
+            defaultForm<CBountyPlayerInfo>("bounty player", 12,
+                                           "CBountyPlayerInfo( playerId=0, tournamentId=0 )"),
+            defaultForm<CTournamentGroupActivityAssignementInfo>(
+                "group activity", 13,
+                "CTournamentGroupActivityAssignementInfo( id=0, tournamentId=0, groupActivityId=0, "
+                "archived=0 )"),
+            defaultForm<CSpinTournamentBankInfo>(
+                "spin bank", 17,
+                "CSpinTournamentBankInfo( id=0, moneyType=95, prizeTable=Default, pool=0, poolUpperLimit=0, "
+                "autoTopUp=0)"),
+            defaultForm<CJackpotGameInfo>("jackpot game", 10,
+                                          "CGameInfo( tableId=0, gameId=0, jpp=0, jrp=0)"),
+            defaultForm<CJackpotCandidateInfo>("jackpot candidate", 8,
+                                               "CJackpotCandidateInfo( playerId=0, tableId=0 )"),
+            defaultForm<CPlayerLevelInfo>(
+                "level", 6,
+                "CPlayerLevelInfo( id = 0, order=0, name = , minCashAmount = 0, allowUseChat = 0, "
+                "allowChangeChatColor = 0, allowChangeAvatar = 0 )"),
+            defaultForm<CFastMessageInfo>("quick message", 5,
+                                          "CFastMessageInfo( id = 0, message_name = , translated_name =  )"),
+            defaultForm<CPlayerFeatureInfo>("player feature", 37,
+                                            "CPlayerFeatureInfo( plr=0, FT=pft.unknown, on=0, exp=" + null +
+                                                ", expc=0, icon=, param=0 )"),
+            defaultForm<CClubFeatureInfo>("club feature", 45,
+                                          "CClubFeatureInfo( clb=0, FT=cft.unknown, on=0, exp=" + null +
+                                              ", expc=0, lvl=0, lcmmgr=0, lcmmbr=0, latcu=0, latju=0 )"),
+            defaultForm<CEntityCollectionGroupInfo>(
+                "group", 9, "CEntityCollectionGroupInfo( id=0, type=0, name=, system=0, items[0]={})"),
+            defaultForm<CEntityCollectionPermissionInfo>(
+                "permission", 12,
+                "CEntityCollectionPermissionInfo( subjectType=0, subjectId=0, type=0, itemId=0, "
+                "permission=0, allow=0)"),
+            defaultForm<CTournamentShootoutRoundInfo>(
+                "round", 15,
+                "CTournamentShootoutRoundInfo(roundId=0 tournamentId=0 roundNum=0 roundTime=0, numPlayers=0, "
+                "numTables=0, numWinners=0\n        tables=[\n])"),
+            defaultForm<CTournamentShootoutRoundTableInfo>("round table", 4 + 3 + 42,
+                                                           "Table {tableId=0, batch=0/0, started=" + null +
+                                                               ", ended=" + null + ", players=[]}"),
+            defaultForm<CTournamentShootoutRoundPlayerInfo>("round player", 7,
+                                                            "Player {pid=0,idx=0,cash=0,status=0}"),
+        },
+        {0, kAllFieldsProtocolVersion});
 }
 
 TEST(BountyKnockoutInfo, EqualityEntryIndexesAndLetters)
@@ -186,13 +190,15 @@ TEST(ShootoutRound, FullRoundBytesAndText)
     EXPECT_EQ(back.tables[0].players[0].cash, -32);
 
     const std::string null = "0000-00-00 00:00:00";
-    EXPECT_EQ(str(back.toString(235)),
-              "CTournamentShootoutRoundInfo(roundId=3 tournamentId=4 roundNum=300 roundTime=0, numPlayers=0, "
-              "numTables=0, numWinners=2\n        tables=[\n"
-              "        [1] Table {tableId=9, batch=1/2, started=" + null + ", ended=" + null +
-                  ", players=[Player {pid=5,idx=0,cash=-32,status=44} Player {pid=6,idx=1,cash=0,status=2} ]}\n"
-                  "        [2] Table {tableId=10, batch=2/2, started=" + null + ", ended=" + null +
-                  ", players=[]}\n])");
+    EXPECT_EQ(
+        str(back.toString(235)),
+        "CTournamentShootoutRoundInfo(roundId=3 tournamentId=4 roundNum=300 roundTime=0, numPlayers=0, "
+        "numTables=0, numWinners=2\n        tables=[\n"
+        "        [1] Table {tableId=9, batch=1/2, started=" +
+            null + ", ended=" + null +
+            ", players=[Player {pid=5,idx=0,cash=-32,status=44} Player {pid=6,idx=1,cash=0,status=2} ]}\n"
+            "        [2] Table {tableId=10, batch=2/2, started=" +
+            null + ", ended=" + null + ", players=[]}\n])");
 
     // A full round read into a record holding more tables drops the surplus.
     CTournamentShootoutRoundInfo bigger = round;
@@ -284,7 +290,8 @@ TEST(EntityCollectionGroupInfo, ItemsBytesTextAndReading)
 {
     CEntityCollectionGroupInfo group(1, 2, CStringUtf8("g"), true, {3, 15});
     EXPECT_EQ(hex(bytesAt(group, 0)), "01 00 00 00 02 01 00 67 01 02 03 00 00 00 0F 00 00 00");
-    EXPECT_EQ(str(group.toString(0)), "CEntityCollectionGroupInfo( id=1, type=2, name=g, system=1, items[2]={3,15})");
+    EXPECT_EQ(str(group.toString(0)),
+              "CEntityCollectionGroupInfo( id=1, type=2, name=g, system=1, items[2]={3,15})");
 
     std::vector<unsigned int> many(200);
     for (unsigned int i = 0; i < many.size(); ++i)
