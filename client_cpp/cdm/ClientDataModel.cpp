@@ -1,0 +1,284 @@
+#include "cdm/ClientDataModel.h"
+
+#include "catalogue/ProtocolCatalogue.h"
+#include "cdm/Connection.h"
+#include "cdm/Dispatcher.h"
+#include "cdm/ModelClock.h"
+#include "cdm/Translator.h"
+#include "datetime/Clock.h"
+#include "hol/base/Exception.h"
+#include "hol/base/logging/Logger.h"
+#include "serializer/Holder.h"
+#include "serializer/Message.h"
+
+#include <chrono>
+#include <cmath>
+#include <exception>
+#include <thread>
+#include <typeinfo>
+
+namespace Zavez::cdm
+{
+
+using hol::base::CStringUtf8;
+
+const CStringUtf8 CClientDataModel::CLIENT_VERSION("DovovudaVavaz");
+
+namespace
+{
+hol::base::logging::CLogger s_log("CDM");
+
+constexpr int32_t kTableEventType = 26;
+constexpr int32_t kClientPingType = 277;
+constexpr int32_t kServerVersionType = 669;
+
+using MessageMember = void (CClientDataModel::*)(CServerCB&, CMessage&);
+using ResponseMember = void (CClientDataModel::*)(CServerCB&, CMessage&, CMessage&, const void*);
+
+enum EDispatcherSlot
+{
+    kLobby,
+    kGame,
+};
+
+// One handler registration: a message handler runs for every received
+// message of the type; a response handler for an answer to a pending
+// request of the type. Each row fills exactly one of the two members.
+struct SHandlerRow
+{
+    EDispatcherSlot dispatcher;
+    int32_t typeId;
+    MessageMember onMessage;
+    ResponseMember onResponse;
+};
+
+// The registrations, in the order they are made. A handler joins the model
+// with one row here.
+const SHandlerRow kHandlerRows[] = {
+    {kGame, kServerVersionType, &CClientDataModel::onServerVersion, nullptr},
+    {kLobby, kServerVersionType, &CClientDataModel::onServerVersion, nullptr},
+};
+
+CStringUtf8 describe(const std::exception& e)
+{
+    return CStringUtf8(" Exception ") + typeid(e).name() + " caught. Message: " + e.what();
+}
+
+const CStringUtf8 kUnknownException(" Unknown exception caught.");
+} // namespace
+
+CClientDataModel::CClientDataModel(const CServerAddress& lobby, const CStringUtf8& clientCertificate,
+                                   const CStringUtf8& caCertificate)
+    : m_thread(this), m_lobbyServer(this, "lobby"), m_clientCertificate(clientCertificate),
+      m_caCertificate(caCertificate)
+{
+    construct();
+    setLobbyServer(lobby);
+    m_thread.start();
+}
+
+CClientDataModel::CClientDataModel(const CStringUtf8& clientCertificate, const CStringUtf8& caCertificate)
+    : m_thread(this), m_lobbyServer(this, "lobby"), m_clientCertificate(clientCertificate),
+      m_caCertificate(caCertificate)
+{
+    construct();
+    m_thread.start();
+}
+
+void CClientDataModel::construct()
+{
+    // The message registry is built before any thread of the model uses it.
+    messageRegistry();
+    m_lobbyDispatcher = std::make_unique<CDispatcher>(this);
+    m_gameDispatcher = std::make_unique<CDispatcher>(this);
+    registerHandlers();
+    setClientPingInterval(m_clientPingInterval.load());
+}
+
+CClientDataModel::~CClientDataModel()
+{
+    m_stopRequested.store(true);
+    if (m_thread.isStarted())
+        m_thread.join();
+    m_lobbyDispatcher->clear();
+    m_gameDispatcher->clear();
+}
+
+void CClientDataModel::registerHandlers()
+{
+    for (const SHandlerRow& row : kHandlerRows)
+    {
+        CDispatcher& dispatcher = row.dispatcher == kLobby ? *m_lobbyDispatcher : *m_gameDispatcher;
+        if (row.onMessage)
+        {
+            const MessageMember member = row.onMessage;
+            dispatcher.setMessageHandler(row.typeId, [this, member](CServerCB& server, CMessage& message)
+                                         { (this->*member)(server, message); });
+        }
+        else
+        {
+            const ResponseMember member = row.onResponse;
+            dispatcher.setResponseHandler(row.typeId, [this, member](CServerCB& server, CMessage& request,
+                                                                     CMessage& answer, const void* requester)
+                                          { (this->*member)(server, request, answer, requester); });
+        }
+    }
+}
+
+int32_t CClientDataModel::spreadPingInterval(int32_t seconds, double r)
+{
+    const double value = seconds;
+    const double upper = 1.25 * value;
+    const double spread = value < upper ? value + (upper - value) * r : upper;
+    return static_cast<int32_t>(std::lround(spread));
+}
+
+void CClientDataModel::setClientPingInterval(int32_t seconds)
+{
+    m_clientPingInterval.store(spreadPingInterval(seconds, randomBetween(0.0, 1.0)));
+}
+
+void CClientDataModel::setExternalWorker(IExternalWorker* worker)
+{
+    std::lock_guard<std::mutex> lock(m_workerMutex);
+    m_externalWorker = worker;
+}
+
+void CClientDataModel::setLobbyServer(const CServerAddress& lobby)
+{
+    if (lobby.isEmpty())
+        return;
+    m_serverList.updateServer(Zavez::CServerInfo(), "lobby", lobby);
+    m_lobbyServer.connect(lobby, false);
+}
+
+uint32_t CClientDataModel::gameServerReferenceCount(const CServerAddress&)
+{
+    return 0;
+}
+
+void CClientDataModel::run()
+{
+    while (!m_stopRequested.load())
+    {
+        try
+        {
+            runPass();
+        }
+        catch (const std::exception& e)
+        {
+            HOL_LOG_ERROR(s_log, describe(e));
+        }
+        catch (...)
+        {
+            HOL_LOG_ERROR(s_log, kUnknownException);
+        }
+        // Also after a failed pass: a pass that keeps failing must not spin.
+        std::this_thread::sleep_for(std::chrono::microseconds(PASS_SLEEP_MICROS));
+    }
+    try
+    {
+        m_lobbyServer.disconnect();
+    }
+    catch (const std::exception& e)
+    {
+        HOL_LOG_WARN(s_log, "Termination:" + describe(e));
+    }
+    catch (...)
+    {
+        HOL_LOG_WARN(s_log, "Termination:" + kUnknownException);
+    }
+}
+
+void CClientDataModel::runPass()
+{
+    if (m_clientPingEnabled.load())
+        pingServers(false);
+    m_lobbyServer.tick();
+    dispatchReceivedMessages(m_lobbyServer, *m_lobbyDispatcher);
+    m_lobbyDispatcher->checkRequests();
+    m_gameDispatcher->checkRequests();
+    std::lock_guard<std::mutex> lock(m_workerMutex);
+    if (m_externalWorker)
+        m_externalWorker->doWork();
+}
+
+void CClientDataModel::pingServers(bool force)
+{
+    pingIfIdle(m_lobbyServer, *m_lobbyDispatcher, force);
+}
+
+void CClientDataModel::pingIfIdle(CServerCB& server, CDispatcher& dispatcher, bool force)
+{
+    if (!server.getConnectionState())
+        return;
+    if (!force)
+    {
+        if (server.hasOutgoingMessages())
+            return;
+        const std::shared_ptr<CConnection> connection = server.getConnection();
+        const int64_t lastSent = connection ? connection->lastSentTime() : CConnection::NEVER;
+        if (lastSent != CConnection::NEVER)
+        {
+            const int64_t elapsedSeconds = microsSince(lastSent) / Zavez::ticksPerSecond();
+            if (m_clientPingInterval.load() > elapsedSeconds)
+                return;
+        }
+    }
+    requestClientPing(server, dispatcher);
+}
+
+void CClientDataModel::requestClientPing(CServerCB& server, CDispatcher& dispatcher)
+{
+    std::unique_ptr<CMessage> ping(messageRegistry().createMessage(nullptr, kClientPingType));
+    dispatcher.registerRequest(CServerRef(&server), *ping, nullptr);
+    server.send(ping.release());
+}
+
+void CClientDataModel::dispatchReceivedMessages(CServerCB& server, CDispatcher& dispatcher)
+{
+    while (CMessage* received = server.popReceivedMessage())
+    {
+        std::unique_ptr<CMessage> message(received);
+        auto notification = std::make_unique<CNotification>(ntMessage);
+        notification->setObjectId(server.getObjectId());
+        notification->setTag(server.getTag());
+        notification->list = server.getGameTypes();
+        notification->message.reset(message->clone());
+        // Every table counts as not fast-fold until the tables cache can
+        // tell from the table's flags.
+        if (message->type().typeId() == kTableEventType)
+            notification->setParamAsInt("isFastFoldTable", 0);
+        m_notifications.push(notification.get());
+        notification.release();
+        dispatcher.dispatch(server, *message);
+    }
+}
+
+void CClientDataModel::onServerConnectionState(const CServerAddress& address, int32_t state)
+{
+    m_serverList.setConnectionState(address, state);
+    if (state != 6 || address.isEmpty())
+        return;
+    CDispatcher& dispatcher = m_lobbyServer.getAddress() == address ? *m_lobbyDispatcher : *m_gameDispatcher;
+    std::vector<uint32_t> ids;
+    dispatcher.findRequestIdsByServer(address, ids);
+    dispatcher.removeRequests(ids);
+}
+
+void CClientDataModel::onServerVersion(CServerCB& server, CMessage& message)
+{
+    const uint32_t version = message.getHolder<CVHolder<unsigned int>>("protocolVersion").value();
+    if (version >= MIN_SERVER_PROTOCOL_VERSION)
+        return;
+    HOL_LOG_WARN(s_log, CStringUtf8("Server protocol inconsistence: protocol=%1, min=%2, max=%3")
+                            .arg(version, MIN_SERVER_PROTOCOL_VERSION, CConnection::CLIENT_PROTOCOL_VERSION));
+    auto notification = std::make_unique<CNotification>(ntServerProtocolInconsistence);
+    notification->setTag(translate("error.server-protocol-inconsistence")
+                             .arg(version, server.getTag(), MIN_SERVER_PROTOCOL_VERSION,
+                                  CConnection::CLIENT_PROTOCOL_VERSION));
+    m_notifications.push(notification.get());
+    notification.release();
+}
+
+} // namespace Zavez::cdm

@@ -1,0 +1,131 @@
+#pragma once
+
+#include "cdm/ConnectionIndicator.h"
+#include "cdm/Notification.h"
+#include "cdm/ServerAddress.h"
+#include "cdm/ServerCB.h"
+#include "cdm/ServerList.h"
+#include "hol/base/StringUtf8.h"
+#include "hol/base/system/Mutex.h"
+#include "hol/base/system/Runnable.h"
+#include "hol/base/system/Thread.h"
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+
+namespace Zavez
+{
+class CMessage;
+}
+
+namespace Zavez::cdm
+{
+
+class CDispatcher;
+
+// A worker without a thread of its own that the model's loop drives once a
+// pass (the notification pump).
+class IExternalWorker
+{
+public:
+    virtual ~IExternalWorker() = default;
+    virtual void doWork() = 0;
+};
+
+// The client's model of the poker room and the owner of everything that
+// talks to the servers. Its own thread runs a 20 ms loop: pings, the lobby
+// connection and then the game-server connections, the dispatch of what they
+// received, the request time-outs, the external worker, sleep. The GUI
+// thread builds and destroys it and calls the request builders, queries and
+// setters; the two meet only under the mutexes of the objects they touch.
+class CClientDataModel : public hol::base::system::IRunnable
+{
+public:
+    // Carried as "clientVersion" by every ClientVersion message.
+    static const hol::base::CStringUtf8 CLIENT_VERSION;
+    static constexpr int32_t DEFAULT_CLIENT_PING_INTERVAL = 30;
+    static constexpr int64_t PASS_SLEEP_MICROS = 20000;
+    static constexpr uint32_t MIN_SERVER_PROTOCOL_VERSION = 185;
+
+    // Builds the model, connects to the lobby and starts the model thread.
+    CClientDataModel(const CServerAddress& lobby, const hol::base::CStringUtf8& clientCertificate,
+                     const hol::base::CStringUtf8& caCertificate);
+    // The same without a lobby connection until setLobbyServer.
+    CClientDataModel(const hol::base::CStringUtf8& clientCertificate,
+                     const hol::base::CStringUtf8& caCertificate);
+    // Stops and joins the model thread; notifications still queued are
+    // deleted undelivered.
+    ~CClientDataModel() override;
+    CClientDataModel(const CClientDataModel&) = delete;
+    CClientDataModel& operator=(const CClientDataModel&) = delete;
+
+    void run() override;
+
+    // Records the lobby in the server list and connects to it; an empty host
+    // or port 0 changes nothing, the address of the live connection keeps it.
+    void setLobbyServer(const CServerAddress& lobby);
+    // Stores the interval spread to a value from v to 1.25 v.
+    void setClientPingInterval(int32_t seconds);
+    int32_t clientPingInterval() const { return m_clientPingInterval.load(); }
+    void setClientPingEnabled(bool enabled) { m_clientPingEnabled.store(enabled); }
+    bool clientPingEnabled() const { return m_clientPingEnabled.load(); }
+    // Registers the worker (null to remove it); returns once a pass that is
+    // running the previous worker has left it.
+    void setExternalWorker(IExternalWorker* worker);
+
+    // Steps of the loop.
+    void pingServers(bool force);
+    void pingIfIdle(CServerCB& server, CDispatcher& dispatcher, bool force);
+    void dispatchReceivedMessages(CServerCB& server, CDispatcher& dispatcher);
+    // Called by every connection: 3 connecting, 4 connected, 6 closed. On 6
+    // the requests pending on that server end.
+    void onServerConnectionState(const CServerAddress& address, int32_t state);
+
+    // Sends ClientPing to the server, registered with the dispatcher.
+    void requestClientPing(CServerCB& server, CDispatcher& dispatcher);
+
+    // Message handlers (model thread).
+    void onServerVersion(CServerCB& server, CMessage& message);
+
+    CNotificationQueue& notifications() { return m_notifications; }
+    CConnectionIndicator& connectionIndicator() { return m_connectionIndicator; }
+    CServerList& serverList() { return m_serverList; }
+    CServerCB& lobbyServer() { return m_lobbyServer; }
+    CDispatcher& lobbyDispatcher() { return *m_lobbyDispatcher; }
+    CDispatcher& gameDispatcher() { return *m_gameDispatcher; }
+    const hol::base::CStringUtf8& clientCertificate() const { return m_clientCertificate; }
+    const hol::base::CStringUtf8& caCertificate() const { return m_caCertificate; }
+    // References held on the game-server block of the address; 0 while no
+    // game-server block serves it.
+    uint32_t gameServerReferenceCount(const CServerAddress& address);
+
+    // The spread of the ping interval for one draw r in [0, 1].
+    static int32_t spreadPingInterval(int32_t seconds, double r);
+
+private:
+    void construct();
+    void registerHandlers();
+    void runPass();
+
+    hol::base::system::CThread m_thread;
+    std::atomic<bool> m_stopRequested{false};
+    hol::base::system::CMutex m_mutex;
+    std::unique_ptr<CDispatcher> m_lobbyDispatcher;
+    std::unique_ptr<CDispatcher> m_gameDispatcher;
+    CServerCB m_lobbyServer;
+    // The game-server set, the application-server reference and the
+    // caches join here as they are built.
+    std::mutex m_workerMutex;
+    IExternalWorker* m_externalWorker = nullptr;
+    std::atomic<int32_t> m_clientPingInterval{DEFAULT_CLIENT_PING_INTERVAL};
+    CNotificationQueue m_notifications;
+    CServerList m_serverList;
+    std::atomic<bool> m_clientPingEnabled{false};
+    CConnectionIndicator m_connectionIndicator;
+    const hol::base::CStringUtf8 m_clientCertificate;
+    const hol::base::CStringUtf8 m_caCertificate;
+};
+
+} // namespace Zavez::cdm
