@@ -328,7 +328,8 @@ void CConnection::checkConnecting()
         HOL_LOG_WARN(s_log, "Retry connect exception  " + m_address.toString());
     }
     closeSocket();
-    m_retryCounter = m_retryCounter <= 3 ? m_retryCounter + 1 : 0;
+    const int32_t counter = m_retryCounter.load();
+    m_retryCounter = counter <= 3 ? counter + 1 : 0;
 }
 
 void CConnection::handleClosed()

@@ -84,7 +84,7 @@ public:
     const CServerAddress& address() const { return m_address; }
     const hol::base::CStringUtf8& tag() const { return m_tag; }
     int32_t delaySeconds() const { return m_delaySeconds; }
-    int32_t retryCounter() const { return m_retryCounter; }
+    int32_t retryCounter() const { return m_retryCounter.load(); }
     bool usesWebSocket() const { return m_webSocket; }
     bool usesIPv6() const { return m_useIPv6; }
     uint32_t protocolVersion() const { return m_protocolVersion.load(); }
@@ -146,7 +146,7 @@ private:
     std::atomic<bool> m_loginPending{false};
     std::atomic<bool> m_ready{false};
     std::atomic<bool> m_loggedIn{false};
-    int32_t m_retryCounter = 0;
+    std::atomic<int32_t> m_retryCounter{0};
     uint32_t m_lastNotifiedKind = 0;
     int64_t m_lastNotifiedAt = NEVER;
     std::atomic<uint32_t> m_protocolVersion{CLIENT_PROTOCOL_VERSION};
