@@ -57,6 +57,18 @@ struct CRoomServer::SConnection
     bool closeRequested = false;
 };
 
+struct CRoomServer::SCertificateRecorder : hol::base::net::ISSLCertificateListener
+{
+    void onPeerCertificate(CSSLSocket&, const hol::base::net::CPeerCertificateInfo& info) override
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        names.push_back(info.present ? info.commonName.c_str() : "");
+    }
+
+    std::mutex mutex;
+    std::vector<std::string> names;
+};
+
 struct CRoomServer::SShared
 {
     std::unique_ptr<CSSLContext> context;
@@ -79,6 +91,13 @@ CRoomServer::CRoomServer(const CRoomServerOptions& options)
     m_shared->context = std::make_unique<CSSLContext>(true, "TLSv1");
     m_shared->context->setCertificateAndKey(
         CStringUtf8((m_options.certificatePem + m_options.keyPem).c_str()));
+    if (!m_options.clientCaPem.empty())
+    {
+        // A server context with CA certificates asks clients for theirs.
+        m_shared->context->loadCAFromMemory(CStringUtf8(m_options.clientCaPem.c_str()));
+        m_certificates = std::make_shared<SCertificateRecorder>();
+        m_shared->context->setCertificateListener(m_certificates);
+    }
     m_shared->listening = std::make_unique<CSSLSocket>(false, m_shared->context.get());
     m_shared->listening->bind("127.0.0.1", 0);
     m_shared->listening->listen();
@@ -216,6 +235,14 @@ void CRoomServer::setStallHandshake(bool stall)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_options.stallHandshake = stall;
+}
+
+std::vector<std::string> CRoomServer::clientCertificateNames()
+{
+    if (!m_certificates)
+        return {};
+    std::lock_guard<std::mutex> lock(m_certificates->mutex);
+    return m_certificates->names;
 }
 
 int CRoomServer::acceptedCount()

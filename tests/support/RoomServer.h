@@ -40,6 +40,8 @@ struct CRoomServerOptions
     bool stallHandshake = false;
     // The protocol version the server starts with.
     uint32_t protocolVersion = 235;
+    // When set, clients are asked for a certificate of this CA.
+    std::string clientCaPem;
 };
 
 // A message the server received, with the connection it came on.
@@ -101,6 +103,10 @@ public:
     // Stalls (or resumes) the TLS handshakes of connections accepted from now on.
     void setStallHandshake(bool stall);
 
+    // Common names of the client certificates seen, in handshake order
+    // (empty for a client that sent none).
+    std::vector<std::string> clientCertificateNames();
+
     // Connections accepted so far (handshake done or not).
     int acceptedCount();
     // Connections whose TLS handshake completed.
@@ -121,7 +127,9 @@ private:
 
     CRoomServerOptions m_options;
     struct SShared;
+    struct SCertificateRecorder;
     std::unique_ptr<SShared> m_shared;
+    std::shared_ptr<SCertificateRecorder> m_certificates;
     int m_port = 0;
     std::mutex m_mutex;
     std::condition_variable m_changed;

@@ -306,6 +306,19 @@ TEST(ModelConnectionAttempts, AnUnverifiableCertificateFailsEachAttemptAndRetrie
     }
 }
 
+TEST(ModelConnectionAttempts, TheClientCertificateGivenToTheModelIsPresented)
+{
+    CRoomServerOptions options;
+    options.clientCaPem = testPki().ca.certificate;
+    CConnectedRoom room(options);
+    ASSERT_TRUE(room.opened);
+    // The server learns the certificate on the first bytes after the handshake.
+    room.model.lobbyServer().setReady(true);
+    room.model.requestClientPing(room.model.lobbyServer(), room.model.lobbyDispatcher());
+    ASSERT_NE(room.server.expect(kClientPing), nullptr);
+    EXPECT_EQ(room.server.clientCertificateNames(), (std::vector<std::string>{"zavez-test-client"}));
+}
+
 TEST(ModelConnectionAttempts, ARefusedConnectIsRetriedForAsLongAsTheConnectionExists)
 {
     int port = 0;
