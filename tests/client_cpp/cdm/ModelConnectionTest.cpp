@@ -319,6 +319,51 @@ TEST(ModelConnectionAttempts, TheClientCertificateGivenToTheModelIsPresented)
     EXPECT_EQ(room.server.clientCertificateNames(), (std::vector<std::string>{"zavez-test-client"}));
 }
 
+TEST(ModelConnectionAttempts, ADelayedFirstAttemptWaitsHalfTheConnectionsDelay)
+{
+    CRoomServer server;
+    CClientDataModel model(text(testPki().client.combined), text(testPki().ca.certificate));
+    // A block of its own, ticked here: the model's loop does not know it.
+    Zavez::cdm::CServerCB block(&model, "game");
+    block.connect(CServerAddress("127.0.0.1", static_cast<uint32_t>(server.port())), true);
+    const auto connection = block.getConnection();
+    ASSERT_NE(connection, nullptr);
+    const int64_t halfDelay = connection->delaySeconds() * kSecond / 2;
+    for (int i = 0; i < 20; ++i)
+        block.tick();
+    EXPECT_FALSE(server.waitForAccepted(1, 100ms));
+    Zavez::cdm::advanceModelClock(halfDelay + 1000);
+    EXPECT_TRUE(pollUntil(
+        [&]
+        {
+            block.tick();
+            return block.getConnectionState();
+        }));
+    EXPECT_TRUE(server.waitForHandshakes(1));
+    block.disconnect();
+}
+
+TEST(ModelConnectionAttempts, LowPortsAndTheSettingChooseWebSocketFraming)
+{
+    struct SCase
+    {
+        uint32_t port;
+        bool setting;
+        bool webSocket;
+    };
+    CClientDataModel model{CStringUtf8(), CStringUtf8()};
+    for (const SCase c : {SCase{9999, false, true}, SCase{10000, false, false}, SCase{10000, true, true},
+                          SCase{443, false, true}})
+    {
+        Zavez::cdm::setWebSocketsEnabled(c.setting);
+        CConnection connection(&model, "game", CServerAddress("127.0.0.1", c.port), {}, true);
+        EXPECT_EQ(connection.usesWebSocket(), c.webSocket) << c.port << " " << c.setting;
+        EXPECT_GE(connection.delaySeconds(), 5);
+        EXPECT_LE(connection.delaySeconds(), 10);
+    }
+    Zavez::cdm::setWebSocketsEnabled(false);
+}
+
 TEST(ModelConnectionAttempts, ARefusedConnectIsRetriedForAsLongAsTheConnectionExists)
 {
     int port = 0;
