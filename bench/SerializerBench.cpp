@@ -211,6 +211,10 @@ void BM_Result_Decode_Protobuf(benchmark::State& state)
 {
     bench::decodeProtoBench<zavez::bench::Result>(state, data().protoResultBytes);
 }
+void BM_Result_DecodeReused_Ours(benchmark::State& state)
+{
+    bench::decodeOursReusedBench(state, registry(), data().resultBytes, kVersion);
+}
 void BM_Result_DecodeReused_Protobuf(benchmark::State& state)
 {
     bench::decodeProtoReusedBench<zavez::bench::Result>(state, data().protoResultBytes);
@@ -231,6 +235,10 @@ void BM_Records_Decode_Protobuf(benchmark::State& state)
 {
     bench::decodeProtoBench<zavez::bench::RecordList>(state, data().protoRecordBytes);
 }
+void BM_Records_DecodeReused_Ours(benchmark::State& state)
+{
+    bench::decodeOursReusedBench(state, registry(), data().recordBytes, kVersion);
+}
 void BM_Records_DecodeReused_Protobuf(benchmark::State& state)
 {
     bench::decodeProtoReusedBench<zavez::bench::RecordList>(state, data().protoRecordBytes);
@@ -240,11 +248,13 @@ BENCHMARK(BM_Result_Encode_Ours);
 BENCHMARK(BM_Result_Encode_Protobuf);
 BENCHMARK(BM_Result_Decode_Ours);
 BENCHMARK(BM_Result_Decode_Protobuf);
+BENCHMARK(BM_Result_DecodeReused_Ours);
 BENCHMARK(BM_Result_DecodeReused_Protobuf);
 BENCHMARK(BM_Records_Encode_Ours);
 BENCHMARK(BM_Records_Encode_Protobuf);
 BENCHMARK(BM_Records_Decode_Ours);
 BENCHMARK(BM_Records_Decode_Protobuf);
+BENCHMARK(BM_Records_DecodeReused_Ours);
 BENCHMARK(BM_Records_DecodeReused_Protobuf);
 
 } // namespace
@@ -266,7 +276,11 @@ int main(int argc, char** argv)
             for (const char* name : {"Result_Encode", "Result_Decode", "Records_Encode", "Records_Decode"})
                 r.printRatio(name, std::string("BM_") + name + "_Ours",
                              std::string("BM_") + name + "_Protobuf");
-            std::printf("Decode against protobuf parsing into one reused message (its best case):\n");
+            std::printf("Decode into one reused message, ours against protobuf's (its best case):\n");
+            for (const char* name : {"Result_DecodeReused", "Records_DecodeReused"})
+                r.printRatio(name, std::string("BM_") + name + "_Ours",
+                             std::string("BM_") + name + "_Protobuf");
+            std::printf("Decode into a new message (ours) against protobuf reusing one:\n");
             r.printRatio("Result_Decode", "BM_Result_Decode_Ours", "BM_Result_DecodeReused_Protobuf");
             r.printRatio("Records_Decode", "BM_Records_Decode_Ours", "BM_Records_DecodeReused_Protobuf");
         });

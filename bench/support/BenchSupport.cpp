@@ -7,16 +7,59 @@
 
 namespace
 {
-std::atomic<uint64_t> g_allocations{0};
-std::atomic<uint64_t> g_bytes{0};
+// Each thread counts in a slot of its own, without a locked instruction: a
+// shared atomic counter costs more than the allocation it counts and would
+// weigh on every benchmark that allocates. Threads beyond the slots share
+// the last one, counted atomically.
+struct alignas(64) SCounts
+{
+    std::atomic<uint64_t> allocations{0};
+    std::atomic<uint64_t> bytes{0};
+};
+constexpr size_t kSlots = 64;
+SCounts g_slots[kSlots];
+std::atomic<size_t> g_claimedSlots{0};
+thread_local SCounts* t_slot = nullptr;
+
+SCounts& threadSlot()
+{
+    if (!t_slot)
+    {
+        const size_t index = g_claimedSlots.fetch_add(1, std::memory_order_relaxed);
+        t_slot = &g_slots[index < kSlots - 1 ? index : kSlots - 1];
+    }
+    return *t_slot;
+}
+
+void countAllocation(size_t size)
+{
+    SCounts& counts = threadSlot();
+    if (&counts == &g_slots[kSlots - 1])
+    {
+        counts.allocations.fetch_add(1, std::memory_order_relaxed);
+        counts.bytes.fetch_add(size, std::memory_order_relaxed);
+        return;
+    }
+    // Only this thread writes the slot; readers load whole values.
+    counts.allocations.store(counts.allocations.load(std::memory_order_relaxed) + 1,
+                             std::memory_order_relaxed);
+    counts.bytes.store(counts.bytes.load(std::memory_order_relaxed) + size, std::memory_order_relaxed);
+}
+
+uint64_t sum(std::atomic<uint64_t> SCounts::*member)
+{
+    uint64_t total = 0;
+    for (const SCounts& counts : g_slots)
+        total += (counts.*member).load(std::memory_order_relaxed);
+    return total;
+}
 } // namespace
 
 // Every allocation of the process is counted. These replace the global
 // operators for any executable that links this file.
 void* operator new(size_t size)
 {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    g_bytes.fetch_add(size, std::memory_order_relaxed);
+    countAllocation(size);
     if (void* memory = std::malloc(size ? size : 1))
         return memory;
     throw std::bad_alloc();
@@ -47,12 +90,12 @@ namespace bench
 
 uint64_t allocationCount()
 {
-    return g_allocations.load(std::memory_order_relaxed);
+    return sum(&SCounts::allocations);
 }
 
 uint64_t allocatedBytes()
 {
-    return g_bytes.load(std::memory_order_relaxed);
+    return sum(&SCounts::bytes);
 }
 
 CAllocationCounter::CAllocationCounter(benchmark::State& state) : m_state(state), m_start(allocationCount())

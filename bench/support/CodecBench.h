@@ -84,6 +84,30 @@ inline void decodeOursBench(benchmark::State& state, Zavez::CMessageRegistry& re
     setThroughput(state, bytes.size());
 }
 
+// Decode into one reused message of the type, through the message's own
+// read (the type id is skipped, as the registry has read it): the
+// counterpart of protobuf parsing into a reused message.
+inline void decodeOursReusedBench(benchmark::State& state, Zavez::CMessageRegistry& registry,
+                                  const std::vector<char>& bytes, uint32_t version)
+{
+    Zavez::CInStream first(bytes.data(), bytes.size(), version);
+    std::unique_ptr<Zavez::CMessage> message(registry.readMessage(nullptr, first));
+    {
+        CAllocationCounter counter(state);
+        for (auto _ : state)
+        {
+            Zavez::CInStream in(bytes.data(), bytes.size(), version);
+            char typeId[2];
+            in.read(typeId, sizeof typeId);
+            message->read(in);
+            if (in.hasError())
+                state.SkipWithError("decode failed");
+            benchmark::DoNotOptimize(message.get());
+        }
+    }
+    setThroughput(state, bytes.size());
+}
+
 template <class M> void decodeProtoBench(benchmark::State& state, const std::string& bytes)
 {
     {

@@ -17,7 +17,7 @@ namespace Zavez
 // A message and all its holders live in one allocation when made by create()
 // (the registry's way); the constructors keep the holders in a block of their
 // own. Either way `delete message` frees everything.
-class CMessage : public ISerializable
+class CMessage final : public ISerializable
 {
 public:
     CMessage(const CMessageType* type, IMessageConnection* connection);
@@ -29,6 +29,11 @@ public:
 
     // A new message with its holders in the same allocation; the caller owns it.
     static CMessage* create(const CMessageType* type, IMessageConnection* connection, uint32_t messageId);
+    // A message of the type read from the stream (the message id, then the
+    // fields), built in one pass and one allocation; the caller owns it.
+    // Passes on the error of a field that fails to read (nothing is left
+    // allocated then).
+    static CMessage* restore(const CMessageType* type, IMessageConnection* connection, CInStream& stream);
 
     static void* operator new(size_t size) { return ::operator new(size); }
     static void operator delete(void* memory) { ::operator delete(memory); }
@@ -73,13 +78,14 @@ public:
     CMessage* clone() const;
 
 private:
-    struct SInline
-    {
-    };
+    // Holders in the given block; read from the stream unless it is null.
     CMessage(const CMessageType* type, IMessageConnection* connection, uint32_t messageId, void* holdersBlock,
-             SInline);
+             CInStream* stream);
+    static CMessage* createInline(const CMessageType* type, IMessageConnection* connection,
+                                  uint32_t messageId, CInStream* stream);
     [[noreturn]] static void throwWrongHolderType(const char* fieldName);
-    bool writeScalarsInPlace(COutStream& stream) const;
+    bool writeScalarsGrowing(COutStream& stream) const;
+    template <bool kCheckPresence> char* putScalars(char* at, char* end, uint32_t version) const;
     static size_t inlineHoldersOffset();
 
     const CMessageType* m_type;

@@ -44,6 +44,10 @@ public:
     // Builds the pointer array and every holder (with its default) in the
     // block; on failure destroys what was built and passes the error on.
     CHolder** constructHolders(void* block) const;
+    // The same, each holder reading its field from the stream right after
+    // it is built (one pass over the fields for a received message). A field
+    // that throws leaves nothing built behind.
+    CHolder** constructHolders(void* block, CInStream& stream) const;
     void destroyHolders(CHolder** holders) const;
     // Per field, the holder kind that messages dispatch on without a
     // virtual call.
@@ -61,11 +65,19 @@ public:
     const std::vector<uint32_t>& variableSizeFields() const { return m_variableFields; }
     // True when every field is a scalar or a text (no vector, no record).
     bool scalarsOnly() const { return m_scalarsOnly; }
+    // True when every field is on the wire at the version.
+    bool allFieldsPresent(uint32_t protocolVersion) const
+    {
+        return protocolVersion >= m_allPresentFrom && protocolVersion < m_allPresentBelow;
+    }
 
 private:
     void computeLayout();
     uint64_t computeFixedFieldsSize(uint32_t protocolVersion) const;
-    CHolder* constructHolder(size_t index, void* storage) const;
+    template <bool kRead> CHolder** buildHolders(void* block, CInStream* stream) const;
+    template <bool kRead>
+    static CHolder* constructHolder(const CFieldDescriptor* field, EHolderKind kind, void* storage,
+                                    CInStream* stream);
     void destroyHolder(size_t index, CHolder* holder) const;
 
     int32_t m_typeId;
@@ -77,6 +89,10 @@ private:
     // The fields whose holders own something (texts, vectors, records).
     std::vector<uint32_t> m_destroyFields;
     bool m_scalarsOnly = true;
+    // Every field is present from the highest bound of the kept fields up to
+    // the lowest bound of the removed ones.
+    uint32_t m_allPresentFrom = 0;
+    uint64_t m_allPresentBelow = uint64_t(1) << 32;
     // The last version asked and its fixed size + 1, in one word so that
     // threads sharing the type read a consistent pair; 0 when empty.
     mutable std::atomic<uint64_t> m_fixedSizeCache{0};

@@ -84,6 +84,14 @@ public:
         return reserveSlow(count);
     }
 
+    // The free room of a block or own buffer is [position(), limit()); a
+    // caller may fill a prefix of it through a local pointer and count it as
+    // written with advanceTo(). The room is empty for a std::ostream, after
+    // an error, and for an own buffer until it first grows.
+    char* position() const { return m_cur; }
+    char* limit() const { return m_end; }
+    void advanceTo(char* at) { m_cur = at; }
+
     // Bytes accepted so far (for a caller's std::ostream: bytes handed to it
     // while it was in a good state).
     int64_t bytesWritten() const

@@ -50,26 +50,39 @@ CMessage::CMessage(const CMessageType* type, IMessageConnection* connection, uin
 }
 
 CMessage::CMessage(const CMessageType* type, IMessageConnection* connection, uint32_t messageId,
-                   void* holdersBlock, SInline)
+                   void* holdersBlock, CInStream* stream)
     : m_type(type), m_connection(connection), m_messageId(messageId),
       m_holderCount(static_cast<uint32_t>(type->fieldCount())),
-      m_holders(type->constructHolders(holdersBlock))
+      m_holders(stream ? type->constructHolders(holdersBlock, *stream) : type->constructHolders(holdersBlock))
 {
 }
 
-CMessage* CMessage::create(const CMessageType* type, IMessageConnection* connection, uint32_t messageId)
+CMessage* CMessage::createInline(const CMessageType* type, IMessageConnection* connection, uint32_t messageId,
+                                 CInStream* stream)
 {
     const size_t offset = inlineHoldersOffset();
     char* memory = static_cast<char*>(::operator new(offset + type->holdersBlockSize()));
     try
     {
-        return ::new (memory) CMessage(type, connection, messageId, memory + offset, SInline());
+        return ::new (memory) CMessage(type, connection, messageId, memory + offset, stream);
     }
     catch (...)
     {
         ::operator delete(memory);
         throw;
     }
+}
+
+CMessage* CMessage::create(const CMessageType* type, IMessageConnection* connection, uint32_t messageId)
+{
+    return createInline(type, connection, messageId, nullptr);
+}
+
+CMessage* CMessage::restore(const CMessageType* type, IMessageConnection* connection, CInStream& stream)
+{
+    uint32_t messageId = 0;
+    CSerializer<unsigned int>::read(stream, messageId);
+    return createInline(type, connection, messageId, &stream);
 }
 
 CMessage::~CMessage()
@@ -111,62 +124,109 @@ char* putText(char* at, const CStringUtf8& text)
 
 } // namespace
 
-bool CMessage::writeScalarsInPlace(COutStream& stream) const
+// The present fields of a message of scalars and texts, written through a
+// local pointer into [at, end); null when the room is too short (what was
+// put there then is not counted as written).
+template <bool kCheckPresence> inline char* CMessage::putScalars(char* at, char* end, uint32_t version) const
 {
-    const uint32_t version = stream.protocolVersion();
-    const uint64_t total = size(version);
-    char* at = stream.reserve(static_cast<size_t>(total));
-    if (!at)
-        return false;
-    // The same forms as the encoders, written through a local pointer with
-    // one bounds check for the whole message.
+    if (end - at < 6)
+        return nullptr;
+    // Copied to locals: the byte stores below could alias any member.
+    const EHolderKind* const kinds = m_type->holderKinds();
+    CHolder* const* const holders = m_holders;
+    const uint32_t count = m_holderCount;
     at = putFixed(at, static_cast<uint16_t>(static_cast<uint32_t>(m_type->typeId())));
     at = putFixed(at, m_messageId);
-    const EHolderKind* kinds = m_type->holderKinds();
-    for (uint32_t i = 0; i < m_holderCount; ++i)
+    for (uint32_t i = 0; i < count; ++i)
     {
-        const CHolder* holder = m_holders[i];
-        if (!holder->isPresent(version))
+        const CHolder* holder = holders[i];
+        if (kCheckPresence && !holder->isPresent(version))
             continue;
+        const size_t room = static_cast<size_t>(end - at);
         switch (kinds[i])
         {
         case EHolderKind::UInt:
+            if (room < 4)
+                return nullptr;
             at = putFixed(at, static_cast<const CVHolder<unsigned int>*>(holder)->value());
             break;
         case EHolderKind::Int:
+            if (room < 4)
+                return nullptr;
             at = putFixed(at, static_cast<const CVHolder<int>*>(holder)->value());
             break;
         case EHolderKind::Funds:
-            at +=
-                CSerializer<long long>::encode(at, static_cast<const CVHolder<long long>*>(holder)->value());
+        {
+            const long long value = static_cast<const CVHolder<long long>*>(holder)->value();
+            if (room < CSerializer<long long>::size(value))
+                return nullptr;
+            at += CSerializer<long long>::encode(at, value);
             break;
+        }
         case EHolderKind::Double:
+            if (room < 8)
+                return nullptr;
             at = putFixed(at, static_cast<const CVHolder<double>*>(holder)->value());
             break;
         case EHolderKind::String:
         case EHolderKind::Password:
-            at = putText(at, static_cast<const CVHolder<CStringUtf8>*>(holder)->value());
+        {
+            const CStringUtf8& text = static_cast<const CVHolder<CStringUtf8>*>(holder)->value();
+            if (room < CSerializer<CStringUtf8>::size(text))
+                return nullptr;
+            at = putText(at, text);
             break;
+        }
         case EHolderKind::IntAsChar:
+            if (room < 1)
+                return nullptr;
             *at++ = static_cast<char>(
                 static_cast<unsigned char>(static_cast<const CVHolder<int>*>(holder)->value()));
             break;
         case EHolderKind::BoolAsChar:
+            if (room < 1)
+                return nullptr;
             *at++ = static_cast<const CVHolder<bool>*>(holder)->value() ? 1 : 0;
             break;
         case EHolderKind::Other:
             break;
         }
     }
-    return true;
+    return at;
+}
+
+bool CMessage::writeScalarsGrowing(COutStream& stream) const
+{
+    // Short of room: an own buffer grows to the exact size; a block without
+    // the room makes reserve() fail and the caller go field by field.
+    const uint32_t version = stream.protocolVersion();
+    const uint64_t total = size(version);
+    char* at = stream.reserve(static_cast<size_t>(total));
+    return at && putScalars<true>(at, at + total, version);
 }
 
 void CMessage::write(COutStream& stream) const
 {
-    // Most messages hold only scalars and texts: one bounds check for all of
-    // them. Otherwise, or without the room, field by field.
-    if (m_type->scalarsOnly() && writeScalarsInPlace(stream))
-        return;
+    // Most messages hold only scalars and texts: written through a local
+    // pointer, checked field by field against the end of the room. The
+    // framing layer hands a block of exactly the message's size, so the
+    // message is not sized a second time. Otherwise, or without the room,
+    // field by field.
+    if (m_type->scalarsOnly())
+    {
+        const uint32_t version = stream.protocolVersion();
+        // Most messages have every field at the peer's version: no field
+        // needs its presence checked then.
+        if (char* at = m_type->allFieldsPresent(version)
+                           ? putScalars<false>(stream.position(), stream.limit(), version)
+                           : putScalars<true>(stream.position(), stream.limit(), version))
+        {
+            stream.advanceTo(at);
+            return;
+        }
+        if (writeScalarsGrowing(stream))
+            return;
+    }
     // The 2-byte type id and the 4-byte message id, built in a register: a
     // byte-by-byte header would stall the copy that follows.
     const uint64_t header =
@@ -202,29 +262,43 @@ void CMessage::read(CInStream& stream)
                            });
 }
 
+namespace
+{
+// The size of a holder of any kind; kept out of line so that the loop over
+// the common kinds stays small.
+[[gnu::noinline]] uint64_t holderSize(EHolderKind kind, const CHolder* holder, uint32_t protocolVersion)
+{
+    return detail::withHolder(kind, const_cast<CHolder*>(holder),
+                              [&](auto* typed) -> uint64_t
+                              {
+                                  using H = std::remove_pointer_t<decltype(typed)>;
+                                  if constexpr (detail::kIsDirect<H>)
+                                      return typed->H::size(protocolVersion);
+                                  else
+                                      return typed->size(protocolVersion);
+                              });
+}
+} // namespace
+
 uint64_t CMessage::size(uint32_t protocolVersion) const
 {
     // Fixed-width fields cost the same in every message of the type.
     uint64_t total = 6 + m_type->fixedFieldsSize(protocolVersion);
-    const EHolderKind* kinds = m_type->holderKinds();
+    const EHolderKind* const kinds = m_type->holderKinds();
+    CHolder* const* const holders = m_holders;
+    const bool allPresent = m_type->allFieldsPresent(protocolVersion);
     for (const uint32_t i : m_type->variableSizeFields())
     {
+        const CHolder* holder = holders[i];
         // Texts are the commonest variable field.
         if (kinds[i] == EHolderKind::String || kinds[i] == EHolderKind::Password)
         {
-            const CVHolder<CStringUtf8>* text = static_cast<const CVHolder<CStringUtf8>*>(m_holders[i]);
-            total += text->isPresent(protocolVersion) ? CSerializer<CStringUtf8>::size(text->value()) : 0;
+            if (allPresent || holder->isPresent(protocolVersion))
+                total += CSerializer<CStringUtf8>::size(
+                    static_cast<const CVHolder<CStringUtf8>*>(holder)->value());
             continue;
         }
-        total += detail::withHolder(kinds[i], m_holders[i],
-                                    [&](auto* holder) -> uint64_t
-                                    {
-                                        using H = std::remove_pointer_t<decltype(holder)>;
-                                        if constexpr (detail::kIsDirect<H>)
-                                            return holder->H::size(protocolVersion);
-                                        else
-                                            return holder->size(protocolVersion);
-                                    });
+        total += holderSize(kinds[i], holder, protocolVersion);
     }
     return total;
 }

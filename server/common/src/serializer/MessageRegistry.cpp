@@ -179,17 +179,7 @@ CMessage* CMessageRegistry::readMessage(IMessageConnection* connection, CInStrea
     const CMessageType* type = findType(typeId);
     if (!type)
         throw hol::base::ELogicError("ERROR: Trying restore from stream message of unknown type");
-    CMessage* message = CMessage::create(type, connection, 0);
-    try
-    {
-        message->read(stream);
-    }
-    catch (...)
-    {
-        delete message;
-        throw;
-    }
-    return message;
+    return CMessage::restore(type, connection, stream);
 }
 
 CMessage* CMessageRegistry::readMessageWithNewId(IMessageConnection* connection, CInStream& stream)

@@ -1,7 +1,9 @@
 #include "serializer/MessageType.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include "HolderDispatch.h"
 #include "hol/base/Exception.h"
@@ -94,6 +96,10 @@ void CMessageType::computeLayout()
         if (m_kinds.back() == EHolderKind::String || m_kinds.back() == EHolderKind::Password ||
             m_kinds.back() == EHolderKind::Other)
             m_destroyFields.push_back(index);
+        if (field->isRemoved())
+            m_allPresentBelow = std::min<uint64_t>(m_allPresentBelow, field->versionBound());
+        else
+            m_allPresentFrom = std::max(m_allPresentFrom, field->versionBound());
         offset = alignUp(offset, field->holderAlignment());
         m_offsets.push_back(offset);
         offset += field->holderSize();
@@ -154,13 +160,29 @@ bool CMessageType::hasField(const char* fieldName) const
 
 CHolder** CMessageType::constructHolders(void* block) const
 {
+    return buildHolders<false>(block, nullptr);
+}
+
+CHolder** CMessageType::constructHolders(void* block, CInStream& stream) const
+{
+    return buildHolders<true>(block, &stream);
+}
+
+template <bool kRead> CHolder** CMessageType::buildHolders(void* block, CInStream* stream) const
+{
     char* base = static_cast<char*>(block);
     CHolder** holders = reinterpret_cast<CHolder**>(base);
+    // Copied to locals: the holders built below could alias the members.
+    CFieldDescriptor* const* const fields = m_fields.data();
+    const size_t* const offsets = m_offsets.data();
+    const EHolderKind* const kinds = m_kinds.data();
+    const size_t count = m_fields.size();
     size_t built = 0;
     try
     {
-        for (; built < m_fields.size(); ++built)
-            holders[built] = constructHolder(built, base + m_offsets[built]);
+        for (; built < count; ++built)
+            holders[built] =
+                constructHolder<kRead>(fields[built], kinds[built], base + offsets[built], stream);
     }
     catch (...)
     {
@@ -174,46 +196,91 @@ CHolder** CMessageType::constructHolders(void* block) const
     return holders;
 }
 
-inline CHolder* CMessageType::constructHolder(size_t index, void* storage) const
+namespace
 {
-    const CFieldDescriptor* field = m_fields[index];
+// Builds a holder of the exact class H and, when reading, fills it from the
+// stream through H's own read (no virtual call). A read that throws destroys
+// the holder it built.
+template <bool kRead, class H, class... A>
+CHolder* makeHolder(void* storage, CInStream* stream, A&&... arguments)
+{
+    H* holder = new (storage) H(std::forward<A>(arguments)...);
+    if constexpr (kRead)
+    {
+        try
+        {
+            holder->H::read(*stream);
+        }
+        catch (...)
+        {
+            holder->H::~H();
+            throw;
+        }
+    }
+    return holder;
+}
+} // namespace
+
+template <bool kRead>
+inline CHolder* CMessageType::constructHolder(const CFieldDescriptor* field, EHolderKind kind, void* storage,
+                                              CInStream* stream)
+{
     const uint32_t bound = field->versionBound();
     const bool removed = field->isRemoved();
-    switch (m_kinds[index])
+    switch (kind)
     {
     case EHolderKind::UInt:
-        return new (storage) CVHolder<unsigned int>(
-            bound, removed, static_cast<const CValueFieldDescriptor<unsigned int>*>(field)->defaultValue());
+        return makeHolder<kRead, CVHolder<unsigned int>>(
+            storage, stream, bound, removed,
+            static_cast<const CValueFieldDescriptor<unsigned int>*>(field)->defaultValue());
     case EHolderKind::Int:
-        return new (storage) CVHolder<int>(
-            bound, removed, static_cast<const CValueFieldDescriptor<int>*>(field)->defaultValue());
+        return makeHolder<kRead, CVHolder<int>>(
+            storage, stream, bound, removed,
+            static_cast<const CValueFieldDescriptor<int>*>(field)->defaultValue());
     case EHolderKind::Funds:
-        return new (storage) CVHolder<long long>(
-            bound, removed, static_cast<const CValueFieldDescriptor<long long>*>(field)->defaultValue());
+        return makeHolder<kRead, CVHolder<long long>>(
+            storage, stream, bound, removed,
+            static_cast<const CValueFieldDescriptor<long long>*>(field)->defaultValue());
     case EHolderKind::Double:
-        return new (storage) CVHolder<double>(
-            bound, removed, static_cast<const CValueFieldDescriptor<double>*>(field)->defaultValue());
+        return makeHolder<kRead, CVHolder<double>>(
+            storage, stream, bound, removed,
+            static_cast<const CValueFieldDescriptor<double>*>(field)->defaultValue());
     case EHolderKind::String:
     {
         // Most texts start empty: no copy of the default then.
         const CStringUtf8& defaultValue =
             static_cast<const CValueFieldDescriptor<CStringUtf8>*>(field)->defaultValue();
         if (defaultValue.isEmpty())
-            return new (storage) CVHolder<CStringUtf8>(bound, removed);
-        return new (storage) CVHolder<CStringUtf8>(bound, removed, defaultValue);
+            return makeHolder<kRead, CVHolder<CStringUtf8>>(storage, stream, bound, removed);
+        return makeHolder<kRead, CVHolder<CStringUtf8>>(storage, stream, bound, removed, defaultValue);
     }
     case EHolderKind::Password:
-        return new (storage) CPasswordStringHolder(bound, removed);
+        return makeHolder<kRead, CPasswordStringHolder>(storage, stream, bound, removed);
     case EHolderKind::IntAsChar:
-        return new (storage) CAsHolder<int, char>(
-            bound, removed, static_cast<const CValueAsFieldDescriptor<int, char>*>(field)->defaultValue());
+        return makeHolder<kRead, CAsHolder<int, char>>(
+            storage, stream, bound, removed,
+            static_cast<const CValueAsFieldDescriptor<int, char>*>(field)->defaultValue());
     case EHolderKind::BoolAsChar:
-        return new (storage) CAsHolder<bool, char>(
-            bound, removed, static_cast<const CValueAsFieldDescriptor<bool, char>*>(field)->defaultValue());
+        return makeHolder<kRead, CAsHolder<bool, char>>(
+            storage, stream, bound, removed,
+            static_cast<const CValueAsFieldDescriptor<bool, char>*>(field)->defaultValue());
     case EHolderKind::Other:
         break;
     }
-    return field->constructHolder(storage);
+    CHolder* holder = field->constructHolder(storage);
+    if constexpr (kRead)
+    {
+        try
+        {
+            holder->read(*stream);
+        }
+        catch (...)
+        {
+            holder->~CHolder();
+            throw;
+        }
+    }
+    return holder;
 }
 
 inline void CMessageType::destroyHolder(size_t index, CHolder* holder) const

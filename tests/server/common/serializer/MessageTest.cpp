@@ -143,6 +143,33 @@ TEST_F(MessageTest, ScalarMessagesWriteTheSameBytesInOnePass)
             ASSERT_FALSE(onePass.hasError());
             ASSERT_EQ(expected, std::string(block.begin(), block.end())) << version;
 
+            // More room than needed, the stream's own growing buffer, and
+            // blocks too short by any amount (what fits is kept, then the
+            // stream fails): the same bytes each time.
+            std::vector<char> roomy(expected.size() + 16, '\x5A');
+            COutStream roomyOut(roomy.data(), roomy.size(), version);
+            message->write(roomyOut);
+            ASSERT_FALSE(roomyOut.hasError());
+            ASSERT_EQ(static_cast<int64_t>(expected.size()), roomyOut.bytesWritten());
+            ASSERT_EQ(expected,
+                      std::string(roomy.begin(), roomy.begin() + static_cast<long>(expected.size())));
+            ASSERT_EQ('\x5A', roomy[expected.size()]);
+            COutStream own(version);
+            message->write(own);
+            ASSERT_EQ(expected, std::string(own.data(), static_cast<size_t>(own.bytesWritten())));
+            for (size_t cut : {size_t(0), size_t(1), size_t(5), size_t(6), size_t(10), expected.size() / 2,
+                               expected.size() - 1})
+            {
+                std::vector<char> shortBlock(cut + 1, '\x5A');
+                COutStream shortOut(shortBlock.data(), cut, version);
+                message->write(shortOut);
+                ASSERT_TRUE(shortOut.hasError()) << cut;
+                ASSERT_EQ(static_cast<int64_t>(cut), shortOut.bytesWritten());
+                ASSERT_EQ(expected.substr(0, cut),
+                          std::string(shortBlock.begin(), shortBlock.begin() + static_cast<long>(cut)));
+                ASSERT_EQ('\x5A', shortBlock[cut]);
+            }
+
             std::unique_ptr<CMessage> back(
                 restore(std::vector<unsigned char>(expected.begin(), expected.end()), version));
             std::vector<char> again(expected.size());
@@ -388,6 +415,54 @@ TEST_F(MessageTest, ConcurrentMessageIdsAreUnique)
     EXPECT_EQ(static_cast<size_t>(kThreads * kEach), all.size());
     EXPECT_EQ(1u, *all.begin());
     EXPECT_EQ(static_cast<uint32_t>(kThreads * kEach), *all.rbegin());
+}
+
+// A received message is built and read field by field in one pass: a field
+// that fails to read passes its error on and leaves nothing allocated (the
+// holders built before it, texts among them, are released).
+TEST_F(MessageTest, FieldThatFailsToReadLeavesNothingBehind)
+{
+    auto text = [](const std::string& bytes) {
+        return std::string{static_cast<char>(bytes.size() & 0xFF), static_cast<char>(bytes.size() >> 8)} +
+               bytes;
+    };
+    // Scalars at version 235: u, i, funds, s, small, password, funds2.
+    const std::string head = std::string{static_cast<char>(test::kScalarsType & 0xFF),
+                                         static_cast<char>(test::kScalarsType >> 8)} +
+                             std::string("\x07\0\0\0\x01\0\0\0\x02\0\0\0\x00", 13);
+    const std::string zero(1, '\0');
+    struct Case
+    {
+        std::string body;
+        const char* error; // null: any error of the text checks
+    };
+    const Case cases[] = {
+        {head + text("\xff") + "\x05" + text("pw") + zero, nullptr},
+        {head + text("ok") + "\x05" + text("\xc3") + zero, nullptr},
+        {head + text("ok") + "\x05" + "\xff\xff\xff\xff",
+         "ERROR: The maximum length of serialized string exceed"},
+    };
+    for (const Case& c : cases)
+    {
+        CInStream in(c.body.data(), c.body.size(), 235);
+        try
+        {
+            delete registry.readMessage(nullptr, in);
+            ADD_FAILURE() << toHex(std::vector<unsigned char>(c.body.begin(), c.body.end()));
+        }
+        catch (const hol::base::EException& error)
+        {
+            if (c.error)
+            {
+                EXPECT_STREQ(c.error, error.what());
+            }
+        }
+    }
+    const std::string good = head + text("ok") + "\x05" + text("pw") + zero;
+    std::unique_ptr<CMessage> message(restore(std::vector<unsigned char>(good.begin(), good.end()), 235));
+    EXPECT_EQ(CStringUtf8("ok"), message->getHolder<CVHolder<CStringUtf8>>("s").value());
+    EXPECT_EQ(CStringUtf8("pw"), message->getHolder<CPasswordStringHolder>("password").value());
+    EXPECT_EQ(7u, message->messageId());
 }
 
 TEST_F(MessageTest, TruncatedOrMalformedBodiesNeverCrash)
