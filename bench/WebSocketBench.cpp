@@ -2,7 +2,8 @@
 // framing (client side masking, server side unmasking) next to the same
 // messages through the plain length-prefix framing, for small "Result"
 // messages and 64 KiB messages. Both ends run in this thread: each message
-// is encoded, sent, received and restored. Prints WebSocket/plain ratios last.
+// is encoded, sent, received and restored. Five repetitions in random order;
+// prints the WebSocket/plain throughput ratios (of CPU-time medians) last.
 
 #include "../tests/server/common/transport/TransportMessages.h"
 
@@ -13,9 +14,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include "support/BenchSupport.h"
+
 #include <chrono>
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -29,8 +31,6 @@ using namespace Zavez::test;
 
 namespace
 {
-std::map<std::string, double> g_rates;
-
 struct CLoopback
 {
     CSimpleSocket listener{false};
@@ -71,7 +71,7 @@ std::unique_ptr<IDistiler> framing(bool webSocket, bool server)
     return distiler;
 }
 
-void roundTrip(benchmark::State& state, bool webSocket, bool large, const std::string& name)
+void roundTrip(benchmark::State& state, bool webSocket, bool large)
 {
     CLoopback loopback;
     std::unique_ptr<IDistiler> sender = framing(webSocket, false);
@@ -99,7 +99,6 @@ void roundTrip(benchmark::State& state, bool webSocket, bool large, const std::s
     std::unique_ptr<Zavez::CMessage> message(large
                                                  ? makeBlob(transportRegistry(), std::string(64 * 1024, 'm'))
                                                  : makeResult(transportRegistry(), 12345, "ok"));
-    const auto started = std::chrono::steady_clock::now();
     for (auto _ : state)
     {
         while (sender->hasPendingOutput())
@@ -117,46 +116,40 @@ void roundTrip(benchmark::State& state, bool webSocket, bool large, const std::s
         }
         benchmark::DoNotOptimize(received.get());
     }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    g_rates[name] = static_cast<double>(state.iterations()) / seconds;
     state.SetItemsProcessed(state.iterations());
 }
 
 void plainSmall(benchmark::State& state)
 {
-    roundTrip(state, false, false, "plain small");
+    roundTrip(state, false, false);
 }
 void webSocketSmall(benchmark::State& state)
 {
-    roundTrip(state, true, false, "websocket small");
+    roundTrip(state, true, false);
 }
 void plain64KiB(benchmark::State& state)
 {
-    roundTrip(state, false, true, "plain 64KiB");
+    roundTrip(state, false, true);
 }
 void webSocket64KiB(benchmark::State& state)
 {
-    roundTrip(state, true, true, "websocket 64KiB");
+    roundTrip(state, true, true);
 }
 } // namespace
 
-BENCHMARK(plainSmall)->MinTime(1.0);
-BENCHMARK(webSocketSmall)->MinTime(1.0);
-BENCHMARK(plain64KiB)->MinTime(1.0);
-BENCHMARK(webSocket64KiB)->MinTime(1.0);
+BENCHMARK(plainSmall);
+BENCHMARK(webSocketSmall);
+BENCHMARK(plain64KiB);
+BENCHMARK(webSocket64KiB);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    for (const char* size : {"small", "64KiB"})
-    {
-        const double plain = g_rates[std::string("plain ") + size];
-        const double ws = g_rates[std::string("websocket ") + size];
-        if (plain > 0 && ws > 0)
-            std::printf("%s messages: websocket %.0f/s, plain %.0f/s, ratio %.2f\n", size, ws, plain,
-                        ws / plain);
-    }
-    return 0;
+    return bench::runComparison(
+        argc, argv, [] {},
+        [](const bench::CRatioReporter& r)
+        {
+            std::printf("WebSocket framing against plain framing (messages per second):\n");
+            r.printRatio("small messages", "webSocketSmall", "plainSmall");
+            r.printRatio("64KiB messages", "webSocket64KiB", "plain64KiB");
+        });
 }

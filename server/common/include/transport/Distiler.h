@@ -57,7 +57,11 @@ public:
     int32_t protocolVersion() const { return m_protocolVersion; }
 
     // Encodes one message into the send buffer.
-    virtual void write(const CMessage& message) = 0;
+    void write(const CMessage& message) { writeTo(m_sendBuffer, message); }
+    // Encodes one message at the end of the given buffer (the send buffer,
+    // or the output of a framing that wraps this one). A message that fails
+    // to encode empties the buffer, so no partial frame can be sent.
+    virtual void writeTo(hol::base::net::CMemoryBuffer& buffer, const CMessage& message) = 0;
 
 protected:
     hol::base::net::CMemoryBuffer m_sendBuffer;

@@ -23,7 +23,7 @@ public:
 
     CMessage* read(hol::base::net::ISocket& socket, IMessageConnection* connection) override;
     void resetInput() override;
-    void write(const CMessage& message) override;
+    void writeTo(hol::base::net::CMemoryBuffer& buffer, const CMessage& message) override;
     // An over-long length prefix leaves the byte stream out of step: nothing
     // after it can be trusted, so the connection must be dropped.
     bool shouldDisconnect() const override { return m_outOfStep; }

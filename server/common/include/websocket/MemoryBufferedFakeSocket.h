@@ -11,7 +11,8 @@ namespace Zavez
 // and from the framing it wraps: send appends to the output buffer; recv
 // takes from the input, which is either the socket's own input buffer or a
 // limited number of bytes of another buffer (the frame being decoded, so the
-// payload is not copied), optionally followed by one NUL byte.
+// payload is not copied first), optionally followed by one NUL byte. A
+// masked payload is unmasked as it is taken, in the same pass as the copy.
 class CMemoryBufferedFakeSocket : public hol::base::net::ISocket, private hol::base::NoCopy
 {
 public:
@@ -21,8 +22,12 @@ public:
     hol::base::net::CMemoryBuffer& input() { return m_input; }
 
     // recv takes at most `limit` unread bytes of `source` (consuming them
-    // there), then one NUL byte when `trailingNul` is set.
-    void attachInput(hol::base::net::CMemoryBuffer& source, uint64_t limit, bool trailingNul);
+    // there), then one NUL byte when `trailingNul` is set. With a mask key,
+    // the bytes are masked with it, the first as payload byte `maskOffset`.
+    void attachInput(hol::base::net::CMemoryBuffer& source, uint64_t limit, bool trailingNul,
+                     const uint8_t* maskKey = nullptr, uint64_t maskOffset = 0);
+    // The payload position of the next byte to be taken (for the mask).
+    uint64_t maskOffset() const { return m_maskOffset; }
     // Bytes of the attached input not taken yet (the NUL not counted).
     uint64_t attachedRemaining() const { return m_limit; }
     bool trailingNulPending() const { return m_trailingNul; }
@@ -61,6 +66,9 @@ private:
     hol::base::net::CMemoryBuffer* m_source;
     uint64_t m_limit;
     bool m_trailingNul = false;
+    bool m_masked = false;
+    uint8_t m_maskKey[4] = {0, 0, 0, 0};
+    uint64_t m_maskOffset = 0;
     hol::base::CStringUtf8 m_empty;
 };
 

@@ -92,6 +92,9 @@ private:
     bool sendOut(hol::base::net::ISocket& socket, hol::base::net::CMemoryBuffer& buffer);
     void sendRequest(hol::base::net::ISocket& socket);
     void writeFrame(uint8_t opcode, const uint8_t* payload, uint64_t length);
+    // Encodes the message through the inner framing straight into the empty
+    // frame output, behind room for the frame header, and frames it there.
+    void writeMessageFrame(const CMessage& message);
     // Sends pending frames, a due ping and the queued payloads in order;
     // `extra` is one more payload that is queued unless it can go at once.
     void writeOutFrames(hol::base::net::ISocket& socket, const uint8_t* extra = nullptr,
@@ -105,6 +108,9 @@ private:
 
     bool m_disconnect = false;
     std::unique_ptr<IDistiler> m_inner;
+    // The inner framing when it can encode into a buffer of ours (null
+    // otherwise: its bytes are then taken through a socket over memory).
+    CBaseDistiler* m_innerEncoder;
     int m_mode;
     int m_state = wsInitialClient;
     bool m_closeSent = false;
@@ -123,11 +129,16 @@ private:
     // here, not from construction, as the framing outlives reconnections.
     int64_t m_handshakeStart;
 
-    // Payload bytes of the current data frame, unmasked at the frame input's
-    // read position, not yet taken by the inner framing; and whether a NUL
-    // still follows them (text mode).
+    // Payload bytes of the current data frame at the frame input's read
+    // position, not yet taken by the inner framing; and whether a NUL still
+    // follows them (text mode). A masked payload stays masked in the input
+    // and is unmasked as the inner framing takes it: the key, and the
+    // payload position of the first pending byte.
     uint64_t m_pendingPayload = 0;
     bool m_pendingNul = false;
+    bool m_pendingMasked = false;
+    uint8_t m_pendingMaskKey[4] = {0, 0, 0, 0};
+    uint64_t m_pendingMaskOffset = 0;
     // A fragmented message is in progress, and its bytes so far.
     bool m_fragmentOpen = false;
     uint64_t m_fragmentBytes = 0;

@@ -76,11 +76,12 @@ uint32_t webSocketFrameHeaderLength(uint64_t payloadLength, bool masked);
 uint32_t writeWebSocketFrameHeader(uint8_t* out, uint8_t opcode, const uint8_t* maskKey,
                                    uint64_t payloadLength);
 
-// XORs bytes with the key, key byte (offset + i) mod 4 for byte i, eight
-// bytes at a time.
+// XORs bytes with the key, key byte (offset + i) mod 4 for byte i, a word
+// or a vector at a time.
 void maskWebSocketPayload(uint8_t* bytes, uint64_t count, const uint8_t key[4], uint64_t offset = 0);
-// Copies and masks in one pass.
-void maskWebSocketCopy(uint8_t* out, const uint8_t* in, uint64_t count, const uint8_t key[4]);
+// Copies and masks in one pass (out may be in itself, not a part of it).
+void maskWebSocketCopy(uint8_t* out, const uint8_t* in, uint64_t count, const uint8_t key[4],
+                       uint64_t offset = 0);
 
 // The payload with which a received close is answered: status 1000 for an
 // empty payload, 1002 for a malformed one (shorter than 2 bytes, a reason

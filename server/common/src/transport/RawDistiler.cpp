@@ -130,23 +130,23 @@ void CRawDistiler::failToRestore(const uint8_t* body)
     throw;
 }
 
-void CRawDistiler::write(const CMessage& message)
+void CRawDistiler::writeTo(hol::base::net::CMemoryBuffer& buffer, const CMessage& message)
 {
     const uint64_t length = message.size(static_cast<uint32_t>(m_protocolVersion));
     const int32_t typeId = message.type().typeId();
-    if (m_sendBuffer.writable() < length + 4)
+    if (buffer.writable() < length + 4)
     {
-        m_sendBuffer.acquireBigBuffer();
-        if (m_sendBuffer.writable() < length + 4)
+        buffer.acquireBigBuffer();
+        if (buffer.writable() < length + 4)
         {
-            m_sendBuffer.reset();
+            buffer.reset();
             throw ELogicError(
                 CStringUtf8("write: Binary message is too long: type=%1, length=%2").arg(typeId, length));
         }
     }
-    writeLittleEndian32(m_sendBuffer.writePtr(), static_cast<uint32_t>(length));
-    m_sendBuffer.commit(4);
-    COutStream stream(m_sendBuffer.writePtr(), length, static_cast<uint32_t>(m_protocolVersion));
+    writeLittleEndian32(buffer.writePtr(), static_cast<uint32_t>(length));
+    buffer.commit(4);
+    COutStream stream(buffer.writePtr(), length, static_cast<uint32_t>(m_protocolVersion));
     try
     {
         message.write(stream);
@@ -155,7 +155,7 @@ void CRawDistiler::write(const CMessage& message)
     {
         // A refused value (a vector over its limit, a record that cannot
         // travel) must not leave the committed prefix behind to be sent.
-        m_sendBuffer.reset();
+        buffer.reset();
         throw;
     }
     const int64_t written = stream.bytesWritten();
@@ -163,19 +163,19 @@ void CRawDistiler::write(const CMessage& message)
     // the unsent buffer is dropped so that the next message starts clean.
     if (stream.hasError())
     {
-        m_sendBuffer.reset();
+        buffer.reset();
         throw ELogicError(CStringUtf8("write: error in out stream: msgType=%1, length=%2, size=%3")
                               .arg(typeId, length, written));
     }
     if (static_cast<uint64_t>(written) != length)
     {
-        m_sendBuffer.reset();
+        buffer.reset();
         throw ELogicError(
             CStringUtf8(
                 "write: serialized size not equal calculated msg size: msgType=%1, length=%2, size=%3")
                 .arg(typeId, length, written));
     }
-    m_sendBuffer.commit(length);
+    buffer.commit(length);
 }
 
 } // namespace Zavez

@@ -1,6 +1,7 @@
 #include "websocket/MemoryBufferedFakeSocket.h"
 
 #include "hol/base/Exception.h"
+#include "websocket/WebSocketProtocol.h"
 
 #include <algorithm>
 #include <cstring>
@@ -11,11 +12,15 @@ namespace Zavez
 CMemoryBufferedFakeSocket::CMemoryBufferedFakeSocket() : m_source(&m_input), m_limit(UINT64_MAX) {}
 
 void CMemoryBufferedFakeSocket::attachInput(hol::base::net::CMemoryBuffer& source, uint64_t limit,
-                                            bool trailingNul)
+                                            bool trailingNul, const uint8_t* maskKey, uint64_t maskOffset)
 {
     m_source = &source;
     m_limit = limit;
     m_trailingNul = trailingNul;
+    m_masked = maskKey != nullptr;
+    if (maskKey)
+        std::memcpy(m_maskKey, maskKey, sizeof m_maskKey);
+    m_maskOffset = maskOffset;
 }
 
 int64_t CMemoryBufferedFakeSocket::send(const void* bytes, size_t length)
@@ -30,7 +35,12 @@ int64_t CMemoryBufferedFakeSocket::recv(void* buffer, size_t size)
     uint64_t count = std::min<uint64_t>(size, available);
     if (count > 0)
     {
-        std::memcpy(buffer, m_source->readPtr(), count);
+        if (m_masked)
+            maskWebSocketCopy(static_cast<uint8_t*>(buffer), m_source->readPtr(), count, m_maskKey,
+                              m_maskOffset);
+        else
+            std::memcpy(buffer, m_source->readPtr(), count);
+        m_maskOffset += count;
         m_source->consume(count);
         if (m_limit != UINT64_MAX)
             m_limit -= count;

@@ -1,10 +1,10 @@
 #include "websocket/WSFrameDistiler.h"
 
+#include "datetime/Clock.h"
 #include "hol/Net/Socket.h"
 #include "hol/base/Exception.h"
 #include "hol/base/SentryEvent.h"
 #include "hol/base/logging/Logger.h"
-#include "datetime/Clock.h"
 #include "websocket/MemoryBufferedFakeSocket.h"
 #include "websocket/WebSocketProtocol.h"
 
@@ -43,7 +43,8 @@ int64_t socketSend(ISocket& socket, const void* bytes, uint64_t size, bool& inSo
 } // namespace
 
 CWSFrameDistiler::CWSFrameDistiler(int mode, IDistiler* inner, TClock clock)
-    : m_inner(inner), m_mode(mode), m_clock(std::move(clock))
+    : m_inner(inner), m_innerEncoder(dynamic_cast<CBaseDistiler*>(inner)), m_mode(mode),
+      m_clock(std::move(clock))
 {
     if (!m_clock)
         m_clock = &currentTimeMicros;
@@ -352,7 +353,8 @@ CMessage* CWSFrameDistiler::readFrames(ISocket& socket, IMessageConnection* conn
 CMessage* CWSFrameDistiler::feedInner(IMessageConnection* connection)
 {
     CMemoryBufferedFakeSocket payload;
-    payload.attachInput(m_frameInput, m_pendingPayload, m_pendingNul);
+    payload.attachInput(m_frameInput, m_pendingPayload, m_pendingNul,
+                        m_pendingMasked ? m_pendingMaskKey : nullptr, m_pendingMaskOffset);
     CMessage* message = nullptr;
     try
     {
@@ -364,10 +366,12 @@ CMessage* CWSFrameDistiler::feedInner(IMessageConnection* connection)
         // payload is its next frame and stays for the next read.
         m_pendingPayload = payload.attachedRemaining();
         m_pendingNul = payload.trailingNulPending();
+        m_pendingMaskOffset = payload.maskOffset();
         throw;
     }
     m_pendingPayload = payload.attachedRemaining();
     m_pendingNul = payload.trailingNulPending();
+    m_pendingMaskOffset = payload.maskOffset();
     if (!message && m_pendingPayload > 0)
     {
         // The inner framing takes no more (it has given up on its stream).
@@ -397,7 +401,10 @@ bool CWSFrameDistiler::takeFrame()
     m_frameInput.consume(header.headerLength);
     uint8_t* payload = m_frameInput.data() + m_frameInput.readPosition();
     const uint64_t length = header.payloadLength;
-    if (header.masked)
+    const bool data = header.opcode == wsText || header.opcode == wsBinary || header.opcode == wsContinuation;
+    // A data payload is unmasked as the inner framing copies it out; the
+    // others here, before they are looked at.
+    if (header.masked && !data)
         maskWebSocketPayload(payload, length, header.maskKey);
 
     switch (header.opcode)
@@ -442,6 +449,9 @@ bool CWSFrameDistiler::takeFrame()
         }
         m_pendingPayload = length;
         m_pendingNul = header.fin && m_inner->isTextMode();
+        m_pendingMasked = header.masked;
+        std::memcpy(m_pendingMaskKey, header.maskKey, sizeof m_pendingMaskKey);
+        m_pendingMaskOffset = 0;
         return true;
     }
     case wsClose:
@@ -545,6 +555,35 @@ void CWSFrameDistiler::writeFrame(uint8_t opcode, const uint8_t* payload, uint64
     m_frameOutput.commit(headerLength + length);
 }
 
+void CWSFrameDistiler::writeMessageFrame(const CMessage& message)
+{
+    const bool masked = m_mode == wsClientMode;
+    // Room for the longest header of this side: a frame that fits one big
+    // buffer fits here too.
+    const uint64_t room = webSocketFrameHeaderLength(WS_MAX_FRAME, masked);
+    try
+    {
+        m_frameOutput.commit(room);
+        m_innerEncoder->writeTo(m_frameOutput, message);
+        const uint64_t length = m_frameOutput.readable() - room;
+        const uint32_t headerLength = webSocketFrameHeaderLength(length, masked);
+        uint8_t* payload = m_frameOutput.data() + m_frameOutput.readPosition() + room;
+        uint8_t key[4];
+        if (masked)
+            secureRandomBytes(key, sizeof(key));
+        writeWebSocketFrameHeader(payload - headerLength, dataOpcode(), masked ? key : nullptr, length);
+        if (masked)
+            maskWebSocketPayload(payload, length, key);
+        m_frameOutput.consume(room - headerLength);
+    }
+    catch (...)
+    {
+        // Nothing of a frame that could not be completed may be sent.
+        m_frameOutput.reset();
+        throw;
+    }
+}
+
 void CWSFrameDistiler::writeOutFrames(ISocket& socket, const uint8_t* extra, uint64_t extraLength)
 {
     bool clear = sendOut(socket, m_frameOutput);
@@ -642,9 +681,24 @@ void CWSFrameDistiler::send(ISocket& socket, const CMessage& message)
             checkCloseDeadline();
             return;
         }
+        if (m_state == wsOpen && m_innerEncoder && !m_inner->isTextMode())
+        {
+            // Whatever waits goes first; when nothing is left waiting, the
+            // message is framed where it is encoded and sent from there.
+            writeOutFrames(socket);
+            if (m_frameOutput.readable() == 0 && m_sendQueue.empty())
+            {
+                writeMessageFrame(message);
+                sendOut(socket, m_frameOutput);
+                return;
+            }
+        }
         CMemoryBufferedFakeSocket encoded;
-        m_inner->send(encoded, message);
         CMemoryBuffer& output = encoded.output();
+        if (m_innerEncoder)
+            m_innerEncoder->writeTo(output, message);
+        else
+            m_inner->send(encoded, message);
         uint64_t length = output.readable();
         const uint8_t* bytes = output.readPtr();
         if (m_textFrames && m_inner->isTextMode() && length > 0 && bytes[length - 1] == 0)

@@ -227,25 +227,63 @@ uint64_t maskWord(const uint8_t key[4], uint64_t offset)
 }
 } // namespace
 
-void maskWebSocketPayload(uint8_t* bytes, uint64_t count, const uint8_t key[4], uint64_t offset)
+namespace
 {
-    const uint64_t word = maskWord(key, offset);
-    uint64_t i = 0;
-    for (; i + 8 <= count; i += 8)
+// 64 bytes a step in two 32-byte vectors, both loaded before either is
+// stored (so that the copy may also run in place). Without wide registers
+// the compiler splits each vector into narrower ones.
+typedef uint64_t TMaskVector __attribute__((vector_size(32)));
+
+inline void xorBlocks(uint8_t* out, const uint8_t* in, uint64_t blocks, uint64_t word)
+{
+    const TMaskVector mask = {word, word, word, word};
+    for (uint64_t b = 0; b < blocks; ++b, in += 64, out += 64)
     {
-        uint64_t chunk;
-        std::memcpy(&chunk, bytes + i, 8);
-        chunk ^= word;
-        std::memcpy(bytes + i, &chunk, 8);
+        TMaskVector low;
+        TMaskVector high;
+        std::memcpy(&low, in, 32);
+        std::memcpy(&high, in + 32, 32);
+        low ^= mask;
+        high ^= mask;
+        std::memcpy(out, &low, 32);
+        std::memcpy(out + 32, &high, 32);
     }
-    for (; i < count; ++i)
-        bytes[i] ^= key[(offset + i) & 3];
 }
 
-void maskWebSocketCopy(uint8_t* out, const uint8_t* in, uint64_t count, const uint8_t key[4])
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+__attribute__((target("avx2"))) void xorBlocksWide(uint8_t* out, const uint8_t* in, uint64_t blocks,
+                                                   uint64_t word)
 {
-    const uint64_t word = maskWord(key, 0);
-    uint64_t i = 0;
+    xorBlocks(out, in, blocks, word);
+}
+#endif
+
+void xorBlocksBest(uint8_t* out, const uint8_t* in, uint64_t blocks, uint64_t word)
+{
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    static const bool wide = __builtin_cpu_supports("avx2");
+    if (wide)
+    {
+        xorBlocksWide(out, in, blocks, word);
+        return;
+    }
+#endif
+    xorBlocks(out, in, blocks, word);
+}
+} // namespace
+
+void maskWebSocketPayload(uint8_t* bytes, uint64_t count, const uint8_t key[4], uint64_t offset)
+{
+    maskWebSocketCopy(bytes, bytes, count, key, offset);
+}
+
+void maskWebSocketCopy(uint8_t* out, const uint8_t* in, uint64_t count, const uint8_t key[4], uint64_t offset)
+{
+    const uint64_t word = maskWord(key, offset);
+    const uint64_t blocks = count / 64;
+    if (blocks > 0)
+        xorBlocksBest(out, in, blocks, word);
+    uint64_t i = blocks * 64;
     for (; i + 8 <= count; i += 8)
     {
         uint64_t chunk;
@@ -254,7 +292,7 @@ void maskWebSocketCopy(uint8_t* out, const uint8_t* in, uint64_t count, const ui
         std::memcpy(out + i, &chunk, 8);
     }
     for (; i < count; ++i)
-        out[i] = in[i] ^ key[i & 3];
+        out[i] = in[i] ^ key[(offset + i) & 3];
 }
 
 std::string webSocketClosePayload(uint16_t status)

@@ -614,3 +614,71 @@ TEST_F(WSServerFraming, PartlySentAnswerIsFinishedByFlush)
     EXPECT_EQ(distiler->state(), CWSFrameDistiler::wsOpen);
     EXPECT_EQ(socket.sent.substr(socket.sent.size() - 4), "\r\n\r\n");
 }
+
+// A masked payload is unmasked as the inner framing takes it: messages that
+// straddle frames and fragments, each with its own key, arrive whole even
+// when the socket hands out a few bytes at a time.
+TEST_F(WSServerFraming, MaskedPayloadsAreUnmaskedAcrossPiecesFramesAndFragments)
+{
+    socket.feed("GET / HTTP/1.1\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n\r\n");
+    EXPECT_EQ(read(), nullptr);
+    ASSERT_EQ(distiler->state(), CWSFrameDistiler::wsOpen);
+    MessagePtr blob(blobOfFramedSize(70000));
+    ASSERT_TRUE(blob);
+    const std::string large = frameOf(encode(*blob, 235));
+    const std::string bytes = resultBytes(1) + large + resultBytes(2) + resultBytes(3);
+    const size_t cut1 = resultBytes(1).size() + 13;
+    const size_t cut2 = cut1 + 40001;
+    for (size_t chunk : {size_t(7), size_t(4096), SIZE_MAX})
+    {
+        socket.chunk = chunk;
+        socket.feed(wsFrame(Zavez::wsBinary, bytes.substr(0, cut1), true, 0xA1B2C3D4) +
+                    wsFrame(Zavez::wsBinary, bytes.substr(cut1, cut2 - cut1), false, 0x0F1E2D3C) +
+                    wsFrame(Zavez::wsPing, "p", true, 0x55AA55AA) +
+                    wsFrame(Zavez::wsContinuation, bytes.substr(cut2), true, 0x01020305));
+        Zavez::CMessageQueue received;
+        for (int i = 0; i < 100000 && received.size() < 4; ++i)
+            Zavez::receiveMessages(*distiler, socket, received);
+        ASSERT_EQ(received.size(), 4u) << chunk;
+        EXPECT_TRUE(isResult(MessagePtr(received.pop()), 1));
+        MessagePtr got(received.pop());
+        ASSERT_TRUE(got);
+        EXPECT_TRUE(sameMessage(frameOf(encode(*got, 235)), large));
+        EXPECT_TRUE(isResult(MessagePtr(received.pop()), 2));
+        EXPECT_TRUE(isResult(MessagePtr(received.pop()), 3));
+    }
+}
+
+// A message framed where it is encoded: one that cannot be encoded leaves
+// nothing to send, and one that the socket takes only in part goes out
+// whole over the next flushes, before anything sent after it.
+TEST_F(WSFraming, MessageFramedInPlaceFailsCleanlyAndGoesOutInOrder)
+{
+    open();
+    MessagePtr tooLong(makeBlob(transportRegistry(), std::string(Zavez::WS_MAX_FRAME, 'x')));
+    EXPECT_THROW(distiler->send(socket, *tooLong), hol::base::ELogicError);
+    distiler->resetOutput();
+    EXPECT_EQ(distiler->state(), CWSFrameDistiler::wsOpen);
+    EXPECT_FALSE(distiler->hasPendingOutput());
+    EXPECT_EQ(socket.sent, "");
+
+    MessagePtr blob(blobOfFramedSize(70000));
+    ASSERT_TRUE(blob);
+    socket.sendLimit = 1000;
+    socket.sendBudget = 5000;
+    distiler->send(socket, *blob);
+    EXPECT_TRUE(distiler->hasPendingOutput());
+    MessagePtr next(makeResult(transportRegistry(), 5));
+    distiler->send(socket, *next);
+    for (int i = 0; i < 200 && distiler->hasPendingOutput(); ++i)
+    {
+        socket.sendBudget = 5000;
+        distiler->flush(socket);
+    }
+    EXPECT_FALSE(distiler->hasPendingOutput());
+    const std::vector<CPeerFrame> frames = sentFrames();
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_TRUE(frames[0].masked);
+    EXPECT_TRUE(sameMessage(frames[0].payload, frameOf(encode(*blob, 235))));
+    EXPECT_TRUE(sameMessage(frames[1].payload, resultBytes(5)));
+}

@@ -143,7 +143,8 @@ TEST(WebSocketFrameHeader, HugeDeclaredLengthIsReadAsIs)
 TEST(WebSocketMasking, WordAtATimeMatchesByteByByte)
 {
     const uint8_t key[4] = {0xA1, 0x5B, 0x00, 0xFF};
-    for (uint64_t length : {0, 1, 3, 7, 8, 9, 15, 16, 17, 63, 64, 65, 1000})
+    // Lengths around the word and the 64-byte step, and several steps.
+    for (uint64_t length : {0, 1, 3, 7, 8, 9, 15, 16, 17, 63, 64, 65, 71, 72, 127, 128, 129, 200, 1000})
     {
         for (uint64_t offset : {0, 1, 2, 3, 5})
         {
@@ -157,16 +158,13 @@ TEST(WebSocketMasking, WordAtATimeMatchesByteByByte)
             std::vector<uint8_t> masked = data;
             maskWebSocketPayload(masked.data() + 1, length, key, offset);
             EXPECT_EQ(masked, expected) << length << " " << offset;
-            if (offset == 0)
-            {
-                std::vector<uint8_t> copy(data.size(), 0);
-                maskWebSocketCopy(copy.data() + 1, data.data() + 1, length, key);
-                EXPECT_TRUE(std::equal(copy.begin() + 1, copy.begin() + 1 + static_cast<long>(length),
-                                       expected.begin() + 1))
-                    << length;
-                EXPECT_EQ(copy[0], 0);
-                EXPECT_EQ(copy[length + 1], 0);
-            }
+            std::vector<uint8_t> copy(data.size(), 0);
+            maskWebSocketCopy(copy.data() + 1, data.data() + 1, length, key, offset);
+            EXPECT_TRUE(std::equal(copy.begin() + 1, copy.begin() + 1 + static_cast<long>(length),
+                                   expected.begin() + 1))
+                << length << " " << offset;
+            EXPECT_EQ(copy[0], 0);
+            EXPECT_EQ(copy[length + 1], 0);
         }
     }
 }
