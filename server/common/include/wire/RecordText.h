@@ -31,7 +31,9 @@ enum class EValueText
     TournamentPrizeDistribution,
     SharedPrizeType,
     PlayerFeatureType,
-    ClubFeatureType
+    ClubFeatureType,
+    AnimationType,
+    PlayerAction
 };
 
 // The translation key of a value in the process-wide value-text converter of

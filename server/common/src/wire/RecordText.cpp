@@ -50,6 +50,12 @@ CStringUtf8 valueTextKey(EValueText table, int value)
     case EValueText::ClubFeatureType:
         converter = &clubFeatureTypeConverter;
         break;
+    case EValueText::AnimationType:
+        converter = &animationTypeConverter;
+        break;
+    case EValueText::PlayerAction:
+        converter = &playerActionConverter;
+        break;
     }
     if (converter == nullptr)
         return CValueTextConverter::defaultItem().key;
