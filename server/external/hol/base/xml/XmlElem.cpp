@@ -353,6 +353,11 @@ void parseDocument(TiXmlDocument& document, const CStringUtf8& text)
     checkDocument(document);
 }
 
+double attributeAsDouble(const CXmlAttribute& attribute)
+{
+    return attribute.value().toDouble();
+}
+
 bool hasNoControlCharacters(const CStringUtf8& text)
 {
     for (const char* p = text.begin(); p != text.end(); ++p)

@@ -110,4 +110,7 @@ void parseDocument(TiXmlDocument& document, const CStringUtf8& text);
 // True when no character of the text is below U+0020.
 bool hasNoControlCharacters(const CStringUtf8& text);
 
+// The attribute's value as a double; a null attribute throws EXmlNullNode.
+double attributeAsDouble(const CXmlAttribute& attribute);
+
 } // namespace hol::base::xml
