@@ -1,7 +1,6 @@
 #pragma once
 
-#include <map>
-
+#include "wire/BalanceList.h"
 #include "wire/TablePlayerInfoEx.h"
 
 namespace Zavez
@@ -30,7 +29,7 @@ public:
     long long clubSumOnTable = 0;
     long long clubSumInTournament = 0;
     // The member's club balance per money type letter.
-    std::map<int, long long> balances;
+    BalanceList balances;
 
     template <class Self, class Sink> static void walkFields(Self& self, Sink& sink)
     {
@@ -50,7 +49,7 @@ public:
         sink(self.clubSumFee, wire::c64, wire::from(195), 0);
         sink(self.clubSumOnTable, wire::c64, wire::from(198), 0);
         sink(self.clubSumInTournament, wire::c64, wire::from(198), 0);
-        sink(self.balances, wire::mapOf<wire::U32Form, wire::I8Form, wire::CCompact64Form>);
+        sink(self.balances, wire::balanceList);
     }
 
     void write(COutStream& stream) const override { wire::writeFields(*this, stream); }

@@ -28,7 +28,8 @@
 // Version guards: `wire::from(N)` puts a field on the wire when the stream's
 // protocol version is at least N, `wire::until(M)` while it is below M,
 // `wire::between(N, M)` both. A guarded field names its default: a reader of
-// a stream that lacks the field sets it, whatever the field held before.
+// a stream that lacks the field sets it, whatever the field held before
+// (`wire::keepWhenAbsent` instead leaves the field as it was).
 //
 // Counts from the wire never size an allocation or a loop beyond what the
 // bytes left can hold: a count above kMaxElements throws
@@ -96,6 +97,13 @@ constexpr CVersionGuard between(uint32_t fromVersion, uint32_t untilVersion)
 {
     return CVersionGuard(fromVersion, true, untilVersion);
 }
+
+// In place of a guarded field's default: a reader of a stream that lacks the
+// field leaves it as it was.
+struct CKeepWhenAbsent
+{
+};
+inline constexpr CKeepWhenAbsent keepWhenAbsent{};
 
 namespace detail
 {
@@ -361,6 +369,35 @@ template <class C, class E> struct CVectorForm
     }
 };
 
+namespace detail
+{
+// Adds up the least bytes of each field that is on the wire at every
+// version: what one element of a list takes at the very least.
+class CMinimumCounter
+{
+public:
+    uint32_t protocolVersion() const { return 0; }
+    uint64_t total() const { return m_total; }
+    template <class T, class F> void operator()(const T&, F) { m_total += F::kMinWireSize; }
+    template <class T, class F, class D> void operator()(const T&, F, CVersionGuard, const D&) {}
+
+private:
+    uint64_t m_total = 0;
+};
+
+template <class R> size_t minimumFieldsSize()
+{
+    static const size_t s_size = []
+    {
+        CMinimumCounter sink;
+        const R record{};
+        R::walkFields(record, sink);
+        return static_cast<size_t>(sink.total());
+    }();
+    return s_size;
+}
+} // namespace detail
+
 // A std::set, in ascending order. Reading empties it first, so a record read
 // twice holds only what the second read brought.
 template <class C, class E> struct CSetForm
@@ -476,6 +513,36 @@ using VU64Form = CVarUnsignedForm<unsigned long long>;
 using VI32Form = CVarSignedForm<int, unsigned int>;
 using VI64Form = CVarSignedForm<long long, unsigned long long>;
 
+// A std::vector of records with a field walk, behind a u32 count. Reading
+// replaces the list: each element is read into a new record, a count that
+// the bytes left cannot hold is refused before anything is allocated, and a
+// failed read leaves the list empty rather than keeping the elements read
+// from a message that is rejected anyway.
+struct CRecordListForm : CVectorForm<U32Form, CRecordForm>
+{
+    template <class T> static void read(CInStream& stream, std::vector<T>& value)
+    {
+        if (stream.hasError())
+            return;
+        value.clear();
+        uint64_t count = 0;
+        if (!detail::readCount<U32Form>(stream, detail::minimumFieldsSize<T>(), count))
+            return;
+        value.reserve(static_cast<size_t>(count));
+        for (uint64_t i = 0; i < count; ++i)
+        {
+            T element;
+            element.read(stream);
+            if (stream.hasError())
+            {
+                value.clear();
+                return;
+            }
+            value.push_back(std::move(element));
+        }
+    }
+};
+
 // The change state / update kind: a signed 32-bit member in one byte.
 struct CUpdateKindForm : I8Form
 {
@@ -504,6 +571,7 @@ inline constexpr CRecordForm record{};
 inline constexpr CUpdateKindForm updateKind{};
 
 template <class C, class E> inline constexpr CVectorForm<C, E> vectorOf{};
+inline constexpr CRecordListForm recordList{};
 template <class C, class E> inline constexpr CSetForm<C, E> setOf{};
 template <class C, class K, class V> inline constexpr CMapForm<C, K, V> mapOf{};
 template <class A, class B> inline constexpr CPairForm<A, B> pairOf{};
@@ -545,6 +613,11 @@ public:
             F::read(m_stream, value);
         else
             value = static_cast<T>(defaultValue);
+    }
+    template <class T, class F> void operator()(T& value, F, CVersionGuard guard, const CKeepWhenAbsent&)
+    {
+        if (guard.includes(m_stream.protocolVersion()))
+            F::read(m_stream, value);
     }
 
 private:
@@ -596,6 +669,53 @@ template <class R> uint64_t fieldsSize(const R& record, uint32_t protocolVersion
     CFieldCounter sink(protocolVersion);
     R::walkFields(record, sink);
     return sink.total();
+}
+
+namespace detail
+{
+// Notes where each field of one record is, in walk order.
+class CFieldLocator
+{
+public:
+    uint32_t protocolVersion() const { return kAllFieldsProtocolVersion; }
+    template <class T, class... Rest> void operator()(const T& value, const Rest&...)
+    {
+        fields.push_back(&value);
+    }
+    std::vector<const void*> fields;
+};
+
+// Compares each field of another record of the same class with the one at
+// the same place in the walk.
+class CFieldComparer
+{
+public:
+    explicit CFieldComparer(const std::vector<const void*>& fields) : m_fields(fields) {}
+    uint32_t protocolVersion() const { return kAllFieldsProtocolVersion; }
+    bool equal() const { return m_equal; }
+    template <class T, class... Rest> void operator()(const T& value, const Rest&...)
+    {
+        m_equal = m_equal && value == *static_cast<const T*>(m_fields[m_next]);
+        ++m_next;
+    }
+
+private:
+    const std::vector<const void*>& m_fields;
+    size_t m_next = 0;
+    bool m_equal = true;
+};
+} // namespace detail
+
+// True when every field of the walk at the all-fields version compares
+// equal with ==: a NaN never equals anything, containers compare element by
+// element (maps entry by entry, whatever their order on the wire).
+template <class R> bool fieldsEqual(const R& a, const R& b)
+{
+    detail::CFieldLocator locator;
+    R::walkFields(a, locator);
+    detail::CFieldComparer comparer(locator.fields);
+    R::walkFields(b, comparer);
+    return comparer.equal();
 }
 
 } // namespace wire

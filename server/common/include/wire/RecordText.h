@@ -25,6 +25,7 @@ enum class EValueText
     GameType,
     PotType,
     MoneyType,
+    MoneyTransactionType,
     GameSpeed,
     TournamentState,
     TournamentType,
@@ -135,6 +136,11 @@ public:
     {
         m_text.append(label);
         appendUnsigned(count);
+        return lines(count, elementText);
+    }
+    // The elements of a list without its count, as list() prints them.
+    template <class F> CRecordText& lines(size_t count, F elementText)
+    {
         if (count != 0)
             m_text.append("\n");
         for (size_t i = 0; i < count; ++i)

@@ -1,8 +1,5 @@
 #include "wire/ClubTablePlayerInfoEx.h"
 
-#include <utility>
-#include <vector>
-
 #include "wire/RecordText.h"
 
 namespace Zavez
@@ -37,15 +34,7 @@ CStringUtf8 CClubTablePlayerInfoEx::fieldsToString(uint32_t protocolVersion) con
         t.num(", clubSumResult=", clubSumResult).num(", clubSumFee=", clubSumFee);
     if (protocolVersion >= 198)
         t.num(", clubSumOnTable=", clubSumOnTable).num(", clubSumInTournament=", clubSumInTournament);
-    const std::vector<std::pair<int, long long>> entries(balances.begin(), balances.end());
-    t.list(", balanceListSize=", entries.size(),
-           [&entries](size_t i)
-           {
-               CStringUtf8 element = wire::valueTextKey(wire::EValueText::MoneyType, entries[i].first);
-               element.append(", ");
-               element += wire::fundsText(entries[i].second, entries[i].first);
-               return element;
-           });
+    wire::appendBalanceList(t, ", balanceListSize=", balances);
     return t.take();
 }
 

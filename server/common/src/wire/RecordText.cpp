@@ -29,6 +29,9 @@ CStringUtf8 valueTextKey(EValueText table, int value)
     case EValueText::MoneyType:
         converter = &moneyTypeConverter;
         break;
+    case EValueText::MoneyTransactionType:
+        converter = &moneyTransactionTypeConverter;
+        break;
     case EValueText::GameSpeed:
         converter = &gameSpeedConverter;
         break;
