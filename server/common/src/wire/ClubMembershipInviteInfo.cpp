@@ -1,8 +1,23 @@
 #include "wire/ClubMembershipInviteInfo.h"
 
+#include "wire/RecordText.h"
+
 namespace Zavez
 {
 
-CClubMembershipInviteInfo::CClubMembershipInviteInfo() : CPlaceholderRecord("CClubMembershipInviteInfo") {}
+hol::base::CStringUtf8 CClubMembershipInviteInfo::toString(uint32_t) const
+{
+    wire::CRecordText t;
+    t("ClubMembershipInviteInfo( ")
+        .num("id=", id)
+        .num(",clubId=", clubId)
+        .num(",playerId=", playerId)
+        .digit(",reviewed=", reviewed)
+        .digit(",accepted=", accepted)
+        .text(",comment=", comment)
+        .text(",inviteTimestamp=", inviteTimestamp)
+        .text(",decisionTimestamp=", decisionTimestamp)(" )");
+    return t.take();
+}
 
 } // namespace Zavez

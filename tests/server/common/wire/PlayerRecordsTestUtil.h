@@ -4,6 +4,7 @@
 // records.
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -35,6 +36,44 @@ namespace test
 inline std::string str(const hol::base::CStringUtf8& text)
 {
     return std::string(text.c_str(), text.byteSize());
+}
+
+inline bool contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+inline bool endsWith(const std::string& text, const std::string& tail)
+{
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// The bytes of each record at a protocol version number as many as given
+// (and as its size() says).
+struct SSizeCase
+{
+    const char* what;
+    const ISerializable& record;
+    uint32_t version;
+    size_t bytes;
+};
+inline void expectSizes(std::initializer_list<SSizeCase> cases)
+{
+    for (const SSizeCase& c : cases)
+        EXPECT_EQ(wire::test::bytesAt(c.record, c.version).size(), c.bytes) << c.what << " at " << c.version;
+}
+
+// Each text as expected, exactly.
+struct STextCase
+{
+    const char* what;
+    hol::base::CStringUtf8 text;
+    const char* expected;
+};
+inline void expectTexts(std::initializer_list<STextCase> cases)
+{
+    for (const STextCase& c : cases)
+        EXPECT_EQ(str(c.text), c.expected) << c.what;
 }
 
 // "01 00 FF".
