@@ -14,6 +14,11 @@ int64_t modelClockMicros();
 // Moves the model clock forward for the whole process (tests only).
 void advanceModelClock(int64_t micros);
 
+// Stops the model clock where it is, or lets it run on from that point
+// (tests only): measured delays then equal exactly what a test advanced,
+// however slowly a loaded machine runs the test itself.
+void freezeModelClock(bool frozen);
+
 // Microseconds between a stamp of the model clock and now.
 inline int64_t microsSince(int64_t stamp)
 {

@@ -30,7 +30,16 @@ MessagePtr resultFor(const CMessage& answered)
 
 constexpr int64_t kMs = 1000;
 
-TEST(ConnectionIndicator, QualityFromTheAverageDelayAtEachThreshold)
+// Delays are measured on the model clock; stopping it makes them exactly
+// what each test advanced, on a machine of any speed.
+class ConnectionIndicator : public ::testing::Test
+{
+protected:
+    void SetUp() override { Zavez::cdm::freezeModelClock(true); }
+    void TearDown() override { Zavez::cdm::freezeModelClock(false); }
+};
+
+TEST_F(ConnectionIndicator, QualityFromTheAverageDelayAtEachThreshold)
 {
     struct SCase
     {
@@ -51,7 +60,7 @@ TEST(ConnectionIndicator, QualityFromTheAverageDelayAtEachThreshold)
     }
 }
 
-TEST(ConnectionIndicator, WorstUntilAnAnswerArrivesAndAfterAClose)
+TEST_F(ConnectionIndicator, WorstUntilAnAnswerArrivesAndAfterAClose)
 {
     CConnectionIndicator indicator;
     EXPECT_EQ(indicator.getAverageDelayMs(), CConnectionIndicator::NO_SAMPLE_DELAY_MS);
@@ -72,7 +81,7 @@ TEST(ConnectionIndicator, WorstUntilAnAnswerArrivesAndAfterAClose)
     EXPECT_EQ(indicator.getConnectionQuality(), 0);
 }
 
-TEST(ConnectionIndicator, UnansweredRequestsWeighWithTheirWaitingTime)
+TEST_F(ConnectionIndicator, UnansweredRequestsWeighWithTheirWaitingTime)
 {
     CConnectionIndicator indicator;
     MessagePtr answered = request(15);
@@ -89,7 +98,7 @@ TEST(ConnectionIndicator, UnansweredRequestsWeighWithTheirWaitingTime)
     EXPECT_EQ(indicator.getConnectionQuality(), 2);
 }
 
-TEST(ConnectionIndicator, UntrackedTypesAndForeignAnswersAreIgnored)
+TEST_F(ConnectionIndicator, UntrackedTypesAndForeignAnswersAreIgnored)
 {
     CConnectionIndicator indicator;
     MessagePtr login = request(4);
@@ -105,7 +114,7 @@ TEST(ConnectionIndicator, UntrackedTypesAndForeignAnswersAreIgnored)
     EXPECT_EQ(fresh.getConnectionQuality(), 4);
 }
 
-TEST(ConnectionIndicator, SamplesLeaveTheWindowAfterFiveMinutes)
+TEST_F(ConnectionIndicator, SamplesLeaveTheWindowAfterFiveMinutes)
 {
     CConnectionIndicator indicator;
     MessagePtr old = request(277);
@@ -122,7 +131,7 @@ TEST(ConnectionIndicator, SamplesLeaveTheWindowAfterFiveMinutes)
     EXPECT_EQ(indicator.getAverageDelayMs(), 100u);
 }
 
-TEST(ConnectionIndicator, TrackedTypes)
+TEST_F(ConnectionIndicator, TrackedTypes)
 {
     for (int32_t type : {277, 6, 42, 35, 15, 44, 13, 307, 161, 11, 0})
         EXPECT_TRUE(CConnectionIndicator::isTracked(type)) << type;
