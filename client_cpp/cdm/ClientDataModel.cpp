@@ -31,6 +31,10 @@ hol::base::logging::CLogger s_log("CDM");
 constexpr int32_t kTableEventType = 26;
 constexpr int32_t kClientPingType = 277;
 constexpr int32_t kServerVersionType = 669;
+constexpr int32_t kGetActiveServersType = 189;
+constexpr int32_t kClientVersionType = 6;
+// The skin the room's servers know this client by.
+const char* const kSkinName = "dovovudavavaz";
 
 using MessageMember = void (CClientDataModel::*)(CServerCB&, CMessage&);
 using ResponseMember = void (CClientDataModel::*)(CServerCB&, CMessage&, CMessage&, const void*);
@@ -69,7 +73,8 @@ const CStringUtf8 kUnknownException(" Unknown exception caught.");
 
 CClientDataModel::CClientDataModel(const CServerAddress& lobby, const CStringUtf8& clientCertificate,
                                    const CStringUtf8& caCertificate)
-    : m_thread(this), m_lobbyServer(this, "lobby"), m_clientCertificate(clientCertificate),
+    : m_thread(this), m_lobbyServer(this, "lobby"), m_gameServers(this),
+      m_clientCertificate(clientCertificate),
       m_caCertificate(caCertificate)
 {
     construct();
@@ -78,7 +83,8 @@ CClientDataModel::CClientDataModel(const CServerAddress& lobby, const CStringUtf
 }
 
 CClientDataModel::CClientDataModel(const CStringUtf8& clientCertificate, const CStringUtf8& caCertificate)
-    : m_thread(this), m_lobbyServer(this, "lobby"), m_clientCertificate(clientCertificate),
+    : m_thread(this), m_lobbyServer(this, "lobby"), m_gameServers(this),
+      m_clientCertificate(clientCertificate),
       m_caCertificate(caCertificate)
 {
     construct();
@@ -102,6 +108,7 @@ CClientDataModel::~CClientDataModel()
         m_thread.join();
     m_lobbyDispatcher->clear();
     m_gameDispatcher->clear();
+    m_gameServers.destroyAll();
 }
 
 void CClientDataModel::registerHandlers()
@@ -152,9 +159,27 @@ void CClientDataModel::setLobbyServer(const CServerAddress& lobby)
     m_lobbyServer.connect(lobby, false);
 }
 
-uint32_t CClientDataModel::gameServerReferenceCount(const CServerAddress&)
+uint32_t CClientDataModel::gameServerReferenceCount(const CServerAddress& address)
 {
-    return 0;
+    CServerCB* block = m_gameServers.findByAddress(address);
+    return block ? block->getReferenceCount() : 0;
+}
+
+void CClientDataModel::requestGetActiveServers(const void* requester)
+{
+    std::unique_ptr<CMessage> request(messageRegistry().createMessage(nullptr, kGetActiveServersType));
+    m_lobbyDispatcher->registerRequest(CServerRef(&m_lobbyServer), *request, requester);
+    m_lobbyServer.send(request.release());
+}
+
+CMessage* CClientDataModel::makeClientVersion()
+{
+    std::unique_ptr<CMessage> message(messageRegistry().createMessage(nullptr, kClientVersionType));
+    message->getHolder<CVHolder<CStringUtf8>>("clientVersion").setValue(CLIENT_VERSION);
+    message->getHolder<CVHolder<unsigned int>>("protocolVersion").setValue(CConnection::CLIENT_PROTOCOL_VERSION);
+    message->getHolder<CVHolder<CStringUtf8>>("locale").setValue(currentLanguage());
+    message->getHolder<CVHolder<CStringUtf8>>("skinName").setValue(kSkinName);
+    return message.release();
 }
 
 void CClientDataModel::run()
@@ -178,6 +203,7 @@ void CClientDataModel::run()
     }
     try
     {
+        m_gameServers.disconnectAll();
         m_lobbyServer.disconnect();
     }
     catch (const std::exception& e)
@@ -195,9 +221,12 @@ void CClientDataModel::runPass()
     if (m_clientPingEnabled.load())
         pingServers(false);
     m_lobbyServer.tick();
+    m_gameServers.tickAll();
     dispatchReceivedMessages(m_lobbyServer, *m_lobbyDispatcher);
+    m_gameServers.dispatchAll();
     m_lobbyDispatcher->checkRequests();
     m_gameDispatcher->checkRequests();
+    m_gameServers.killIdleConnections();
     std::lock_guard<std::mutex> lock(m_workerMutex);
     if (m_externalWorker)
         m_externalWorker->doWork();
@@ -206,6 +235,8 @@ void CClientDataModel::runPass()
 void CClientDataModel::pingServers(bool force)
 {
     pingIfIdle(m_lobbyServer, *m_lobbyDispatcher, force);
+    for (CServerCB* server : m_gameServers.getServers())
+        pingIfIdle(*server, *m_gameDispatcher, force);
 }
 
 void CClientDataModel::pingIfIdle(CServerCB& server, CDispatcher& dispatcher, bool force)

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "cdm/ConnectionIndicator.h"
+#include "cdm/GameServers.h"
 #include "cdm/Notification.h"
 #include "cdm/ServerAddress.h"
 #include "cdm/ServerCB.h"
 #include "cdm/ServerList.h"
+#include "cdm/Servers.h"
 #include "hol/base/StringUtf8.h"
 #include "hol/base/system/Mutex.h"
 #include "hol/base/system/Runnable.h"
@@ -95,6 +97,12 @@ public:
     CServerCB& lobbyServer() { return m_lobbyServer; }
     CDispatcher& lobbyDispatcher() { return *m_lobbyDispatcher; }
     CDispatcher& gameDispatcher() { return *m_gameDispatcher; }
+    CGameServers& gameServers() { return m_gameServers; }
+    CServers& servers() { return m_servers; }
+    // Asks the lobby for the list of game servers.
+    void requestGetActiveServers(const void* requester);
+    // The greeting every new connection sends first (the caller owns it).
+    CMessage* makeClientVersion();
     const hol::base::CStringUtf8& clientCertificate() const { return m_clientCertificate; }
     const hol::base::CStringUtf8& caCertificate() const { return m_caCertificate; }
     // References held on the game-server block of the address; 0 while no
@@ -115,13 +123,15 @@ private:
     std::unique_ptr<CDispatcher> m_lobbyDispatcher;
     std::unique_ptr<CDispatcher> m_gameDispatcher;
     CServerCB m_lobbyServer;
-    // The game-server set, the application-server reference and the
-    // caches join here as they are built.
+    CGameServers m_gameServers;
+    // The application-server reference and the caches join here as they
+    // are built.
     std::mutex m_workerMutex;
     IExternalWorker* m_externalWorker = nullptr;
     std::atomic<int32_t> m_clientPingInterval{DEFAULT_CLIENT_PING_INTERVAL};
     CNotificationQueue m_notifications;
     CServerList m_serverList;
+    CServers m_servers;
     std::atomic<bool> m_clientPingEnabled{false};
     CConnectionIndicator m_connectionIndicator;
     const hol::base::CStringUtf8 m_clientCertificate;

@@ -1,6 +1,11 @@
 #include "cdm/ServerCB.h"
 
 #include "cdm/Connection.h"
+#include "cdm/ClientDataModel.h"
+#include "cdm/Dispatcher.h"
+#include "cdm/GameServers.h"
+#include "catalogue/ProtocolCatalogue.h"
+#include "serializer/Holder.h"
 #include "cdm/ModelClock.h"
 #include "datetime/Clock.h"
 #include "hol/base/Exception.h"
@@ -22,6 +27,8 @@ namespace
 hol::base::logging::CLogger s_log("CDM.ServerCB");
 
 constexpr int64_t kIdleSeconds = 15;
+constexpr int32_t kLoginType = 4;
+constexpr int32_t kLogoutType = 5;
 } // namespace
 
 CServerCB::CServerCB(CClientDataModel* model, const CStringUtf8& tag)
@@ -99,6 +106,58 @@ void CServerCB::dropPendingMessages(std::vector<uint32_t>* ids)
         delete message;
     }
     m_pendingMessages.clear();
+}
+
+void CServerCB::sendLogin(CDispatcher& dispatcher, const CStringUtf8& login, const CStringUtf8& password,
+                          const CStringUtf8& tfaAuth, int32_t tfaType, const CStringUtf8& oldAuth,
+                          const void* requester, bool direct)
+{
+    std::unique_ptr<CMessage> message(messageRegistry().createMessage(nullptr, kLoginType));
+    message->getHolder<CVHolder<CStringUtf8>>("login").setValue(login);
+    message->getHolder<CVHolder<CStringUtf8>>("password").setValue(password);
+    message->getHolder<CVHolder<CStringUtf8>>("oldAuth").setValue(oldAuth);
+    message->getHolder<CVHolder<CStringUtf8>>("tfaAuth").setValue(tfaAuth);
+    message->getHolder<CVHolder<int>>("tfaType").setValue(tfaType);
+    // Registered before this block's mutex is taken: the dispatcher's mutex
+    // comes first.
+    dispatcher.registerRequest(CServerRef(this), *message, requester);
+    if (direct)
+        sendIfConnected(message.release());
+    else
+        send(message.release());
+}
+
+void CServerCB::sendLogout(CDispatcher& dispatcher, const void* requester)
+{
+    std::unique_ptr<CMessage> message(messageRegistry().createMessage(nullptr, kLogoutType));
+    dispatcher.registerRequest(CServerRef(this), *message, requester);
+    send(message.release());
+}
+
+void CServerCB::mergeFrom(CServerCB& other)
+{
+    if (&other == this)
+        return;
+    CMutexLocker lock(m_mutex);
+    CMutexLocker otherLock(other.m_mutex);
+    if (other.m_connection && other.m_connection->ready())
+        setLoginState(other.m_connection->loginPending());
+    while (!other.m_pendingMessages.empty())
+    {
+        CMessage* first = other.m_pendingMessages.front();
+        other.m_pendingMessages.erase(other.m_pendingMessages.begin());
+        send(first);
+    }
+    while (!other.m_references.empty())
+    {
+        HOL_LOG_INFO(s_log, "ServerCB Merging reference");
+        CServerRef* reference = other.m_references.front();
+        other.releaseRef(reference);
+        reference->m_block = this;
+        addRef(reference);
+        if (m_connection)
+            m_connection->updateGameTypes(m_gameTypes);
+    }
 }
 
 void CServerCB::connect(const CServerAddress& address, bool delayFirstAttempt)
@@ -188,8 +247,9 @@ void CServerCB::releaseRef(CServerRef* reference)
     const auto found = std::find(m_references.begin(), m_references.end(), reference);
     if (found != m_references.end())
         m_references.erase(found);
+    // The later of now and a postponement still ahead.
     if (m_references.empty())
-        m_lastUseTime = modelClockMicros();
+        m_lastUseTime = std::max(m_lastUseTime, modelClockMicros());
     HOL_LOG_INFO(s_log, "ServerCB releaseRef = " + CStringUtf8::fromUInt64(m_references.size(), 10) +
                             referenceLogTail());
 }
@@ -198,6 +258,14 @@ uint32_t CServerCB::getReferenceCount()
 {
     CMutexLocker lock(m_mutex);
     return static_cast<uint32_t>(m_references.size());
+}
+
+void CServerCB::detachReferences()
+{
+    CMutexLocker lock(m_mutex);
+    for (CServerRef* reference : m_references)
+        reference->m_block = nullptr;
+    m_references.clear();
 }
 
 bool CServerCB::isIdle()
@@ -329,6 +397,15 @@ CStringUtf8 CServerCB::toString()
 
 CServerRef::CServerRef(CServerCB* block) : m_block(block)
 {
+    if (m_block)
+        m_block->addRef(this);
+}
+
+CServerRef::CServerRef(CClientDataModel& model, uint32_t id, EObjectKind kind)
+{
+    CGameServers& servers = model.gameServers();
+    m_block = kind == TableServer ? servers.getOrCreateServerForTable(id)
+                                  : servers.getOrCreateServerForTournament(id);
     if (m_block)
         m_block->addRef(this);
 }

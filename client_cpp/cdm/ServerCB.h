@@ -18,6 +18,7 @@ namespace Zavez::cdm
 
 class CClientDataModel;
 class CConnection;
+class CDispatcher;
 class CServerRef;
 
 // The control block of one server (the lobby or a game server): at most
@@ -43,6 +44,19 @@ public:
     // Deletes the held messages; their ids go to `ids` when given.
     void dropPendingMessages(std::vector<uint32_t>* ids = nullptr);
 
+    // Builds "Login", files it with the dispatcher for this block, then
+    // writes it: at once when direct (game servers, greeted on their
+    // opening), else through send (the lobby). The password travels only in
+    // the message, whose text form masks it.
+    void sendLogin(CDispatcher& dispatcher, const hol::base::CStringUtf8& login,
+                   const hol::base::CStringUtf8& password, const hol::base::CStringUtf8& tfaAuth, int32_t tfaType,
+                   const hol::base::CStringUtf8& oldAuth, const void* requester, bool direct);
+    void sendLogout(CDispatcher& dispatcher, const void* requester);
+    // Takes over another block of the same server: its login-pending flag
+    // (when its connection was greeted), its held messages and its
+    // references. The caller deletes the other block afterwards.
+    void mergeFrom(CServerCB& other);
+
     // Connects to the address unless already connected there; an empty
     // host or port 0 is ignored.
     void connect(const CServerAddress& address, bool delayFirstAttempt);
@@ -61,8 +75,13 @@ public:
     void addRef(CServerRef* reference);
     void releaseRef(CServerRef* reference);
     uint32_t getReferenceCount();
+    // Empties the handles that still point here (the block is about to go
+    // with the model).
+    void detachReferences();
     // No references for more than 15 whole seconds.
     bool isIdle();
+    // Keeps the block from counting as idle for the seconds to come; a
+    // release of the last reference does not shorten that.
     void postponeIdle(int32_t seconds);
 
     void setLoginState(bool pending);
@@ -119,6 +138,14 @@ public:
     CServerRef() = default;
     // Refers to the block (which may be null) and counts itself there.
     explicit CServerRef(CServerCB* block);
+    enum EObjectKind
+    {
+        TableServer = 0,
+        TournamentServer = 1
+    };
+    // The game-server block of the table or tournament, found or made by
+    // the model's game-server set.
+    CServerRef(CClientDataModel& model, uint32_t id, EObjectKind kind);
     CServerRef(const CServerRef& other);
     CServerRef& operator=(const CServerRef& other);
     ~CServerRef();

@@ -27,4 +27,14 @@ hol::base::CStringUtf8 translate(const hol::base::CStringUtf8& key)
     return translator ? translator->translate(key) : key;
 }
 
+hol::base::CStringUtf8 currentLanguage()
+{
+    std::shared_ptr<const ITranslator> translator;
+    {
+        std::lock_guard<std::mutex> lock(s_mutex);
+        translator = s_translator;
+    }
+    return translator ? translator->language() : hol::base::CStringUtf8();
+}
+
 } // namespace Zavez::cdm

@@ -16,11 +16,16 @@ class ITranslator
 public:
     virtual ~ITranslator() = default;
     virtual hol::base::CStringUtf8 translate(const hol::base::CStringUtf8& key) const = 0;
+    // The language the user interface shows, as servers are told it.
+    virtual hol::base::CStringUtf8 language() const { return hol::base::CStringUtf8(); }
 };
 
 // Installs the process-wide translator (null: keys stand for themselves).
 void setTranslator(std::shared_ptr<const ITranslator> translator);
 // The translation of the key by the installed translator, or the key.
 hol::base::CStringUtf8 translate(const hol::base::CStringUtf8& key);
+
+// The installed translator's language; empty without one.
+hol::base::CStringUtf8 currentLanguage();
 
 } // namespace Zavez::cdm
