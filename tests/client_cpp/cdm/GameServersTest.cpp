@@ -219,9 +219,14 @@ TEST_F(ServerCBLoginTest, LoginIsRegisteredHeldAndNeverShowsTheSecret)
     EXPECT_TRUE(held.empty()); // direct: lost without a connection, not held
 
     std::unique_ptr<CMessage> login = create(kLogin);
+    login->getHolder<CVHolder<CStringUtf8>>("login").setValue("player");
     login->getHolder<CVHolder<CStringUtf8>>("password").setValue("s3cret-pw");
+    login->getHolder<CVHolder<CStringUtf8>>("oldAuth").setValue("old-token");
+    login->getHolder<CVHolder<CStringUtf8>>("tfaAuth").setValue("123456");
     const std::string text = login->toString(235).c_str();
-    EXPECT_EQ(text.find("s3cret-pw"), std::string::npos) << text;
+    for (const char* secret : {"s3cret-pw", "old-token", "123456"})
+        EXPECT_EQ(text.find(secret), std::string::npos) << text;
+    EXPECT_NE(text.find("login=player"), std::string::npos) << text;
     dispatcher.clear();
 }
 

@@ -1,5 +1,7 @@
 #include "serializer/Message.h"
 
+#include <cstring>
+
 #include <charconv>
 #include <new>
 
@@ -303,6 +305,24 @@ uint64_t CMessage::size(uint32_t protocolVersion) const
     return total;
 }
 
+namespace
+{
+// Fields that carry a secret in the clear on the wire (passwords, table
+// passwords, authorization and session tokens): message texts go to logs,
+// so they show "***" for any value.
+bool isSecretField(const char* name)
+{
+    static const char* const kSecretFields[] = {"password", "passwords", "davPassword", "auth",
+                                                "clientAuth", "oldAuth", "sessionAuth", "tfaAuth"};
+    for (const char* secret : kSecretFields)
+    {
+        if (std::strcmp(name, secret) == 0)
+            return true;
+    }
+    return false;
+}
+} // namespace
+
 CStringUtf8 CMessage::toString(uint32_t protocolVersion) const
 {
     CStringUtf8 text("MESSAGE ");
@@ -327,7 +347,11 @@ CStringUtf8 CMessage::toString(uint32_t protocolVersion) const
         text.append("\n  ");
         text.append(m_type->field(i).name());
         text.append("=");
-        text += m_holders[i]->toString(protocolVersion);
+        const CStringUtf8 value = m_holders[i]->toString(protocolVersion);
+        if (isSecretField(m_type->field(i).name()) && !value.isEmpty())
+            text.append("***");
+        else
+            text += value;
     }
     return text;
 }

@@ -210,8 +210,14 @@ TEST_F(CatalogueMessageTest, PasswordIsItsOwnKind)
     EXPECT_STREQ("PasswordString", login->type().field(1).typeName());
     login->getHolder<CPasswordStringHolder>("password").setValue(CStringUtf8("secret"));
     EXPECT_EQ(std::string::npos, std::string(login->toString(235).c_str()).find("secret"));
-    // "SelectTable" (9) has a table password that travels as a plain text.
-    EXPECT_STREQ("string", create(9)->type().field(1).typeName());
+    // "SelectTable" (9) has a table password that travels as a plain text,
+    // yet its text form hides it like every other secret field.
+    std::unique_ptr<CMessage> select = create(9);
+    EXPECT_STREQ("string", select->type().field(1).typeName());
+    select->getHolder<CVHolder<CStringUtf8>>("password").setValue(CStringUtf8("table-pw"));
+    const std::string text = select->toString(235).c_str();
+    EXPECT_EQ(std::string::npos, text.find("table-pw"));
+    EXPECT_NE(std::string::npos, text.find("\n  password=***"));
 }
 
 bool isNotImplemented(const hol::base::ELogicError& error)
