@@ -23,18 +23,14 @@ namespace Zavez::cdm
 using hol::base::CStringUtf8;
 
 const CStringUtf8 CClientDataModel::CLIENT_VERSION("DovovudaVavaz");
+const CStringUtf8 CClientDataModel::SKIN_NAME("dovovudavavaz");
 
 namespace
 {
 hol::base::logging::CLogger s_log("CDM");
 
 constexpr int32_t kTableEventType = 26;
-constexpr int32_t kClientPingType = 277;
 constexpr int32_t kServerVersionType = 669;
-constexpr int32_t kGetActiveServersType = 189;
-constexpr int32_t kClientVersionType = 6;
-// The skin the room's servers know this client by.
-const char* const kSkinName = "dovovudavavaz";
 
 using MessageMember = void (CClientDataModel::*)(CServerCB&, CMessage&);
 using ResponseMember = void (CClientDataModel::*)(CServerCB&, CMessage&, CMessage&, const void*);
@@ -165,22 +161,7 @@ uint32_t CClientDataModel::gameServerReferenceCount(const CServerAddress& addres
     return block ? block->getReferenceCount() : 0;
 }
 
-void CClientDataModel::requestGetActiveServers(const void* requester)
-{
-    std::unique_ptr<CMessage> request(messageRegistry().createMessage(nullptr, kGetActiveServersType));
-    m_lobbyDispatcher->registerRequest(CServerRef(&m_lobbyServer), *request, requester);
-    m_lobbyServer.send(request.release());
-}
 
-CMessage* CClientDataModel::makeClientVersion()
-{
-    std::unique_ptr<CMessage> message(messageRegistry().createMessage(nullptr, kClientVersionType));
-    message->getHolder<CVHolder<CStringUtf8>>("clientVersion").setValue(CLIENT_VERSION);
-    message->getHolder<CVHolder<unsigned int>>("protocolVersion").setValue(CConnection::CLIENT_PROTOCOL_VERSION);
-    message->getHolder<CVHolder<CStringUtf8>>("locale").setValue(currentLanguage());
-    message->getHolder<CVHolder<CStringUtf8>>("skinName").setValue(kSkinName);
-    return message.release();
-}
 
 void CClientDataModel::run()
 {
@@ -259,12 +240,6 @@ void CClientDataModel::pingIfIdle(CServerCB& server, CDispatcher& dispatcher, bo
     requestClientPing(server, dispatcher);
 }
 
-void CClientDataModel::requestClientPing(CServerCB& server, CDispatcher& dispatcher)
-{
-    std::unique_ptr<CMessage> ping(messageRegistry().createMessage(nullptr, kClientPingType));
-    dispatcher.registerRequest(CServerRef(&server), *ping, nullptr);
-    server.send(ping.release());
-}
 
 void CClientDataModel::dispatchReceivedMessages(CServerCB& server, CDispatcher& dispatcher)
 {

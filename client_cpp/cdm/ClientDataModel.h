@@ -47,6 +47,9 @@ class CClientDataModel : public hol::base::system::IRunnable
 public:
     // Carried as "clientVersion" by every ClientVersion message.
     static const hol::base::CStringUtf8 CLIENT_VERSION;
+    // The skin the room's servers know this client by.
+    static const hol::base::CStringUtf8 SKIN_NAME;
+    static constexpr int32_t kClientPingType = 277;
     static constexpr int32_t DEFAULT_CLIENT_PING_INTERVAL = 30;
     static constexpr int64_t PASS_SLEEP_MICROS = 20000;
     static constexpr uint32_t MIN_SERVER_PROTOCOL_VERSION = 185;
@@ -99,10 +102,60 @@ public:
     CDispatcher& gameDispatcher() { return *m_gameDispatcher; }
     CGameServers& gameServers() { return m_gameServers; }
     CServers& servers() { return m_servers; }
-    // Asks the lobby for the list of game servers.
-    void requestGetActiveServers(const void* requester);
     // The greeting every new connection sends first (the caller owns it).
     CMessage* makeClientVersion();
+
+    // Request builders. Answers come back as notifications that carry the
+    // requester (which may be null and is never dereferenced).
+    void requestLogin(const hol::base::CStringUtf8& login, const hol::base::CStringUtf8& password,
+                      const hol::base::CStringUtf8& tfaAuth, int32_t tfaType, const void* requester);
+    void requestLogout(const void* requester);
+    void requestClientVersion();
+    void requestCountries();
+    void requestCurrencyList(const void* requester);
+    void requestCurrencyExchangeRateList(const void* requester);
+    void requestBalance(const void* requester);
+    void requestPlayerBalanceWithTableStacks(int32_t moneyType, const void* requester);
+    void requestRefreshExternalPlayerBalances(const void* requester);
+    void requestChangePassword(const hol::base::CStringUtf8& oldPassword, const hol::base::CStringUtf8& newPassword,
+                               const void* requester);
+    void requestChangeMailingAddress(const hol::base::CStringUtf8& firstName, const hol::base::CStringUtf8& lastName,
+                                     const hol::base::CStringUtf8& address, const hol::base::CStringUtf8& city,
+                                     const hol::base::CStringUtf8& zipCode, uint32_t countryId,
+                                     const hol::base::CStringUtf8& state, const hol::base::CStringUtf8& phoneNumber,
+                                     const void* requester);
+    void requestUpdateRegistrationInfo(uint32_t countryId, const hol::base::CStringUtf8& city,
+                                       const hol::base::CStringUtf8& dob, int32_t gender,
+                                       const hol::base::CStringUtf8& firstName,
+                                       const hol::base::CStringUtf8& familyName, const void* requester);
+    void requestChangeEMail(const hol::base::CStringUtf8& eMail, const void* requester);
+    void requestAddPlayMoney(const void* requester);
+    void requestChangeNotificationDetails(const hol::base::CStringUtf8& notificationLang, bool sendInfoNotifications,
+                                          bool sendSystemNotifications, const void* requester);
+    void requestSetPersonalGroupActivity(const hol::base::CStringUtf8& name, const void* requester);
+    void requestActivateAccountByNick(const hol::base::CStringUtf8& nick,
+                                      const hol::base::CStringUtf8& activationCode, const void* requester);
+    void requestResendActivationCode(const hol::base::CStringUtf8& nick, const hol::base::CStringUtf8& password,
+                                     const void* requester);
+    void requestAppWillBeClosed(const void* requester);
+    void requestLobbyState(const void* requester);
+    void requestActiveServers(const void* requester);
+    void requestGameServer(int32_t gameType, const void* requester);
+    void requestTournamentServer(uint32_t tournamentId, const void* requester);
+
+    // Unregistered notices: written when the server's connection is up,
+    // dropped otherwise.
+    void setLocation(double latitude, double longitude);
+    void sendDeviceGPSCoordinates();
+    // The caller holds the model mutex.
+    void sendDeviceGPSCoordinatesToServer(CServerCB* server);
+    void sendSessionDisplayMoneyType();
+    void sendSessionDisplayMoneyTypeToServer(CServerCB* server);
+    int32_t displayMoneyType() const { return m_displayMoneyType.load(); }
+
+    // The authorization text of the previous session, sent back as "oldAuth".
+    hol::base::CStringUtf8 sessionAuth();
+    void setSessionAuth(const hol::base::CStringUtf8& auth);
     const hol::base::CStringUtf8& clientCertificate() const { return m_clientCertificate; }
     const hol::base::CStringUtf8& caCertificate() const { return m_caCertificate; }
     // References held on the game-server block of the address; 0 while no
@@ -114,6 +167,9 @@ public:
 
 private:
     void construct();
+    // Files the request with the dispatcher of the server, then sends it.
+    void sendRequest(CServerCB& server, std::unique_ptr<CMessage> request, const void* requester);
+    void sendToLobby(int32_t typeId, const void* requester);
     void registerHandlers();
     void runPass();
 
@@ -132,6 +188,12 @@ private:
     CNotificationQueue m_notifications;
     CServerList m_serverList;
     CServers m_servers;
+    // Guarded by m_mutex.
+    bool m_locationKnown = false;
+    double m_latitude = 0;
+    double m_longitude = 0;
+    hol::base::CStringUtf8 m_sessionAuth;
+    std::atomic<int32_t> m_displayMoneyType{'_'};
     std::atomic<bool> m_clientPingEnabled{false};
     CConnectionIndicator m_connectionIndicator;
     const hol::base::CStringUtf8 m_clientCertificate;

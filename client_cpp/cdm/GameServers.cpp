@@ -26,7 +26,6 @@ hol::base::logging::CLogger s_log("CDM.GameServers");
 
 constexpr int32_t kGetActiveServersType = 189;
 constexpr int32_t kSoftLogoutType = 638;
-constexpr int32_t kClientVersionType = 6;
 // The letter '_': no second factor on the automatic game-server logins.
 constexpr int32_t kNoTfaType = 95;
 
@@ -195,7 +194,7 @@ void CGameServers::requestActiveServersOnce()
 {
     double age = 0;
     if (!m_model->lobbyDispatcher().findRequest(kGetActiveServersType, age))
-        m_model->requestGetActiveServers(nullptr);
+        m_model->requestActiveServers(nullptr);
 }
 
 CServerCB* CGameServers::getOrCreateServerForTable(uint32_t tableId)

@@ -1,0 +1,342 @@
+// The request builders of the login session and the account: each builds
+// its message, chooses the server, files the request with that server's
+// dispatcher and hands the message to the server's control block.
+#include "catalogue/ProtocolCatalogue.h"
+#include "cdm/ClientDataModel.h"
+#include "cdm/Connection.h"
+#include "cdm/Dispatcher.h"
+#include "cdm/Translator.h"
+#include "hol/base/logging/Logger.h"
+#include "serializer/Holder.h"
+#include "serializer/Message.h"
+
+namespace Zavez::cdm
+{
+
+using hol::base::CStringUtf8;
+
+namespace
+{
+hol::base::logging::CLogger s_log("ClientDM.Requests");
+
+enum ERequestType : int32_t
+{
+    kLogin = 4,
+    kClientVersion = 6,
+    kGameServer = 35,
+    kBalance = 37,
+    kAddPlayMoney = 38,
+    kChangePassword = 39,
+    kChangeMailingAddress = 40,
+    kChangeEMail = 41,
+    kLobbyState = 42,
+    kTournamentServer = 47,
+    kActiveServers = 189,
+    kActivateAccountByNick = 248,
+    kResendActivationCode = 274,
+    kPlayerBalanceWithTableStacks = 282,
+    kChangeNotificationDetails = 348,
+    kAppWillBeClosed = 369,
+    kUpdateRegistrationInfo = 381,
+    kCurrencyList = 443,
+    kCurrencyExchangeRateList = 446,
+    kSetPersonalGroupActivity = 452,
+    kCountries = 474,
+    kDeviceGPSCoordinates = 555,
+    kSessionDisplayMoneyType = 680,
+    kRefreshExternalPlayerBalances = 696,
+};
+
+constexpr int32_t kPlayMoney = 'P';
+
+template <class T> void setField(CMessage& message, const char* name, const T& value)
+{
+    message.getHolder<CVHolder<T>>(name).setValue(value);
+}
+
+void setText(CMessage& message, const char* name, const CStringUtf8& value)
+{
+    setField(message, name, value);
+}
+
+std::unique_ptr<CMessage> newMessage(int32_t typeId)
+{
+    return std::unique_ptr<CMessage>(messageRegistry().createMessage(nullptr, typeId));
+}
+} // namespace
+
+void CClientDataModel::sendRequest(CServerCB& server, std::unique_ptr<CMessage> request, const void* requester)
+{
+    CDispatcher& dispatcher = &server == &m_lobbyServer ? *m_lobbyDispatcher : *m_gameDispatcher;
+    dispatcher.registerRequest(CServerRef(&server), *request, requester);
+    server.send(request.release());
+}
+
+void CClientDataModel::sendToLobby(int32_t typeId, const void* requester)
+{
+    sendRequest(m_lobbyServer, newMessage(typeId), requester);
+}
+
+void CClientDataModel::requestLogin(const CStringUtf8& login, const CStringUtf8& password,
+                                    const CStringUtf8& tfaAuth, int32_t tfaType, const void* requester)
+{
+    m_servers.setLoginName(login);
+    m_servers.setLoginPassword(password);
+    m_servers.setAuthorizationShown(false);
+    m_lobbyServer.sendLogin(*m_lobbyDispatcher, login, password, tfaAuth, tfaType, sessionAuth(), requester,
+                            false);
+    m_lobbyServer.setLoginState(true);
+    sendDeviceGPSCoordinates();
+}
+
+void CClientDataModel::requestLogout(const void* requester)
+{
+    m_servers.wipeCredentials();
+    m_servers.resetLoginSession();
+    if (m_lobbyServer.isLoggedIn())
+        m_lobbyServer.sendLogout(*m_lobbyDispatcher, requester);
+    m_gameServers.logoutAll(requester);
+}
+
+void CClientDataModel::requestClientVersion()
+{
+    if (m_lobbyServer.getConnectionState())
+    {
+        m_lobbyServer.sendIfConnected(makeClientVersion());
+        requestCountries();
+        requestCurrencyList(nullptr);
+    }
+    m_gameServers.sendClientVersion();
+    sendSessionDisplayMoneyType();
+}
+
+void CClientDataModel::requestCountries()
+{
+    std::unique_ptr<CMessage> request = newMessage(kCountries);
+    setText(*request, "skin", CStringUtf8());
+    setText(*request, "locale", CStringUtf8());
+    m_lobbyServer.send(request.release());
+}
+
+void CClientDataModel::requestCurrencyList(const void* requester)
+{
+    double age = 0;
+    if (m_lobbyDispatcher->findRequest(kCurrencyList, age))
+        return;
+    sendToLobby(kCurrencyList, requester);
+}
+
+void CClientDataModel::requestCurrencyExchangeRateList(const void* requester)
+{
+    sendToLobby(kCurrencyExchangeRateList, requester);
+}
+
+void CClientDataModel::requestBalance(const void* requester)
+{
+    sendToLobby(kBalance, requester);
+}
+
+void CClientDataModel::requestPlayerBalanceWithTableStacks(int32_t moneyType, const void* requester)
+{
+    std::unique_ptr<CMessage> request = newMessage(kPlayerBalanceWithTableStacks);
+    setField(*request, "playerId", 0u);
+    setField(*request, "moneyType", moneyType);
+    sendRequest(m_lobbyServer, std::move(request), requester);
+}
+
+void CClientDataModel::requestRefreshExternalPlayerBalances(const void* requester)
+{
+    sendToLobby(kRefreshExternalPlayerBalances, requester);
+}
+
+void CClientDataModel::requestChangePassword(const CStringUtf8& oldPassword, const CStringUtf8& newPassword,
+                                             const void* requester)
+{
+    std::unique_ptr<CMessage> request = newMessage(kChangePassword);
+    setText(*request, "oldPassword", oldPassword);
+    setText(*request, "newPassword", newPassword);
+    sendRequest(m_lobbyServer, std::move(request), requester);
+}
+
+void CClientDataModel::requestChangeMailingAddress(const CStringUtf8& firstName, const CStringUtf8& lastName,
+                                                   const CStringUtf8& address, const CStringUtf8& city,
+                                                   const CStringUtf8& zipCode, uint32_t countryId,
+                                                   const CStringUtf8& state, const CStringUtf8& phoneNumber,
+                                                   const void* requester)
+{
+    std::unique_ptr<CMessage> request = newMessage(kChangeMailingAddress);
+    setText(*request, "firstName", firstName);
+    setText(*request, "lastName", lastName);
+    setText(*request, "address", address);
+    setText(*request, "city", city);
+    setText(*request, "zipCode", zipCode);
+    setField(*request, "countryId", countryId);
+    setText(*request, "state", state);
+    setText(*request, "phoneNumber", phoneNumber);
+    sendRequest(m_lobbyServer, std::move(request), requester);
+}
+
+void CClientDataModel::requestUpdateRegistrationInfo(uint32_t countryId, const CStringUtf8& city,
+                                                     const CStringUtf8& dob, int32_t gender,
+                                                     const CStringUtf8& firstName, const CStringUtf8& familyName,
+                                                     const void* requester)
+{
+    std::unique_ptr<CMessage> request = newMessage(kUpdateRegistrationInfo);
+    setField(*request, "countryId", countryId);
+    setText(*request, "city", city);
+    setText(*request, "dob", dob);
+    setField(*request, "gender", gender);
+    setText(*request, "firstName", firstName);
+    setText(*request, "familyName", familyName);
+    sendRequest(m_lobbyServer, std::move(request), requester);
+}
+
+void CClientDataModel::requestChangeEMail(const CStringUtf8& eMail, const void* requester)
+{
+    std::unique_ptr<CMessage> request = newMessage(kChangeEMail);
+    setText(*request, "eMail", eMail);
+    sendRequest(m_lobbyServer, std::move(request), requester);
+}
+
+void CClientDataModel::requestAddPlayMoney(const void* requester)
+{
+    std::unique_ptr<CMessage> request = newMessage(kAddPlayMoney);
+    setField(*request, "moneyType", kPlayMoney);
+    sendRequest(m_lobbyServer, std::move(request), requester);
+}
+
+void CClientDataModel::requestChangeNotificationDetails(const CStringUtf8& notificationLang,
+                                                        bool sendInfoNotifications, bool sendSystemNotifications,
+                                                        const void* requester)
+{
+    std::unique_ptr<CMessage> request = newMessage(kChangeNotificationDetails);
+    setText(*request, "notificationLang", notificationLang.isEmpty() ? CStringUtf8("en") : notificationLang);
+    setField(*request, "sendInfoNotifications", sendInfoNotifications);
+    setField(*request, "sendSystemNotifications", sendSystemNotifications);
+    sendRequest(m_lobbyServer, std::move(request), requester);
+}
+
+void CClientDataModel::requestSetPersonalGroupActivity(const CStringUtf8& name, const void* requester)
+{
+    std::unique_ptr<CMessage> request = newMessage(kSetPersonalGroupActivity);
+    setText(*request, "name", name);
+    sendRequest(m_lobbyServer, std::move(request), requester);
+}
+
+void CClientDataModel::requestActivateAccountByNick(const CStringUtf8& nick, const CStringUtf8& activationCode,
+                                                    const void* requester)
+{
+    std::unique_ptr<CMessage> request = newMessage(kActivateAccountByNick);
+    setText(*request, "nick", nick);
+    setText(*request, "activationCode", activationCode);
+    sendRequest(m_lobbyServer, std::move(request), requester);
+}
+
+void CClientDataModel::requestResendActivationCode(const CStringUtf8& nick, const CStringUtf8& password,
+                                                   const void* requester)
+{
+    std::unique_ptr<CMessage> request = newMessage(kResendActivationCode);
+    setText(*request, "nick", nick);
+    setText(*request, "password", password);
+    sendRequest(m_lobbyServer, std::move(request), requester);
+}
+
+void CClientDataModel::requestAppWillBeClosed(const void* requester)
+{
+    sendToLobby(kAppWillBeClosed, requester);
+}
+
+void CClientDataModel::requestLobbyState(const void* requester)
+{
+    sendToLobby(kLobbyState, requester);
+}
+
+void CClientDataModel::requestActiveServers(const void* requester)
+{
+    sendToLobby(kActiveServers, requester);
+}
+
+void CClientDataModel::requestGameServer(int32_t gameType, const void* requester)
+{
+    std::unique_ptr<CMessage> request = newMessage(kGameServer);
+    setField(*request, "gameType", gameType);
+    sendRequest(m_lobbyServer, std::move(request), requester);
+}
+
+void CClientDataModel::requestTournamentServer(uint32_t tournamentId, const void* requester)
+{
+    std::unique_ptr<CMessage> request = newMessage(kTournamentServer);
+    setField(*request, "tournamentId", tournamentId);
+    sendRequest(m_lobbyServer, std::move(request), requester);
+}
+
+void CClientDataModel::requestClientPing(CServerCB& server, CDispatcher& dispatcher)
+{
+    std::unique_ptr<CMessage> ping = newMessage(kClientPingType);
+    dispatcher.registerRequest(CServerRef(&server), *ping, nullptr);
+    server.send(ping.release());
+}
+
+CMessage* CClientDataModel::makeClientVersion()
+{
+    std::unique_ptr<CMessage> message = newMessage(kClientVersion);
+    setText(*message, "clientVersion", CLIENT_VERSION);
+    setField(*message, "protocolVersion", static_cast<unsigned int>(CConnection::CLIENT_PROTOCOL_VERSION));
+    setText(*message, "locale", currentLanguage());
+    setText(*message, "skinName", SKIN_NAME);
+    return message.release();
+}
+
+CStringUtf8 CClientDataModel::sessionAuth()
+{
+    hol::base::system::CMutexLocker lock(m_mutex);
+    return m_sessionAuth;
+}
+
+void CClientDataModel::setSessionAuth(const CStringUtf8& auth)
+{
+    hol::base::system::CMutexLocker lock(m_mutex);
+    m_sessionAuth = auth;
+}
+
+void CClientDataModel::setLocation(double latitude, double longitude)
+{
+    hol::base::system::CMutexLocker lock(m_mutex);
+    m_locationKnown = true;
+    m_latitude = latitude;
+    m_longitude = longitude;
+}
+
+void CClientDataModel::sendDeviceGPSCoordinatesToServer(CServerCB* server)
+{
+    if (server == nullptr || !m_locationKnown || !server->getConnectionState())
+        return;
+    std::unique_ptr<CMessage> notice = newMessage(kDeviceGPSCoordinates);
+    setField(*notice, "latitude", m_latitude);
+    setField(*notice, "longitude", m_longitude);
+    server->sendIfConnected(notice.release());
+}
+
+void CClientDataModel::sendDeviceGPSCoordinates()
+{
+    hol::base::system::CMutexLocker lock(m_mutex);
+    sendDeviceGPSCoordinatesToServer(&m_lobbyServer);
+}
+
+void CClientDataModel::sendSessionDisplayMoneyTypeToServer(CServerCB* server)
+{
+    if (server == nullptr || !server->getConnectionState())
+        return;
+    std::unique_ptr<CMessage> notice = newMessage(kSessionDisplayMoneyType);
+    setField(*notice, "displayMoneyType", m_displayMoneyType.load());
+    server->sendIfConnected(notice.release());
+}
+
+void CClientDataModel::sendSessionDisplayMoneyType()
+{
+    sendSessionDisplayMoneyTypeToServer(&m_lobbyServer);
+    for (CServerCB* server : m_gameServers.getServers())
+        sendSessionDisplayMoneyTypeToServer(server);
+}
+
+} // namespace Zavez::cdm
