@@ -57,6 +57,16 @@ struct SHandlerRow
 const SHandlerRow kHandlerRows[] = {
     {kGame, kServerVersionType, &CClientDataModel::onServerVersion, nullptr},
     {kLobby, kServerVersionType, &CClientDataModel::onServerVersion, nullptr},
+    {kLobby, 3, &CClientDataModel::onConnectionOpened, nullptr},
+    {kGame, 3, &CClientDataModel::onConnectionOpened, nullptr},
+    {kLobby, 2, &CClientDataModel::onLobbyConnectionClosed, nullptr},
+    {kGame, 2, &CClientDataModel::onGameConnectionClosed, nullptr},
+    {kLobby, 1, &CClientDataModel::onLobbyResult, nullptr},
+    {kGame, 1, &CClientDataModel::onGameResult, nullptr},
+    {kLobby, 32, &CClientDataModel::onNotifyFromServer, nullptr},
+    {kLobby, 58, &CClientDataModel::onLobbyAuthState, nullptr},
+    {kGame, 58, &CClientDataModel::onGameAuthState, nullptr},
+    {kLobby, 39, nullptr, &CClientDataModel::onChangePasswordResponse},
 };
 
 CStringUtf8 describe(const std::exception& e)
@@ -70,8 +80,7 @@ const CStringUtf8 kUnknownException(" Unknown exception caught.");
 CClientDataModel::CClientDataModel(const CServerAddress& lobby, const CStringUtf8& clientCertificate,
                                    const CStringUtf8& caCertificate)
     : m_thread(this), m_lobbyServer(this, "lobby"), m_gameServers(this),
-      m_clientCertificate(clientCertificate),
-      m_caCertificate(caCertificate)
+      m_clientCertificate(clientCertificate), m_caCertificate(caCertificate)
 {
     construct();
     setLobbyServer(lobby);
@@ -80,8 +89,7 @@ CClientDataModel::CClientDataModel(const CServerAddress& lobby, const CStringUtf
 
 CClientDataModel::CClientDataModel(const CStringUtf8& clientCertificate, const CStringUtf8& caCertificate)
     : m_thread(this), m_lobbyServer(this, "lobby"), m_gameServers(this),
-      m_clientCertificate(clientCertificate),
-      m_caCertificate(caCertificate)
+      m_clientCertificate(clientCertificate), m_caCertificate(caCertificate)
 {
     construct();
     m_thread.start();
@@ -161,8 +169,6 @@ uint32_t CClientDataModel::gameServerReferenceCount(const CServerAddress& addres
     return block ? block->getReferenceCount() : 0;
 }
 
-
-
 void CClientDataModel::run()
 {
     while (!m_stopRequested.load())
@@ -239,7 +245,6 @@ void CClientDataModel::pingIfIdle(CServerCB& server, CDispatcher& dispatcher, bo
     }
     requestClientPing(server, dispatcher);
 }
-
 
 void CClientDataModel::dispatchReceivedMessages(CServerCB& server, CDispatcher& dispatcher)
 {

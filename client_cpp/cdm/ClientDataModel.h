@@ -117,26 +117,29 @@ public:
     void requestBalance(const void* requester);
     void requestPlayerBalanceWithTableStacks(int32_t moneyType, const void* requester);
     void requestRefreshExternalPlayerBalances(const void* requester);
-    void requestChangePassword(const hol::base::CStringUtf8& oldPassword, const hol::base::CStringUtf8& newPassword,
-                               const void* requester);
-    void requestChangeMailingAddress(const hol::base::CStringUtf8& firstName, const hol::base::CStringUtf8& lastName,
-                                     const hol::base::CStringUtf8& address, const hol::base::CStringUtf8& city,
+    void requestChangePassword(const hol::base::CStringUtf8& oldPassword,
+                               const hol::base::CStringUtf8& newPassword, const void* requester);
+    void requestChangeMailingAddress(const hol::base::CStringUtf8& firstName,
+                                     const hol::base::CStringUtf8& lastName,
+                                     const hol::base::CStringUtf8& address,
+                                     const hol::base::CStringUtf8& city,
                                      const hol::base::CStringUtf8& zipCode, uint32_t countryId,
-                                     const hol::base::CStringUtf8& state, const hol::base::CStringUtf8& phoneNumber,
-                                     const void* requester);
+                                     const hol::base::CStringUtf8& state,
+                                     const hol::base::CStringUtf8& phoneNumber, const void* requester);
     void requestUpdateRegistrationInfo(uint32_t countryId, const hol::base::CStringUtf8& city,
                                        const hol::base::CStringUtf8& dob, int32_t gender,
                                        const hol::base::CStringUtf8& firstName,
                                        const hol::base::CStringUtf8& familyName, const void* requester);
     void requestChangeEMail(const hol::base::CStringUtf8& eMail, const void* requester);
     void requestAddPlayMoney(const void* requester);
-    void requestChangeNotificationDetails(const hol::base::CStringUtf8& notificationLang, bool sendInfoNotifications,
-                                          bool sendSystemNotifications, const void* requester);
+    void requestChangeNotificationDetails(const hol::base::CStringUtf8& notificationLang,
+                                          bool sendInfoNotifications, bool sendSystemNotifications,
+                                          const void* requester);
     void requestSetPersonalGroupActivity(const hol::base::CStringUtf8& name, const void* requester);
     void requestActivateAccountByNick(const hol::base::CStringUtf8& nick,
                                       const hol::base::CStringUtf8& activationCode, const void* requester);
-    void requestResendActivationCode(const hol::base::CStringUtf8& nick, const hol::base::CStringUtf8& password,
-                                     const void* requester);
+    void requestResendActivationCode(const hol::base::CStringUtf8& nick,
+                                     const hol::base::CStringUtf8& password, const void* requester);
     void requestAppWillBeClosed(const void* requester);
     void requestLobbyState(const void* requester);
     void requestActiveServers(const void* requester);
@@ -152,6 +155,33 @@ public:
     void sendSessionDisplayMoneyType();
     void sendSessionDisplayMoneyTypeToServer(CServerCB* server);
     int32_t displayMoneyType() const { return m_displayMoneyType.load(); }
+
+    // Session handlers (model thread).
+    void onConnectionOpened(CServerCB& server, CMessage& message);
+    void onLobbyConnectionClosed(CServerCB& server, CMessage& message);
+    void onGameConnectionClosed(CServerCB& server, CMessage& message);
+    void onLobbyResult(CServerCB& server, CMessage& message);
+    void onGameResult(CServerCB& server, CMessage& message);
+    void onNotifyFromServer(CServerCB& server, CMessage& message);
+    void onLobbyAuthState(CServerCB& server, CMessage& message);
+    void onGameAuthState(CServerCB& server, CMessage& message);
+    void onChangePasswordResponse(CServerCB& server, CMessage& request, CMessage& answer,
+                                  const void* requester);
+    // Ends the lobby session locally; with the lists also the per-session
+    // state of the lobby.
+    void resetSession();
+    void resetSessionAndLists();
+    // The logged-in player (0 when none).
+    uint32_t playerId() const { return m_playerId.load(); }
+
+    // The lobby's authorization text ("auth" of AuthState), the "oldAuth"
+    // of the automatic logins.
+    hol::base::CStringUtf8 authText();
+    void setAuthText(const hol::base::CStringUtf8& auth);
+    // The label this device is shown by, built on the GUI thread and handed
+    // over here; sent to the lobby on every opening.
+    hol::base::CStringUtf8 deviceLabel();
+    void setDeviceLabel(const hol::base::CStringUtf8& label);
 
     // The authorization text of the previous session, sent back as "oldAuth".
     hol::base::CStringUtf8 sessionAuth();
@@ -193,6 +223,9 @@ private:
     double m_latitude = 0;
     double m_longitude = 0;
     hol::base::CStringUtf8 m_sessionAuth;
+    hol::base::CStringUtf8 m_authText;
+    hol::base::CStringUtf8 m_deviceLabel;
+    std::atomic<uint32_t> m_playerId{0};
     std::atomic<int32_t> m_displayMoneyType{'_'};
     std::atomic<bool> m_clientPingEnabled{false};
     CConnectionIndicator m_connectionIndicator;

@@ -108,8 +108,9 @@ CServerCB* CGameServers::getServerForTable(uint32_t tableId)
     const CServerEntry entry = m_model->serverList().getServerInfoById(table.gameServerId);
     if (entry.info.id != 0)
         return findByAddress(entry.address);
-    HOL_LOG_WARN(s_log, "getServerForTable not found serverId=" + CStringUtf8::fromUInt32(table.gameServerId) +
-                            " for tableId=" + CStringUtf8::fromUInt32(tableId));
+    HOL_LOG_WARN(s_log,
+                 "getServerForTable not found serverId=" + CStringUtf8::fromUInt32(table.gameServerId) +
+                     " for tableId=" + CStringUtf8::fromUInt32(tableId));
     return nullptr;
 }
 
@@ -314,8 +315,9 @@ void CGameServers::mergeServers(CServerCB* from, CServerCB* into)
     if (from == into)
         return;
     CMutexLocker lock(m_mutex);
-    const auto found = std::find_if(m_blocks.begin(), m_blocks.end(),
-                                    [from](const std::unique_ptr<CServerCB>& block) { return block.get() == from; });
+    const auto found =
+        std::find_if(m_blocks.begin(), m_blocks.end(),
+                     [from](const std::unique_ptr<CServerCB>& block) { return block.get() == from; });
     if (found == m_blocks.end())
         throwTranslated("error-message.merge-unknown");
     into->mergeFrom(*from);
@@ -344,7 +346,8 @@ void CGameServers::killIdleConnections()
                                    [](const std::unique_ptr<CServerCB>& block) { return block->isIdle(); });
     if (idle == m_blocks.end())
         return;
-    HOL_LOG_INFO(s_log, "Before server->disconnect() from killIdleConnections. server=" + (*idle)->toString());
+    HOL_LOG_INFO(s_log,
+                 "Before server->disconnect() from killIdleConnections. server=" + (*idle)->toString());
     (*idle)->disconnect();
     std::unique_ptr<CServerCB> doomed = std::move(*idle);
     m_blocks.erase(idle);

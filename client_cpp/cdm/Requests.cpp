@@ -65,7 +65,8 @@ std::unique_ptr<CMessage> newMessage(int32_t typeId)
 }
 } // namespace
 
-void CClientDataModel::sendRequest(CServerCB& server, std::unique_ptr<CMessage> request, const void* requester)
+void CClientDataModel::sendRequest(CServerCB& server, std::unique_ptr<CMessage> request,
+                                   const void* requester)
 {
     CDispatcher& dispatcher = &server == &m_lobbyServer ? *m_lobbyDispatcher : *m_gameDispatcher;
     dispatcher.registerRequest(CServerRef(&server), *request, requester);
@@ -178,8 +179,8 @@ void CClientDataModel::requestChangeMailingAddress(const CStringUtf8& firstName,
 
 void CClientDataModel::requestUpdateRegistrationInfo(uint32_t countryId, const CStringUtf8& city,
                                                      const CStringUtf8& dob, int32_t gender,
-                                                     const CStringUtf8& firstName, const CStringUtf8& familyName,
-                                                     const void* requester)
+                                                     const CStringUtf8& firstName,
+                                                     const CStringUtf8& familyName, const void* requester)
 {
     std::unique_ptr<CMessage> request = newMessage(kUpdateRegistrationInfo);
     setField(*request, "countryId", countryId);
@@ -206,8 +207,8 @@ void CClientDataModel::requestAddPlayMoney(const void* requester)
 }
 
 void CClientDataModel::requestChangeNotificationDetails(const CStringUtf8& notificationLang,
-                                                        bool sendInfoNotifications, bool sendSystemNotifications,
-                                                        const void* requester)
+                                                        bool sendInfoNotifications,
+                                                        bool sendSystemNotifications, const void* requester)
 {
     std::unique_ptr<CMessage> request = newMessage(kChangeNotificationDetails);
     setText(*request, "notificationLang", notificationLang.isEmpty() ? CStringUtf8("en") : notificationLang);
@@ -223,8 +224,8 @@ void CClientDataModel::requestSetPersonalGroupActivity(const CStringUtf8& name, 
     sendRequest(m_lobbyServer, std::move(request), requester);
 }
 
-void CClientDataModel::requestActivateAccountByNick(const CStringUtf8& nick, const CStringUtf8& activationCode,
-                                                    const void* requester)
+void CClientDataModel::requestActivateAccountByNick(const CStringUtf8& nick,
+                                                    const CStringUtf8& activationCode, const void* requester)
 {
     std::unique_ptr<CMessage> request = newMessage(kActivateAccountByNick);
     setText(*request, "nick", nick);

@@ -1,16 +1,16 @@
 #include "cdm/ServerCB.h"
 
-#include "cdm/Connection.h"
+#include "catalogue/ProtocolCatalogue.h"
 #include "cdm/ClientDataModel.h"
+#include "cdm/Connection.h"
 #include "cdm/Dispatcher.h"
 #include "cdm/GameServers.h"
-#include "catalogue/ProtocolCatalogue.h"
-#include "serializer/Holder.h"
 #include "cdm/ModelClock.h"
 #include "datetime/Clock.h"
 #include "hol/base/Exception.h"
 #include "hol/base/SentryEvent.h"
 #include "hol/base/logging/Logger.h"
+#include "serializer/Holder.h"
 #include "serializer/Message.h"
 
 #include <algorithm>

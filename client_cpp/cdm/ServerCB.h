@@ -49,8 +49,9 @@ public:
     // opening), else through send (the lobby). The password travels only in
     // the message, whose text form masks it.
     void sendLogin(CDispatcher& dispatcher, const hol::base::CStringUtf8& login,
-                   const hol::base::CStringUtf8& password, const hol::base::CStringUtf8& tfaAuth, int32_t tfaType,
-                   const hol::base::CStringUtf8& oldAuth, const void* requester, bool direct);
+                   const hol::base::CStringUtf8& password, const hol::base::CStringUtf8& tfaAuth,
+                   int32_t tfaType, const hol::base::CStringUtf8& oldAuth, const void* requester,
+                   bool direct);
     void sendLogout(CDispatcher& dispatcher, const void* requester);
     // Takes over another block of the same server: its login-pending flag
     // (when its connection was greeted), its held messages and its

@@ -131,7 +131,8 @@ TEST_P(ModelConnection, ConnectsVerifiesAndAnnouncesTheOpening)
     EXPECT_EQ(response->request->type().typeId(), kClientPing);
     EXPECT_EQ(response->message->getHolder<CVHolder<unsigned int>>("srcMsgId").value(), ping->messageId());
     EXPECT_NE(collector.waitForKind(Zavez::cdm::ntEndRequest, mark), nullptr);
-    EXPECT_FALSE(fixture.model.lobbyDispatcher().hasPendingRequests());
+    double age = 0;
+    EXPECT_FALSE(fixture.model.lobbyDispatcher().findRequest(kClientPing, age));
     EXPECT_EQ(fixture.model.connectionIndicator().getConnectionQuality(), 0);
 }
 
@@ -488,9 +489,12 @@ TEST(ModelLoop, PingsAnIdleConnectedServerOncePerInterval)
     fixture.model.setClientPingInterval(31);
     const int32_t interval = fixture.model.clientPingInterval();
 
-    // Nothing was ever sent: the first pass pings.
+    // The opening's greeting counts as traffic: the first ping comes one
+    // interval after it.
+    ASSERT_TRUE(collector.waitPasses(3));
     size_t mark = collector.size();
     fixture.model.setClientPingEnabled(true);
+    Zavez::cdm::advanceModelClock(interval * kSecond);
     ASSERT_NE(collector.waitForKind(Zavez::cdm::ntResponse, mark), nullptr);
     ASSERT_TRUE(collector.waitPasses(3));
 

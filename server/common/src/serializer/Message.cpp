@@ -312,8 +312,8 @@ namespace
 // so they show "***" for any value.
 bool isSecretField(const char* name)
 {
-    static const char* const kSecretFields[] = {"password", "passwords", "davPassword", "auth",
-                                                "clientAuth", "oldAuth", "sessionAuth", "tfaAuth"};
+    static const char* const kSecretFields[] = {"password",   "passwords", "davPassword", "auth",
+                                                "clientAuth", "oldAuth",   "sessionAuth", "tfaAuth"};
     for (const char* secret : kSecretFields)
     {
         if (std::strcmp(name, secret) == 0)
