@@ -28,11 +28,8 @@ hol::base::CStringUtf8 fundsToStringDefault(Funds amount, int moneyType, int dis
 hol::base::CStringUtf8 formatFundsPadded(Funds amount, int moneyType, size_t width);
 
 double fundsToDouble(int moneyType, double value);
-// Not rounded: pass the result to roundHalfUp.
+// Not rounded: pass the result to roundHalfUp (wire/Funds.h).
 double doubleToFunds(int moneyType, double value);
-// Half away from zero (2.5 -> 3, -2.5 -> -3). NaN gives 0; values beyond the
-// 64-bit range give its nearest end.
-int64_t roundHalfUp(long double x);
 
 bool rescaleFunds(Funds amount, int32_t fromPrec, int32_t toPrec, Funds& out, int32_t fromExtra = 0,
                   int32_t toExtra = 0);
@@ -40,7 +37,12 @@ bool convertFundsPrecision(Funds amount, int from, int to, Funds& out, int32_t f
                            int32_t toExtra = 0);
 
 hol::base::CStringUtf8 formatPercent(uint64_t part, uint64_t whole);
-hol::base::CStringUtf8 formatFractionAsPercent(double fraction);
+// The same text as fractionToPercentText (wire/Funds.h), under the name the
+// money helpers know it by.
+inline hol::base::CStringUtf8 formatFractionAsPercent(double fraction)
+{
+    return fractionToPercentText(fraction);
+}
 hol::base::CStringUtf8 formatDuration(int32_t seconds);
 
 } // namespace Zavez

@@ -38,6 +38,17 @@ inline int64_t saturatingMul(int64_t a, int64_t b)
     return (a < 0) != (b < 0) ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
 }
 
+// a ÷ b truncated toward zero; 0 when b is 0, and the one quotient beyond
+// the range (the smallest value ÷ -1) saturates.
+inline int64_t guardedDiv(int64_t a, int64_t b)
+{
+    if (b == 0)
+        return 0;
+    if (b == -1 && a == std::numeric_limits<int64_t>::min())
+        return std::numeric_limits<int64_t>::max();
+    return a / b;
+}
+
 // A count that cannot go below zero.
 inline int64_t clampAtZero(int64_t value)
 {

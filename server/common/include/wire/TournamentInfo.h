@@ -259,9 +259,8 @@ public:
     Funds feeRemainder() const;
     // maxPl × bnty_knockoutValue for a sit-and-go with knockout bounties.
     Funds sitAndGoKnockoutPool() const;
-
-protected:
-    // Entries that price the pool: maxPl for a sit-and-go, else numEntries.
+    // Entries that price the pool and pick the prize shares: maxPl for a
+    // sit-and-go, else numEntries.
     unsigned int fieldSize() const { return TT == 'G' ? maxPl : numEntries; }
 };
 

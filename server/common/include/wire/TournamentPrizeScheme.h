@@ -1,16 +1,32 @@
 #pragma once
 
-#include "serializer/PlaceholderRecord.h"
+#include <cstdint>
+
+#include "hol/base/StringUtf8.h"
+#include "serializer/Serializable.h"
+#include "wire/RecordFields.h"
 
 namespace Zavez
 {
 
-// Wire record carried by protocol messages. Its fields are not built yet: it
-// refuses to travel (see CPlaceholderRecord).
-class CTournamentPrizeScheme : public CPlaceholderRecord
+// A prize scheme that the server offers: its id and name.
+class CTournamentPrizeScheme : public ISerializable
 {
 public:
-    CTournamentPrizeScheme();
+    unsigned int id = 0;
+    hol::base::CStringUtf8 name;
+
+    template <class Self, class Sink> static void walkFields(Self& self, Sink& sink)
+    {
+        sink(self.id, wire::u32);
+        sink(self.name, wire::text);
+    }
+
+    void write(COutStream& stream) const override;
+    void read(CInStream& stream) override;
+    uint64_t size(uint32_t protocolVersion) const override;
+    // "CTournamentPrizeScheme( id=7 name=Regular )".
+    hol::base::CStringUtf8 toString(uint32_t protocolVersion) const override;
 };
 
 } // namespace Zavez
