@@ -48,6 +48,45 @@ bool ticketsFromPool(const CTournamentInfoEx& tournament)
     return tournament.ticketDistribution == 'T' || tournament.ticketDistribution == 'G';
 }
 
+// The rows cut into the place blocks of the rounds, the last round (which
+// has players) taking places 0 onwards.
+void splitRows(const Rows& rows, const std::vector<uint32_t>& roundPlayers, Rows& out)
+{
+    size_t round = roundPlayers.size() - 1;
+    uint32_t room = roundPlayers[round];
+    for (const Row& row : rows)
+    {
+        uint32_t from = row.placeFrom;
+        uint32_t width = row.placeTo + 1 - row.placeFrom;
+        while (room <= width)
+        {
+            Row piece = withRange(row, from, from + room - 1);
+            piece.shootoutRound = static_cast<unsigned int>(round);
+            out.push_back(std::move(piece));
+            if (round == 0)
+                return;
+            width -= room;
+            from += room;
+            // A round without players holds no places: the block goes to
+            // the round before it.
+            do
+            {
+                --round;
+                room = roundPlayers[round];
+            } while (room == 0 && round > 0);
+            if (room == 0)
+                return;
+        }
+        if (width != 0)
+        {
+            Row piece = withRange(row, from, from + width - 1);
+            piece.shootoutRound = static_cast<unsigned int>(round);
+            out.push_back(std::move(piece));
+            room -= width;
+        }
+    }
+}
+
 } // namespace
 
 void CTournamentPrizeDistribution::write(COutStream& stream) const
@@ -211,6 +250,8 @@ void CTournamentPrizeDistribution::buildTableKeepingPaid(
     const CPrizeConfig& config, const CTournamentInfoEx& tournament, const CPrizeOptions& options,
     const std::vector<CTournamentPrizeDistribution>& paid, std::vector<CTournamentPrizeDistribution>& rows)
 {
+    // Everything is built apart from `rows`, which may be the paid list
+    // itself.
     Rows table;
     buildTable(config, tournament, options, table);
     if (coversPaidRows(table, paid))
@@ -218,7 +259,6 @@ void CTournamentPrizeDistribution::buildTableKeepingPaid(
         rows = std::move(table);
         return;
     }
-    rows.clear();
     uint32_t firstPaid = kOpen;
     for (const Row& row : paid)
         firstPaid = std::min(firstPaid, row.placeFrom);
@@ -287,17 +327,23 @@ void CTournamentPrizeDistribution::buildTableKeepingPaid(
         joined.push_back(std::move(row));
     }
     sortRows(joined);
-    mergeWithPaid(table, joined, rows);
+    Rows merged;
+    mergeWithPaid(table, joined, merged);
+    rows = std::move(merged);
 }
 
 void CTournamentPrizeDistribution::mergeWithPaid(const std::vector<CTournamentPrizeDistribution>& kept,
                                                  const std::vector<CTournamentPrizeDistribution>& paid,
                                                  std::vector<CTournamentPrizeDistribution>& rows)
 {
-    rows = paid;
+    // Built apart from `rows`, which may be one of the inputs.
+    Rows result = paid;
     if (kept.empty())
+    {
+        rows = std::move(result);
         return;
-    sortRows(rows);
+    }
+    sortRows(result);
 
     Rows pending;
     for (const Row& row : kept)
@@ -309,11 +355,11 @@ void CTournamentPrizeDistribution::mergeWithPaid(const std::vector<CTournamentPr
         const bool clear = std::none_of(paid.begin(), paid.end(),
                                         [&row](const Row& paidRow) { return overlaps(row, paidRow); });
         if (clear)
-            rows.push_back(row);
+            result.push_back(row);
         else
             pending.push_back(row);
     }
-    sortRows(rows);
+    sortRows(result);
 
     // What is left of a kept row that paid rows overlap: the part before,
     // after or between the rows that hold its ends. A bound at either end of
@@ -322,7 +368,7 @@ void CTournamentPrizeDistribution::mergeWithPaid(const std::vector<CTournamentPr
     for (const Row& row : pending)
     {
         std::vector<const Row*> hits;
-        for (const Row& candidate : rows)
+        for (const Row& candidate : result)
             if (holds(candidate, row.placeFrom) || holds(candidate, row.placeTo))
                 hits.push_back(&candidate);
         bool valid = false;
@@ -373,53 +419,22 @@ void CTournamentPrizeDistribution::mergeWithPaid(const std::vector<CTournamentPr
         extra.push_back(withRange(row, row.placeFrom, cut->placeFrom - 1));
         extra.push_back(withRange(row, cut->placeTo + 1, row.placeTo));
     }
-    rows.insert(rows.end(), extra.begin(), extra.end());
-    sortRows(rows);
+    result.insert(result.end(), extra.begin(), extra.end());
+    sortRows(result);
+    rows = std::move(result);
 }
 
 void CTournamentPrizeDistribution::splitByShootoutRounds(
     const std::vector<CTournamentPrizeDistribution>& rows, const std::vector<uint32_t>& roundPlayers,
     std::vector<CTournamentPrizeDistribution>& out)
 {
+    // Built apart from `out`, which may be the rows themselves.
+    Rows result;
     if (roundPlayers.empty() || roundPlayers.back() == 0)
-    {
-        out = rows;
-        return;
-    }
-    out.clear();
-    size_t round = roundPlayers.size() - 1;
-    uint32_t room = roundPlayers[round];
-    for (const Row& row : rows)
-    {
-        uint32_t from = row.placeFrom;
-        uint32_t width = row.placeTo + 1 - row.placeFrom;
-        while (room <= width)
-        {
-            Row piece = withRange(row, from, from + room - 1);
-            piece.shootoutRound = static_cast<unsigned int>(round);
-            out.push_back(std::move(piece));
-            if (round == 0)
-                return;
-            width -= room;
-            from += room;
-            // A round without players holds no places: the block goes to
-            // the round before it.
-            do
-            {
-                --round;
-                room = roundPlayers[round];
-            } while (room == 0 && round > 0);
-            if (room == 0)
-                return;
-        }
-        if (width != 0)
-        {
-            Row piece = withRange(row, from, from + width - 1);
-            piece.shootoutRound = static_cast<unsigned int>(round);
-            out.push_back(std::move(piece));
-            room -= width;
-        }
-    }
+        result = rows;
+    else
+        splitRows(rows, roundPlayers, result);
+    out = std::move(result);
 }
 
 } // namespace Zavez

@@ -257,6 +257,26 @@ TEST(PrizeTables, BuildTableKeepingPaid)
     EXPECT_EQ(rows[3].secondPrizeAmount, 5);
 }
 
+TEST(PrizeTables, OutputMayBeAnInput)
+{
+    const CPrizeConfig config;
+    const CTournamentInfoEx t = tournament('T', 10000);
+    Rows rows = {row(3, 3, 800)};
+    Row::buildTableKeepingPaid(config, t, CPrizeOptions(), rows, rows);
+    expectRows(rows, {{0, 0, 4600}, {1, 1, 2900}, {2, 2, 1600}, {3, 3, 800}}, "paid rows as output");
+
+    rows = {row(0, 0, 1000), row(1, 5, 200)};
+    Row::mergeWithPaid(rows, {row(3, 3, 150)}, rows);
+    expectRows(rows, {{0, 0, 1000}, {1, 2, 200}, {3, 3, 150}, {4, 5, 200}}, "kept rows as output");
+    rows = {row(3, 3, 150)};
+    Row::mergeWithPaid({row(0, 0, 1000), row(1, 5, 200)}, rows, rows);
+    expectRows(rows, {{0, 0, 1000}, {1, 2, 200}, {3, 3, 150}, {4, 5, 200}}, "paid rows as output");
+
+    rows = {row(0, 4, 1)};
+    Row::splitByShootoutRounds(rows, std::vector<uint32_t>{30, 3}, rows);
+    expectRows(rows, {{0, 2, 1, nullptr, false, 1}, {3, 4, 1, nullptr, false, 0}}, "split in place");
+}
+
 TEST(PrizeTables, SplitByShootoutRounds)
 {
     struct Round
