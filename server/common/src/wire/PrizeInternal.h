@@ -33,5 +33,12 @@ inline bool paysWithoutTable(int prizeDistribution)
            prizeDistribution == 'W';
 }
 
+// Ticket modes that buy the tickets from the pool: what the tickets leave
+// goes to the first place after them.
+inline bool ticketsFromPool(const CTournamentInfoEx& tournament)
+{
+    return tournament.ticketDistribution == 'T' || tournament.ticketDistribution == 'G';
+}
+
 } // namespace prize
 } // namespace Zavez

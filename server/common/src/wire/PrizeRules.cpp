@@ -34,11 +34,6 @@ uint32_t countFromDouble(double value)
     return static_cast<uint32_t>(value);
 }
 
-bool ticketsFromPool(const CTournamentInfoEx& tournament)
-{
-    return tournament.ticketDistribution == 'T' || tournament.ticketDistribution == 'G';
-}
-
 // The money of the pool left once `places` tickets are bought from it.
 Funds poolLessTickets(const CTournamentInfoEx& tournament, uint32_t places)
 {
@@ -252,7 +247,7 @@ Funds CPrizeConfig::getAdjustedMainPrize(const CTournamentInfoEx& tournament, co
                                          Funds extra, const std::vector<CPrizeStanding>& standings) const
 {
     const Funds plain = getMainPrize(tournament, options, pool, placeFrom, placeTo, share, extra, standings);
-    if (!ticketsFromPool(tournament) || !(placeFrom == 0 || plain > 0) ||
+    if (!prize::ticketsFromPool(tournament) || !(placeFrom == 0 || plain > 0) ||
         tournament.lateRegistrationTimeLimit != 0)
         return plain;
     const uint32_t n = getTicketPlacesCount(tournament);
@@ -360,7 +355,7 @@ std::vector<Funds> CPrizeConfig::getMainPrizesPerPlace(const CTournamentInfoEx& 
     if (placeFrom == 0 &&
         (tournament.prizeDistribution != 'T' || isTableComplete(tournament, getActivePlayers(tournament))))
     {
-        const Funds limit = ticketsFromPool(tournament) ? pool : 100;
+        const Funds limit = prize::ticketsFromPool(tournament) ? pool : 100;
         amounts = spreadRemainder(saturatingSub(total, alreadyPaid), limit, amounts);
     }
     return amounts;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "PrizeInternal.h"
 #include "wire/CheckedMath.h"
 #include "wire/PrizeConfig.h"
 #include "wire/PrizeRules.h"
@@ -41,11 +42,6 @@ bool inside(const Row& inner, const Row& outer)
 bool overlaps(const Row& a, const Row& b)
 {
     return a.placeFrom <= b.placeTo && b.placeFrom <= a.placeTo;
-}
-
-bool ticketsFromPool(const CTournamentInfoEx& tournament)
-{
-    return tournament.ticketDistribution == 'T' || tournament.ticketDistribution == 'G';
 }
 
 // The rows cut into the place blocks of the rounds, the last round (which
@@ -183,7 +179,7 @@ void CTournamentPrizeDistribution::buildTable(const CPrizeConfig& config, const 
 
     const uint32_t n = getTicketPlacesCount(tournament);
     const bool satellite = (tournament.flags & CTournamentInfo::kSatellite) != 0;
-    const bool moneyBesideTickets = ticketsFromPool(tournament) && !tournament.noTicketLeftover &&
+    const bool moneyBesideTickets = prize::ticketsFromPool(tournament) && !tournament.noTicketLeftover &&
                                     wire::saturatingSub(tournament.calculatePrizePool(),
                                                         wire::saturatingMul(n, tournament.ticketPrice)) > 0;
     for (const CPrizeConfig::Range& range : ranges)
@@ -215,7 +211,7 @@ void CTournamentPrizeDistribution::buildTable(const CPrizeConfig& config, const 
     {
         const uint32_t places = row.placeTo + 1 - row.placeFrom;
         sum = wire::saturatingAdd(sum, wire::saturatingMul(places, row.mainPrizeAmount));
-        if (row.satteliteTicket && ticketsFromPool(tournament))
+        if (row.satteliteTicket && prize::ticketsFromPool(tournament))
             sum = wire::saturatingAdd(sum, tournament.ticketPrice);
     }
     // A rounding difference goes to the winner; a larger one is a table

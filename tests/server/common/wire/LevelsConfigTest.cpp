@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "PrizeTestUtil.h"
 #include "RecordHarness.h"
 #include "hol/base/Exception.h"
 #include "wire/TournamentInfoEx.h"
@@ -14,18 +15,12 @@ namespace Zavez
 namespace
 {
 
+using prizetest::le32;
+
 using hol::base::CStringUtf8;
 using wire::test::bytesAt;
 using wire::test::readAt;
 using Level = CLevelsConfig::Level;
-
-std::string le32(uint32_t v)
-{
-    std::string out;
-    for (int i = 0; i < 4; ++i)
-        out += static_cast<char>((v >> (8 * i)) & 0xFF);
-    return out;
-}
 
 CLevelsConfig::LevelTable table(const char* name, std::vector<Level> levels)
 {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "PrizeTestUtil.h"
 #include "RecordHarness.h"
 #include "hol/base/Exception.h"
 #include "wire/TournamentInfoEx.h"
@@ -18,6 +19,8 @@ namespace Zavez
 namespace
 {
 
+using prizetest::le32;
+
 using hol::base::CStringUtf8;
 using wire::test::bytesAt;
 using wire::test::readAt;
@@ -25,14 +28,6 @@ using Range = CPrizeConfig::Range;
 using PrizeTable = CPrizeConfig::PrizeTable;
 
 constexpr uint32_t kOpen = 0xFFFFFFFFu;
-
-std::string le32(uint32_t v)
-{
-    std::string out;
-    for (int i = 0; i < 4; ++i)
-        out += static_cast<char>((v >> (8 * i)) & 0xFF);
-    return out;
-}
 
 CTournamentInfoEx tournamentOf(int kind, uint32_t entries, const char* table = "Default")
 {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "PrizeTestUtil.h"
 #include "RecordHarness.h"
 #include "wire/Funds.h"
 #include "wire/TournamentFuturePrizeDistribution.h"
@@ -18,6 +19,7 @@ using hol::base::CStringUtf8;
 using wire::test::bytesAt;
 using wire::test::readAt;
 using Row = CTournamentPrizeDistribution;
+using prizetest::row;
 
 std::string textOf(const ISerializable& record)
 {
@@ -131,15 +133,6 @@ TEST(PrizeRecords, FutureRowIsTwentyBytesAndEndsItsTextWithComma)
     EXPECT_EQ(textOf(readAt<CTournamentFuturePrizeDistribution>(wireBytes, 235)),
               "CTournamentFuturePrizeDistribution(playersFrom=0,playersTo=4294967295,numPrizePlaces=1,"
               "numTicketPlacesFrom=0,numTicketPlacesTo=4294967295,)");
-}
-
-Row row(uint32_t from, uint32_t to, Funds main = 0)
-{
-    Row r;
-    r.placeFrom = from;
-    r.placeTo = to;
-    r.mainPrizeAmount = main;
-    return r;
 }
 
 TEST(PrizeRecords, PrizeRowTestAndOrder)

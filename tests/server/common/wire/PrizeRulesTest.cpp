@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "PrizeTestUtil.h"
+
 #include <chrono>
 #include <limits>
 #include <vector>
@@ -15,21 +17,10 @@ namespace Zavez
 namespace
 {
 
+using prizetest::tournament;
+
 constexpr uint32_t kOpen = 0xFFFFFFFFu;
 constexpr Funds kMax = std::numeric_limits<Funds>::max();
-
-// A scheduled tournament whose prizes share `pool` (no guarantee, no fee).
-CTournamentInfoEx tournament(int kind, Funds pool, uint32_t entries = 8)
-{
-    CTournamentInfoEx t;
-    t.prizeDistribution = kind;
-    t.TT = 'S';
-    t.state = 'R';
-    t.numEntries = entries;
-    t.maxPl = entries;
-    t.virtualPrizePool = pool;
-    return t;
-}
 
 // Ticket modes price the pool from the entries: `entries` × `buyIn`.
 CTournamentInfoEx ticketTournament(int mode, Funds buyIn, uint32_t entries, Funds price)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "PrizeTestUtil.h"
+
 #include <string>
 #include <vector>
 
@@ -13,33 +15,14 @@ namespace Zavez
 namespace
 {
 
+using prizetest::row;
+using prizetest::tournament;
+
 using Row = CTournamentPrizeDistribution;
 using Rows = std::vector<CTournamentPrizeDistribution>;
 using FutureRow = CTournamentFuturePrizeDistribution;
 
 constexpr uint32_t kOpen = 0xFFFFFFFFu;
-
-CTournamentInfoEx tournament(int kind, Funds pool, uint32_t entries = 8)
-{
-    CTournamentInfoEx t;
-    t.prizeDistribution = kind;
-    t.TT = 'S';
-    t.state = 'R';
-    t.numEntries = entries;
-    t.maxPl = entries;
-    t.virtualPrizePool = pool;
-    return t;
-}
-
-Row row(uint32_t from, uint32_t to, Funds main = 0, Funds second = 0)
-{
-    Row r;
-    r.placeFrom = from;
-    r.placeTo = to;
-    r.mainPrizeAmount = main;
-    r.secondPrizeAmount = second;
-    return r;
-}
 
 struct Expected
 {
