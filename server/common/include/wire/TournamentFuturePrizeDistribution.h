@@ -4,8 +4,7 @@
 #include <vector>
 
 #include "hol/base/StringUtf8.h"
-#include "serializer/Serializable.h"
-#include "wire/RecordFields.h"
+#include "wire/FieldRecord.h"
 
 namespace Zavez
 {
@@ -16,7 +15,7 @@ class CTournamentInfoEx;
 // One row of the table that tells in advance, for a range of field sizes,
 // how many places will be paid and how many will win tickets. Always 20
 // bytes on the wire.
-class CTournamentFuturePrizeDistribution : public ISerializable
+class CTournamentFuturePrizeDistribution : public wire::CFieldRecord<CTournamentFuturePrizeDistribution>
 {
 public:
     static constexpr uint32_t kOpen = 0xFFFFFFFFu; // no upper bound
@@ -36,9 +35,6 @@ public:
         sink(self.numTicketPlacesTo, wire::u32);
     }
 
-    void write(COutStream& stream) const override;
-    void read(CInStream& stream) override;
-    uint64_t size(uint32_t protocolVersion) const override;
     // "CTournamentFuturePrizeDistribution(playersFrom=0,...,numTicketPlacesTo=0,)".
     hol::base::CStringUtf8 toString(uint32_t protocolVersion) const override;
 

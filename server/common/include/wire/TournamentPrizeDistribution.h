@@ -4,9 +4,8 @@
 #include <vector>
 
 #include "hol/base/StringUtf8.h"
-#include "serializer/Serializable.h"
+#include "wire/FieldRecord.h"
 #include "wire/Funds.h"
-#include "wire/RecordFields.h"
 
 namespace Zavez
 {
@@ -19,7 +18,7 @@ struct CPrizeOptions;
 // the winner, both ends inclusive) and what each place of the range wins.
 // The builders below make the rows from the prize configuration and a
 // tournament; the client only receives, stores and shows them.
-class CTournamentPrizeDistribution : public ISerializable
+class CTournamentPrizeDistribution : public wire::CFieldRecord<CTournamentPrizeDistribution>
 {
 public:
     unsigned int placeFrom = 0;
@@ -49,9 +48,6 @@ public:
         sink(self.shootoutRound, wire::vu32);
     }
 
-    void write(COutStream& stream) const override;
-    void read(CInStream& stream) override;
-    uint64_t size(uint32_t protocolVersion) const override;
     hol::base::CStringUtf8 toString(uint32_t protocolVersion) const override;
 
     // The row pays something: an amount, a ticket, the fifty-fifty rate or

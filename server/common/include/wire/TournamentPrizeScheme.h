@@ -3,14 +3,13 @@
 #include <cstdint>
 
 #include "hol/base/StringUtf8.h"
-#include "serializer/Serializable.h"
-#include "wire/RecordFields.h"
+#include "wire/FieldRecord.h"
 
 namespace Zavez
 {
 
 // A prize scheme that the server offers: its id and name.
-class CTournamentPrizeScheme : public ISerializable
+class CTournamentPrizeScheme : public wire::CFieldRecord<CTournamentPrizeScheme>
 {
 public:
     unsigned int id = 0;
@@ -22,9 +21,6 @@ public:
         sink(self.name, wire::text);
     }
 
-    void write(COutStream& stream) const override;
-    void read(CInStream& stream) override;
-    uint64_t size(uint32_t protocolVersion) const override;
     // "CTournamentPrizeScheme( id=7 name=Regular )".
     hol::base::CStringUtf8 toString(uint32_t protocolVersion) const override;
 };

@@ -9,21 +9,6 @@
 namespace Zavez
 {
 
-void CTournamentFuturePrizeDistribution::write(COutStream& stream) const
-{
-    wire::writeFields(*this, stream);
-}
-
-void CTournamentFuturePrizeDistribution::read(CInStream& stream)
-{
-    wire::readFields(*this, stream);
-}
-
-uint64_t CTournamentFuturePrizeDistribution::size(uint32_t protocolVersion) const
-{
-    return wire::fieldsSize(*this, protocolVersion);
-}
-
 hol::base::CStringUtf8 CTournamentFuturePrizeDistribution::toString(uint32_t) const
 {
     wire::CRecordText t;

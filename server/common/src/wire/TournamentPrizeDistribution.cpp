@@ -85,21 +85,6 @@ void splitRows(const Rows& rows, const std::vector<uint32_t>& roundPlayers, Rows
 
 } // namespace
 
-void CTournamentPrizeDistribution::write(COutStream& stream) const
-{
-    wire::writeFields(*this, stream);
-}
-
-void CTournamentPrizeDistribution::read(CInStream& stream)
-{
-    wire::readFields(*this, stream);
-}
-
-uint64_t CTournamentPrizeDistribution::size(uint32_t protocolVersion) const
-{
-    return wire::fieldsSize(*this, protocolVersion);
-}
-
 hol::base::CStringUtf8 CTournamentPrizeDistribution::toString(uint32_t) const
 {
     wire::CRecordText t;

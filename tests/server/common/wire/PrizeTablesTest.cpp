@@ -9,6 +9,7 @@
 #include "wire/TournamentFuturePrizeDistribution.h"
 #include "wire/TournamentInfoEx.h"
 #include "wire/TournamentPrizeDistribution.h"
+#include "wire/TournamentShootoutRoundInfo.h"
 
 namespace Zavez
 {
@@ -262,10 +263,6 @@ TEST(PrizeTables, OutputMayBeAnInput)
 
 TEST(PrizeTables, SplitByShootoutRounds)
 {
-    struct Round
-    {
-        unsigned int numPlayers;
-    };
     struct Case
     {
         const char* what;
@@ -300,9 +297,9 @@ TEST(PrizeTables, SplitByShootoutRounds)
         Row::splitByShootoutRounds(c.rows, c.rounds, out);
         expectRows(out, c.out, c.what);
 
-        std::vector<Round> rounds;
-        for (uint32_t players : c.rounds)
-            rounds.push_back({players});
+        std::vector<CTournamentShootoutRoundInfo> rounds(c.rounds.size());
+        for (size_t i = 0; i < rounds.size(); ++i)
+            rounds[i].numPlayers = c.rounds[i];
         Rows viaRecords;
         Row::splitByShootoutRounds(c.rows, rounds, viaRecords);
         expectRows(viaRecords, c.out, c.what);
