@@ -109,6 +109,10 @@ private:
     std::vector<uint64_t> m_groups;
 };
 
+// "2".."10", "J", "Q", "K", "A", "Joker" for ranks 0 to 13; empty otherwise.
+hol::base::CStringUtf8 rankSymbol(int32_t rank);
+// "c", "d", "h", "s" for suits 0 to 3; empty otherwise.
+hol::base::CStringUtf8 suitSymbol(int32_t suit);
 // "##" for a hidden card, "**" for a masked one, "Joker", else rank and suit
 // ("2c", "10h", "As").
 hol::base::CStringUtf8 cardToString(int32_t card, bool masked);

@@ -407,6 +407,16 @@ CStringUtf8 CCardsSet::toString(uint32_t) const
     return text;
 }
 
+CStringUtf8 rankSymbol(int32_t rank)
+{
+    return rank >= 0 && rank <= 13 ? CStringUtf8(kRankSymbols[rank]) : CStringUtf8();
+}
+
+CStringUtf8 suitSymbol(int32_t suit)
+{
+    return suit >= 0 && suit <= 3 ? CStringUtf8(kSuitSymbols[suit]) : CStringUtf8();
+}
+
 CStringUtf8 cardToString(int32_t card, bool masked)
 {
     if (card == kHiddenCard)
