@@ -156,16 +156,7 @@ TEST(HandEvaluator, BestLow)
     EXPECT_EQ(none.kind(), 0);
     EXPECT_EQ(placesOf(none), cards("-- -- -- -- --"));
 
-    struct SCase
-    {
-        char game;
-        const char* hole;
-        const char* board;
-        uint64_t maxHole, maxBoard;
-        int32_t kind;
-        const char* places;
-    };
-    const std::vector<SCase> cases = {
+    const std::vector<SBestCase> cases = {
         {'P', "Ah 2c Kd Ks", "3d 4s 5h Qc Jd", 2, 3, -4, "Ah 5h 4s 3d 2c"},
         {'P', "Ah 2c 3h Ks", "3d 4s 8h Qc Jd", 2, 3, -1, "Ah 8h 4s 3d 2c"},
         // No qualifying low: the lowest five-card candidate, kind 0.
@@ -174,7 +165,7 @@ TEST(HandEvaluator, BestLow)
         {'C', "Kc Kd 5h 3s 2c", "", 5, 0, 1, "Kd Kc 5h 3s 2c"},
         {'E', "7h 5c 4d 3s 2c", "", 5, 0, -111, "7h 5c 4d 3s 2c"},
     };
-    for (const SCase& c : cases)
+    for (const SBestCase& c : cases)
     {
         SCOPED_TRACE(std::string(1, c.game) + " [" + c.hole + "] [" + c.board + "]");
         CHandEvaluator evaluator(c.game, cards(c.hole), cards(c.board), c.maxHole, c.maxBoard, 0);
