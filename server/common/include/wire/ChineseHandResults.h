@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "hol/base/StringUtf8.h"
-#include "serializer/Serializable.h"
+#include "wire/FieldRecord.h"
 #include "wire/RecordFields.h"
 
 namespace Zavez
 {
 
-class CChineseP2PResult : public ISerializable
+class CChineseP2PResult : public wire::CFieldRecord<CChineseP2PResult>
 {
 public:
     uint32_t playerId = 0;
@@ -29,9 +29,6 @@ public:
         sink(self.points, wire::i16);
     }
 
-    void write(COutStream& stream) const override;
-    void read(CInStream& stream) override;
-    uint64_t size(uint32_t protocolVersion) const override;
     hol::base::CStringUtf8 toString(uint32_t protocolVersion) const override;
 
     bool operator==(const CChineseP2PResult& other) const
@@ -42,7 +39,7 @@ public:
 };
 
 // The score of one hand: -1 none, 0 front, 1 middle, 2 back.
-class CChinesePlayerHandResult : public ISerializable
+class CChinesePlayerHandResult : public wire::CFieldRecord<CChinesePlayerHandResult>
 {
 public:
     int32_t handType;
@@ -58,9 +55,6 @@ public:
         sink(self.bonusPoints, wire::i16);
     }
 
-    void write(COutStream& stream) const override;
-    void read(CInStream& stream) override;
-    uint64_t size(uint32_t protocolVersion) const override;
     hol::base::CStringUtf8 toString(uint32_t protocolVersion) const override;
 
     bool operator==(const CChinesePlayerHandResult& other) const
@@ -71,7 +65,7 @@ public:
 };
 
 // One player's three hand scores (front, middle, back) and extra points.
-class CChinesePlayerHandResults : public ISerializable
+class CChinesePlayerHandResults : public wire::CFieldRecord<CChinesePlayerHandResults>
 {
 public:
     uint32_t playerId;
@@ -91,9 +85,6 @@ public:
         sink(self.results, wire::vectorOf<wire::U8Form, wire::CRecordForm>);
     }
 
-    void write(COutStream& stream) const override;
-    void read(CInStream& stream) override;
-    uint64_t size(uint32_t protocolVersion) const override;
     hol::base::CStringUtf8 toString(uint32_t protocolVersion) const override;
 
     bool operator==(const CChinesePlayerHandResults& other) const
@@ -105,7 +96,7 @@ public:
 
 // The points of every player for one hand number; -1 marks a total over
 // several hands, which exists only in memory (the wire carries one byte).
-class CChineseHandResults : public ISerializable
+class CChineseHandResults : public wire::CFieldRecord<CChineseHandResults>
 {
 public:
     using PlayerPoints = std::pair<uint32_t, int32_t>;
@@ -129,9 +120,6 @@ public:
     // not yet present; the hand number stays.
     void add(const CChineseHandResults& other);
 
-    void write(COutStream& stream) const override;
-    void read(CInStream& stream) override;
-    uint64_t size(uint32_t protocolVersion) const override;
     hol::base::CStringUtf8 toString(uint32_t protocolVersion) const override;
 
     bool operator==(const CChineseHandResults& other) const

@@ -1,6 +1,7 @@
 #include "logic/HandCombination.h"
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -25,20 +26,19 @@ namespace
 // rules are first built.
 const CGameParameters* sharedParameters(int32_t gameType)
 {
-    if (gameType >= 0 && gameType < 256)
-    {
-        static std::once_flag s_once[256];
-        static std::unique_ptr<CGameParameters> s_byType[256];
-        std::call_once(s_once[gameType],
-                       [gameType] { s_byType[gameType].reset(new CGameParameters(gameType, 'F', 0, 0, 0)); });
-        return s_byType[gameType].get();
-    }
+    static std::atomic<const CGameParameters*> s_byType[256];
+    const bool inTable = gameType >= 0 && gameType < 256;
+    if (inTable)
+        if (const CGameParameters* known = s_byType[gameType].load(std::memory_order_acquire))
+            return known;
     static std::mutex s_mutex;
-    static std::map<int32_t, std::unique_ptr<CGameParameters>> s_others;
+    static std::map<int32_t, std::unique_ptr<CGameParameters>> s_built;
     std::lock_guard<std::mutex> lock(s_mutex);
-    std::unique_ptr<CGameParameters>& slot = s_others[gameType];
+    std::unique_ptr<CGameParameters>& slot = s_built[gameType];
     if (!slot)
         slot.reset(new CGameParameters(gameType, 'F', 0, 0, 0));
+    if (inTable)
+        s_byType[gameType].store(slot.get(), std::memory_order_release);
     return slot.get();
 }
 

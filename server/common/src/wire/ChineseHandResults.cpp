@@ -10,27 +10,6 @@ namespace Zavez
 
 using hol::base::CStringUtf8;
 
-#define ZAVEZ_FIELD_WALK_OPERATIONS(Record)                                                                  \
-    void Record::write(COutStream& stream) const                                                             \
-    {                                                                                                        \
-        wire::writeFields(*this, stream);                                                                    \
-    }                                                                                                        \
-    void Record::read(CInStream& stream)                                                                     \
-    {                                                                                                        \
-        wire::readFields(*this, stream);                                                                     \
-    }                                                                                                        \
-    uint64_t Record::size(uint32_t protocolVersion) const                                                    \
-    {                                                                                                        \
-        return wire::fieldsSize(*this, protocolVersion);                                                     \
-    }
-
-ZAVEZ_FIELD_WALK_OPERATIONS(CChineseP2PResult)
-ZAVEZ_FIELD_WALK_OPERATIONS(CChinesePlayerHandResult)
-ZAVEZ_FIELD_WALK_OPERATIONS(CChinesePlayerHandResults)
-ZAVEZ_FIELD_WALK_OPERATIONS(CChineseHandResults)
-
-#undef ZAVEZ_FIELD_WALK_OPERATIONS
-
 CStringUtf8 CChineseP2PResult::toString(uint32_t) const
 {
     wire::CRecordText t;
