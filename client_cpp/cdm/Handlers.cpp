@@ -4,6 +4,7 @@
 #include "cdm/ClientDataModel.h"
 #include "cdm/Connection.h"
 #include "cdm/Dispatcher.h"
+#include "cdm/NewMessage.h"
 #include "hol/base/Exception.h"
 #include "hol/base/logging/Logger.h"
 #include "serializer/Holder.h"
@@ -53,11 +54,6 @@ bool endsLogin(int32_t code)
 int32_t resultCode(const CMessage& message)
 {
     return message.getHolder<CVHolder<int>>("resultCode").value();
-}
-
-std::unique_ptr<CMessage> newMessage(int32_t typeId)
-{
-    return std::unique_ptr<CMessage>(messageRegistry().createMessage(nullptr, typeId));
 }
 
 void pushNotification(CNotificationQueue& queue, std::unique_ptr<CNotification> notification)

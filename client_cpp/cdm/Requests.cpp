@@ -5,6 +5,7 @@
 #include "cdm/ClientDataModel.h"
 #include "cdm/Connection.h"
 #include "cdm/Dispatcher.h"
+#include "cdm/NewMessage.h"
 #include "cdm/Translator.h"
 #include "hol/base/logging/Logger.h"
 #include "serializer/Holder.h"
@@ -59,10 +60,6 @@ void setText(CMessage& message, const char* name, const CStringUtf8& value)
     setField(message, name, value);
 }
 
-std::unique_ptr<CMessage> newMessage(int32_t typeId)
-{
-    return std::unique_ptr<CMessage>(messageRegistry().createMessage(nullptr, typeId));
-}
 } // namespace
 
 void CClientDataModel::sendRequest(CServerCB& server, std::unique_ptr<CMessage> request,
