@@ -9,6 +9,7 @@
 #include "config/CustomOptionsConfig.h"
 #include "config/FixedRakeConfig.h"
 #include "config/InsuranceConfig.h"
+#include "config/MixedGamesConfig.h"
 #include "config/TableCashTableConfig.h"
 
 #include "hol/base/Exception.h"
@@ -102,6 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     readWriteRead<Zavez::CCustomOptionsConfig>(root, "custom-options");
     readWriteRead<Zavez::CTableCashTableConfig>(root, "table-cash-table");
     readWriteRead<Zavez::CChineseTableCashTableConfig>(root, "chinese-table-cash-table");
+    readWriteRead<Zavez::CMixedGamesConfig>(root, "mixed-games");
     readWriteRead<Zavez::CClientAddMoneyLimistConfig>(root, "client-add-money-limits");
     readWriteRead<Zavez::CClubMoneyTableConfig>(root, "club-money-table");
     readWriteRead<Zavez::CFixedRakeConfig>(root, "fixed-rake");
