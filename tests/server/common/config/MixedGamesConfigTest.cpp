@@ -190,3 +190,15 @@ TEST(MixedGamesConfigTest, SetMixedGamesCopiesTheList)
     other.setDefaults();
     EXPECT_EQ(names(other), "");
 }
+
+TEST(MixedGamesConfigTest, AGameTypeTheGameLogicCannotHandleIsReportedAndStillStored)
+{
+    const CLogLines log;
+    const CMixedGamesConfig config = configured(
+        R"(<mixed-games><mixed-game name="m"><game type="gt.no-such" pot-type="pt.fixed"/></mixed-game></mixed-games>)");
+    const auto games = config.getGames("m");
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_EQ(games[0].gameType, 0);
+    EXPECT_EQ(games[0].potType, 'F');
+    EXPECT_EQ(log.count("Exception caught in CGameParameters::initBy(): "), 1u) << log.text();
+}
