@@ -121,16 +121,7 @@ void CClientSeat::write(COutStream& stream) const
 
 void CClientSeat::clearForEmptyState()
 {
-    flags = 0;
-    extraFlags = 0;
-    stack = 0;
-    bet = 0;
-    ante = 0;
-    points = 0;
-    spentSec = 0;
-    cards.clear();
-    discards.clear();
-    moneyType = '_';
+    resetHandState();
     clientFlags = 0;
     id = 0;
     pei = 0;
