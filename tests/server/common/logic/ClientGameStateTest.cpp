@@ -6,6 +6,7 @@
 
 #include "PlayerRecordsTestUtil.h"
 #include "StateTestUtil.h"
+#include "hol/base/Exception.h"
 #include "logic/AnimationEventFolding.h"
 #include "logic/ClientGameState.h"
 #include "valuetext/ValueTextConverters.h"
@@ -52,7 +53,7 @@ TEST_F(ClientGameStateTest, WireForm)
     const std::string bytes = wire::test::bytesAt(state, 235);
     EXPECT_EQ(bytes.size(), 66u);
     EXPECT_EQ(hex(bytes.substr(42)),
-              "00 FF FF 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00");
+              "00 FF FF 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00");
     EXPECT_TRUE(readBack<CClientGameState>(bytes, 235) == state);
 
     checkStateRoundTrips<CClientGameState>(markSeatsChanged<CClientGameState>);
@@ -102,7 +103,7 @@ TEST_F(ClientGameStateTest, Text)
     state.seatRakes = {5};
     const std::string full = str(state.toString(235));
     EXPECT_NE(full.find("Flags=[_T_F]"), std::string::npos);
-    EXPECT_NE(full.find("lowCMnemo=\nchineseBatch=2/4\nmixedBatch=1/8\n\n  0. "), std::string::npos) << full;
+    EXPECT_NE(full.find("lowCMnemo=\nchineseBatch=2/4\nmixedBatch=1/8\n  0. "), std::string::npos) << full;
     EXPECT_NE(full.find("\n\nSeat rakes [ 5 ]\n\nLowerCard=3"), std::string::npos) << full;
 }
 
@@ -140,14 +141,14 @@ TEST_F(ClientGameStateTest, CombinationNames)
     CClientGameState state(6);
     state.seats[4] = player(44, 10);
     state.clientIdx = 2;
-    state.highCName = "a\nb\nfront\tmiddle\tback\nd\ne\tf\n";
+    state.highCName = "a\nb\nfront\tmiddle\tback\nd\ne\tf\nz";
     const struct
     {
         unsigned long long seat;
         int part;
         const char* name;
     } cases[] = {{0, 0, "a"},    {2, 0, "front"}, {2, 1, "middle"}, {2, 2, "back"},
-                 {4, 1, "e\tf"}, {5, 0, ""},      {9, 0, ""},       {2, 3, ""}};
+                 {4, 1, "e\tf"}, {5, 0, "z"},     {9, 0, ""},       {2, 3, ""}};
     for (const auto& c : cases)
         EXPECT_EQ(str(state.combinationName(c.seat, c.part)), c.name) << c.seat << "/" << c.part;
     EXPECT_EQ(str(state.clientCombinationName(1)), "middle");

@@ -76,7 +76,7 @@ void setBoards(CClientGameState& state, std::vector<int32_t> board, std::vector<
     state.desk.boardCards(1) = std::move(second);
 }
 
-SReplayEvent step(const CAnimationEvent::Ptr& event, const char* after, const char* during = "")
+SReplayEvent step(const CAnimationEvent::Ptr& event, const std::string& after, const std::string& during = "")
 {
     return SReplayEvent{*event, during, after};
 }
