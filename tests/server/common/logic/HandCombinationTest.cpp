@@ -114,7 +114,9 @@ TEST(HandCombination, ClassifiesEveryFamily)
         EXPECT_EQ(combination.kind(), c.kind);
         EXPECT_EQ(combination.isLow(), !c.high);
         if (*c.places != 0)
+        {
             EXPECT_EQ(placesOf(combination), cards(c.places));
+        }
     }
 }
 
