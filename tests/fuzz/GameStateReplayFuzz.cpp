@@ -9,6 +9,7 @@
 #include <exception>
 #include <vector>
 
+#include "hol/base/Exception.h"
 #include "logic/AnimationEventFolding.h"
 #include "logic/ClientGameState.h"
 
