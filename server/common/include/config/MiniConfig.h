@@ -7,6 +7,7 @@
 #include "config/CustomOptionsConfig.h"
 #include "config/FixedRakeConfig.h"
 #include "config/InsuranceConfig.h"
+#include "config/MixedGamesConfig.h"
 #include "config/TableCashTableConfig.h"
 
 #include "hol/base/StringUtf8.h"
@@ -22,6 +23,9 @@
 
 namespace Zavez
 {
+
+class CLevelsConfig;
+class CPrizeConfig;
 
 // What the client is configured with after login: the typed properties, the
 // custom options, the HTTP endpoints and the XML sections of the
@@ -67,9 +71,6 @@ public:
     // it). The data model's generator in production, a seeded one in tests.
     using RandomBetween = std::function<double(double low, double high)>;
 
-    // The largest number of players of a game type, from the game rules.
-    using MaxPlayersOf = std::function<uint64_t(int32_t gameType)>;
-
     // The platform name that selects the endpoints meant for this build.
     static const char* const platformName;
 
@@ -108,6 +109,7 @@ public:
     CTableCashTableConfig getTableCashTableConfig() const;
     CChineseTableCashTableConfig getChineseTableCashTableConfig() const;
     CClientAddMoneyLimistConfig getClientAddMoneyLimitsConfig() const;
+    CMixedGamesConfig getMixedGamesConfig() const;
     CClubMoneyTableConfig getClubMoneyTableConfig() const;
     CClubTransferOptionsConfig getClubTransferOptionsConfig() const;
     CClubTableAutoResumeConfig getClubTableAutoResumeConfig() const;
@@ -125,6 +127,11 @@ public:
     void setLastSessionAuth(const hol::base::CStringUtf8& auth);
     int32_t getServerTimeOffset() const;
     void setServerTimeOffset(int32_t seconds);
+
+    // The prize and blind-level rules the server sends apart from the
+    // document; a load leaves them alone.
+    CPrizeConfig getPrizeConfig() const;
+    CLevelsConfig getLevelsConfig() const;
 
     // Endpoints and option addresses.
     hol::base::CStringUtf8 getOptionUrl(const hol::base::CStringUtf8& option, bool onlyReachable) const;
@@ -150,7 +157,9 @@ public:
     static void appendUrlPart(hol::base::CStringUtf8& url, const hol::base::CStringUtf8& part);
 
     // Queries over the configuration.
-    std::vector<uint32_t> getTableSizes(int32_t gameType, const MaxPlayersOf& maxPlayersOf) const;
+    // The allowed seat counts that the game type's rules can seat; every one
+    // for mixed games and for no game type.
+    std::vector<uint32_t> getTableSizes(int32_t gameType) const;
     std::vector<int64_t> getStakesForGameType(int32_t gameType, bool practice) const;
     int32_t getIntOption(const hol::base::CStringUtf8& name, int32_t defaultValue) const;
     int32_t getIntOptionAttribute(const hol::base::CStringUtf8& name, const hol::base::CStringUtf8& attribute,
@@ -180,6 +189,8 @@ private:
     std::unique_ptr<State> m_state;
     hol::base::CStringUtf8 m_lastSessionAuth;
     int32_t m_serverTimeOffset = 0;
+    std::unique_ptr<CPrizeConfig> m_prizeConfig;
+    std::unique_ptr<CLevelsConfig> m_levelsConfig;
     RandomBetween m_random;
 };
 

@@ -3,7 +3,10 @@
 #include "hol/base/Exception.h"
 #include "hol/base/Url.h"
 #include "hol/base/logging/Logger.h"
+#include "logic/GameParameters.h"
 #include "valuetext/ValueTextConverters.h"
+#include "wire/LevelsConfig.h"
+#include "wire/PrizeConfig.h"
 
 #include <algorithm>
 #include <cmath>
@@ -268,6 +271,7 @@ struct CMiniConfig::State
     std::map<CStringUtf8, uint32_t> spinPrizeTables;
     std::vector<CStringUtf8> reservedEndpoints;
     std::vector<HttpEndpointGroup> httpEndpoints;
+    CMixedGamesConfig mixedGames;
     CClubMoneyTableConfig clubMoneyTable;
     CClubTransferOptionsConfig clubTransferOptions;
     CClubTableAutoResumeConfig clubTableAutoResume;
@@ -325,6 +329,7 @@ void CMiniConfig::State::read(const CXmlElem& root)
         AvatarUrl += CStringUtf8("/");
     }
     readHttpEndpoints(root);
+    configureSection(root, "mixed-games", mixedGames);
     configureSection(root, "club-money-table", clubMoneyTable);
     configureSection(root, "club-transfer-options", clubTransferOptions);
     absorbing(
@@ -550,7 +555,8 @@ void CMiniConfig::State::updateEndpointState(const HttpEndpointGroup& group, con
 }
 
 CMiniConfig::CMiniConfig(RandomBetween random)
-    : m_state(std::make_unique<State>()),
+    : m_state(std::make_unique<State>()), m_prizeConfig(std::make_unique<CPrizeConfig>()),
+      m_levelsConfig(std::make_unique<CLevelsConfig>()),
       m_random(random ? std::move(random) : RandomBetween(processRandomBetween))
 {
 }
@@ -602,6 +608,7 @@ MINI_GETTER(CCustomOptionsConfig, CustomOptionsConfig, customOptions)
 MINI_GETTER(CTableCashTableConfig, TableCashTableConfig, tableCashTable)
 MINI_GETTER(CChineseTableCashTableConfig, ChineseTableCashTableConfig, chineseTableCashTable)
 MINI_GETTER(CClientAddMoneyLimistConfig, ClientAddMoneyLimitsConfig, addMoneyLimits)
+MINI_GETTER(CMixedGamesConfig, MixedGamesConfig, mixedGames)
 MINI_GETTER(CClubMoneyTableConfig, ClubMoneyTableConfig, clubMoneyTable)
 MINI_GETTER(CClubTransferOptionsConfig, ClubTransferOptionsConfig, clubTransferOptions)
 MINI_GETTER(CClubTableAutoResumeConfig, ClubTableAutoResumeConfig, clubTableAutoResume)
@@ -648,6 +655,18 @@ void CMiniConfig::setServerTimeOffset(int32_t seconds)
 {
     CMutexLocker lock(m_mutex);
     m_serverTimeOffset = seconds;
+}
+
+CPrizeConfig CMiniConfig::getPrizeConfig() const
+{
+    CMutexLocker lock(m_mutex);
+    return *m_prizeConfig;
+}
+
+CLevelsConfig CMiniConfig::getLevelsConfig() const
+{
+    CMutexLocker lock(m_mutex);
+    return *m_levelsConfig;
 }
 
 // Endpoints and option addresses.
@@ -875,14 +894,15 @@ void CMiniConfig::appendUrlPart(CStringUtf8& url, const CStringUtf8& part)
 
 // Queries over the configuration.
 
-std::vector<uint32_t> CMiniConfig::getTableSizes(int32_t gameType, const MaxPlayersOf& maxPlayersOf) const
+std::vector<uint32_t> CMiniConfig::getTableSizes(int32_t gameType) const
 {
     CMutexLocker lock(m_mutex);
     if (gameType == '#' || gameType == 0)
     {
         return m_state->TableAllowedSeats;
     }
-    const uint64_t maxPlayers = maxPlayersOf(gameType);
+    // A game type the rules do not know seats no one: it offers no size.
+    const uint64_t maxPlayers = CGameParameters::makeDefault(gameType).maxPlayers();
     std::vector<uint32_t> sizes;
     for (uint32_t size : m_state->TableAllowedSeats)
     {

@@ -4,8 +4,9 @@
 #include "hol/base/StringUtf8.h"
 #include "hol/base/logging/LoggingManager.h"
 #include "hol/base/xml/XmlElem.h"
-#include "hol/base/xml/XmlWriter.h"
 #include "valuetext/ValueTextConverters.h"
+
+#include "ConfigDump.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml.h>
@@ -69,18 +70,6 @@ public:
 private:
     std::unique_ptr<TiXmlDocument> m_document;
 };
-
-// What the object's save writes inside an element of that name, as the
-// configuration's own writer formats it.
-template <typename Section> std::string savedText(Section& section, const char* root)
-{
-    hol::base::xml::CXmlWriter writer;
-    writer.setFormatting(true, ' ', 2);
-    writer.writeStartElement(root);
-    section.save(writer);
-    writer.writeEndElement();
-    return writer.text().c_str();
-}
 
 // Lines the configuration's channels write while the object lives. Nothing
 // configures logging in these tests, so every line lands in the logging

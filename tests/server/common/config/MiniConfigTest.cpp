@@ -1,7 +1,10 @@
+#include "ConfigDump.h"
 #include "ConfigTestSupport.h"
 
 #include "config/MiniConfig.h"
 #include "config/OperationFailedException.h"
+#include "wire/LevelsConfig.h"
+#include "wire/PrizeConfig.h"
 
 #include <atomic>
 #include <random>
@@ -13,6 +16,8 @@ namespace
 
 using configtest::CDocument;
 using configtest::CLogLines;
+using configtest::dump;
+using configtest::listText;
 using hol::base::CStringUtf8;
 using Zavez::CMiniConfig;
 
@@ -44,86 +49,6 @@ void load(CMiniConfig& config, const std::string& text)
 {
     const CDocument document(text);
     config.load(document.root());
-}
-
-template <typename T> std::string listText(const std::vector<T>& values)
-{
-    std::ostringstream out;
-    for (const T& value : values)
-    {
-        out << value << ',';
-    }
-    return out.str();
-}
-
-std::string listText(const std::vector<CStringUtf8>& values)
-{
-    std::string out;
-    for (const CStringUtf8& value : values)
-    {
-        out += std::string(value.c_str()) + ",";
-    }
-    return out;
-}
-
-// Everything a configuration answers, as one text: two configurations with
-// the same dump hold the same data.
-std::string dump(const CMiniConfig& config)
-{
-    std::ostringstream out;
-    out.precision(17);
-#define MINI_VALUE(name) out << #name << '=' << config.get##name() << '\n';
-#define MINI_LIST(name) out << #name << '=' << listText(config.get##name()) << '\n';
-#define MINI_STR(name, def) out << #name << '=' << config.get##name().c_str() << '\n';
-#define MINI_AVATAR_URL(name, def) out << #name << '=' << config.getAvatarUrl().c_str() << '\n';
-#define MINI_MONEY_TYPE(name, def) MINI_VALUE(name)
-#define MINI_UINT(name, def) MINI_VALUE(name)
-#define MINI_FUNDS(name, def) MINI_VALUE(name)
-#define MINI_BOOL(name, def) MINI_VALUE(name)
-#define MINI_FLOAT(name, def) MINI_VALUE(name)
-#define MINI_ENUM(name, converter, def) MINI_VALUE(name)
-#define MINI_SCORING_ENUM(name, converter, def) MINI_VALUE(name)
-#define MINI_UINT_LIST(name, sort, replace, ...) MINI_LIST(name)
-#define MINI_FUNDS_LIST(name, replace, ...) MINI_LIST(name)
-#define MINI_FLOAT_LIST(name, sort, replace, ...) MINI_LIST(name)
-#define MINI_STR_LIST(name, sort, replace, ...) MINI_LIST(name)
-#define MINI_ENUM_LIST(name, converter, replace, ...) MINI_LIST(name)
-#define MINI_SCORING_LIST(name, converter, replace, ...) MINI_LIST(name)
-#include "config/MiniConfigProperties.inc"
-#undef MINI_VALUE
-#undef MINI_LIST
-    for (const auto& rate : config.getRateTable())
-    {
-        out << "rate " << rate.level << ' ' << rate.amountFrom << ' ' << rate.name.c_str() << '\n';
-    }
-    for (const auto& table : config.getSpinPrizeTables())
-    {
-        out << "spin " << table.first.c_str() << ' ' << table.second << '\n';
-    }
-    out << "reserved " << listText(config.getReservedEndpoints()) << '\n';
-    for (const auto& group : config.getHttpEndpoints())
-    {
-        for (const auto& endpoint : group.endpoints)
-        {
-            out << "endpoint " << group.type.c_str() << ' ' << endpoint.url.c_str() << ' '
-                << endpoint.ping.c_str() << ' ' << endpoint.probed << endpoint.reachable << '\n';
-        }
-    }
-    for (const auto& limit : config.getVpipLimits())
-    {
-        out << "vpip " << limit.name.c_str() << ' ' << limit.bbFrom << ' ' << limit.bbTo << '\n';
-    }
-    out << "option " << config.getOptionValue(CStringUtf8("CashierURL")).c_str() << '\n';
-    out << "add-money " << config.getClientAddMoneyLimitsConfig().toXml().c_str() << '\n';
-    auto autoResume = config.getClubTableAutoResumeConfig();
-    out << configtest::savedText(autoResume, "resume") << '\n';
-    auto odds = config.getInsuranceOdds();
-    out << configtest::savedText(odds, "odds") << '\n';
-    auto cash = config.getTableCashTableConfig();
-    out << configtest::savedText(cash, "cash") << '\n';
-    out << "session " << config.getLastSessionAuth().c_str() << " offset " << config.getServerTimeOffset()
-        << '\n';
-    return out.str();
 }
 
 // A source that always draws the same fraction of the range.
@@ -200,6 +125,20 @@ TEST(MiniConfigTest, FixtureLoadsToKnownValues)
     EXPECT_EQ(listText(config.getReservedEndpoints()), "lobby-a.example.com:4443,lobby-b.example.com:4443,");
     EXPECT_EQ(config.getVpipLimits().size(), 2u);
     EXPECT_EQ(config.getClientAddMoneyLimitsConfig().getItem('R').amountFrom, 1000);
+
+    const auto horse = config.getMixedGamesConfig().getGames(CStringUtf8("HORSE"));
+    ASSERT_EQ(horse.size(), 2u);
+    EXPECT_EQ(horse[0].gameType, 'H');
+    EXPECT_EQ(horse[1].gameType, 'S');
+    EXPECT_FALSE(horse[1].straddle) << "stud takes no straddle";
+    EXPECT_EQ(horse[1].numRestraddle, 0u);
+    ASSERT_EQ(config.getMixedGamesConfig().getGames(CStringUtf8("PLO Mix")).size(), 1u);
+    EXPECT_EQ(config.getMixedGamesConfig().getGames(CStringUtf8("PLO Mix"))[0].runItTwiceMode, 'A');
+
+    // No section feeds the prize and level tables: a load leaves them built in.
+    EXPECT_EQ(config.getPrizeConfig().tableNames, Zavez::CPrizeConfig().tableNames);
+    ASSERT_EQ(config.getLevelsConfig().levelTables.size(), 1u);
+    EXPECT_STREQ(config.getLevelsConfig().levelTables[0].name.c_str(), "Default");
 }
 
 TEST(MiniConfigTest, DocumentWithOnlyTheRequiredSectionsFallsBackToDefaults)
@@ -261,6 +200,7 @@ TEST(MiniConfigTest, FailedLoadLeavesTheLoadedConfigurationExactlyAsItWas)
         {"bad range", {{"from=\"2\" to=\"6\"", "from=\"1\" to=\"6\""}}},
         {"unknown game type", {{"game-type=\"gt.holdem\"", "game-type=\"gt.no-such-game\""}}},
         {"cash table without default item", {{"name=\"Default\"", "name=\"Other\""}}},
+        {"bad re-straddle count", {{"num-restraddle=\"2\"", "num-restraddle=\"two\""}}},
     };
     for (const Case& c : cases)
     {
@@ -312,6 +252,22 @@ TEST(MiniConfigTest, XmlFaultsInsideOptionalSectionsDoNotEndTheLoad)
          {
              EXPECT_TRUE(config.getHttpEndpoints().empty());
              EXPECT_EQ(config.getReservedEndpoints().size(), 2u);
+         }},
+        {"mixed game without name keeps the mixed games before it",
+         {{"<mixed-game name=\"PLO Mix\">", "<mixed-game>"}},
+         [](const CMiniConfig& config)
+         {
+             const auto mixed = config.getMixedGamesConfig().mixedGames();
+             ASSERT_EQ(mixed.size(), 1u);
+             EXPECT_STREQ(mixed[0].name.c_str(), "HORSE");
+         }},
+        {"mixed game of a type the rules do not know is stored as game type 0",
+         {{"type=\"gt.omaha\"", "type=\"gt.no-such-game\""}},
+         [](const CMiniConfig& config)
+         {
+             const auto games = config.getMixedGamesConfig().getGames(CStringUtf8("PLO Mix"));
+             ASSERT_EQ(games.size(), 1u);
+             EXPECT_EQ(games[0].gameType, 0);
          }},
         {"enum without value keeps its default",
          {{"name=\"PrizeDistribution\" value=\"td.winner-takes-all\"", "name=\"PrizeDistribution\""}},
@@ -495,11 +451,18 @@ TEST(MiniConfigTest, TableSizesAndStakesFollowTheGameType)
 {
     CMiniConfig config;
     load(config, miniFixture());
-    const auto maxPlayers = [](int32_t gameType) -> uint64_t { return gameType == 'H' ? 6 : 2; };
-    EXPECT_EQ(listText(config.getTableSizes('#', maxPlayers)), "2,6,9,");
-    EXPECT_EQ(listText(config.getTableSizes(0, maxPlayers)), "2,6,9,");
-    EXPECT_EQ(listText(config.getTableSizes('H', maxPlayers)), "2,6,");
-    EXPECT_EQ(listText(config.getTableSizes('A', maxPlayers)), "2,");
+    // Sizes above what the game's rules seat are dropped: hold'em seats 23,
+    // stud 8, open-face Chinese 3; a game type the rules do not know none.
+    const struct
+    {
+        int32_t gameType;
+        const char* sizes;
+    } sizeCases[] = {{'#', "2,6,9,"}, {0, "2,6,9,"}, {'H', "2,6,9,"}, {'S', "2,6,"}, {'I', "2,"}, {'x', ""}};
+    for (const auto& c : sizeCases)
+    {
+        SCOPED_TRACE(c.gameType);
+        EXPECT_EQ(listText(config.getTableSizes(c.gameType)), c.sizes);
+    }
 
     struct Case
     {
@@ -523,8 +486,8 @@ TEST(MiniConfigTest, TableSizesAndStakesFollowTheGameType)
     }
 
     load(config, "<c><custom-options/><rate-table/></c>");
-    EXPECT_TRUE(config.getTableSizes('#', maxPlayers).empty());
-    EXPECT_TRUE(config.getTableSizes('H', maxPlayers).empty());
+    EXPECT_TRUE(config.getTableSizes('#').empty());
+    EXPECT_TRUE(config.getTableSizes('H').empty());
 }
 
 TEST(MiniConfigTest, IntervalOptionsSpreadOverTheirRange)
