@@ -174,32 +174,31 @@ int32_t CCurrencies::getShownPrecision(int32_t moneyType) const
     return currency == nullptr ? 0 : currency->precShow;
 }
 
-bool CCurrencies::isCurrencyActive(int32_t moneyType) const
+bool CCurrencies::hasFlag(int32_t moneyType, CCurrencyInfo::EFlag flag) const
 {
     CMutexLocker lock(m_mutex);
     const CCurrencyInfo* currency = findByMoneyType(moneyType);
-    return currency != nullptr && currency->flag(CCurrencyInfo::ActiveFlag);
+    return currency != nullptr && currency->flag(flag);
+}
+
+bool CCurrencies::isCurrencyActive(int32_t moneyType) const
+{
+    return hasFlag(moneyType, CCurrencyInfo::ActiveFlag);
 }
 
 bool CCurrencies::isCurrencyFlagBit9Set(int32_t moneyType) const
 {
-    CMutexLocker lock(m_mutex);
-    const CCurrencyInfo* currency = findByMoneyType(moneyType);
-    return currency != nullptr && currency->flag(CCurrencyInfo::RealMoneyType);
+    return hasFlag(moneyType, CCurrencyInfo::RealMoneyType);
 }
 
 bool CCurrencies::isCurrencyFlagBit11Set(int32_t moneyType) const
 {
-    CMutexLocker lock(m_mutex);
-    const CCurrencyInfo* currency = findByMoneyType(moneyType);
-    return currency != nullptr && currency->flag(CCurrencyInfo::PlayMoneyType);
+    return hasFlag(moneyType, CCurrencyInfo::PlayMoneyType);
 }
 
 bool CCurrencies::isCurrencyFlagBit12Set(int32_t moneyType) const
 {
-    CMutexLocker lock(m_mutex);
-    const CCurrencyInfo* currency = findByMoneyType(moneyType);
-    return currency != nullptr && currency->flag(CCurrencyInfo::CustomMoneyType);
+    return hasFlag(moneyType, CCurrencyInfo::CustomMoneyType);
 }
 
 int32_t CCurrencies::firstWithFlags(uint32_t mask) const

@@ -76,6 +76,7 @@ private:
     const CCurrencyInfo* findByMoneyType(int32_t moneyType) const;
     const CCurrencyInfo* findById(uint32_t currencyId) const;
     const CCurrencyInfo* findByIsoCode(const hol::base::CStringUtf8& isoCode) const;
+    bool hasFlag(int32_t moneyType, CCurrencyInfo::EFlag flag) const;
     int32_t firstWithFlags(uint32_t mask) const;
     void rebuildIndexes();
 

@@ -2,6 +2,8 @@
 // client configuration is read from the root's child of its name, or from
 // the root itself when there is none; a section that reads must write a
 // text that reads again to the same text.
+#include "FuzzXml.h"
+
 #include "config/ClientAddMoneyLimistConfig.h"
 #include "config/ClubMoneyTableConfig.h"
 #include "config/ClubTableAutoResumeConfig.h"
@@ -83,19 +85,9 @@ template <typename Section> void readWriteRead(const CXmlElem& root, const char*
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool converters = []
-    {
-        Zavez::registerValueTextConverters();
-        return true;
-    }();
-    (void)converters;
-
+    fuzzxml::registerConvertersOnce();
     TiXmlDocument document;
-    try
-    {
-        hol::base::xml::parseDocument(document, CStringUtf8(reinterpret_cast<const char*>(data), size));
-    }
-    catch (const hol::base::EException&)
+    if (!fuzzxml::parse(document, reinterpret_cast<const char*>(data), size))
     {
         return 0;
     }

@@ -2,15 +2,17 @@
 // configuration that already holds one. A load that throws must leave the
 // configuration exactly as it was; one that succeeds must give the same
 // configuration when the same document is loaded again.
+#include "FuzzXml.h"
+
 #include "config/MiniConfig.h"
 #include "server/common/config/ConfigDump.h"
 
 #include "hol/base/Exception.h"
 #include "hol/base/xml/XmlElem.h"
-#include "valuetext/ValueTextConverters.h"
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <tinyxml.h>
 
@@ -24,19 +26,6 @@ const char* const s_base =
     "</custom-options><rate-table><rate-item level=\"1\" amount-from=\"0\" name=\"b\"/>"
     "</rate-table><reserved-endpoints><endpoints type=\"web\"><endpoint value=\"w.example\"/>"
     "</endpoints></reserved-endpoints></c>";
-
-bool parse(TiXmlDocument& document, const hol::base::CStringUtf8& text)
-{
-    try
-    {
-        hol::base::xml::parseDocument(document, text);
-        return document.RootElement() != nullptr;
-    }
-    catch (const hol::base::EException&)
-    {
-        return false;
-    }
-}
 
 // Loads the document, telling whether it was accepted.
 bool load(Zavez::CMiniConfig& config, const TiXmlDocument& document)
@@ -56,20 +45,14 @@ bool load(Zavez::CMiniConfig& config, const TiXmlDocument& document)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool converters = []
-    {
-        Zavez::registerValueTextConverters();
-        return true;
-    }();
-    (void)converters;
-
+    fuzzxml::registerConvertersOnce();
     TiXmlDocument input;
-    if (!parse(input, hol::base::CStringUtf8(reinterpret_cast<const char*>(data), size)))
+    if (!fuzzxml::parse(input, reinterpret_cast<const char*>(data), size))
     {
         return 0;
     }
     TiXmlDocument base;
-    if (!parse(base, hol::base::CStringUtf8(s_base)))
+    if (!fuzzxml::parse(base, s_base, std::strlen(s_base)))
     {
         std::abort();
     }
