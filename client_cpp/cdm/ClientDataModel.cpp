@@ -67,6 +67,11 @@ const SHandlerRow kHandlerRows[] = {
     {kLobby, 58, &CClientDataModel::onLobbyAuthState, nullptr},
     {kGame, 58, &CClientDataModel::onGameAuthState, nullptr},
     {kLobby, 39, nullptr, &CClientDataModel::onChangePasswordResponse},
+    {kLobby, 444, &CClientDataModel::onCurrencyList, nullptr},
+    {kLobby, 447, &CClientDataModel::onCurrencyExchangeRateList, nullptr},
+    {kLobby, 475, &CClientDataModel::onCountries, nullptr},
+    {kLobby, 557, &CClientDataModel::onPlayerLevels, nullptr},
+    {kLobby, 649, &CClientDataModel::onFastMessages, nullptr},
 };
 
 CStringUtf8 describe(const std::exception& e)
@@ -103,6 +108,9 @@ void CClientDataModel::construct()
     m_gameDispatcher = std::make_unique<CDispatcher>(this);
     registerHandlers();
     setClientPingInterval(m_clientPingInterval.load());
+    m_currencySource = std::make_shared<CCClientDataModelCurrencySource>(m_currencies, m_exchangeRates,
+                                                                         [] { return false; });
+    currencyInfoSourceHolder().setSource(m_currencySource);
 }
 
 CClientDataModel::~CClientDataModel()
@@ -113,6 +121,7 @@ CClientDataModel::~CClientDataModel()
     m_lobbyDispatcher->clear();
     m_gameDispatcher->clear();
     m_gameServers.destroyAll();
+    currencyInfoSourceHolder().resetIf(m_currencySource.get());
 }
 
 void CClientDataModel::registerHandlers()

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "cdm/ConnectionIndicator.h"
+#include "cdm/Countries.h"
+#include "cdm/Currencies.h"
+#include "cdm/CurrencySource.h"
 #include "cdm/GameServers.h"
 #include "cdm/Notification.h"
 #include "cdm/ServerAddress.h"
@@ -11,9 +14,12 @@
 #include "hol/base/system/Mutex.h"
 #include "hol/base/system/Runnable.h"
 #include "hol/base/system/Thread.h"
+#include "wire/FastMessageInfo.h"
+#include "wire/PlayerLevelInfo.h"
 
 #include <atomic>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <mutex>
 
@@ -102,6 +108,12 @@ public:
     CDispatcher& gameDispatcher() { return *m_gameDispatcher; }
     CGameServers& gameServers() { return m_gameServers; }
     CServers& servers() { return m_servers; }
+    const CCurrencies& currencies() const { return m_currencies; }
+    const CCurrencyExchangeRates& exchangeRates() const { return m_exchangeRates; }
+    const CCountries& countries() const { return m_countries; }
+    // Copies of the tables the lobby sends whole.
+    std::map<uint32_t, CPlayerLevelInfo> playerLevels();
+    std::map<uint32_t, CFastMessageInfo> fastMessages();
     // The greeting every new connection sends first (the caller owns it).
     CMessage* makeClientVersion();
 
@@ -167,6 +179,12 @@ public:
     void onGameAuthState(CServerCB& server, CMessage& message);
     void onChangePasswordResponse(CServerCB& server, CMessage& request, CMessage& answer,
                                   const void* requester);
+    // Lists the lobby sends whole.
+    void onCurrencyList(CServerCB& server, CMessage& message);
+    void onCurrencyExchangeRateList(CServerCB& server, CMessage& message);
+    void onCountries(CServerCB& server, CMessage& message);
+    void onPlayerLevels(CServerCB& server, CMessage& message);
+    void onFastMessages(CServerCB& server, CMessage& message);
     // Ends the lobby session locally; with the lists also the per-session
     // state of the lobby.
     void resetSession();
@@ -229,6 +247,14 @@ private:
     std::atomic<int32_t> m_displayMoneyType{'_'};
     std::atomic<bool> m_clientPingEnabled{false};
     CConnectionIndicator m_connectionIndicator;
+    CCurrencies m_currencies;
+    CCurrencyExchangeRates m_exchangeRates;
+    // Installed as the program's money source while no other is.
+    std::shared_ptr<CCClientDataModelCurrencySource> m_currencySource;
+    CCountries m_countries;
+    // Guarded by m_mutex.
+    std::map<uint32_t, CPlayerLevelInfo> m_playerLevels;
+    std::map<uint32_t, CFastMessageInfo> m_fastMessages;
     const hol::base::CStringUtf8 m_clientCertificate;
     const hol::base::CStringUtf8 m_caCertificate;
 };

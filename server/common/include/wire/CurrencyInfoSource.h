@@ -34,6 +34,9 @@ public:
     // Installs the source only when none is installed yet.
     void setSource(std::shared_ptr<ICurrencyInfoSource> source);
     void reset();
+    // Removes the source only while it is the one given, so an owner going
+    // away never takes another owner's source with it.
+    void resetIf(const ICurrencyInfoSource* source);
     bool hasSource() const;
 
     // Forward to the installed source; false when none is installed.

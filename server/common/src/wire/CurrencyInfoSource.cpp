@@ -16,6 +16,15 @@ void CCurrencyInfoSourceHolder::reset()
     std::atomic_store(&m_source, std::shared_ptr<ICurrencyInfoSource>());
 }
 
+void CCurrencyInfoSourceHolder::resetIf(const ICurrencyInfoSource* source)
+{
+    std::shared_ptr<ICurrencyInfoSource> installed = std::atomic_load(&m_source);
+    if (installed.get() == source)
+    {
+        std::atomic_compare_exchange_strong(&m_source, &installed, std::shared_ptr<ICurrencyInfoSource>());
+    }
+}
+
 bool CCurrencyInfoSourceHolder::hasSource() const
 {
     return std::atomic_load(&m_source) != nullptr;

@@ -1,0 +1,98 @@
+// The handlers of the lists the lobby sends whole: currencies, exchange
+// rates, countries, player levels and quick chat messages.
+#include "cdm/ClientDataModel.h"
+#include "cdm/Translator.h"
+#include "serializer/Message.h"
+#include "serializer/Serializer.h"
+#include "serializer/VecHolder.h"
+#include "valuetext/ValueTextConverters.h"
+
+#include <vector>
+
+namespace Zavez::cdm
+{
+
+using hol::base::CStringUtf8;
+
+namespace
+{
+
+template <class Record> const std::vector<Record>& records(CMessage& message, const char* field)
+{
+    return message.getHolder<CVecHolder<Record, CSerializer<ISerializable>>>(field).elements();
+}
+
+void raise(CNotificationQueue& queue, NotificationType kind)
+{
+    queue.push(new CNotification(kind));
+}
+
+} // namespace
+
+void CClientDataModel::onCurrencyList(CServerCB&, CMessage& message)
+{
+    std::vector<CValueTextConverter::Item> items;
+    for (const CCurrencyInfo& currency : records<CCurrencyInfo>(message, "currencies"))
+    {
+        m_currencies.updateCurrency(currency);
+        items.emplace_back(currency.mt, currency.alias, currency.name, currency.format);
+    }
+    // A currency the lobby lists as 'T' keeps its own texts: the later item
+    // of a value already present is skipped.
+    items.emplace_back('T', CStringUtf8("mt.tour"), translate(CStringUtf8("enum.mt.tour")),
+                       CStringUtf8("%1"));
+    moneyTypeConverter.setItemsFromVector(items);
+    raise(m_notifications, ntCurrenciesUpdate);
+}
+
+void CClientDataModel::onCurrencyExchangeRateList(CServerCB&, CMessage& message)
+{
+    for (const CCurrencyExchangeRateInfo& rate :
+         records<CCurrencyExchangeRateInfo>(message, "currencyExchangeRates"))
+    {
+        m_exchangeRates.setExchangeRate(rate);
+    }
+    raise(m_notifications, ntCurrencyExchangeRatesUpdate);
+}
+
+void CClientDataModel::onCountries(CServerCB&, CMessage& message)
+{
+    m_countries.setCountries(records<CCountryInfo>(message, "countries"));
+    raise(m_notifications, ntCountryListUpdated);
+}
+
+void CClientDataModel::onPlayerLevels(CServerCB&, CMessage& message)
+{
+    const std::vector<CPlayerLevelInfo>& levels = records<CPlayerLevelInfo>(message, "levels");
+    hol::base::system::CMutexLocker lock(m_mutex);
+    m_playerLevels.clear();
+    for (const CPlayerLevelInfo& level : levels)
+    {
+        m_playerLevels[level.id] = level;
+    }
+}
+
+void CClientDataModel::onFastMessages(CServerCB&, CMessage& message)
+{
+    const std::vector<CFastMessageInfo>& messages = records<CFastMessageInfo>(message, "messages");
+    hol::base::system::CMutexLocker lock(m_mutex);
+    m_fastMessages.clear();
+    for (const CFastMessageInfo& fastMessage : messages)
+    {
+        m_fastMessages[fastMessage.id] = fastMessage;
+    }
+}
+
+std::map<uint32_t, CPlayerLevelInfo> CClientDataModel::playerLevels()
+{
+    hol::base::system::CMutexLocker lock(m_mutex);
+    return m_playerLevels;
+}
+
+std::map<uint32_t, CFastMessageInfo> CClientDataModel::fastMessages()
+{
+    hol::base::system::CMutexLocker lock(m_mutex);
+    return m_fastMessages;
+}
+
+} // namespace Zavez::cdm

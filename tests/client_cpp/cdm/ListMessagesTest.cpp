@@ -1,0 +1,210 @@
+#include "ModelHarness.h"
+
+#include "cdm/ClientDataModel.h"
+#include "logic/Money.h"
+#include "serializer/Message.h"
+#include "serializer/Serializer.h"
+#include "serializer/VecHolder.h"
+#include "valuetext/ValueTextConverters.h"
+#include "wire/CurrencyInfoSource.h"
+
+#include "support/RoomServer.h"
+#include "support/TestPki.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using hol::base::CStringUtf8;
+using Zavez::CCountryInfo;
+using Zavez::CCurrencyExchangeRateInfo;
+using Zavez::CCurrencyInfo;
+using Zavez::CFastMessageInfo;
+using Zavez::CPlayerLevelInfo;
+using Zavez::cdm::CClientDataModel;
+using Zavez::cdm::CServerAddress;
+using namespace zavez::test;
+
+namespace
+{
+constexpr int32_t kCurrencyList = 444;
+constexpr int32_t kCurrencyExchangeRateList = 447;
+constexpr int32_t kCountries = 475;
+constexpr int32_t kPlayerLevels = 557;
+constexpr int32_t kFastMessages = 649;
+constexpr int32_t kLobbyState = 52;
+
+template <class Record> std::vector<Record>& records(Zavez::CMessage& message, const char* field)
+{
+    return message.getHolder<Zavez::CVecHolder<Record, Zavez::CSerializer<Zavez::ISerializable>>>(field)
+        .elements();
+}
+
+CCurrencyInfo currency(uint32_t id, int mt, const char* iso, const char* alias, const char* name)
+{
+    CCurrencyInfo info;
+    info.id = id;
+    info.mt = mt;
+    info.isoCode = CStringUtf8(iso);
+    info.alias = CStringUtf8(alias);
+    info.name = CStringUtf8(name);
+    info.format = CStringUtf8("$%1");
+    info.flags = 1u << CCurrencyInfo::ActiveFlag;
+    info.prec = 2;
+    info.precShow = 2;
+    return info;
+}
+
+// A model connected to a loopback lobby that sends it whole lists.
+struct ListMessagesTest : ::testing::Test
+{
+    CLoopbackRoom room;
+    CNotificationCollector collector;
+    CClientDataModel model{CStringUtf8(testPki().client.combined.c_str()),
+                           CStringUtf8(testPki().ca.certificate.c_str())};
+
+    void SetUp() override
+    {
+        collector.attach(model);
+        model.setLobbyServer(CServerAddress("127.0.0.1", static_cast<uint32_t>(room.lobby.port())));
+        ASSERT_NE(collector.waitForMessage(3), nullptr);
+    }
+
+    void TearDown() override { model.setExternalWorker(nullptr); }
+
+    // Sends the list and waits until the model has handled it.
+    void send(MessagePtr message)
+    {
+        const size_t from = collector.size();
+        room.lobby.push(std::move(message));
+        room.lobby.push(CRoomServer::create(kLobbyState));
+        ASSERT_NE(collector.waitForMessage(kLobbyState, from), nullptr);
+    }
+
+    size_t count(uint32_t kind)
+    {
+        size_t seen = 0;
+        for (const NotificationPtr& notification : collector.seen())
+        {
+            seen += notification->kind == kind ? 1 : 0;
+        }
+        return seen;
+    }
+};
+
+TEST_F(ListMessagesTest, CurrencyListFillsTheCacheAndTheMoneyTypeTexts)
+{
+    MessagePtr list = CRoomServer::create(kCurrencyList);
+    records<CCurrencyInfo>(*list, "currencies") = {
+        currency(1, 'R', "R", "mt.dollars", "Dollars"),
+        currency(2, 'E', "EUR", "mt.euros", "Euros"),
+        currency(3, 'R', "CAD", "mt.loonies", "Loonies"),
+    };
+    send(std::move(list));
+
+    EXPECT_EQ(count(Zavez::cdm::ntCurrenciesUpdate), 1u);
+    EXPECT_EQ(model.currencies().getCurrencyIdByIsoCode(CStringUtf8("usd")), 1u);
+    EXPECT_EQ(model.currencies().getCurrencyIdByIsoCode(CStringUtf8("cad")), 3u);
+    EXPECT_EQ(model.currencies().getCurrencyIdByMoneyType('E'), 2u);
+
+    // Two currencies of one money type: the first one's texts; 'T' added.
+    const auto dollars = Zavez::moneyTypeConverter.getItem('R');
+    EXPECT_STREQ(dollars.key.c_str(), "mt.dollars");
+    EXPECT_STREQ(dollars.text.c_str(), "Dollars");
+    EXPECT_STREQ(dollars.format.c_str(), "$%1");
+    EXPECT_STREQ(Zavez::moneyTypeConverter.getItem('T').key.c_str(), "mt.tour");
+    EXPECT_STREQ(Zavez::moneyTypeConverter.getItem('T').text.c_str(), "enum.mt.tour")
+        << "a key is its own text while no dictionary is bound";
+    EXPECT_STREQ(Zavez::moneyTypeConverter.getItem('X').key.c_str(), "default") << "only the listed ones";
+
+    // Money texts of the whole program now read the model's caches.
+    EXPECT_STREQ(Zavez::fundsToString(250, 'E').c_str(), "$2.50");
+
+    // A later list naming 'T' keeps that currency's texts for 'T'.
+    MessagePtr second = CRoomServer::create(kCurrencyList);
+    records<CCurrencyInfo>(*second, "currencies") = {currency(9, 'T', "TCH", "mt.chips", "Chips")};
+    send(std::move(second));
+    EXPECT_STREQ(Zavez::moneyTypeConverter.getItem('T').key.c_str(), "mt.chips");
+    EXPECT_EQ(model.currencies().getCurrencyIdByMoneyType('E'), 2u) << "left out of a list: still cached";
+}
+
+TEST_F(ListMessagesTest, ExchangeRatesAndCountries)
+{
+    MessagePtr rates = CRoomServer::create(kCurrencyExchangeRateList);
+    CCurrencyExchangeRateInfo rate;
+    rate.cf = 1;
+    rate.ct = 2;
+    rate.er = 92000;
+    records<CCurrencyExchangeRateInfo>(*rates, "currencyExchangeRates") = {rate};
+    send(std::move(rates));
+    EXPECT_EQ(count(Zavez::cdm::ntCurrencyExchangeRatesUpdate), 1u);
+    Zavez::cdm::CCurrencyExchangeRateInfoEx found;
+    ASSERT_TRUE(model.exchangeRates().getExchangeRate(1, 2, found));
+    EXPECT_STREQ(found.getRateText().c_str(), "0.92000");
+
+    MessagePtr countries = CRoomServer::create(kCountries);
+    CCountryInfo germany;
+    germany.id = 49;
+    germany.isoCode = CStringUtf8("de");
+    germany.name = CStringUtf8("Germany");
+    records<CCountryInfo>(*countries, "countries") = {germany};
+    send(std::move(countries));
+    EXPECT_EQ(count(Zavez::cdm::ntCountryListUpdated), 1u);
+    EXPECT_EQ(model.countries().getCountryInfoByCode(CStringUtf8("DE")).id, 49u);
+}
+
+TEST_F(ListMessagesTest, PlayerLevelsAndQuickMessagesAreReplacedWhole)
+{
+    const auto level = [](uint32_t id, const char* name)
+    {
+        CPlayerLevelInfo info;
+        info.id = id;
+        info.name = CStringUtf8(name);
+        return info;
+    };
+    const auto quick = [](uint32_t id, const char* name)
+    {
+        CFastMessageInfo info;
+        info.id = id;
+        info.message_name = CStringUtf8(name);
+        return info;
+    };
+    MessagePtr levels = CRoomServer::create(kPlayerLevels);
+    records<CPlayerLevelInfo>(*levels, "levels") = {level(1, "Bronze"), level(2, "Silver"), level(1, "Gold")};
+    send(std::move(levels));
+    MessagePtr messages = CRoomServer::create(kFastMessages);
+    records<CFastMessageInfo>(*messages, "messages") = {quick(7, "gl"), quick(8, "ty")};
+    send(std::move(messages));
+
+    auto stored = model.playerLevels();
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_STREQ(stored[1].name.c_str(), "Gold") << "a later record of the same id wins";
+    EXPECT_EQ(model.fastMessages().size(), 2u);
+
+    MessagePtr fewer = CRoomServer::create(kPlayerLevels);
+    records<CPlayerLevelInfo>(*fewer, "levels") = {level(3, "Diamond")};
+    send(std::move(fewer));
+    stored = model.playerLevels();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_STREQ(stored[3].name.c_str(), "Diamond");
+}
+
+TEST(ListMessagesSourceTest, TheModelInstallsItsCurrencySourceForItsLifetime)
+{
+    Zavez::currencyInfoSourceHolder().reset();
+    {
+        CClientDataModel model{CStringUtf8(), CStringUtf8()};
+        EXPECT_TRUE(Zavez::currencyInfoSourceHolder().hasSource());
+        CCurrencyInfo chips;
+        EXPECT_TRUE(Zavez::currencyInfoSourceHolder().getCurrencyInfo(chips, 'T'))
+            << "known without the caches";
+        {
+            CClientDataModel second{CStringUtf8(), CStringUtf8()};
+        }
+        EXPECT_TRUE(Zavez::currencyInfoSourceHolder().hasSource()) << "a second model leaves the first one's";
+    }
+    EXPECT_FALSE(Zavez::currencyInfoSourceHolder().hasSource());
+}
+
+} // namespace
