@@ -28,16 +28,11 @@ hol::base::CStringUtf8 rankNamePlural(int32_t rank);
 int32_t rankFromSymbol(const hol::base::CStringUtf8& symbol);
 int32_t suitFromSymbol(const hol::base::CStringUtf8& symbol);
 
-// "2c;Kd;Joker;##".
-hol::base::CStringUtf8 cardsToString(const std::vector<int32_t>& cards);
 // Clears the set and reads a card-list text into it; throws
 // hol::base::ELogicError "Decode card name error" for a piece that is no card
 // (the cards before it stay).
 void cardsSetFromString(const hol::base::CStringUtf8& text, CCardsSet& set);
 
-// "0;51;13" and, for a set with groups, "-1-2" per group size.
-hol::base::CStringUtf8 cardsToDbString(const std::vector<int32_t>& cards);
-hol::base::CStringUtf8 cardsSetToDbString(const CCardsSet& set);
 // Never throws: stops at the first text that does not fit.
 void cardsSetFromDbString(const hol::base::CStringUtf8& text, CCardsSet& set);
 

@@ -125,5 +125,11 @@ hol::base::CStringUtf8 cardsSetToString(const CCardsSet& set);
 hol::base::CStringUtf8 cardsAsStringNoNLS(const std::vector<int32_t>& cards);
 // "[2c 2d]".
 hol::base::CStringUtf8 cardsAsBracketString(const std::vector<int32_t>& cards);
+// "2c;Kd;Joker;##" (cardsSetFromString reads it back).
+hol::base::CStringUtf8 cardsToString(const std::vector<int32_t>& cards);
+// "0;51;13" and, for a set with groups, "-1-2" per group size (the storage
+// text; cardsSetFromDbString reads it back).
+hol::base::CStringUtf8 cardsToDbString(const std::vector<int32_t>& cards);
+hol::base::CStringUtf8 cardsSetToDbString(const CCardsSet& set);
 
 } // namespace Zavez

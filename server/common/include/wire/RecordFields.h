@@ -37,6 +37,7 @@
 // stream in error before anything is allocated, and reading stops at the
 // first element that fails.
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -148,8 +149,19 @@ template <class W> struct CFixedForm
     {
         W wire{};
         CSerializer<W>::read(stream, wire);
-        if (!stream.hasError())
-            value = static_cast<T>(wire);
+        if (stream.hasError())
+            return;
+        if constexpr (std::is_floating_point_v<T> && sizeof(T) < sizeof(W))
+        {
+            // A float member sent as a double: narrowing a finite value
+            // beyond the float range is undefined, so it becomes infinite.
+            if (std::isfinite(wire) && std::fabs(wire) > std::numeric_limits<T>::max())
+            {
+                value = std::copysign(std::numeric_limits<T>::infinity(), static_cast<T>(wire < 0 ? -1 : 1));
+                return;
+            }
+        }
+        value = static_cast<T>(wire);
     }
     template <class T> static uint64_t size(const T&, uint32_t) { return sizeof(W); }
 };

@@ -96,18 +96,6 @@ int32_t suitFromSymbol(const CStringUtf8& symbol)
     return suitOfBytes(std::string(symbol.begin(), symbol.end()));
 }
 
-CStringUtf8 cardsToString(const std::vector<int32_t>& cards)
-{
-    CStringUtf8 text;
-    for (size_t i = 0; i < cards.size(); ++i)
-    {
-        if (i != 0)
-            text.append(";");
-        text += cardToString(cards[i], false);
-    }
-    return text;
-}
-
 void cardsSetFromString(const CStringUtf8& text, CCardsSet& set)
 {
     set.clear();
@@ -139,29 +127,6 @@ void cardsSetFromString(const CStringUtf8& text, CCardsSet& set)
             break;
         piece = stop + 1;
     }
-}
-
-CStringUtf8 cardsToDbString(const std::vector<int32_t>& cards)
-{
-    CStringUtf8 text;
-    for (size_t i = 0; i < cards.size(); ++i)
-    {
-        if (i != 0)
-            text.append(";");
-        text += CStringUtf8::fromInt32(cards[i]);
-    }
-    return text;
-}
-
-CStringUtf8 cardsSetToDbString(const CCardsSet& set)
-{
-    CStringUtf8 text = cardsToDbString(set.cards());
-    for (uint64_t size : set.groups())
-    {
-        text.append("-");
-        text += CStringUtf8::fromUInt64(size);
-    }
-    return text;
 }
 
 void cardsSetFromDbString(const CStringUtf8& text, CCardsSet& set)

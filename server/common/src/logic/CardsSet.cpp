@@ -502,4 +502,39 @@ CStringUtf8 cardsAsBracketString(const std::vector<int32_t>& cards)
     return CStringUtf8(text.c_str());
 }
 
+CStringUtf8 cardsToString(const std::vector<int32_t>& cards)
+{
+    CStringUtf8 text;
+    for (size_t i = 0; i < cards.size(); ++i)
+    {
+        if (i != 0)
+            text.append(";");
+        text += cardToString(cards[i], false);
+    }
+    return text;
+}
+
+CStringUtf8 cardsToDbString(const std::vector<int32_t>& cards)
+{
+    CStringUtf8 text;
+    for (size_t i = 0; i < cards.size(); ++i)
+    {
+        if (i != 0)
+            text.append(";");
+        text += CStringUtf8::fromInt32(cards[i]);
+    }
+    return text;
+}
+
+CStringUtf8 cardsSetToDbString(const CCardsSet& set)
+{
+    CStringUtf8 text = cardsToDbString(set.cards());
+    for (uint64_t size : set.groups())
+    {
+        text.append("-");
+        text += CStringUtf8::fromUInt64(size);
+    }
+    return text;
+}
+
 } // namespace Zavez

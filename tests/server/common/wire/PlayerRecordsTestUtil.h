@@ -10,9 +10,11 @@
 #include <gtest/gtest.h>
 
 #include "RecordHarness.h"
+#include "hol/base/Exception.h"
 #include "hol/base/StringUtf8.h"
 #include "logic/CardsSet.h"
 #include "serializer/InStream.h"
+#include "serializer/OutStream.h"
 
 namespace Zavez
 {
@@ -106,6 +108,21 @@ template <class R> R readBack(const std::string& bytes, uint32_t version, R targ
     EXPECT_FALSE(in.hasError());
     EXPECT_EQ(in.remaining(), 0u);
     return target;
+}
+
+// Writing the record throws hol::base::ELogicError with this message.
+inline void expectWriteRefused(const ISerializable& record, const char* message, uint32_t version = 235)
+{
+    COutStream out(version);
+    try
+    {
+        record.write(out);
+        ADD_FAILURE() << "written: " << message;
+    }
+    catch (const hol::base::ELogicError& error)
+    {
+        EXPECT_STREQ(error.what(), message);
+    }
 }
 
 // True when reading fails: stream error or exception.

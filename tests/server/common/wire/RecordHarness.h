@@ -133,6 +133,14 @@ private:
         else
             fillRandomRecord(value, m_random);
     }
+    // A field in a form of the record's own is filled by a
+    // fillRandomForm(T&, F, Random&) that the test provides, found by
+    // argument-dependent lookup.
+    template <class T, class F>
+    auto fill(T& value, F form) -> decltype(fillRandomForm(value, form, std::declval<Random&>()), void())
+    {
+        fillRandomForm(value, form, m_random);
+    }
     template <class T, class C, class E> void fill(std::vector<T>& value, CVectorForm<C, E>)
     {
         value.assign(static_cast<size_t>(below(5)), T());

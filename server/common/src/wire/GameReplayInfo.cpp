@@ -1,8 +1,0 @@
-#include "wire/GameReplayInfo.h"
-
-namespace Zavez
-{
-
-CGameReplayInfo::CGameReplayInfo() : CPlaceholderRecord("CGameReplayInfo") {}
-
-} // namespace Zavez
