@@ -1,9 +1,12 @@
-#include "cdm/PlayNow.h"
+#include "cdm/MoneyQueries.h"
 #include "cdm/Currencies.h"
 #include "cdm/CurrencySource.h"
+#include "cdm/PlayNow.h"
 #include "cdm/Translator.h"
 
+#include "logic/GameParameters.h"
 #include "logic/Money.h"
+#include "wire/TableInfoPermanent.h"
 
 #include <gtest/gtest.h>
 
@@ -23,29 +26,36 @@ using Zavez::cdm::SPlayNowCriteria;
 namespace
 {
 
-CCurrencyInfo currency(uint32_t id, int mt, const char* iso)
+constexpr uint32_t kReal = 1u << CCurrencyInfo::RealMoneyType;
+
+CCurrencyInfo currency(uint32_t id, int mt, const char* iso, uint32_t flags, const char* format,
+                       const char* name)
 {
     CCurrencyInfo info;
     info.id = id;
     info.mt = mt;
     info.isoCode = CStringUtf8(iso);
-    info.flags = 1u << CCurrencyInfo::ActiveFlag;
+    info.flags = (1u << CCurrencyInfo::ActiveFlag) | flags;
+    info.format = CStringUtf8(format);
+    info.name = CStringUtf8(name);
+    info.fullName = *name == '\0' ? CStringUtf8() : CStringUtf8(name) + CStringUtf8(" in full");
     info.prec = 2;
     info.precShow = 2;
     return info;
 }
 
-// Real money 'R' (id 1), euros 'E' (id 2) and play money 'P' (id 3), with
+// Real money 'R' (id 1) and euros 'E' (id 2), both real money, and play
+// money 'P' (id 3) without a name, with
 // one rate: a euro is worth 1.2 of 'R'. The caches answer the program's
 // money texts and conversions while the fixture lives.
-class PlayNowTest : public ::testing::Test
+class MoneyTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        m_currencies.updateCurrency(currency(1, 'R', "USD"));
-        m_currencies.updateCurrency(currency(2, 'E', "EUR"));
-        m_currencies.updateCurrency(currency(3, 'P', "PLAY"));
+        m_currencies.updateCurrency(currency(1, 'R', "USD", kReal, "$%1", "Dollar"));
+        m_currencies.updateCurrency(currency(2, 'E', "EUR", kReal, "%1 EUR", "Euro"));
+        m_currencies.updateCurrency(currency(3, 'P', "PLAY", 0, "%1", ""));
         CCurrencyExchangeRateInfo rate;
         rate.cf = 2;
         rate.ct = 1;
@@ -142,7 +152,7 @@ TEST(PlayNowTextTest, CriteriaPiecesInTheirOrderAndOnlyUnderTheirConditions)
     }
 }
 
-TEST_F(PlayNowTest, NoMoneyTypeAsksForPlayMoneyWhenTheRoomHasIt)
+TEST_F(MoneyTest, NoMoneyTypeAsksForPlayMoneyWhenTheRoomHasIt)
 {
     EXPECT_EQ(Zavez::cdm::playNowMoneyType('_', m_currencies), 'P');
     EXPECT_EQ(Zavez::cdm::playNowMoneyType('R', m_currencies), 'R');
@@ -150,7 +160,7 @@ TEST_F(PlayNowTest, NoMoneyTypeAsksForPlayMoneyWhenTheRoomHasIt)
     EXPECT_EQ(Zavez::cdm::playNowMoneyType('_', empty), '_');
 }
 
-TEST_F(PlayNowTest, PlayerCashAddsTheOwnCurrencyConverted)
+TEST_F(MoneyTest, PlayerCashAddsTheOwnCurrencyConverted)
 {
     struct Case
     {
@@ -181,7 +191,7 @@ TEST_F(PlayNowTest, PlayerCashAddsTheOwnCurrencyConverted)
     }
 }
 
-TEST_F(PlayNowTest, CurrencySourceAnswersFromTheCaches)
+TEST_F(MoneyTest, CurrencySourceAnswersFromTheCaches)
 {
     CCurrencyInfo info;
     EXPECT_TRUE(currencyInfoSourceHolder().getCurrencyInfo(info, 'E'));
@@ -194,10 +204,10 @@ TEST_F(PlayNowTest, CurrencySourceAnswersFromTheCaches)
     EXPECT_EQ(rate.er, 7);
     EXPECT_TRUE(currencyInfoSourceHolder().getExchangeRate(rate, 'E', 'R'));
     EXPECT_EQ(rate.er, 120000);
-    EXPECT_STREQ(Zavez::fundsToString(250, 'E', false).c_str(), "2.50");
+    EXPECT_STREQ(Zavez::fundsToString(250, 'E').c_str(), "2.50 EUR");
 }
 
-TEST_F(PlayNowTest, TournamentChipsNeedNoCacheAndGroupDigitsOnlyWhenConfigured)
+TEST_F(MoneyTest, TournamentChipsNeedNoCacheAndGroupDigitsOnlyWhenConfigured)
 {
     struct CTranslator : Zavez::cdm::ITranslator
     {
@@ -222,6 +232,127 @@ TEST_F(PlayNowTest, TournamentChipsNeedNoCacheAndGroupDigitsOnlyWhenConfigured)
     group = true;
     ASSERT_TRUE(source.getCurrencyInfo(info, 'T', CStringUtf8(), CStringUtf8()));
     EXPECT_STREQ(info.formatAmount(1234567, true, true, false).c_str(), "1'234'567");
+}
+
+using Balances = std::map<int32_t, int64_t>;
+
+Zavez::cdm::SPlayerMoney player(uint32_t preferred, const Balances& balances)
+{
+    Zavez::cdm::SPlayerMoney money;
+    money.preferredCurrencyId = preferred;
+    money.balanceOf = [balances](int32_t moneyType)
+    {
+        const auto found = balances.find(moneyType);
+        return found == balances.end() ? int64_t{0} : found->second;
+    };
+    return money;
+}
+
+TEST_F(MoneyTest, BuyInConversionOnlyWhenTheOwnCurrencyMustPay)
+{
+    struct Case
+    {
+        const char* what;
+        int32_t moneyType;
+        uint32_t preferred;
+        Balances balances;
+        int64_t needed;
+        bool converts;
+    };
+    const Case cases[] = {
+        {"buy-in in the own currency", 'E', 2, {}, 1000, false},
+        {"no own currency", 'R', 0, {}, 1000, false},
+        {"buy-in currency not cached", 'Q', 2, {}, 1000, false},
+        {"balance covers buy-in and fee exactly", 'R', 2, {{'R', 1000}}, 1000, false},
+        {"one minor unit short", 'R', 2, {{'R', 999}}, 1000, true},
+        {"no rate from R to euros", 'E', 1, {}, 10, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        Zavez::cdm::CCurrencyExchangeRateInfoEx rate;
+        rate.er = 7;
+        EXPECT_EQ(Zavez::cdm::conversionRateForBuyIn(m_currencies, m_rates, player(c.preferred, c.balances),
+                                                     c.moneyType, c.needed, rate),
+                  c.converts);
+        EXPECT_EQ(rate.er, c.converts ? 120000 : 7);
+    }
+}
+
+TEST_F(MoneyTest, RealMoneyBalanceText)
+{
+    struct Case
+    {
+        uint32_t preferred;
+        Balances balances;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, {{'R', 1050}, {'E', 500}, {'P', 900}}, "$10.50, 5 EUR"},
+        {0, {{'E', 500}, {'R', -5}}, "5 EUR"},
+        {2, {{'E', -300}}, "-3 EUR"},
+        {2, {}, "0 EUR"},
+        {0, {{'P', 900}}, "$0"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        EXPECT_STREQ(Zavez::cdm::realMoneyBalanceText(m_currencies, player(c.preferred, c.balances)).c_str(),
+                     c.text);
+    }
+}
+
+TEST_F(MoneyTest, UserCurrencyAndRealMoneyGroupName)
+{
+    EXPECT_EQ(Zavez::cdm::userCurrencyId(m_currencies, false, 2), 0u) << "not logged in";
+    EXPECT_EQ(Zavez::cdm::userCurrencyId(m_currencies, true, 0), 0u);
+    EXPECT_EQ(Zavez::cdm::userCurrencyId(m_currencies, true, 9), 0u) << "not cached";
+    EXPECT_EQ(Zavez::cdm::userCurrencyId(m_currencies, true, 2), 2u);
+
+    struct Case
+    {
+        const char* what;
+        Balances balances;
+        uint32_t userCurrency;
+        bool fullName;
+        bool usePlayerCurrency;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"own currency, full name", {}, 2, true, true, "Euro in full money"},
+        {"own currency, short name", {}, 1, false, true, "Dollar money"},
+        {"no own currency", {{'E', 5}}, 0, false, true, "fallback"},
+        {"own currency without a name", {}, 3, false, true, "fallback"},
+        {"the one real currency holding money", {{'E', 5}, {'P', 5}}, 0, false, false, "Euro money"},
+        {"two real currencies holding money", {{'E', 5}, {'R', 5}}, 2, false, false, "fallback"},
+        {"no real money", {{'P', 5}}, 2, false, false, "fallback"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        EXPECT_STREQ(Zavez::cdm::realMoneyTypeGroupName(m_currencies, player(0, c.balances), c.userCurrency,
+                                                        c.fullName, c.usePlayerCurrency,
+                                                        CStringUtf8(" money"), CStringUtf8("fallback"))
+                         .c_str(),
+                     c.name);
+    }
+}
+
+TEST_F(MoneyTest, DisplayCurrencyAndBigBlindDisplay)
+{
+    CCurrencyInfo fallback;
+    fallback.name = CStringUtf8("fallback");
+    EXPECT_STREQ(Zavez::cdm::displayCurrencyInfo(m_currencies, '_', fallback).name.c_str(), "fallback");
+    EXPECT_STREQ(Zavez::cdm::displayCurrencyInfo(m_currencies, 'Q', fallback).name.c_str(), "fallback");
+    EXPECT_STREQ(Zavez::cdm::displayCurrencyInfo(m_currencies, 'E', fallback).name.c_str(), "Euro");
+
+    Zavez::CTableInfoPermanent table;
+    table.MT = 'Q';
+    for (int32_t gameType : {'H', 'I'})
+    {
+        EXPECT_TRUE(Zavez::cdm::isBigBlindDisplayAllowed(m_currencies, table,
+                                                         Zavez::CGameParameters::makeDefault(gameType)));
+    }
 }
 
 } // namespace
