@@ -17,7 +17,7 @@ void CHandHistoryRec::CCardCodesForm::write(COutStream& stream, const CCardsSet&
 
 void CHandHistoryRec::CCardCodesForm::read(CInStream& stream, CCardsSet& set)
 {
-    std::vector<int32_t> codes = set.cards();
+    std::vector<int32_t> codes;
     CCodesForm::read(stream, codes);
     if (stream.hasError())
         return;
