@@ -84,7 +84,7 @@ const CStringUtf8 kUnknownException(" Unknown exception caught.");
 
 CClientDataModel::CClientDataModel(const CServerAddress& lobby, const CStringUtf8& clientCertificate,
                                    const CStringUtf8& caCertificate)
-    : m_thread(this), m_lobbyServer(this, "lobby"), m_gameServers(this),
+    : m_thread(this), m_lobbyServer(this, "lobby"), m_gameServers(this), m_tables(this),
       m_clientCertificate(clientCertificate), m_caCertificate(caCertificate)
 {
     construct();
@@ -93,7 +93,7 @@ CClientDataModel::CClientDataModel(const CServerAddress& lobby, const CStringUtf
 }
 
 CClientDataModel::CClientDataModel(const CStringUtf8& clientCertificate, const CStringUtf8& caCertificate)
-    : m_thread(this), m_lobbyServer(this, "lobby"), m_gameServers(this),
+    : m_thread(this), m_lobbyServer(this, "lobby"), m_gameServers(this), m_tables(this),
       m_clientCertificate(clientCertificate), m_caCertificate(caCertificate)
 {
     construct();
@@ -107,6 +107,14 @@ void CClientDataModel::construct()
     m_lobbyDispatcher = std::make_unique<CDispatcher>(this);
     m_gameDispatcher = std::make_unique<CDispatcher>(this);
     registerHandlers();
+    // The game-server set finds a table's or a tournament's server from
+    // what the caches hold.
+    m_gameServers.setTableLookup(
+        [this](uint32_t tableId)
+        {
+            const CTableInfo table = m_tables.getTableInfo(tableId);
+            return CHostedObject{table.tableId, table.tour, table.gameServerId};
+        });
     setClientPingInterval(m_clientPingInterval.load());
     m_currencySource = std::make_shared<CCClientDataModelCurrencySource>(m_currencies, m_exchangeRates,
                                                                          [] { return false; });
@@ -118,6 +126,7 @@ CClientDataModel::~CClientDataModel()
     m_stopRequested.store(true);
     if (m_thread.isStarted())
         m_thread.join();
+    m_tables.releaseAllTableServers();
     m_lobbyDispatcher->clear();
     m_gameDispatcher->clear();
     m_gameServers.destroyAll();

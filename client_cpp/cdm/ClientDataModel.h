@@ -10,6 +10,7 @@
 #include "cdm/ServerCB.h"
 #include "cdm/ServerList.h"
 #include "cdm/Servers.h"
+#include "cdm/Tables.h"
 #include "hol/base/StringUtf8.h"
 #include "hol/base/system/Mutex.h"
 #include "hol/base/system/Runnable.h"
@@ -114,6 +115,7 @@ public:
     // Copies of the tables the lobby sends whole.
     std::map<uint32_t, CPlayerLevelInfo> playerLevels();
     std::map<uint32_t, CFastMessageInfo> fastMessages();
+    CTables& tables() { return m_tables; }
     // The greeting every new connection sends first (the caller owns it).
     CMessage* makeClientVersion();
 
@@ -255,6 +257,9 @@ private:
     // Guarded by m_mutex.
     std::map<uint32_t, CPlayerLevelInfo> m_playerLevels;
     std::map<uint32_t, CFastMessageInfo> m_fastMessages;
+    // The caches, which hold references to game-server blocks: released in
+    // the destructor before the blocks go.
+    CTables m_tables;
     const hol::base::CStringUtf8 m_clientCertificate;
     const hol::base::CStringUtf8 m_caCertificate;
 };

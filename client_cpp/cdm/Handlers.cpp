@@ -94,6 +94,7 @@ void CClientDataModel::onLobbyConnectionClosed(CServerCB&, CMessage&)
 {
     m_connectionIndicator.onConnectionClosed();
     resetSessionAndLists();
+    m_tables.resetTableStates();
 }
 
 void CClientDataModel::onGameConnectionClosed(CServerCB&, CMessage&)

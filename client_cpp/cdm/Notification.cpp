@@ -161,6 +161,14 @@ void CNotificationQueue::push(CNotification* notification)
     m_items.push_back(notification);
 }
 
+void CNotificationQueue::pushNew(NotificationType kind)
+{
+    auto notification = std::make_unique<CNotification>(kind);
+    push(notification.get());
+    // The queue owns it only once push has returned.
+    notification.release();
+}
+
 CNotification* CNotificationQueue::pop()
 {
     hol::base::system::CMutexLocker lock(m_mutex);

@@ -85,6 +85,8 @@ public:
     // list entry cannot be had the exception leaves and the caller still
     // owns it. A null pointer is ignored.
     void push(CNotification* notification);
+    // Pushes a new notification of the kind, without parameters.
+    void pushNew(NotificationType kind);
     // The oldest notification, now owned by the caller; null when empty.
     CNotification* pop();
 

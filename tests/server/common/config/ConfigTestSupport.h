@@ -4,6 +4,7 @@
 #include "hol/base/StringUtf8.h"
 #include "hol/base/logging/LoggingManager.h"
 #include "hol/base/xml/XmlElem.h"
+#include "support/LogLines.h"
 #include "valuetext/ValueTextConverters.h"
 
 #include "ConfigDump.h"
@@ -71,33 +72,7 @@ private:
     std::unique_ptr<TiXmlDocument> m_document;
 };
 
-// Lines the configuration's channels write while the object lives. Nothing
-// configures logging in these tests, so every line lands in the logging
-// manager's start-up buffer.
-class CLogLines
-{
-public:
-    CLogLines() { buffer().clear(); }
-    ~CLogLines() { buffer().clear(); }
-
-    std::string text() const { return buffer().text().c_str(); }
-    size_t count(const std::string& needle) const
-    {
-        const std::string all = text();
-        size_t count = 0;
-        for (size_t at = all.find(needle); at != std::string::npos; at = all.find(needle, at + 1))
-        {
-            ++count;
-        }
-        return count;
-    }
-
-private:
-    static hol::base::logging::CBufferAppender& buffer()
-    {
-        return hol::base::logging::CLoggingManager::instance().initBuffer();
-    }
-};
+using zavez::test::CLogLines;
 
 // The message of the exception of that type that the call throws; fails the
 // test when it throws nothing or something else.
