@@ -84,7 +84,7 @@ const CStringUtf8 kUnknownException(" Unknown exception caught.");
 
 CClientDataModel::CClientDataModel(const CServerAddress& lobby, const CStringUtf8& clientCertificate,
                                    const CStringUtf8& caCertificate)
-    : m_thread(this), m_lobbyServer(this, "lobby"), m_gameServers(this), m_tables(this),
+    : m_thread(this), m_lobbyServer(this, "lobby"), m_gameServers(this), m_tables(this), m_tournaments(this),
       m_clientCertificate(clientCertificate), m_caCertificate(caCertificate)
 {
     construct();
@@ -93,7 +93,7 @@ CClientDataModel::CClientDataModel(const CServerAddress& lobby, const CStringUtf
 }
 
 CClientDataModel::CClientDataModel(const CStringUtf8& clientCertificate, const CStringUtf8& caCertificate)
-    : m_thread(this), m_lobbyServer(this, "lobby"), m_gameServers(this), m_tables(this),
+    : m_thread(this), m_lobbyServer(this, "lobby"), m_gameServers(this), m_tables(this), m_tournaments(this),
       m_clientCertificate(clientCertificate), m_caCertificate(caCertificate)
 {
     construct();
@@ -114,6 +114,12 @@ void CClientDataModel::construct()
         {
             const CTableInfo table = m_tables.getTableInfo(tableId);
             return CHostedObject{table.tableId, table.tour, table.gameServerId};
+        });
+    m_gameServers.setTournamentLookup(
+        [this](uint32_t tournamentId)
+        {
+            const CTournamentInfoEx tournament = m_tournaments.getTournamentInfo(tournamentId);
+            return CHostedObject{tournament.id, 0, tournament.gameServerId};
         });
     setClientPingInterval(m_clientPingInterval.load());
     m_currencySource = std::make_shared<CCClientDataModelCurrencySource>(m_currencies, m_exchangeRates,

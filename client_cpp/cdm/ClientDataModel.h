@@ -11,6 +11,7 @@
 #include "cdm/ServerList.h"
 #include "cdm/Servers.h"
 #include "cdm/Tables.h"
+#include "cdm/Tournaments.h"
 #include "hol/base/StringUtf8.h"
 #include "hol/base/system/Mutex.h"
 #include "hol/base/system/Runnable.h"
@@ -116,6 +117,7 @@ public:
     std::map<uint32_t, CPlayerLevelInfo> playerLevels();
     std::map<uint32_t, CFastMessageInfo> fastMessages();
     CTables& tables() { return m_tables; }
+    CTournaments& tournaments() { return m_tournaments; }
     // The greeting every new connection sends first (the caller owns it).
     CMessage* makeClientVersion();
 
@@ -260,6 +262,7 @@ private:
     // The caches, which hold references to game-server blocks: released in
     // the destructor before the blocks go.
     CTables m_tables;
+    CTournaments m_tournaments;
     const hol::base::CStringUtf8 m_clientCertificate;
     const hol::base::CStringUtf8 m_caCertificate;
 };

@@ -95,6 +95,7 @@ void CClientDataModel::onLobbyConnectionClosed(CServerCB&, CMessage&)
     m_connectionIndicator.onConnectionClosed();
     resetSessionAndLists();
     m_tables.resetTableStates();
+    m_tournaments.resetDynamicData();
 }
 
 void CClientDataModel::onGameConnectionClosed(CServerCB&, CMessage&)

@@ -48,6 +48,22 @@ std::set<uint32_t> allIds(const CTables& tables)
     return std::set<uint32_t>(ids.begin(), ids.end());
 }
 
+// The four values getSitDownConversion writes, preset as the caller does.
+struct SConversion
+{
+    bool useConversion = false;
+    uint32_t currency = 0;
+    int64_t rate = 100000;
+    int32_t precision = 5;
+};
+
+SConversion conversionOf(const CTables& tables, uint32_t tableId, SConversion preset = SConversion())
+{
+    tables.getSitDownConversion(tableId, preset.useConversion, preset.currency, preset.rate,
+                                preset.precision);
+    return preset;
+}
+
 class TablesTest : public ::testing::Test
 {
 protected:
@@ -80,15 +96,11 @@ TEST_F(TablesTest, GettersAnswerDefaultsForAbsentTablesAndCreateNothing)
     tables.addTableGame(5, 1, 0);
     EXPECT_TRUE(tables.getTableIds().empty());
 
-    bool useConversion = true;
-    uint32_t currency = 9;
-    int64_t rate = 123;
-    int32_t precision = 2;
-    tables.getSitDownConversion(5, useConversion, currency, rate, precision);
-    EXPECT_TRUE(useConversion);
-    EXPECT_EQ(currency, 9u);
-    EXPECT_EQ(rate, 123);
-    EXPECT_EQ(precision, 2);
+    const SConversion untouched = conversionOf(tables, 5, SConversion{true, 9, 123, 2});
+    EXPECT_TRUE(untouched.useConversion);
+    EXPECT_EQ(untouched.currency, 9u);
+    EXPECT_EQ(untouched.rate, 123);
+    EXPECT_EQ(untouched.precision, 2);
 }
 
 TEST_F(TablesTest, SettersCreateAnEntryWhoseRecordIsStillTheDefault)
@@ -267,12 +279,7 @@ TEST_F(TablesTest, ClubListErasesTheClubTablesItNoLongerNames)
     EXPECT_EQ(idsOf(tables.getClubCashTables(7, 0)), (std::set<uint32_t>{2}));
     EXPECT_EQ(idsOf(tables.getClubCashTables(8, 'H')), (std::set<uint32_t>{3}));
     // The erased table's conversion went with it.
-    bool useConversion = false;
-    uint32_t currency = 0;
-    int64_t rate = 100000;
-    int32_t precision = 5;
-    tables.getSitDownConversion(1, useConversion, currency, rate, precision);
-    EXPECT_FALSE(useConversion);
+    EXPECT_FALSE(conversionOf(tables, 1).useConversion);
     // A lobby list of the game type never marks club tables.
     tables.applyTablesList({}, 'H', false);
     EXPECT_EQ(idsOf(tables.getClubCashTables(8, 'H')), (std::set<uint32_t>{3}));
@@ -483,19 +490,13 @@ TEST_F(TablesTest, SitDownConversionIsOverwrittenAndForgotten)
 {
     tables.setSitDownConversion(1, true, 3, 250000, 5);
     tables.setSitDownConversion(1, true, 4, 1, 0);
-    bool useConversion = false;
-    uint32_t currency = 0;
-    int64_t rate = 100000;
-    int32_t precision = 5;
-    tables.getSitDownConversion(1, useConversion, currency, rate, precision);
-    EXPECT_TRUE(useConversion);
-    EXPECT_EQ(currency, 4u);
-    EXPECT_EQ(rate, 1);
-    EXPECT_EQ(precision, 0);
+    const SConversion stored = conversionOf(tables, 1);
+    EXPECT_TRUE(stored.useConversion);
+    EXPECT_EQ(stored.currency, 4u);
+    EXPECT_EQ(stored.rate, 1);
+    EXPECT_EQ(stored.precision, 0);
     tables.forgetSitDownConversion(1);
-    currency = 0;
-    tables.getSitDownConversion(1, useConversion, currency, rate, precision);
-    EXPECT_EQ(currency, 0u);
+    EXPECT_EQ(conversionOf(tables, 1).currency, 0u);
 }
 
 // A table's server is held while the player waits for a seat; on release
