@@ -83,6 +83,8 @@ CTables::TableEntry& CTables::getOrCreateTableEntry(uint32_t tableId)
 template <class Keep> std::vector<CTableInfo> CTables::cashTablesLocked(int32_t gameType, Keep keep) const
 {
     std::vector<CTableInfo> tables;
+    // Records are large: one allocation up front instead of moves on growth.
+    tables.reserve(m_tables.size());
     for (const auto& [id, entry] : m_tables)
     {
         if (!entry.removed && isCashTable(entry) && matchesGameType(entry, gameType) && keep(entry))
