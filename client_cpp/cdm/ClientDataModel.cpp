@@ -284,8 +284,7 @@ void CClientDataModel::dispatchReceivedMessages(CServerCB& server, CDispatcher& 
         // tell from the table's flags.
         if (message->type().typeId() == kTableEventType)
             notification->setParamAsInt("isFastFoldTable", 0);
-        m_notifications.push(notification.get());
-        notification.release();
+        m_notifications.push(std::move(notification));
         dispatcher.dispatch(server, *message);
     }
 }
@@ -312,8 +311,7 @@ void CClientDataModel::onServerVersion(CServerCB& server, CMessage& message)
     notification->setTag(translate("error.server-protocol-inconsistence")
                              .arg(version, server.getTag(), MIN_SERVER_PROTOCOL_VERSION,
                                   CConnection::CLIENT_PROTOCOL_VERSION));
-    m_notifications.push(notification.get());
-    notification.release();
+    m_notifications.push(std::move(notification));
 }
 
 } // namespace Zavez::cdm

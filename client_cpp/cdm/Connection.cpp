@@ -417,8 +417,7 @@ void CConnection::notifyConnectionState(uint32_t kind, bool first)
     notification->setParamAsUInt("referenceCount", m_model->gameServerReferenceCount(m_address));
     if (kind == ntDisconnected && first)
         notification->setParamAsInt("firstDisconnect", 1);
-    m_model->notifications().push(notification.get());
-    notification.release();
+    m_model->notifications().push(std::move(notification));
     // The tournaments hosted on this server get a copy each once the
     // tournaments cache is part of the model.
 }

@@ -102,8 +102,7 @@ void CDispatcher::registerRequest(const CServerRef& server, const CMessage& requ
     entry->requester = requester;
     auto begin = std::make_unique<CNotification>(ntBeginRequest);
     begin->requester = requester;
-    m_model->notifications().push(begin.get());
-    begin.release();
+    m_model->notifications().push(std::move(begin));
     m_pending.emplace(id, std::move(entry));
 }
 
@@ -229,8 +228,7 @@ void CDispatcher::respond(CPendingRequest& entry, CServerCB& server, CMessage& a
     response->message.reset(answer.clone());
     response->request.reset(entry.request->clone());
     response->requester = entry.requester;
-    m_model->notifications().push(response.get());
-    response.release();
+    m_model->notifications().push(std::move(response));
 }
 
 void CDispatcher::handleResponse(uint32_t id, CServerCB& server, CMessage& answer)
@@ -249,8 +247,7 @@ void CDispatcher::raiseEndRequest(const void* requester)
 {
     auto end = std::make_unique<CNotification>(ntEndRequest);
     end->requester = requester;
-    m_model->notifications().push(end.get());
-    end.release();
+    m_model->notifications().push(std::move(end));
 }
 
 void CDispatcher::removeRequest(PendingMap::iterator entry)

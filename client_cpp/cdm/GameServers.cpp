@@ -178,7 +178,7 @@ void CGameServers::notify(uint32_t kind, uint32_t objectId)
     auto notification = std::make_unique<CNotification>(kind);
     if (kind == ntTournamentServerReceived)
         notification->setObjectId(objectId);
-    m_model->notifications().push(notification.release());
+    m_model->notifications().push(std::move(notification));
 }
 
 CServerCB* CGameServers::appendBlock(uint32_t objectId, bool appServer)

@@ -55,11 +55,6 @@ int32_t resultCode(const CMessage& message)
 {
     return message.getHolder<CVHolder<int>>("resultCode").value();
 }
-
-void pushNotification(CNotificationQueue& queue, std::unique_ptr<CNotification> notification)
-{
-    queue.push(notification.release());
-}
 } // namespace
 
 void CClientDataModel::onConnectionOpened(CServerCB& server, CMessage&)
@@ -130,7 +125,7 @@ void CClientDataModel::onLobbyResult(CServerCB& server, CMessage& message)
         const CStringUtf8 password = m_servers.getLoginPassword();
         if (!password.isEmpty())
             m_gameServers.loginAll(m_servers.getLoginName(), password, authText(), nullptr);
-        pushNotification(m_notifications, std::make_unique<CNotification>(ntAuthorizationStateUpdated));
+        m_notifications.pushNew(ntAuthorizationStateUpdated);
         requestCurrencyList(nullptr);
         return;
     }
@@ -162,7 +157,7 @@ void CClientDataModel::onLobbyResult(CServerCB& server, CMessage& message)
         }
         auto notification = std::make_unique<CNotification>(ntServerProtocolInconsistence);
         notification->setTag(message.getHolder<CVHolder<CStringUtf8>>("text").value());
-        pushNotification(m_notifications, std::move(notification));
+        m_notifications.push(std::move(notification));
     }
 }
 
@@ -220,7 +215,7 @@ void CClientDataModel::resetSession()
         setSessionAuth(authText());
         m_servers.setLoggedIn(false);
         m_playerId.store(0);
-        pushNotification(m_notifications, std::make_unique<CNotification>(ntAuthorizationStateUpdated));
+        m_notifications.pushNew(ntAuthorizationStateUpdated);
     }
 }
 

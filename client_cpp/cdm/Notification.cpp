@@ -161,12 +161,27 @@ void CNotificationQueue::push(CNotification* notification)
     m_items.push_back(notification);
 }
 
+void CNotificationQueue::push(std::unique_ptr<CNotification> notification)
+{
+    // Released only once the list holds it: a failed lock or entry leaves
+    // nothing behind.
+    if (!notification)
+        return;
+    hol::base::system::CMutexLocker lock(m_mutex);
+    m_items.push_back(notification.get());
+    notification.release();
+}
+
 void CNotificationQueue::pushNew(NotificationType kind)
 {
+    push(std::make_unique<CNotification>(kind));
+}
+
+void CNotificationQueue::pushNew(NotificationType kind, uint32_t objectId)
+{
     auto notification = std::make_unique<CNotification>(kind);
-    push(notification.get());
-    // The queue owns it only once push has returned.
-    notification.release();
+    notification->setObjectId(objectId);
+    push(std::move(notification));
 }
 
 CNotification* CNotificationQueue::pop()

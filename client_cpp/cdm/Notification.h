@@ -85,8 +85,12 @@ public:
     // list entry cannot be had the exception leaves and the caller still
     // owns it. A null pointer is ignored.
     void push(CNotification* notification);
-    // Pushes a new notification of the kind, without parameters.
+    void push(std::unique_ptr<CNotification> notification);
+    // A new notification of the kind without parameters; the second form
+    // carries the id as "objectId". The caches queue these while they hold
+    // their own mutex, so the order is always cache mutex, then queue mutex.
     void pushNew(NotificationType kind);
+    void pushNew(NotificationType kind, uint32_t objectId);
     // The oldest notification, now owned by the caller; null when empty.
     CNotification* pop();
 

@@ -153,6 +153,28 @@ TEST(NotificationQueue, FirstInFirstOutAndEmptyPop)
     EXPECT_EQ(queue.pop(), nullptr);
 }
 
+TEST(NotificationQueue, NewNotificationsKeepTheirOrderAndOptionalObjectId)
+{
+    CNotificationQueue queue;
+    queue.pushNew(Zavez::cdm::ntClubsListUpdated);
+    queue.pushNew(Zavez::cdm::ntClubMembersUpdated, 4294967295u);
+    queue.push(std::unique_ptr<CNotification>());
+    queue.push(std::make_unique<CNotification>(Zavez::cdm::ntLast));
+
+    std::unique_ptr<CNotification> first(queue.pop());
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->kind, Zavez::cdm::ntClubsListUpdated);
+    EXPECT_TRUE(first->params.empty());
+    std::unique_ptr<CNotification> second(queue.pop());
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->kind, Zavez::cdm::ntClubMembersUpdated);
+    EXPECT_EQ(second->getParam("objectId"), CStringUtf8("4294967295"));
+    std::unique_ptr<CNotification> third(queue.pop());
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(third->kind, Zavez::cdm::ntLast);
+    EXPECT_EQ(queue.pop(), nullptr);
+}
+
 TEST(NotificationQueue, DeletesWhatIsStillQueued)
 {
     CNotificationQueue queue;
