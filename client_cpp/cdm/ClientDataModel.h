@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cdm/Clubs.h"
 #include "cdm/ConnectionIndicator.h"
 #include "cdm/Countries.h"
 #include "cdm/Currencies.h"
@@ -103,6 +104,7 @@ public:
     void onServerVersion(CServerCB& server, CMessage& message);
 
     CNotificationQueue& notifications() { return m_notifications; }
+    CClubs& clubs() { return m_clubs; }
     CConnectionIndicator& connectionIndicator() { return m_connectionIndicator; }
     CServerList& serverList() { return m_serverList; }
     CServerCB& lobbyServer() { return m_lobbyServer; }
@@ -189,8 +191,8 @@ public:
     void onCountries(CServerCB& server, CMessage& message);
     void onPlayerLevels(CServerCB& server, CMessage& message);
     void onFastMessages(CServerCB& server, CMessage& message);
-    // Ends the lobby session locally; with the lists also the per-session
-    // state of the lobby.
+    // Ends the lobby session locally, the clubs cache with it; with the
+    // lists also the per-session state of the lobby.
     void resetSession();
     void resetSessionAndLists();
     // The logged-in player (0 when none).
@@ -238,6 +240,8 @@ private:
     IExternalWorker* m_externalWorker = nullptr;
     std::atomic<int32_t> m_clientPingInterval{DEFAULT_CLIENT_PING_INTERVAL};
     CNotificationQueue m_notifications;
+    // After the queue: the caches raise their notifications on it.
+    CClubs m_clubs{m_notifications};
     CServerList m_serverList;
     CServers m_servers;
     // Guarded by m_mutex.

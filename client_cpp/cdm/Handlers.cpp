@@ -217,6 +217,7 @@ void CClientDataModel::resetSession()
         m_playerId.store(0);
         m_notifications.pushNew(ntAuthorizationStateUpdated);
     }
+    m_clubs.resetClubs();
 }
 
 void CClientDataModel::resetSessionAndLists()

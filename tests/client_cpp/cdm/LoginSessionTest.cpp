@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -31,6 +32,7 @@ namespace
 constexpr int32_t kResult = 1;
 constexpr int32_t kConnectionOpened = 3;
 constexpr int32_t kLogin = 4;
+constexpr int32_t kNotifyFromServer = 32;
 constexpr int32_t kClientVersion = 6;
 constexpr int32_t kBalance = 37;
 constexpr int32_t kLobbyState = 52;
@@ -197,6 +199,59 @@ TEST_F(LoginSessionTest, LobbyResultCodes)
         EXPECT_EQ(model.servers().getLoginPassword().isEmpty(), !c.credentialsKept) << c.code;
         model.resetSession();
     }
+}
+
+// Whatever ends the login empties the clubs cache, so the next account
+// starts without the last one's clubs, unions or paying clubs.
+TEST_F(LoginSessionTest, TheEndOfALoginEmptiesTheClubsCache)
+{
+    Zavez::CClubUnionInfo unionInfo;
+    unionInfo.id = 7;
+    auto fillClubs = [&]
+    {
+        model.clubs().storeClubTableIds(5, {50}, {});
+        model.clubs().storeUnionInfo(unionInfo);
+        model.clubs().setTablePaymentClub(50, 5);
+    };
+    auto expectEmptied = [&](size_t from, const char* name)
+    {
+        ASSERT_NE(collector.waitForKind(Zavez::cdm::ntClubsListUpdated, from), nullptr) << name;
+        NotificationPtr club = collector.waitForKind(Zavez::cdm::ntClubTablesUpdated, from, 0ms);
+        ASSERT_NE(club, nullptr) << name;
+        EXPECT_EQ(club->getObjectId(), 5u) << name;
+        EXPECT_EQ(model.clubs().getClubInfo(5).id, 0u) << name;
+        EXPECT_EQ(model.clubs().getUnionInfo(7).id, 0u) << name;
+        EXPECT_EQ(model.clubs().getTablePaymentClub(50), 0u) << name;
+    };
+    struct SEnd
+    {
+        const char* name;
+        std::function<MessagePtr()> message;
+    };
+    const SEnd ends[] = {
+        {"refused login", [] { return result(3, ""); }},
+        {"logged out by the server",
+         []
+         {
+             MessagePtr notice = CRoomServer::create(kNotifyFromServer);
+             notice->getHolder<CVHolder<int>>("resultCode").setValue(4);
+             return notice;
+         }},
+    };
+    for (const SEnd& end : ends)
+    {
+        logIn();
+        fillClubs();
+        const size_t from = collector.size();
+        room.lobby.push(end.message());
+        expectEmptied(from, end.name);
+    }
+
+    logIn();
+    fillClubs();
+    const size_t from = collector.size();
+    room.lobby.closeConnections();
+    expectEmptied(from, "lobby lost");
 }
 
 TEST_F(LoginSessionTest, LoginAnswerWithoutAPlayerIdIsAFailedLogin)
