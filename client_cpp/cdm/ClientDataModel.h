@@ -173,6 +173,14 @@ public:
     void sendSessionDisplayMoneyType();
     void sendSessionDisplayMoneyTypeToServer(CServerCB* server);
     int32_t displayMoneyType() const { return m_displayMoneyType.load(); }
+    int32_t getDisplayMoneyType() const { return m_displayMoneyType.load(); }
+    // Keeps the choice and tells every connected server; a server that is
+    // not connected hears of it when its connection opens.
+    void setDisplayMoneyType(int32_t moneyType);
+    // The chosen display currency, or the fallback when none is chosen or
+    // it is not cached.
+    CCurrencyInfo getDisplayCurrencyInfo(const CCurrencyInfo& fallback) const;
+    bool isFlaggedCurrencyAllowed() const { return true; }
 
     // Session handlers (model thread).
     void onConnectionOpened(CServerCB& server, CMessage& message);

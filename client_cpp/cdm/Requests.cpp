@@ -5,6 +5,7 @@
 #include "cdm/ClientDataModel.h"
 #include "cdm/Connection.h"
 #include "cdm/Dispatcher.h"
+#include "cdm/MoneyQueries.h"
 #include "cdm/NewMessage.h"
 #include "cdm/Translator.h"
 #include "hol/base/logging/Logger.h"
@@ -328,6 +329,18 @@ void CClientDataModel::sendSessionDisplayMoneyTypeToServer(CServerCB* server)
     std::unique_ptr<CMessage> notice = newMessage(kSessionDisplayMoneyType);
     setField(*notice, "displayMoneyType", m_displayMoneyType.load());
     server->sendIfConnected(notice.release());
+}
+
+void CClientDataModel::setDisplayMoneyType(int32_t moneyType)
+{
+    hol::base::system::CMutexLocker lock(m_mutex);
+    m_displayMoneyType.store(moneyType);
+    sendSessionDisplayMoneyType();
+}
+
+CCurrencyInfo CClientDataModel::getDisplayCurrencyInfo(const CCurrencyInfo& fallback) const
+{
+    return displayCurrencyInfo(m_currencies, m_displayMoneyType.load(), fallback);
 }
 
 void CClientDataModel::sendSessionDisplayMoneyType()

@@ -190,6 +190,34 @@ TEST_F(ListMessagesTest, PlayerLevelsAndQuickMessagesAreReplacedWhole)
     EXPECT_STREQ(stored[3].name.c_str(), "Diamond");
 }
 
+TEST_F(ListMessagesTest, DisplayMoneyTypeIsKeptAndToldToTheConnectedLobby)
+{
+    constexpr int32_t kSessionDisplayMoneyType = 680;
+    const auto told = [](const Zavez::CMessage& notice)
+    { return notice.getHolder<Zavez::CVHolder<int>>("displayMoneyType").value(); };
+    MessagePtr greeting = room.lobby.expect(kSessionDisplayMoneyType);
+    ASSERT_NE(greeting, nullptr);
+    EXPECT_EQ(told(*greeting), '_');
+
+    model.setDisplayMoneyType('E');
+    EXPECT_EQ(model.getDisplayMoneyType(), 'E');
+    MessagePtr notice = room.lobby.expect(kSessionDisplayMoneyType);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(told(*notice), 'E');
+
+    CCurrencyInfo fallback;
+    fallback.name = CStringUtf8("none");
+    EXPECT_STREQ(model.getDisplayCurrencyInfo(fallback).name.c_str(), "none") << "not cached yet";
+    MessagePtr list = CRoomServer::create(kCurrencyList);
+    records<CCurrencyInfo>(*list, "currencies") = {currency(2, 'E', "EUR", "mt.euros", "Euros")};
+    send(std::move(list));
+    EXPECT_STREQ(model.getDisplayCurrencyInfo(fallback).name.c_str(), "Euros");
+
+    CClientDataModel unconnected{CStringUtf8(), CStringUtf8()};
+    unconnected.setDisplayMoneyType('R');
+    EXPECT_EQ(unconnected.getDisplayMoneyType(), 'R');
+}
+
 TEST(ListMessagesSourceTest, TheModelInstallsItsCurrencySourceForItsLifetime)
 {
     Zavez::currencyInfoSourceHolder().reset();
