@@ -1,5 +1,6 @@
-// Restores two poker game states and a list of animation events from
-// arbitrary bytes, as a game-state message from the network brings them,
+// Restores two game states (poker, or rummy when the first byte's top bit is
+// set) and a list of animation events from arbitrary bytes, as a game-state
+// message from the network brings them,
 // then replays the events (as sent and folded) against the first state with
 // the second as the target. Refusals (malformed input, a pot that would go
 // negative) are exceptions; anything else must not crash, hang or read
@@ -12,6 +13,7 @@
 #include "hol/base/Exception.h"
 #include "logic/AnimationEventFolding.h"
 #include "logic/ClientGameState.h"
+#include "logic/RummyClientGameState.h"
 
 namespace
 {
@@ -19,8 +21,8 @@ namespace
 constexpr uint32_t kVersions[] = {0, 190, 191, 196, 197, 224, 225, 235, 0xFFFFFFFFu};
 constexpr size_t kMaxEvents = 512;
 
-void replay(Zavez::CClientGameState state, const std::vector<Zavez::CAnimationEvent>& events,
-            const Zavez::CClientGameState& target)
+template <class State>
+void replay(State state, const std::vector<Zavez::CAnimationEvent>& events, const State& target)
 {
     try
     {
@@ -37,16 +39,10 @@ void replay(Zavez::CClientGameState state, const std::vector<Zavez::CAnimationEv
     }
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+template <class State> void restoreAndReplay(Zavez::CInStream& in)
 {
-    if (size == 0)
-        return 0;
-    const uint32_t version = kVersions[data[0] % (sizeof kVersions / sizeof kVersions[0])];
-    Zavez::CInStream in(data + 1, size - 1, version);
-    Zavez::CClientGameState state;
-    Zavez::CClientGameState target;
+    State state;
+    State target;
     std::vector<Zavez::CAnimationEvent> events;
     try
     {
@@ -62,10 +58,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     catch (const std::exception&)
     {
-        return 0;
+        return;
     }
     replay(state, events, target);
     Zavez::compactAnimationEvents(events, target, state);
     replay(state, events, target);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size == 0)
+        return 0;
+    const uint32_t version = kVersions[(data[0] & 0x7F) % (sizeof kVersions / sizeof kVersions[0])];
+    Zavez::CInStream in(data + 1, size - 1, version);
+    if ((data[0] & 0x80) != 0)
+        restoreAndReplay<Zavez::CRummyClientGameState>(in);
+    else
+        restoreAndReplay<Zavez::CClientGameState>(in);
     return 0;
 }

@@ -176,6 +176,9 @@ protected:
     static int32_t nextCardFrom(const std::vector<int32_t>& cards, const std::vector<int32_t>& twin);
     void dealToSeat(uint64_t index, const CAnimationEvent& event, const CClientGameStateBase& target);
     void dealToBoard(int32_t board, const CClientGameStateBase& target);
+    // Seat `index` takes the cards (with their groups) of the same seat of
+    // the target.
+    void copySeatCards(uint64_t index, const CAnimationEvent& event, const CClientGameStateBase& target);
 
     // Calls f(group) for every complete group of `width` merged values.
     template <class F> static void forEachMergedGroup(const CAnimationEvent& event, size_t width, F f)
@@ -185,8 +188,9 @@ protected:
             f(&values[i]);
     }
 
-    // Text pieces both game states print: the seats and the desk, one line
-    // each; the available actions' line.
+    // Text pieces the game states print: the seats, one line each (and the
+    // desk's line); the available actions' line.
+    void appendSeats(hol::base::CStringUtf8& text, uint32_t protocolVersion) const;
     void appendSeatsAndDesk(hol::base::CStringUtf8& text, uint32_t protocolVersion) const;
     void appendAvailable(hol::base::CStringUtf8& text) const;
 };

@@ -339,19 +339,20 @@ template <class C> void writeCount(COutStream& stream, size_t count)
 }
 } // namespace detail
 
-// A std::vector: the count in form C, then each element in form E. Reading
+// A std::vector (or another sequence with resize and indexing, such as a
+// std::deque): the count in form C, then each element in form E. Reading
 // keeps the elements already there (read in place, so an element whose
 // change state says "unchanged" keeps its content) and drops the surplus.
 template <class C, class E> struct CVectorForm
 {
     static constexpr size_t kMinWireSize = C::kMinWireSize;
-    template <class T> static void write(COutStream& stream, const std::vector<T>& value)
+    template <class Seq> static void write(COutStream& stream, const Seq& value)
     {
         detail::writeCount<C>(stream, value.size());
-        for (const T& element : value)
+        for (const auto& element : value)
             E::write(stream, element);
     }
-    template <class T> static void read(CInStream& stream, std::vector<T>& value)
+    template <class Seq> static void read(CInStream& stream, Seq& value)
     {
         if (stream.hasError())
             return;
@@ -372,10 +373,10 @@ template <class C, class E> struct CVectorForm
             }
         }
     }
-    template <class T> static uint64_t size(const std::vector<T>& value, uint32_t protocolVersion)
+    template <class Seq> static uint64_t size(const Seq& value, uint32_t protocolVersion)
     {
         uint64_t total = C::size(static_cast<uint64_t>(value.size()), protocolVersion);
-        for (const T& element : value)
+        for (const auto& element : value)
             total += E::size(element, protocolVersion);
         return total;
     }
@@ -682,6 +683,25 @@ template <class R> uint64_t fieldsSize(const R& record, uint32_t protocolVersion
     R::walkFields(record, sink);
     return sink.total();
 }
+
+// A plain structure that is not a record of its own (an entry of a record's
+// map or list) but lists its fields with a walk like one: its fields in
+// place, with no prefix.
+struct CFieldsForm
+{
+    static constexpr size_t kMinWireSize = 0;
+    template <class T> static void write(COutStream& stream, const T& value) { writeFields(value, stream); }
+    template <class T> static void read(CInStream& stream, T& value)
+    {
+        if (!stream.hasError())
+            readFields(value, stream);
+    }
+    template <class T> static uint64_t size(const T& value, uint32_t protocolVersion)
+    {
+        return fieldsSize(value, protocolVersion);
+    }
+};
+inline constexpr CFieldsForm fields{};
 
 namespace detail
 {

@@ -165,7 +165,7 @@ void CClientGameStateBase::read(CInStream& stream)
     receivedAt = utcNowAsString();
 }
 
-void CClientGameStateBase::appendSeatsAndDesk(CStringUtf8& text, uint32_t protocolVersion) const
+void CClientGameStateBase::appendSeats(CStringUtf8& text, uint32_t protocolVersion) const
 {
     for (size_t i = 0; i < seats.size(); ++i)
     {
@@ -175,6 +175,11 @@ void CClientGameStateBase::appendSeatsAndDesk(CStringUtf8& text, uint32_t protoc
         text += seats[i].toString(protocolVersion);
         text.append("\n");
     }
+}
+
+void CClientGameStateBase::appendSeatsAndDesk(CStringUtf8& text, uint32_t protocolVersion) const
+{
+    appendSeats(text, protocolVersion);
     text += desk.toString(protocolVersion);
     text.append("\n");
 }
@@ -292,6 +297,15 @@ void CClientGameStateBase::dealToSeat(uint64_t index, const CAnimationEvent& eve
         seat->addCard(nextCardFrom(seat->cards.cards(), twin->cards.cards()));
 }
 
+void CClientGameStateBase::copySeatCards(uint64_t index, const CAnimationEvent& event,
+                                         const CClientGameStateBase& target)
+{
+    CClientSeat* seat = seatAt(index, event, "seat");
+    const CClientSeat* twin = seatOf(target, index, event, "target seat");
+    if (seat && twin)
+        seat->setCards(twin->cards);
+}
+
 void CClientGameStateBase::dealToBoard(int32_t board, const CClientGameStateBase& target)
 {
     std::vector<int32_t>& cards = desk.boardCards(board);
@@ -394,16 +408,10 @@ void CClientGameStateBase::applyEvent(const CAnimationEvent& event, const CClien
     {
         if (event.type == atPlayerAction && event.action != kShowCardsAction)
             break;
-        auto reveal = [&](uint64_t index)
-        {
-            CClientSeat* seat = seatAt(index, event, "seat");
-            const CClientSeat* twin = seatOf(target, index, event, "target seat");
-            if (seat && twin)
-                seat->setCards(twin->cards);
-        };
-        reveal(eventSeatIndex(event));
+        copySeatCards(eventSeatIndex(event), event, target);
         if (event.type == atPlayerAction)
-            forEachMergedGroup(event, 4, [&](const uint64_t* group) { reveal(group[1]); });
+            forEachMergedGroup(event, 4,
+                               [&](const uint64_t* group) { copySeatCards(group[1], event, target); });
         break;
     }
     case atTableMessage:

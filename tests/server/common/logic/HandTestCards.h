@@ -1,6 +1,7 @@
 #pragma once
 
-// Card codes from short texts for hand tests: "As Kd 10h 2c" or "As Kd Th".
+// Card codes from short texts for hand tests: "As Kd 10h 2c" or "As Kd Th";
+// "Jk" is a printed joker (52), "--" or "##" a hidden card.
 
 #include <cstdint>
 #include <sstream>
@@ -33,7 +34,7 @@ inline std::vector<int32_t> cards(const std::string& text)
     std::istringstream stream(text);
     std::string word;
     while (stream >> word)
-        result.push_back(word == "--" ? -1 : card(word));
+        result.push_back(word == "--" || word == "##" ? -1 : word == "Jk" ? 52 : card(word));
     return result;
 }
 

@@ -141,12 +141,13 @@ private:
     {
         fillRandomForm(value, form, m_random);
     }
-    template <class T, class C, class E> void fill(std::vector<T>& value, CVectorForm<C, E>)
+    template <class Seq, class C, class E> void fill(Seq& value, CVectorForm<C, E>)
     {
-        value.assign(static_cast<size_t>(below(5)), T());
-        for (T& element : value)
+        value.assign(static_cast<size_t>(below(5)), typename Seq::value_type());
+        for (auto& element : value)
             fill(element, E());
     }
+    template <class T> void fill(T& value, CFieldsForm) { T::walkFields(value, *this); }
     template <class T, class C, class E> void fill(std::set<T>& value, CSetForm<C, E>)
     {
         value.clear();
