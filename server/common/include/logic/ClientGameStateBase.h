@@ -49,6 +49,10 @@
 
 namespace Zavez
 {
+namespace wire
+{
+class CRecordText;
+} // namespace wire
 
 class CClientGameStateBase : public wire::CFieldRecord<CClientGameStateBase>
 {
@@ -193,6 +197,14 @@ protected:
     void appendSeats(hol::base::CStringUtf8& text, uint32_t protocolVersion) const;
     void appendSeatsAndDesk(hol::base::CStringUtf8& text, uint32_t protocolVersion) const;
     void appendAvailable(hol::base::CStringUtf8& text) const;
+    // Lines the base and rummy states print alike: the opening with the
+    // table state, game and pot type; the seat indexes; the ids; the pause,
+    // timers and flags; the seat rakes (when there are any).
+    void appendHeader(wire::CRecordText& t, const char* opening, int32_t shownTableState) const;
+    void appendIndexes(wire::CRecordText& t) const;
+    void appendIds(wire::CRecordText& t) const;
+    void appendTimersAndFlags(wire::CRecordText& t) const;
+    void appendSeatRakes(wire::CRecordText& t) const;
 };
 
 } // namespace Zavez

@@ -195,36 +195,60 @@ void CClientGameStateBase::appendAvailable(CStringUtf8& text) const
     text.append("] )\n");
 }
 
-CStringUtf8 CClientGameStateBase::toString(uint32_t protocolVersion) const
+void CClientGameStateBase::appendHeader(wire::CRecordText& t, const char* opening,
+                                        int32_t shownTableState) const
 {
-    wire::CRecordText t;
-    t.num("CClientGameStateBase( tableState=", tableState)
+    t.num(opening, shownTableState)
         .key(" gameType=", wire::EValueText::GameType, gameType)
         .key(" potType=", wire::EValueText::PotType, potType)("\n");
-    appendSeatsAndDesk(t.str(), protocolVersion);
-    appendAvailable(t.str());
+}
+
+void CClientGameStateBase::appendIndexes(wire::CRecordText& t) const
+{
     t.num("dealerIdx=", dealerIdx)
         .num("   activeIdx=", activeIdx)
         .num("   clientIdx=", clientIdx)
-        .num("   playerEntryIdx=", playerEntryIdx)("\n")
-        .num("gameId=", gameId)
-        .num("   tableId=", tableId)
-        .num("   tournId=", tournId)("\n")
-        .num("tournLevel=", tournLevel)
-        .num("   roundN=", roundN)("\n")
-        .num("tablePauseType=", tablePauseType)
+        .num("   playerEntryIdx=", playerEntryIdx)("\n");
+}
+
+void CClientGameStateBase::appendIds(wire::CRecordText& t) const
+{
+    t.num("gameId=", gameId).num("   tableId=", tableId).num("   tournId=", tournId)("\n");
+}
+
+void CClientGameStateBase::appendTimersAndFlags(wire::CRecordText& t) const
+{
+    t.num("tablePauseType=", tablePauseType)
         .num("   pausedSec=", pausedSec)
         .num("   secPerMove=", secPerMove)
         .num("   secRemains=", secRemains)
         .num("   secTimeBank=", secTimeBank)("\n")("Flags=[")((flags & gfA) ? "A" : "_")(
             (flags & gfShowCombinations) ? "F" : "_")("]\n");
+}
+
+void CClientGameStateBase::appendSeatRakes(wire::CRecordText& t) const
+{
+    if (seatRakes.empty())
+        return;
+    t("Seat rakes [ ");
+    for (const Funds rake : seatRakes)
+        t.funds("", rake, -1)(" ");
+    t("]\n");
+}
+
+CStringUtf8 CClientGameStateBase::toString(uint32_t protocolVersion) const
+{
+    wire::CRecordText t;
+    appendHeader(t, "CClientGameStateBase( tableState=", tableState);
+    appendSeatsAndDesk(t.str(), protocolVersion);
+    appendAvailable(t.str());
+    appendIndexes(t);
+    appendIds(t);
+    t.num("tournLevel=", tournLevel).num("   roundN=", roundN)("\n");
+    appendTimersAndFlags(t);
     if (!seatRakes.empty())
-    {
-        t("\nSeat rakes [ ");
-        for (const Funds rake : seatRakes)
-            t.funds("", rake, -1)(" ");
-        t("]\n");
-    }
+        t("\n");
+    appendSeatRakes(t);
     return t.take();
 }
 

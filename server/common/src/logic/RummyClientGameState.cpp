@@ -35,41 +35,23 @@ void CRummyClientGameState::read(CInStream& stream)
 CStringUtf8 CRummyClientGameState::toString(uint32_t protocolVersion) const
 {
     wire::CRecordText t;
-    t.num("CRummyClientGameState( tableState=", rummyTableState)
-        .key(" gameType=", wire::EValueText::GameType, gameType)
-        .key(" potType=", wire::EValueText::PotType, potType)("\n");
+    appendHeader(t, "CRummyClientGameState( tableState=", rummyTableState);
     appendSeats(t.str(), protocolVersion);
     appendAvailable(t.str());
-    t.num("dealerIdx=", dealerIdx)
-        .num("   activeIdx=", activeIdx)
-        .num("   clientIdx=", clientIdx)
-        .num("   playerEntryIdx=", playerEntryIdx)("\n")
-        .text("wildJoker=", cardToString(wildJoker, false))
+    appendIndexes(t);
+    t.text("wildJoker=", cardToString(wildJoker, false))
         .text("   finishSlot=", cardToString(finishSlot, false))
         .num("   finishSeat=", finishSeat)("   openDeck=[");
     for (const OpenDeckEntry& entry : openDeck)
         t.num("( ", entry.seat).text(" : ", cardToString(entry.card, false))(" )");
-    t("]\n")
-        .num("gameId=", gameId)
-        .num("   tableId=", tableId)
-        .num("   tournId=", tournId)("\n")
-        .num("tournLevel=", tournLevel)
+    t("]\n");
+    appendIds(t);
+    t.num("tournLevel=", tournLevel)
         .num("   roundN=", roundN)
         .num("   batch=", batchNumber)
-        .num("/", batchTotal)("\n")
-        .num("tablePauseType=", tablePauseType)
-        .num("   pausedSec=", pausedSec)
-        .num("   secPerMove=", secPerMove)
-        .num("   secRemains=", secRemains)
-        .num("   secTimeBank=", secTimeBank)("\n")("Flags=[")((flags & gfA) ? "A" : "_")(
-            (flags & gfShowCombinations) ? "F" : "_")("]\n");
-    if (!seatRakes.empty())
-    {
-        t("Seat rakes [ ");
-        for (const Funds rake : seatRakes)
-            t.funds("", rake, -1)(" ");
-        t("]\n");
-    }
+        .num("/", batchTotal)("\n");
+    appendTimersAndFlags(t);
+    appendSeatRakes(t);
     if (!sharedPrizes.empty())
     {
         t("Shared prizes [");
