@@ -1,17 +1,23 @@
-// Every message type whose records are all built, at every protocol version
-// that matters to the catalogue (each bound and the version below it, and the
-// client's own): a message writes exactly size() bytes and reads back equal.
+// Every message type, at every protocol version that matters to the catalogue
+// (each bound and the version below it, and the client's own): a message
+// writes exactly size() bytes and reads back equal. No type carries a record
+// that is still a placeholder.
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "catalogue/ProtocolCatalogue.h"
+#include "hol/base/Exception.h"
+#include "logic/CardsSet.h"
 #include "serializer/FieldDescriptor.h"
+#include "serializer/PlaceholderRecord.h"
 
 namespace Zavez
 {
@@ -21,14 +27,6 @@ namespace
 using hol::base::CStringUtf8;
 
 constexpr uint32_t kClientProtocolVersion = 235;
-
-bool carriesPlaceholder(const CMessageType& type)
-{
-    for (size_t i = 0; i < type.fieldCount(); ++i)
-        if (type.field(i).isPlaceholder())
-            return true;
-    return false;
-}
 
 template <class T, class S> bool fillList(CHolder& holder, const T& a, const T& b)
 {
@@ -112,8 +110,6 @@ TEST(CatalogueSweepTest, EveryTypeWritesItsSizeAndReadsBackEqual)
     {
         const CMessageType* type = registry.findType(row.typeId);
         ASSERT_NE(nullptr, type);
-        if (carriesPlaceholder(*type))
-            continue;
         ++checkedTypes;
         for (const bool filled : {false, true})
         {
@@ -147,9 +143,7 @@ TEST(CatalogueSweepTest, EveryTypeWritesItsSizeAndReadsBackEqual)
             }
         }
     }
-    // Most types carry no record still to be built; the rest are skipped
-    // until their records land.
-    EXPECT_GT(checkedTypes, 400u);
+    EXPECT_EQ(checkedTypes, catalogue::kTypeCount);
     std::cout << "[ sweep    ] " << checkedTypes << " of " << catalogue::kTypeCount << " types checked at "
               << versions.size() << " protocol versions\n";
 }
@@ -162,10 +156,62 @@ TEST(CatalogueSweepTest, EveryTypeCanBeCreatedAndNamed)
         std::unique_ptr<CMessage> message(registry.createMessage(nullptr, row.typeId));
         EXPECT_EQ(row.fieldCount, message->holderCount()) << row.name;
         EXPECT_EQ(&message->type(), registry.findType(row.typeId));
-        if (!carriesPlaceholder(message->type()))
+        EXPECT_FALSE(message->toString(kClientProtocolVersion).isEmpty()) << row.name;
+    }
+}
+
+// A record that stands in for one not yet built: its fields are detected, and
+// it refuses to travel rather than put or take bytes silently.
+class CNotYetBuilt : public CPlaceholderRecord
+{
+public:
+    CNotYetBuilt() : CPlaceholderRecord("CNotYetBuilt") {}
+};
+
+TEST(CatalogueSweepTest, APlaceholderRecordIsFoundAndRefusesToTravel)
+{
+    EXPECT_TRUE((CSelfFieldDescriptor<CNotYetBuilt>("x", "", 0, false).isPlaceholder()));
+    EXPECT_TRUE((CVectorFieldDescriptor<CNotYetBuilt>("x", "", 0, false).isPlaceholder()));
+    EXPECT_FALSE((CSelfFieldDescriptor<CCardsSet>("x", "", 0, false).isPlaceholder()));
+
+    CNotYetBuilt record;
+    COutStream out(kClientProtocolVersion);
+    const std::string refusal = "ERROR: not implemented: CNotYetBuilt::";
+    for (const auto& call :
+         std::vector<std::pair<const char*, std::function<void()>>>{
+             {"write", [&] { record.write(out); }},
+             {"read",
+              [&]
+              {
+                  CInStream in("", 0, kClientProtocolVersion);
+                  record.read(in);
+              }},
+             {"size", [&] { (void)record.size(kClientProtocolVersion); }}})
+    {
+        try
         {
-            EXPECT_FALSE(message->toString(kClientProtocolVersion).isEmpty()) << row.name;
+            call.second();
+            ADD_FAILURE() << call.first << " did not refuse";
         }
+        catch (const hol::base::ELogicError& error)
+        {
+            EXPECT_EQ(std::string(error.what()), refusal + call.first);
+        }
+    }
+    EXPECT_EQ(out.bytesWritten(), 0);
+}
+
+// Every record a message carries is built: none stands in for a record that
+// would refuse to travel.
+TEST(CatalogueSweepTest, NoTypeCarriesAPlaceholderRecord)
+{
+    CMessageRegistry registry(&registerProtocolCatalogue);
+    for (const catalogue::STypeRow& row : catalogue::kTypeRows)
+    {
+        const CMessageType* type = registry.findType(row.typeId);
+        ASSERT_NE(nullptr, type);
+        for (size_t i = 0; i < type->fieldCount(); ++i)
+            EXPECT_FALSE(type->field(i).isPlaceholder()) << row.name << "." << type->field(i).name();
     }
 }
 
