@@ -6,6 +6,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include "cdm/CacheMap.h"
+
 namespace Zavez::cdm
 {
 
@@ -17,20 +19,12 @@ namespace Zavez::cdm
 template <class Entry> class CEntryMap
 {
 public:
-    using Map = std::unordered_map<uint32_t, Entry>;
+    using Map = IdMap<Entry>;
 
     CEntryMap() { m_entries.max_load_factor(1.0f); }
 
-    Entry* find(uint32_t id)
-    {
-        const auto found = m_entries.find(id);
-        return found == m_entries.end() ? nullptr : &found->second;
-    }
-    const Entry* find(uint32_t id) const
-    {
-        const auto found = m_entries.find(id);
-        return found == m_entries.end() ? nullptr : &found->second;
-    }
+    Entry* find(uint32_t id) { return findEntry(m_entries, id); }
+    const Entry* find(uint32_t id) const { return findEntry(m_entries, id); }
     Entry& getOrCreate(uint32_t id)
     {
         auto found = m_entries.find(id);
