@@ -5,6 +5,7 @@
 #include "cdm/Dispatcher.h"
 #include "cdm/ModelClock.h"
 #include "cdm/Translator.h"
+#include "config/MiniConfig.h"
 #include "datetime/Clock.h"
 #include "hol/base/Exception.h"
 #include "hol/base/logging/Logger.h"
@@ -72,6 +73,16 @@ const SHandlerRow kHandlerRows[] = {
     {kLobby, 475, &CClientDataModel::onCountries, nullptr},
     {kLobby, 557, &CClientDataModel::onPlayerLevels, nullptr},
     {kLobby, 649, &CClientDataModel::onFastMessages, nullptr},
+    {kLobby, 51, &CClientDataModel::onUserDetails, nullptr},
+    {kLobby, 282, nullptr, &CClientDataModel::onGetPlayerBalanceWithTableStacksResponse},
+    {kLobby, 7, &CClientDataModel::onConfigureClient, nullptr},
+    {kGame, 7, &CClientDataModel::onConfigureClient, nullptr},
+    {kLobby, 52, &CClientDataModel::onLobbyState, nullptr},
+    {kLobby, 154, &CClientDataModel::onRulesConfig, nullptr},
+    {kGame, 154, &CClientDataModel::onRulesConfig, nullptr},
+    {kLobby, 50, &CClientDataModel::onGameServer, nullptr},
+    {kLobby, 190, &CClientDataModel::onActiveServersList, nullptr},
+    {kGame, 89, &CClientDataModel::onServerDown, nullptr},
 };
 
 CStringUtf8 describe(const std::exception& e)
@@ -84,7 +95,8 @@ const CStringUtf8 kUnknownException(" Unknown exception caught.");
 
 CClientDataModel::CClientDataModel(const CServerAddress& lobby, const CStringUtf8& clientCertificate,
                                    const CStringUtf8& caCertificate)
-    : m_thread(this), m_lobbyServer(this, "lobby"), m_gameServers(this), m_tables(this), m_tournaments(this),
+    : m_thread(this), m_lobbyServer(this, "lobby"), m_gameServers(this),
+      m_miniConfig(std::make_unique<CMiniConfig>(randomBetween)), m_tables(this), m_tournaments(this),
       m_clientCertificate(clientCertificate), m_caCertificate(caCertificate)
 {
     construct();
@@ -93,7 +105,8 @@ CClientDataModel::CClientDataModel(const CServerAddress& lobby, const CStringUtf
 }
 
 CClientDataModel::CClientDataModel(const CStringUtf8& clientCertificate, const CStringUtf8& caCertificate)
-    : m_thread(this), m_lobbyServer(this, "lobby"), m_gameServers(this), m_tables(this), m_tournaments(this),
+    : m_thread(this), m_lobbyServer(this, "lobby"), m_gameServers(this),
+      m_miniConfig(std::make_unique<CMiniConfig>(randomBetween)), m_tables(this), m_tournaments(this),
       m_clientCertificate(clientCertificate), m_caCertificate(caCertificate)
 {
     construct();
@@ -129,6 +142,10 @@ void CClientDataModel::construct()
 
 CClientDataModel::~CClientDataModel()
 {
+    {
+        std::lock_guard<std::mutex> lock(m_appServerMutex);
+        m_appServer.reset();
+    }
     m_stopRequested.store(true);
     if (m_thread.isStarted())
         m_thread.join();
@@ -312,6 +329,91 @@ void CClientDataModel::onServerVersion(CServerCB& server, CMessage& message)
                              .arg(version, server.getTag(), MIN_SERVER_PROTOCOL_VERSION,
                                   CConnection::CLIENT_PROTOCOL_VERSION));
     m_notifications.push(std::move(notification));
+}
+
+template <class Query> bool CClientDataModel::askDispatchers(int32_t where, Query query)
+{
+    switch (where)
+    {
+    case 0:
+        return query(*m_lobbyDispatcher) || query(*m_gameDispatcher);
+    case 1:
+        return query(*m_lobbyDispatcher);
+    case 2:
+        return query(*m_gameDispatcher);
+    default:
+        return false;
+    }
+}
+
+bool CClientDataModel::isRequestPending(int32_t typeId, int32_t where)
+{
+    return askDispatchers(where,
+                          [typeId](CDispatcher& dispatcher)
+                          {
+                              double age = 0;
+                              return dispatcher.findRequest(typeId, age);
+                          });
+}
+
+bool CClientDataModel::isRequestPendingByField(int32_t typeId, int32_t value, const char* field,
+                                               int32_t where)
+{
+    return askDispatchers(where,
+                          [&](CDispatcher& dispatcher)
+                          {
+                              double age = 0;
+                              return dispatcher.findRequestByField(typeId, value, field, age);
+                          });
+}
+
+bool CClientDataModel::isRequestPendingByTwoFields(int32_t typeId, int32_t value1, const char* field1,
+                                                   int32_t value2, const char* field2, int32_t where)
+{
+    return askDispatchers(where,
+                          [&](CDispatcher& dispatcher)
+                          {
+                              double age = 0;
+                              return dispatcher.findRequestByTwoFields(typeId, value1, field1, value2, field2,
+                                                                       age);
+                          });
+}
+
+bool CClientDataModel::isRequestPendingByFieldNoThrow(int32_t typeId, int32_t value, const char* field,
+                                                      int32_t where)
+{
+    return askDispatchers(where,
+                          [&](CDispatcher& dispatcher)
+                          {
+                              double age = 0;
+                              return dispatcher.findRequestByFieldIfPresent(typeId, value, field, age);
+                          });
+}
+
+bool CClientDataModel::hasPendingRequests(int32_t where)
+{
+    return askDispatchers(where, [](CDispatcher& dispatcher) { return dispatcher.hasPendingRequests(); });
+}
+
+bool CClientDataModel::isTableRequestPending(int32_t typeId, uint32_t tableId)
+{
+    return isRequestPendingByField(typeId, static_cast<int32_t>(tableId), "tableId", 2);
+}
+
+bool CClientDataModel::isGameRequestPendingForEntry(int32_t typeId, uint32_t tableId, uint32_t entryIndex)
+{
+    return isRequestPendingByTwoFields(typeId, static_cast<int32_t>(tableId), "tableId",
+                                       static_cast<int32_t>(entryIndex), "playerEntryIdx", 2);
+}
+
+bool CClientDataModel::isGameRequestPendingForEntryAndField(int32_t typeId, uint32_t tableId,
+                                                            uint32_t entryIndex, int32_t value,
+                                                            const char* field)
+{
+    double age = 0;
+    return m_gameDispatcher->findRequestByThreeFields(typeId, static_cast<int32_t>(tableId), "tableId",
+                                                      static_cast<int32_t>(entryIndex), "playerEntryIdx",
+                                                      value, field, age);
 }
 
 } // namespace Zavez::cdm

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cdm/Clubs.h"
+#include "cdm/AccountData.h"
 #include "cdm/ConnectionIndicator.h"
 #include "cdm/Countries.h"
 #include "cdm/Currencies.h"
@@ -29,7 +30,9 @@
 namespace Zavez
 {
 class CMessage;
-}
+class CMiniConfig;
+class CServerInfo;
+} // namespace Zavez
 
 namespace Zavez::cdm
 {
@@ -100,8 +103,37 @@ public:
     // Sends ClientPing to the server, registered with the dispatcher.
     void requestClientPing(CServerCB& server, CDispatcher& dispatcher);
 
-    // Message handlers (model thread).
+    // Configuration, lobby state and server handlers (model thread).
     void onServerVersion(CServerCB& server, CMessage& message);
+    void onConfigureClient(CServerCB& server, CMessage& message);
+    void onLobbyState(CServerCB& server, CMessage& message);
+    void onRulesConfig(CServerCB& server, CMessage& message);
+    void onGameServer(CServerCB& server, CMessage& message);
+    void onActiveServersList(CServerCB& server, CMessage& message);
+    void onServerDown(CServerCB& server, CMessage& message);
+    // Records the server and, for the application server, moves the mark
+    // and the model's reference to the block of its address.
+    void applyServerInfo(const CServerInfo& info);
+    // The first configuration of the model arrived and was applied.
+    bool isConfigurationReceived() const { return m_configurationReceived.load(); }
+    // The block the model holds as application server; null when none.
+    CServerCB* appServer();
+
+    // Whether a request is pending: where 0 asks the lobby dispatcher and
+    // then the game dispatcher, 1 the lobby's only, 2 the game's only; any
+    // other value answers false.
+    bool isRequestPending(int32_t typeId, int32_t where);
+    bool isRequestPendingByField(int32_t typeId, int32_t value, const char* field, int32_t where);
+    bool isRequestPendingByTwoFields(int32_t typeId, int32_t value1, const char* field1, int32_t value2,
+                                     const char* field2, int32_t where);
+    // Requests whose type lacks the field are skipped.
+    bool isRequestPendingByFieldNoThrow(int32_t typeId, int32_t value, const char* field, int32_t where);
+    bool hasPendingRequests(int32_t where);
+    // On the game dispatcher only.
+    bool isTableRequestPending(int32_t typeId, uint32_t tableId);
+    bool isGameRequestPendingForEntry(int32_t typeId, uint32_t tableId, uint32_t entryIndex);
+    bool isGameRequestPendingForEntryAndField(int32_t typeId, uint32_t tableId, uint32_t entryIndex,
+                                              int32_t value, const char* field);
 
     CNotificationQueue& notifications() { return m_notifications; }
     CClubs& clubs() { return m_clubs; }
@@ -120,6 +152,8 @@ public:
     std::map<uint32_t, CFastMessageInfo> fastMessages();
     CTables& tables() { return m_tables; }
     CTournaments& tournaments() { return m_tournaments; }
+    CAccountData& accountData() { return m_accountData; }
+    CMiniConfig& miniConfig() { return *m_miniConfig; }
     // The greeting every new connection sends first (the caller owns it).
     CMessage* makeClientVersion();
 
@@ -163,6 +197,12 @@ public:
     void requestActiveServers(const void* requester);
     void requestGameServer(int32_t gameType, const void* requester);
     void requestTournamentServer(uint32_t tournamentId, const void* requester);
+    void requestRegister(const CPlayerProfile& profile, const hol::base::CStringUtf8& password,
+                         uint32_t referrerPlayerId, const void* requester);
+    // Responsible-gaming limits, always of real money.
+    void requestPlayerLimits(const void* requester);
+    void requestClientChangePlayerLimits(int32_t operation, bool active, int64_t value,
+                                         const void* requester);
 
     // Unregistered notices: written when the server's connection is up,
     // dropped otherwise.
@@ -191,6 +231,9 @@ public:
     void onNotifyFromServer(CServerCB& server, CMessage& message);
     void onLobbyAuthState(CServerCB& server, CMessage& message);
     void onGameAuthState(CServerCB& server, CMessage& message);
+    void onUserDetails(CServerCB& server, CMessage& message);
+    void onGetPlayerBalanceWithTableStacksResponse(CServerCB& server, CMessage& request, CMessage& answer,
+                                                   const void* requester);
     void onChangePasswordResponse(CServerCB& server, CMessage& request, CMessage& answer,
                                   const void* requester);
     // Lists the lobby sends whole.
@@ -203,13 +246,9 @@ public:
     // lists also the per-session state of the lobby.
     void resetSession();
     void resetSessionAndLists();
-    // The logged-in player (0 when none).
-    uint32_t playerId() const { return m_playerId.load(); }
-
-    // The lobby's authorization text ("auth" of AuthState), the "oldAuth"
-    // of the automatic logins.
+    // The lobby's authorization text ("auth" of AuthState), kept by the
+    // client configuration: the "oldAuth" of the automatic logins.
     hol::base::CStringUtf8 authText();
-    void setAuthText(const hol::base::CStringUtf8& auth);
     // The label this device is shown by, built on the GUI thread and handed
     // over here; sent to the lobby on every opening.
     hol::base::CStringUtf8 deviceLabel();
@@ -232,6 +271,10 @@ private:
     // Files the request with the dispatcher of the server, then sends it.
     void sendRequest(CServerCB& server, std::unique_ptr<CMessage> request, const void* requester);
     void sendToLobby(int32_t typeId, const void* requester);
+    // Asks the dispatchers that `where` selects, in order.
+    template <class Query> bool askDispatchers(int32_t where, Query query);
+    // After a failed first configuration: the sender and the lobby go.
+    void disconnectAfterBadConfiguration(CServerCB& server);
     void registerHandlers();
     void runPass();
 
@@ -242,8 +285,11 @@ private:
     std::unique_ptr<CDispatcher> m_gameDispatcher;
     CServerCB m_lobbyServer;
     CGameServers m_gameServers;
-    // The application-server reference and the caches join here as they
-    // are built.
+    // A leaf lock of its own: the server handlers set the reference while
+    // they hold the game servers' mutex, which comes after the model mutex.
+    std::mutex m_appServerMutex;
+    CServerRef m_appServer;
+    std::atomic<bool> m_configurationReceived{false};
     std::mutex m_workerMutex;
     IExternalWorker* m_externalWorker = nullptr;
     std::atomic<int32_t> m_clientPingInterval{DEFAULT_CLIENT_PING_INTERVAL};
@@ -251,15 +297,15 @@ private:
     // After the queue: the caches raise their notifications on it.
     CClubs m_clubs{m_notifications};
     CServerList m_serverList;
+    std::unique_ptr<CMiniConfig> m_miniConfig;
     CServers m_servers;
+    CAccountData m_accountData;
     // Guarded by m_mutex.
     bool m_locationKnown = false;
     double m_latitude = 0;
     double m_longitude = 0;
     hol::base::CStringUtf8 m_sessionAuth;
-    hol::base::CStringUtf8 m_authText;
     hol::base::CStringUtf8 m_deviceLabel;
-    std::atomic<uint32_t> m_playerId{0};
     std::atomic<int32_t> m_displayMoneyType{'_'};
     std::atomic<bool> m_clientPingEnabled{false};
     CConnectionIndicator m_connectionIndicator;

@@ -80,6 +80,8 @@ public:
     void logoutAll(const void* requester);
     void sendSoftLogout();
     void sendClientVersion();
+    // For callers that must hold the set while they change several blocks.
+    hol::base::system::CMutex& mutex() { return m_mutex; }
 
 private:
     template <class Match> CServerCB* findFirst(Match match);

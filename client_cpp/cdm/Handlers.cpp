@@ -1,14 +1,27 @@
 // The session handlers: the greeting when a connection opens, the login
-// answers, the end of a session and the authorization text.
+// answers, the end of a session, the authorization text and the account
+// details and balances the lobby sends.
 #include "catalogue/ProtocolCatalogue.h"
 #include "cdm/ClientDataModel.h"
 #include "cdm/Connection.h"
 #include "cdm/Dispatcher.h"
 #include "cdm/NewMessage.h"
+#include "config/MiniConfig.h"
+#include "datetime/DateTime.h"
+#include "hol/base/xml/XmlElem.h"
+#include "serializer/SelfHolder.h"
+#include "valuetext/ValueTextConverters.h"
+#include "wire/LevelsConfig.h"
+#include "wire/PrizeConfig.h"
+#include "wire/ServerInfo.h"
+
 #include "hol/base/Exception.h"
 #include "hol/base/logging/Logger.h"
 #include "serializer/Holder.h"
 #include "serializer/Message.h"
+#include "serializer/VecHolder.h"
+#include "wire/CashInfo.h"
+#include <tinyxml.h>
 
 #include <typeinfo>
 
@@ -23,6 +36,8 @@ hol::base::logging::CLogger s_log("CDM.Handlers");
 
 constexpr int32_t kCurrencyExchangeRateList = 446;
 constexpr int32_t kSetDeviceLabel = 358;
+constexpr int32_t kPlayerBalanceWithTableStacks = 283;
+constexpr int32_t kGetGameServer = 35;
 // The letter '_': no second factor on automatic logins.
 constexpr int32_t kNoTfaType = 95;
 
@@ -54,6 +69,71 @@ bool endsLogin(int32_t code)
 int32_t resultCode(const CMessage& message)
 {
     return message.getHolder<CVHolder<int>>("resultCode").value();
+}
+
+void pushNotification(CNotificationQueue& queue, std::unique_ptr<CNotification> notification)
+{
+    queue.push(notification.release());
+}
+
+template <class R> using RecordList = CVecHolder<R, CSerializer<ISerializable>>;
+
+template <class R> const std::vector<R>& recordList(const CMessage& message, const char* name)
+{
+    return message.getHolder<RecordList<R>>(name).elements();
+}
+
+template <class T> T field(const CMessage& message, const char* name)
+{
+    return message.getHolder<CVHolder<T>>(name).value();
+}
+
+CStringUtf8 textField(const CMessage& message, const char* name)
+{
+    return field<CStringUtf8>(message, name);
+}
+
+CPlayerProfile readProfile(const CMessage& message)
+{
+    CPlayerProfile profile;
+    profile.nickName = textField(message, "nickName");
+    profile.firstName = textField(message, "firstName");
+    profile.familyName = textField(message, "familyName");
+    profile.middleName = textField(message, "middleName");
+    profile.countryId = field<unsigned int>(message, "countryId");
+    profile.state = textField(message, "state");
+    profile.zipCode = textField(message, "zipCode");
+    profile.city = textField(message, "city");
+    profile.phoneNumber = textField(message, "phoneNumber");
+    profile.eMail = textField(message, "eMail");
+    profile.address = textField(message, "address");
+    profile.gender = field<int>(message, "gender");
+    profile.avatar = static_cast<int32_t>(field<unsigned int>(message, "avatar"));
+    profile.bonusCode = textField(message, "bonusCode");
+    profile.referredBy = textField(message, "referredBy");
+    profile.tag = textField(message, "tag");
+    profile.pre = textField(message, "pre");
+    profile.dob = textField(message, "dob");
+    profile.playerLevel = static_cast<uint32_t>(field<int>(message, "playerLevel"));
+    profile.needApprove = field<bool>(message, "needApprove");
+    profile.affiliate = field<bool>(message, "affiliate");
+    profile.pro = field<bool>(message, "pro");
+    profile.proColor = static_cast<uint32_t>(field<int>(message, "proColor"));
+    profile.displayName = textField(message, "displayName");
+    profile.notes = textField(message, "notes");
+    profile.pendedEmail = textField(message, "pendedEmail");
+    profile.verified = field<bool>(message, "verified");
+    profile.notificationLang = textField(message, "notificationLang");
+    profile.sendInfoNotifications = field<bool>(message, "sendInfoNotifications");
+    profile.sendSystemNotifications = field<bool>(message, "sendSystemNotifications");
+    profile.playerRateFloor = static_cast<int32_t>(field<unsigned int>(message, "playerRateFloor"));
+    profile.preferedCurrencyId = static_cast<int32_t>(field<unsigned int>(message, "preferedCurrencyId"));
+    profile.tfaType = field<int>(message, "tfaType");
+    profile.tfaAttemptsNumber = field<int>(message, "tfaAttemptsNumber");
+    profile.tfaFlags = static_cast<int32_t>(field<unsigned int>(message, "tfaFlags"));
+    profile.numRemainingRegistrationSteps =
+        static_cast<int32_t>(field<unsigned int>(message, "numRemainingRegistrationSteps"));
+    return profile;
 }
 } // namespace
 
@@ -121,7 +201,7 @@ void CClientDataModel::onLobbyResult(CServerCB& server, CMessage& message)
         m_lobbyServer.setLoggedIn(true);
         m_lobbyServer.flushPendingMessages();
         m_servers.markLoggedIn();
-        m_playerId.store(playerId);
+        m_accountData.setPlayerId(playerId);
         const CStringUtf8 password = m_servers.getLoginPassword();
         if (!password.isEmpty())
             m_gameServers.loginAll(m_servers.getLoginName(), password, authText(), nullptr);
@@ -191,10 +271,66 @@ void CClientDataModel::onNotifyFromServer(CServerCB&, CMessage& message)
 
 void CClientDataModel::onLobbyAuthState(CServerCB&, CMessage& message)
 {
-    setAuthText(message.getHolder<CVHolder<CStringUtf8>>("auth").value());
+    m_miniConfig->setLastSessionAuth(textField(message, "auth"));
 }
 
 void CClientDataModel::onGameAuthState(CServerCB&, CMessage&) {}
+
+void CClientDataModel::onUserDetails(CServerCB&, CMessage& message)
+{
+    const bool firstDetails = m_accountData.getPlayerProfile().nickName.isEmpty();
+    const CPlayerProfile profile = readProfile(message);
+    m_accountData.setPlayerProfile(profile);
+    std::vector<int32_t> moneyTypes;
+    for (const CCashInfo& cash : recordList<CCashInfo>(message, "cashInfoList"))
+    {
+        m_accountData.setBalance(cash.mt, cash.ma);
+        moneyTypes.push_back(cash.mt);
+    }
+    m_accountData.setPlayerRate(static_cast<int32_t>(field<unsigned int>(message, "playerRate")));
+    m_accountData.setLobbyShopActionBlocked(field<bool>(message, "lobbyShopActionBlocked"));
+    m_accountData.setGroupActivityAssigned(field<bool>(message, "isGroupActivityAssigned"));
+
+    auto notification = std::make_unique<CNotification>(ntAccountUpdated);
+    notification->setIntParam(firstDetails ? 1 : 0);
+    pushNotification(m_notifications, std::move(notification));
+
+    if (!moneyTypes.empty())
+        requestPlayerBalanceWithTableStacks(moneyTypes.front(), nullptr);
+
+    if (!m_servers.getLoginName().isEmpty())
+    {
+        if (m_miniConfig->getUseEmailAsLoginAtAuthentication() && !profile.eMail.isEmpty())
+            m_servers.setLoginName(profile.eMail);
+        else if (m_miniConfig->getUsePhoneAsLoginAtAuthentication() && !profile.phoneNumber.isEmpty())
+            m_servers.setLoginName(profile.phoneNumber);
+    }
+
+    for (const CPlayerStatisticInfo& statistic :
+         recordList<CPlayerStatisticInfo>(message, "playerStatisticsByGameTypes"))
+        m_accountData.setPlayerStatistic(statistic);
+    for (const CPlayerFeatureInfo& feature : recordList<CPlayerFeatureInfo>(message, "playerFeatures"))
+        m_accountData.setPlayerFeature(feature);
+}
+
+void CClientDataModel::onGetPlayerBalanceWithTableStacksResponse(CServerCB&, CMessage& request,
+                                                                 CMessage& answer, const void*)
+{
+    if (answer.type().typeId() != kPlayerBalanceWithTableStacks)
+        return;
+    const int32_t moneyType = field<int>(request, "moneyType");
+    const int64_t balance = field<long long>(answer, "balance");
+    const int64_t tableStacks = field<long long>(answer, "tableStacks");
+    m_accountData.setBalance(moneyType, balance);
+    m_accountData.setTableStacks(moneyType, tableStacks);
+    if (!m_servers.hasStartFunds(moneyType))
+        m_servers.setStartFunds(moneyType, balance + tableStacks);
+    for (const CCashInfo& cash : recordList<CCashInfo>(answer, "cashInfoList"))
+        m_accountData.setTableStacks(cash.mt, cash.ma);
+    auto notification = std::make_unique<CNotification>(ntAccountUpdated);
+    notification->setTag("tableStacks");
+    pushNotification(m_notifications, std::move(notification));
+}
 
 void CClientDataModel::onChangePasswordResponse(CServerCB&, CMessage& request, CMessage& answer, const void*)
 {
@@ -213,9 +349,16 @@ void CClientDataModel::resetSession()
     if (m_servers.isLoggedIn())
     {
         setSessionAuth(authText());
+        const auto [identityProvider, accessToken] = m_accountData.getOAuthIdentity();
         m_servers.setLoggedIn(false);
-        m_playerId.store(0);
-        m_notifications.pushNew(ntAuthorizationStateUpdated);
+        m_accountData.reset();
+        auto notification = std::make_unique<CNotification>(ntAuthorizationStateUpdated);
+        if (!identityProvider.isEmpty() && !accessToken.isEmpty())
+        {
+            notification->setParam("oauth_access_token", accessToken);
+            notification->setParam("oauth_identity_provider", identityProvider);
+        }
+        pushNotification(m_notifications, std::move(notification));
     }
     m_clubs.resetClubs();
 }
@@ -228,14 +371,7 @@ void CClientDataModel::resetSessionAndLists()
 
 CStringUtf8 CClientDataModel::authText()
 {
-    hol::base::system::CMutexLocker lock(m_mutex);
-    return m_authText;
-}
-
-void CClientDataModel::setAuthText(const CStringUtf8& auth)
-{
-    hol::base::system::CMutexLocker lock(m_mutex);
-    m_authText = auth;
+    return m_miniConfig->getLastSessionAuth();
 }
 
 CStringUtf8 CClientDataModel::deviceLabel()
@@ -248,6 +384,191 @@ void CClientDataModel::setDeviceLabel(const CStringUtf8& label)
 {
     hol::base::system::CMutexLocker lock(m_mutex);
     m_deviceLabel = label;
+}
+
+CServerCB* CClientDataModel::appServer()
+{
+    std::lock_guard<std::mutex> lock(m_appServerMutex);
+    return m_appServer.get();
+}
+
+namespace
+{
+// The document's root element; a text that does not parse or has no root
+// throws.
+void parseXml(TiXmlDocument& document, const CStringUtf8& text)
+{
+    hol::base::xml::parseDocument(document, text);
+}
+} // namespace
+
+void CClientDataModel::onConfigureClient(CServerCB& server, CMessage& message)
+{
+    if (&server != &m_lobbyServer && &server != m_gameServers.getAppServer())
+    {
+        HOL_LOG_INFO(s_log, "ConfigureClient is not from Lobby or App Server - skip");
+        return;
+    }
+    try
+    {
+        TiXmlDocument converters;
+        parseXml(converters, textField(message, "convertersXML"));
+        configureValueTextConverters(hol::base::xml::CXmlElem(converters.RootElement()));
+        TiXmlDocument configuration;
+        parseXml(configuration, textField(message, "miniConfigXML"));
+        m_miniConfig->load(hol::base::xml::CXmlElem(configuration.RootElement()));
+        m_miniConfig->setServerTimeOffset(timeDiff(utcNowAsString(), textField(message, "serverUTCTime")));
+        m_servers.setConfigured(true);
+        m_configurationReceived.store(true);
+        pushNotification(m_notifications, std::make_unique<CNotification>(ntReady));
+        const CStringUtf8 password = m_servers.getLoginPassword();
+        if (!m_lobbyServer.isLoggedIn() && !password.isEmpty())
+        {
+            m_lobbyServer.sendLogin(*m_lobbyDispatcher, m_servers.getLoginName(), password, CStringUtf8(),
+                                    kNoTfaType, authText(), nullptr, false);
+            m_lobbyServer.setLoginState(true);
+        }
+    }
+    catch (const std::exception&)
+    {
+        if (!m_configurationReceived.load())
+            disconnectAfterBadConfiguration(server);
+        throw;
+    }
+}
+
+void CClientDataModel::disconnectAfterBadConfiguration(CServerCB& server)
+{
+    // The connections come back by themselves and the server sends its
+    // configuration again.
+    HOL_LOG_INFO(s_log, "Before server->disconnect() due to exception. gs server=" + server.toString());
+    server.disconnect();
+    if (&server != &m_lobbyServer)
+    {
+        HOL_LOG_INFO(s_log,
+                     "Before server->disconnect() due to exception. ls server=" + m_lobbyServer.toString());
+        m_lobbyServer.disconnect();
+    }
+}
+
+void CClientDataModel::onLobbyState(CServerCB&, CMessage& message)
+{
+    CLobbyState state;
+    state.upTime = field<int>(message, "upTime");
+    state.sessions = field<int>(message, "sessions");
+    state.activePlayers = field<int>(message, "activePlayers");
+    state.activeTables = field<int>(message, "activeTables");
+    state.activeTournaments = field<int>(message, "activeTournaments");
+    state.softPaused = field<bool>(message, "softPaused");
+    state.chatDisabled = field<bool>(message, "chatDisabled");
+    state.badBeatJackpot = field<long long>(message, "badBeatJackpot");
+    state.monteCarloBoardJackpot = field<long long>(message, "monteCarloBoardJackpot");
+    state.smartJackpot = field<long long>(message, "smartJackpot");
+    state.tablesEffective = field<int>(message, "tablesEffective");
+    state.sessionsEffective = field<int>(message, "sessionsEffective");
+    state.playingPlayersEffective = field<int>(message, "playingPlayersEffective");
+    state.lobbyStatDetails = recordList<CLobbyStatDetail>(message, "lobbyStatDetails");
+    state.tablesNonEmpty = field<int>(message, "tablesNonEmpty");
+    m_servers.setLobbyState(state);
+    pushNotification(m_notifications, std::make_unique<CNotification>(ntLobbyStateUpdated));
+
+    // Until the room has configured the client or named its application
+    // server, every lobby state asks for a game server, one at a time.
+    if (m_configurationReceived.load() || appServer() != nullptr)
+        return;
+    if (!isRequestPendingByFieldNoThrow(kGetGameServer, 0, "gameType", 1))
+        requestGameServer(0, this);
+}
+
+void CClientDataModel::onRulesConfig(CServerCB& server, CMessage& message)
+{
+    if (&server != &m_lobbyServer && &server != m_gameServers.getAppServer())
+    {
+        HOL_LOG_INFO(s_log, "RulesConfig is not from Lobby or App Server - skip");
+        return;
+    }
+    m_miniConfig->setPrizeConfig(message.getHolder<CSelfHolder<CPrizeConfig>>("prizeConfig").value());
+    m_miniConfig->setLevelTables(message.getHolder<CSelfHolder<CLevelsConfig>>("levelsConfig").value());
+    pushNotification(m_notifications, std::make_unique<CNotification>(ntConfigUpdated));
+}
+
+void CClientDataModel::applyServerInfo(const CServerInfo& info)
+{
+    const CServerAddress address(info.host, info.port);
+    m_serverList.updateServer(info, "game", address);
+    auto updated = std::make_unique<CNotification>(ntServerUpdated);
+    updated->setObjectId(info.id);
+    pushNotification(m_notifications, std::move(updated));
+    if (!info.isAppServer)
+        return;
+
+    CServerCB* current = m_gameServers.getAppServer();
+    CServerCB* found = m_gameServers.findByAddress(address);
+    if (current != nullptr)
+    {
+        current->setAppServer(false);
+        if (found == nullptr)
+        {
+            if (!current->getAddress().isEmpty())
+            {
+                found = m_gameServers.createServer(address, 0, true, false);
+            }
+            else
+            {
+                // The block made while the server was unknown takes its address.
+                current->connect(address, false);
+                found = current;
+            }
+        }
+    }
+    else if (found == nullptr)
+    {
+        found = m_gameServers.createServer(address, 0, true, false);
+    }
+    found->setGameTypes(std::vector<int32_t>(info.gameTypes.begin(), info.gameTypes.end()));
+    found->setAppServer(true);
+    std::lock_guard<std::mutex> lock(m_appServerMutex);
+    m_appServer = CServerRef(found);
+}
+
+void CClientDataModel::onGameServer(CServerCB&, CMessage& message)
+{
+    applyServerInfo(message.getHolder<CSelfHolder<CServerInfo>>("info").value());
+}
+
+void CClientDataModel::onActiveServersList(CServerCB&, CMessage& message)
+{
+    {
+        hol::base::system::CMutexLocker servers(m_gameServers.mutex());
+        hol::base::system::CMutexLocker list(m_serverList.mutex());
+        m_serverList.clearAppServerFlags();
+        bool anyAppServer = false;
+        for (const CServerInfo& info : recordList<CServerInfo>(message, "servers"))
+        {
+            applyServerInfo(info);
+            anyAppServer = anyAppServer || info.isAppServer;
+        }
+        if (!anyAppServer)
+        {
+            CServerCB* known = appServer();
+            if (known != nullptr && known->isAppServer())
+            {
+                known->setAppServer(false);
+                std::lock_guard<std::mutex> lock(m_appServerMutex);
+                m_appServer.reset();
+            }
+        }
+    }
+    pushNotification(m_notifications, std::make_unique<CNotification>(ntGameServerReceived));
+}
+
+void CClientDataModel::onServerDown(CServerCB& server, CMessage&)
+{
+    if (!server.isAppServer())
+        return;
+    server.setAppServer(false);
+    std::lock_guard<std::mutex> lock(m_appServerMutex);
+    m_appServer.reset();
 }
 
 } // namespace Zavez::cdm

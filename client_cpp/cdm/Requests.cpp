@@ -26,6 +26,7 @@ enum ERequestType : int32_t
     kLogin = 4,
     kClientVersion = 6,
     kGameServer = 35,
+    kRegister = 36,
     kBalance = 37,
     kAddPlayMoney = 38,
     kChangePassword = 39,
@@ -40,6 +41,8 @@ enum ERequestType : int32_t
     kChangeNotificationDetails = 348,
     kAppWillBeClosed = 369,
     kUpdateRegistrationInfo = 381,
+    kClientChangePlayerLimits = 412,
+    kPlayerLimits = 413,
     kCurrencyList = 443,
     kCurrencyExchangeRateList = 446,
     kSetPersonalGroupActivity = 452,
@@ -50,6 +53,8 @@ enum ERequestType : int32_t
 };
 
 constexpr int32_t kPlayMoney = 'P';
+// Responsible-gaming limits hold for real money.
+constexpr int32_t kRealMoney = 'R';
 
 template <class T> void setField(CMessage& message, const char* name, const T& value)
 {
@@ -266,6 +271,67 @@ void CClientDataModel::requestTournamentServer(uint32_t tournamentId, const void
 {
     std::unique_ptr<CMessage> request = newMessage(kTournamentServer);
     setField(*request, "tournamentId", tournamentId);
+    sendRequest(m_lobbyServer, std::move(request), requester);
+}
+
+void CClientDataModel::requestRegister(const CPlayerProfile& profile, const CStringUtf8& password,
+                                       uint32_t referrerPlayerId, const void* requester)
+{
+    std::unique_ptr<CMessage> request = newMessage(kRegister);
+    CMessage& m = *request;
+    setText(m, "password", password);
+    setField(m, "referrerPlayerId", static_cast<unsigned int>(referrerPlayerId));
+    setText(m, "nickName", profile.nickName);
+    setText(m, "city", profile.city);
+    setField(m, "countryId", static_cast<unsigned int>(profile.countryId));
+    setText(m, "eMail", profile.eMail);
+    setText(m, "firstName", profile.firstName);
+    setText(m, "familyName", profile.familyName);
+    setText(m, "middleName", profile.middleName);
+    setText(m, "state", profile.state);
+    setText(m, "zipCode", profile.zipCode);
+    setText(m, "address", profile.address);
+    setText(m, "phoneNumber", profile.phoneNumber);
+    setText(m, "tag", profile.tag);
+    setText(m, "pre", profile.pre);
+    setText(m, "dob", profile.dob);
+    setField(m, "gender", static_cast<int>(profile.gender));
+    setText(m, "bonusCode", profile.bonusCode);
+    setText(m, "referredBy", profile.referredBy);
+    setField(m, "pro", profile.pro);
+    setField(m, "proColor", static_cast<int>(profile.proColor));
+    setText(m, "displayName", profile.displayName);
+    setField(m, "tfaFlags", static_cast<unsigned int>(profile.tfaFlags));
+    setField(m, "tfaType", static_cast<int>(profile.tfaType));
+    // What the server expects of every registration from this client,
+    // whatever the profile holds.
+    setText(m, "notificationLang", currentLanguage());
+    setField(m, "sendInfoNotifications", true);
+    setField(m, "sendSystemNotifications", true);
+    for (const char* empty :
+         {"tag2", "skinKey", "callbackParam", "legalState", "legalZipCode", "legalCity", "legalAddress"})
+        setText(m, empty, CStringUtf8());
+    setField(m, "numRemainingRegistrationSteps", 0u);
+    setField(m, "legalCountryId", 0u);
+    sendRequest(m_lobbyServer, std::move(request), requester);
+}
+
+void CClientDataModel::requestPlayerLimits(const void* requester)
+{
+    std::unique_ptr<CMessage> request = newMessage(kPlayerLimits);
+    setField(*request, "playerId", static_cast<unsigned int>(m_accountData.getPlayerId()));
+    setField(*request, "moneyType", kRealMoney);
+    sendRequest(m_lobbyServer, std::move(request), requester);
+}
+
+void CClientDataModel::requestClientChangePlayerLimits(int32_t operation, bool active, int64_t value,
+                                                       const void* requester)
+{
+    std::unique_ptr<CMessage> request = newMessage(kClientChangePlayerLimits);
+    setField(*request, "operation", static_cast<int>(operation));
+    setField(*request, "active", active);
+    setField(*request, "value", static_cast<long long>(value));
+    setField(*request, "moneyType", kRealMoney);
     sendRequest(m_lobbyServer, std::move(request), requester);
 }
 

@@ -1,10 +1,7 @@
 #include "cdm/Servers.h"
 
-#include "catalogue/ProtocolCatalogue.h"
 #include "cdm/ModelClock.h"
 #include "datetime/Clock.h"
-#include "serializer/Holder.h"
-#include "serializer/Message.h"
 
 namespace Zavez::cdm
 {
@@ -14,8 +11,6 @@ using hol::base::system::CMutexLocker;
 
 namespace
 {
-constexpr int32_t kLobbyStateType = 52;
-
 int64_t wholeSecondsSince(int64_t stamp)
 {
     return microsSince(stamp) / Zavez::ticksPerSecond();
@@ -116,9 +111,11 @@ void CServers::resetLobbySession()
 {
     CMutexLocker lock(m_mutex);
     m_configured = false;
-    // Every field of a lobby state is a number: a fresh one holds zeros.
-    if (m_lobbyState)
-        m_lobbyState.reset(messageRegistry().createMessage(nullptr, kLobbyStateType));
+    // The counters go back to zero; the per-type details stay until the
+    // next lobby state replaces them.
+    std::vector<CLobbyStatDetail> details = std::move(m_lobbyState.lobbyStatDetails);
+    m_lobbyState = CLobbyState();
+    m_lobbyState.lobbyStatDetails = std::move(details);
 }
 
 bool CServers::hasStartFunds(int32_t moneyType)
@@ -146,26 +143,28 @@ int64_t CServers::getSecondsSinceLogin()
     return m_loginTime == 0 ? 0 : wholeSecondsSince(m_loginTime);
 }
 
-void CServers::setLobbyState(const CMessage& lobbyState)
+void CServers::setLobbyState(const CLobbyState& lobbyState)
 {
-    std::unique_ptr<CMessage> copy(lobbyState.clone());
     CMutexLocker lock(m_mutex);
-    m_lobbyState = std::move(copy);
+    m_lobbyState = lobbyState;
+    m_hasLobbyState = true;
     m_lobbyStateTime = modelClockMicros();
 }
 
-std::unique_ptr<CMessage> CServers::getLobbyState()
+bool CServers::getLobbyState(CLobbyState& state)
 {
     CMutexLocker lock(m_mutex);
-    return std::unique_ptr<CMessage>(m_lobbyState ? m_lobbyState->clone() : nullptr);
+    if (m_hasLobbyState)
+        state = m_lobbyState;
+    return m_hasLobbyState;
 }
 
 int64_t CServers::getServerUpTime()
 {
     CMutexLocker lock(m_mutex);
-    if (!m_lobbyState)
+    if (!m_hasLobbyState)
         return 0;
-    return m_lobbyState->getHolder<CVHolder<int>>("upTime").value() + wholeSecondsSince(m_lobbyStateTime);
+    return m_lobbyState.upTime + wholeSecondsSince(m_lobbyStateTime);
 }
 
 } // namespace Zavez::cdm

@@ -2,18 +2,36 @@
 
 #include "hol/base/StringUtf8.h"
 #include "hol/base/system/Mutex.h"
+#include "wire/LobbyStatDetail.h"
 
 #include <cstdint>
 #include <map>
-#include <memory>
-
-namespace Zavez
-{
-class CMessage;
-}
+#include <vector>
 
 namespace Zavez::cdm
 {
+
+// The lobby's counters and jackpots of its last "LobbyState".
+struct CLobbyState
+{
+    int32_t upTime = 0;
+    int32_t sessions = 0;
+    int32_t activePlayers = 0;
+    int32_t activeTables = 0;
+    int32_t activeTournaments = 0;
+    bool softPaused = false;
+    bool chatDisabled = false;
+    int64_t badBeatJackpot = 0;
+    int64_t monteCarloBoardJackpot = 0;
+    int64_t smartJackpot = 0;
+    // Not carried by the message the lobby sends today.
+    int64_t fourthJackpot = 0;
+    int32_t tablesEffective = 0;
+    int32_t sessionsEffective = 0;
+    int32_t playingPlayersEffective = 0;
+    std::vector<CLobbyStatDetail> lobbyStatDetails;
+    int32_t tablesNonEmpty = 0;
+};
 
 // The session state of the model: who is logged in (name and password kept
 // in memory only, for the automatic logins on game servers and after a
@@ -53,10 +71,10 @@ public:
 
     int64_t getSecondsSinceLogin();
 
-    // Keeps a copy of the "LobbyState" message and when it came.
-    void setLobbyState(const CMessage& lobbyState);
-    // A copy of the last lobby state, or null when none came.
-    std::unique_ptr<CMessage> getLobbyState();
+    // Keeps the lobby state and when it came.
+    void setLobbyState(const CLobbyState& lobbyState);
+    // The last lobby state; false (and `state` untouched) when none came.
+    bool getLobbyState(CLobbyState& state);
     // The lobby's "upTime" plus the whole seconds since it came; 0 before.
     int64_t getServerUpTime();
 
@@ -70,7 +88,8 @@ private:
     std::map<int32_t, int64_t> m_startFunds;
     hol::base::CStringUtf8 m_loginName;
     hol::base::CStringUtf8 m_password;
-    std::unique_ptr<CMessage> m_lobbyState;
+    bool m_hasLobbyState = false;
+    CLobbyState m_lobbyState;
     int64_t m_lobbyStateTime = 0;
     bool m_authorizationShown = false;
 };

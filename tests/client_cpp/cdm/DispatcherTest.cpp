@@ -351,4 +351,83 @@ TEST_F(DispatcherTest, RequestsOfAServerAreFoundAndRemovedWithEndNotifications)
     EXPECT_EQ(other.getReferenceCount(), 0u);
 }
 
+struct SPendingCase
+{
+    const char* query;
+    int32_t where;
+    bool pending;
+};
+
+// The model's queries ask the dispatchers that the selector names: a
+// currency list waits on the lobby, a table's requests on the game servers.
+TEST_F(DispatcherTest, PendingRequestQueriesAskTheSelectedDispatchers)
+{
+    constexpr int32_t kCurrencyList = 443;
+    constexpr int32_t kPlayerCommand = 161;
+    MessagePtr list = create(kCurrencyList);
+    model.lobbyDispatcher().registerRequest(CServerRef(&server), *list, nullptr);
+    MessagePtr sitDown = create(kSitDown);
+    sitDown->getHolder<CVHolder<unsigned int>>("tableId").setValue(77);
+    sitDown->getHolder<CVHolder<unsigned int>>("playerEntryIdx").setValue(2);
+    model.gameDispatcher().registerRequest(CServerRef(&server), *sitDown, nullptr);
+
+    const SPendingCase cases[] = {
+        {"currency list", 0, true},
+        {"currency list", 1, true},
+        {"currency list", 2, false},
+        {"currency list", 3, false},
+        {"sit-down", 0, true},
+        {"sit-down", 1, false},
+        {"sit-down", 2, true},
+        {"sit-down", -1, false},
+        {"sit-down by table", 0, true},
+        {"sit-down by table", 1, false},
+        {"other table", 0, false},
+        {"entry", 2, true},
+        {"any", 0, true},
+        {"any", 1, true},
+        {"any", 2, true},
+        {"any", 7, false},
+    };
+    for (const SPendingCase& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.query) + " where " + std::to_string(c.where));
+        const std::string query = c.query;
+        bool answer = false;
+        if (query == "currency list")
+            answer = model.isRequestPending(kCurrencyList, c.where);
+        else if (query == "sit-down")
+            answer = model.isRequestPending(kSitDown, c.where);
+        else if (query == "sit-down by table")
+            answer = model.isRequestPendingByField(kSitDown, 77, "tableId", c.where);
+        else if (query == "other table")
+            answer = model.isRequestPendingByField(kSitDown, 78, "tableId", c.where);
+        else if (query == "entry")
+            answer = model.isRequestPendingByTwoFields(kSitDown, 77, "tableId", 2, "playerEntryIdx", c.where);
+        else
+            answer = model.hasPendingRequests(c.where);
+        EXPECT_EQ(answer, c.pending);
+    }
+
+    EXPECT_TRUE(model.isTableRequestPending(kSitDown, 77));
+    EXPECT_FALSE(model.isTableRequestPending(kSitDown, 78));
+    EXPECT_TRUE(model.isGameRequestPendingForEntry(kSitDown, 77, 2));
+    EXPECT_FALSE(model.isGameRequestPendingForEntry(kSitDown, 77, 1));
+    // The currency list has no table: skipped by the "no throw" form, an
+    // error for the plain one.
+    EXPECT_FALSE(model.isRequestPendingByFieldNoThrow(kCurrencyList, 77, "tableId", 0));
+    EXPECT_THROW(model.isRequestPendingByField(kCurrencyList, 77, "tableId", 1), hol::base::ELogicError);
+
+    MessagePtr command = create(kPlayerCommand);
+    command->getHolder<CVHolder<unsigned int>>("tableId").setValue(77);
+    command->getHolder<CVHolder<unsigned int>>("playerEntryIdx").setValue(2);
+    command->getHolder<CVHolder<int>>("command").setValue(14);
+    model.gameDispatcher().registerRequest(CServerRef(&server), *command, nullptr);
+    EXPECT_TRUE(model.isGameRequestPendingForEntryAndField(kPlayerCommand, 77, 2, 14, "command"));
+    EXPECT_FALSE(model.isGameRequestPendingForEntryAndField(kPlayerCommand, 77, 2, 15, "command"));
+
+    model.lobbyDispatcher().clear();
+    model.gameDispatcher().clear();
+}
+
 } // namespace

@@ -248,9 +248,9 @@ TEST(ServersTest, SessionState)
     CClientDataModel model{CStringUtf8(), CStringUtf8()};
     CServers& session = model.servers();
     EXPECT_EQ(session.getServerUpTime(), 0);
-    std::unique_ptr<CMessage> state = create(52);
-    state->getHolder<CVHolder<int>>("upTime").setValue(1000);
-    session.setLobbyState(*state);
+    Zavez::cdm::CLobbyState state;
+    state.upTime = 1000;
+    session.setLobbyState(state);
     Zavez::cdm::advanceModelClock(90 * kSecond);
     EXPECT_EQ(session.getServerUpTime(), 1090);
     session.resetLobbySession();

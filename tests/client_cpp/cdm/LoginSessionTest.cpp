@@ -2,10 +2,20 @@
 
 #include "cdm/ClientDataModel.h"
 #include "cdm/Dispatcher.h"
+#include "cdm/ModelClock.h"
 #include "cdm/Notification.h"
 #include "cdm/ServerCB.h"
+#include "config/MiniConfig.h"
+#include "datetime/DateTime.h"
 #include "serializer/Holder.h"
 #include "serializer/Message.h"
+#include "serializer/SelfHolder.h"
+#include "serializer/VecHolder.h"
+#include "valuetext/ValueTextConverters.h"
+#include "wire/CashInfo.h"
+#include "wire/LevelsConfig.h"
+#include "wire/PrizeConfig.h"
+#include "wire/ServerInfo.h"
 
 #include "support/RoomServer.h"
 #include "support/TestPki.h"
@@ -13,12 +23,17 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 using hol::base::CStringUtf8;
+using Zavez::CCashInfo;
 using Zavez::CMessage;
+using Zavez::CServerInfo;
 using Zavez::CVHolder;
 using Zavez::cdm::CClientDataModel;
 using Zavez::cdm::CServerAddress;
@@ -29,7 +44,16 @@ using namespace std::chrono_literals;
 
 namespace
 {
+constexpr int64_t kSecond = 1000000;
 constexpr int32_t kResult = 1;
+constexpr int32_t kConfigureClient = 7;
+constexpr int32_t kGetGameServer = 35;
+constexpr int32_t kGameServer = 50;
+constexpr int32_t kUserDetails = 51;
+constexpr int32_t kServerDown = 89;
+constexpr int32_t kActiveServersList = 190;
+constexpr int32_t kGetPlayerBalanceWithTableStacks = 282;
+constexpr int32_t kPlayerBalanceWithTableStacks = 283;
 constexpr int32_t kConnectionOpened = 3;
 constexpr int32_t kLogin = 4;
 constexpr int32_t kNotifyFromServer = 32;
@@ -62,6 +86,110 @@ MessagePtr result(int32_t code, const char* resultText)
     return answer;
 }
 
+template <class R> std::vector<R>& records(CMessage& message, const char* field)
+{
+    return message.getHolder<Zavez::CVecHolder<R, Zavez::CSerializer<Zavez::ISerializable>>>(field)
+        .elements();
+}
+
+std::string xmlEscaped(const char* raw)
+{
+    std::string escaped;
+    for (const char* c = raw; *c; ++c)
+    {
+        switch (*c)
+        {
+        case '&':
+            escaped += "&amp;";
+            break;
+        case '<':
+            escaped += "&lt;";
+            break;
+        case '"':
+            escaped += "&quot;";
+            break;
+        default:
+            escaped += *c;
+        }
+    }
+    return escaped;
+}
+
+// A converters document with every converter the client requires, each
+// giving every key the text it has now.
+std::string convertersXml()
+{
+    std::string text = "<converters>";
+    for (const Zavez::CValueTextConverter* converter :
+         {&Zavez::moneyTransactionTypeConverter, &Zavez::playerActionConverter, &Zavez::gameTypeConverter,
+          &Zavez::gameSpeedConverter, &Zavez::ticketSchemeConverter, &Zavez::tournamentStateConverter,
+          &Zavez::tournamentTypeConverter, &Zavez::tournamentPrizeDistributionConverter,
+          &Zavez::potTypeConverter, &Zavez::configFileTypeConverter, &Zavez::chineseHandTypeConverter,
+          &Zavez::chineseNaturalTypeConverter, &Zavez::sharedPrizeTypeConverter})
+    {
+        text += std::string("<converter name=\"") + converter->name().c_str() + "\">";
+        std::vector<CStringUtf8> keys;
+        converter->getKeys(keys);
+        for (const CStringUtf8& key : keys)
+            text += "<item key=\"" + xmlEscaped(key.c_str()) + "\" text=\"" +
+                    xmlEscaped(converter->getItemByKey(key).text.c_str()) + "\"/>";
+        text += "</converter>";
+    }
+    return text + "</converters>";
+}
+
+// The configuration document of the configuration tests, set to take the
+// player's phone number as login name.
+std::string miniConfigXml()
+{
+    std::ifstream file(ZAVEZ_TEST_DATA_DIR "/config/mini-config.xml", std::ios::binary);
+    std::stringstream content;
+    content << file.rdbuf();
+    std::string text = content.str();
+    const std::string root = "<client-configuration>";
+    text.insert(text.find(root) + root.size(),
+                R"(<property-bool name="UsePhoneAsLoginAtAuthentication" value="true"/>)");
+    return text;
+}
+
+MessagePtr configureClient(const std::string& miniConfig, const CStringUtf8& serverTime)
+{
+    MessagePtr message = CRoomServer::create(kConfigureClient);
+    message->getHolder<CVHolder<CStringUtf8>>("convertersXML").setValue(text(convertersXml()));
+    message->getHolder<CVHolder<CStringUtf8>>("miniConfigXML").setValue(text(miniConfig));
+    message->getHolder<CVHolder<CStringUtf8>>("serverUTCTime").setValue(serverTime);
+    return message;
+}
+
+MessagePtr goodConfiguration()
+{
+    return configureClient(miniConfigXml(), Zavez::utcNowAsString());
+}
+
+CServerInfo serverInfo(uint32_t id, bool isAppServer, int port)
+{
+    CServerInfo info;
+    info.id = id;
+    info.isAppServer = isAppServer;
+    info.host = "127.0.0.1";
+    info.port = static_cast<unsigned int>(port);
+    info.gameTypes = {'H', 'O'};
+    return info;
+}
+
+MessagePtr activeServers(const std::vector<CServerInfo>& servers)
+{
+    MessagePtr message = CRoomServer::create(kActiveServersList);
+    records<CServerInfo>(*message, "servers") = servers;
+    return message;
+}
+
+bool isGameMessage(const Zavez::cdm::CNotification& n, int32_t typeId)
+{
+    return n.kind == Zavez::cdm::ntMessage && n.message && n.message->type().typeId() == typeId &&
+           n.getTag() == "game";
+}
+
 // A model greeted by a loopback lobby (and, when a test asks, a game
 // server), its notifications collected.
 struct LoginSessionTest : ::testing::Test
@@ -74,6 +202,8 @@ struct LoginSessionTest : ::testing::Test
 
     void SetUp() override
     {
+        // The built-in texts the configuration's sections name their keys by.
+        Zavez::registerValueTextConverters();
         model.setDeviceLabel("Linux, 1 screen, device 5f3a");
         collector.attach(model);
         model.setLobbyServer(CServerAddress("127.0.0.1", static_cast<uint32_t>(room.lobby.port())));
@@ -103,6 +233,30 @@ struct LoginSessionTest : ::testing::Test
         const size_t from = collector.size();
         room.lobby.push(CRoomServer::create(kLobbyState));
         ASSERT_NE(collector.waitForMessage(kLobbyState, from), nullptr);
+    }
+
+    // Pushes the message on the lobby and waits until it was handled.
+    void pushAndWait(MessagePtr message)
+    {
+        const int32_t typeId = message->type().typeId();
+        const size_t from = collector.size();
+        room.lobby.push(std::move(message));
+        ASSERT_NE(collector.waitForMessage(typeId, from), nullptr) << typeId;
+    }
+
+    CServerAddress gameAddress() const
+    {
+        return CServerAddress("127.0.0.1", static_cast<uint32_t>(room.game.port()));
+    }
+
+    // A game-server block on the loopback game server, greeted.
+    CServerCB* connectGame()
+    {
+        const size_t from = collector.size();
+        CServerCB* game = model.gameServers().createServer(gameAddress(), 0, true, false);
+        EXPECT_NE(collector.waitFor([](const auto& n) { return isGameMessage(n, kConnectionOpened); }, from),
+                  nullptr);
+        return game;
     }
 };
 
@@ -143,7 +297,7 @@ TEST_F(LoginSessionTest, GreetingThenLoginHoldsRequestsUntilTheAnswer)
     room.lobby.reply(*login, result(2, "1234"));
     EXPECT_NE(room.lobby.expect(kBalance), nullptr);
     ASSERT_NE(collector.waitForKind(Zavez::cdm::ntAuthorizationStateUpdated, from), nullptr);
-    EXPECT_EQ(model.playerId(), 1234u);
+    EXPECT_EQ(model.accountData().getPlayerId(), 1234u);
     EXPECT_TRUE(model.servers().isLoggedIn());
     EXPECT_TRUE(model.lobbyServer().isLoggedIn());
 
@@ -266,7 +420,7 @@ TEST_F(LoginSessionTest, LoginAnswerWithoutAPlayerIdIsAFailedLogin)
     EXPECT_FALSE(model.servers().isLoggedIn());
     EXPECT_FALSE(model.lobbyServer().isLoggedIn());
     EXPECT_FALSE(model.lobbyServer().getLoginState());
-    EXPECT_EQ(model.playerId(), 0u);
+    EXPECT_EQ(model.accountData().getPlayerId(), 0u);
     EXPECT_EQ(collector.waitForKind(Zavez::cdm::ntAuthorizationStateUpdated, from, 100ms), nullptr);
     // The request held behind the login went with it.
     EXPECT_FALSE(room.lobby.hasReceived(kBalance));
@@ -280,6 +434,384 @@ TEST_F(LoginSessionTest, LogoutForgetsTheSessionWhileNotLoggedIn)
     EXPECT_FALSE(model.servers().hasStartFunds('R'));
     double age = 0;
     EXPECT_FALSE(model.lobbyDispatcher().findRequest(5, age)); // no Logout without a login
+}
+
+TEST_F(LoginSessionTest, ProtocolInconsistenceEndsEveryConnection)
+{
+    logIn();
+    CServerCB* game = connectGame();
+    CServerRef window(game);
+    const size_t from = collector.size();
+    room.lobby.push(result(9, "protocol 235 is not served here"));
+    const NotificationPtr warning = collector.waitForKind(Zavez::cdm::ntServerProtocolInconsistence, from);
+    ASSERT_NE(warning, nullptr);
+    EXPECT_EQ(warning->getTag(), "protocol 235 is not served here");
+    EXPECT_TRUE(room.lobby.waitForNoConnection());
+    EXPECT_TRUE(room.game.waitForNoConnection());
+    EXPECT_FALSE(model.lobbyServer().getConnectionState());
+    EXPECT_FALSE(game->getConnectionState());
+}
+
+struct SGameResultCase
+{
+    int32_t code;
+    bool lobbyLoginPending;
+    bool loggedIn;
+    bool loginPending;
+    bool heldSent;
+    bool heldKept;
+};
+
+// A logged-in session logs in on a newly opened game server and holds its
+// requests; the server's Result decides what becomes of them.
+TEST_F(LoginSessionTest, GameServerResultCodes)
+{
+    const SGameResultCase cases[] = {
+        {2, false, true, false, true, false},  {4, true, false, false, false, false},
+        {4, false, false, false, false, true}, {16, true, false, false, false, false},
+        {3, false, false, false, false, true}, {6, false, false, true, false, true},
+        {1, true, false, true, false, true},
+    };
+    logIn();
+    for (const SGameResultCase& c : cases)
+    {
+        SCOPED_TRACE(c.code);
+        CServerCB* game = connectGame();
+        CServerRef window(game);
+        ASSERT_NE(room.game.expect(kLogin), nullptr);
+        game->send(CRoomServer::create(kClientPing).release());
+        model.lobbyServer().setLoginState(c.lobbyLoginPending);
+
+        const size_t from = collector.size();
+        room.game.push(result(c.code, ""));
+        ASSERT_NE(collector.waitFor([](const auto& n) { return isGameMessage(n, kResult); }, from), nullptr);
+        EXPECT_EQ(game->isLoggedIn(), c.loggedIn);
+        EXPECT_EQ(game->getLoginState(), c.loginPending);
+        EXPECT_EQ(room.game.expect(kClientPing, c.heldSent ? 10s : 200ms) != nullptr, c.heldSent);
+        EXPECT_EQ(game->hasOutgoingMessages(), c.heldKept);
+
+        model.lobbyServer().setLoginState(false);
+        game->disconnect();
+        ASSERT_TRUE(room.game.waitForNoConnection());
+    }
+}
+
+TEST_F(LoginSessionTest, LoginScenarioReachesTheApplicationServerAndTheAccount)
+{
+    // Before the configuration, lobby states ask for a game server, one
+    // request at a time.
+    MessagePtr ask = room.lobby.expect(kGetGameServer);
+    ASSERT_NE(ask, nullptr);
+    EXPECT_EQ(ask->getHolder<CVHolder<int>>("gameType").value(), 0);
+    sync();
+    EXPECT_FALSE(room.lobby.hasReceived(kGetGameServer));
+
+    // The configuration, with a server clock one hour behind.
+    size_t from = collector.size();
+    room.lobby.push(
+        configureClient(miniConfigXml(), Zavez::addSecondsToDateTime(Zavez::utcNowAsString(), -3600)));
+    ASSERT_NE(collector.waitForKind(Zavez::cdm::ntReady, from), nullptr);
+    EXPECT_NEAR(model.miniConfig().getServerTimeOffset(), 3600, 1);
+    EXPECT_TRUE(model.isConfigurationReceived());
+    EXPECT_TRUE(model.servers().isConfigured());
+    EXPECT_TRUE(model.miniConfig().getUsePhoneAsLoginAtAuthentication());
+    // Configured: lobby states ask no more.
+    sync();
+    EXPECT_FALSE(room.lobby.hasReceived(kGetGameServer));
+
+    // The lobby names the application server, which the model connects
+    // to and greets.
+    from = collector.size();
+    MessagePtr named = CRoomServer::create(kGameServer);
+    named->getHolder<Zavez::CSelfHolder<CServerInfo>>("info").value() = serverInfo(7, true, room.game.port());
+    room.lobby.reply(*ask, std::move(named));
+    const NotificationPtr updated = collector.waitForKind(Zavez::cdm::ntServerUpdated, from);
+    ASSERT_NE(updated, nullptr);
+    EXPECT_EQ(updated->getObjectId(), 7u);
+    ASSERT_NE(room.game.expect(kClientVersion), nullptr);
+    ASSERT_NE(collector.waitFor([](const auto& n) { return isGameMessage(n, kConnectionOpened); }, from),
+              nullptr);
+    CServerCB* app = model.appServer();
+    ASSERT_NE(app, nullptr);
+    EXPECT_EQ(app->getAddress(), gameAddress());
+    EXPECT_TRUE(app->isAppServer());
+    EXPECT_EQ(app->getGameTypes(), (std::vector<int32_t>{'H', 'O'}));
+    EXPECT_EQ(model.serverList().getServerInfoById(7).role, "game");
+    double age = 0;
+    EXPECT_FALSE(model.lobbyDispatcher().findRequest(kGetGameServer, age));
+
+    // Logging in on the lobby logs in on the application server too.
+    logIn("1234");
+    MessagePtr appLogin = room.game.expect(kLogin);
+    ASSERT_NE(appLogin, nullptr);
+    EXPECT_EQ(textOf(*appLogin, "login"), "player");
+    EXPECT_EQ(appLogin->getHolder<CVHolder<int>>("tfaType").value(), 95);
+    room.game.reply(*appLogin, result(2, "1234"));
+
+    // The account details, then the balance with table stacks of the first
+    // money type.
+    MessagePtr details = CRoomServer::create(kUserDetails);
+    details->getHolder<CVHolder<CStringUtf8>>("nickName").setValue("anna");
+    details->getHolder<CVHolder<CStringUtf8>>("phoneNumber").setValue("+3531234");
+    details->getHolder<CVHolder<int>>("tfaType").setValue('S');
+    details->getHolder<CVHolder<unsigned int>>("playerRate").setValue(3);
+    details->getHolder<CVHolder<bool>>("lobbyShopActionBlocked").setValue(true);
+    records<CCashInfo>(*details, "cashInfoList") = {CCashInfo('R', 5000), CCashInfo('P', 100)};
+    Zavez::CPlayerFeatureInfo feature;
+    feature.FT = 'R';
+    feature.param = 1;
+    Zavez::CPlayerFeatureInfo replaced = feature;
+    replaced.param = 2;
+    records<Zavez::CPlayerFeatureInfo>(*details, "playerFeatures") = {feature, replaced};
+    MessagePtr secondDetails(details->clone());
+    from = collector.size();
+    room.lobby.push(std::move(details));
+    const NotificationPtr account = collector.waitForKind(Zavez::cdm::ntAccountUpdated, from);
+    ASSERT_NE(account, nullptr);
+    EXPECT_EQ(account->getIntParam(), 1);
+    Zavez::cdm::CAccountData& data = model.accountData();
+    EXPECT_EQ(data.getPlayerId(), 1234u);
+    EXPECT_EQ(data.getPlayerProfile().nickName, "anna");
+    EXPECT_EQ(data.getPlayerProfile().tfaType, 'S');
+    EXPECT_EQ(data.getBalance('R'), 5000);
+    EXPECT_EQ(data.getBalance('P'), 100);
+    EXPECT_EQ(data.getPlayerRate(), 3);
+    EXPECT_TRUE(data.isLobbyShopActionBlocked());
+    Zavez::CPlayerFeatureInfo stored;
+    ASSERT_TRUE(data.getPlayerFeature('R', stored));
+    EXPECT_EQ(stored.param, 2u);
+    EXPECT_EQ(model.servers().getLoginName(), "+3531234");
+
+    MessagePtr balanceRequest = room.lobby.expect(kGetPlayerBalanceWithTableStacks);
+    ASSERT_NE(balanceRequest, nullptr);
+    EXPECT_EQ(balanceRequest->getHolder<CVHolder<int>>("moneyType").value(), 'R');
+    EXPECT_EQ(balanceRequest->getHolder<CVHolder<unsigned int>>("playerId").value(), 0u);
+    MessagePtr balance = CRoomServer::create(kPlayerBalanceWithTableStacks);
+    balance->getHolder<CVHolder<long long>>("balance").setValue(6000);
+    balance->getHolder<CVHolder<long long>>("tableStacks").setValue(700);
+    records<CCashInfo>(*balance, "cashInfoList") = {CCashInfo('P', 40)};
+    from = collector.size();
+    room.lobby.reply(*balanceRequest, std::move(balance));
+    const NotificationPtr stacks = collector.waitFor(
+        [](const auto& n) { return n.kind == Zavez::cdm::ntAccountUpdated && n.getTag() == "tableStacks"; },
+        from);
+    ASSERT_NE(stacks, nullptr);
+    EXPECT_EQ(data.getBalance('R'), 6000);
+    EXPECT_EQ(data.getTableStacks('R'), 700);
+    EXPECT_EQ(data.getTableStacks('P'), 40);
+    EXPECT_EQ(model.servers().getStartFunds('R'), 6700);
+
+    // A second answer for the same money type keeps the start funds.
+    model.requestPlayerBalanceWithTableStacks('R', requester);
+    balanceRequest = room.lobby.expect(kGetPlayerBalanceWithTableStacks);
+    ASSERT_NE(balanceRequest, nullptr);
+    balance = CRoomServer::create(kPlayerBalanceWithTableStacks);
+    balance->getHolder<CVHolder<long long>>("balance").setValue(1);
+    from = collector.size();
+    room.lobby.reply(*balanceRequest, std::move(balance));
+    ASSERT_NE(collector.waitForKind(Zavez::cdm::ntAccountUpdated, from), nullptr);
+    EXPECT_EQ(data.getBalance('R'), 1);
+    EXPECT_EQ(model.servers().getStartFunds('R'), 6700);
+
+    // Later details of the same session are not the first.
+    from = collector.size();
+    room.lobby.push(std::move(secondDetails));
+    const NotificationPtr again = collector.waitForKind(Zavez::cdm::ntAccountUpdated, from);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->getIntParam(), 0);
+}
+
+TEST_F(LoginSessionTest, LobbyLossLogsInAgainAfterTheNextConfiguration)
+{
+    pushAndWait(goodConfiguration());
+    logIn();
+    MessagePtr auth = CRoomServer::create(kAuthState);
+    auth->getHolder<CVHolder<CStringUtf8>>("auth").setValue("token-2");
+    pushAndWait(std::move(auth));
+
+    size_t from = collector.size();
+    room.lobby.closeConnections();
+    ASSERT_NE(collector.waitForKind(Zavez::cdm::ntAuthorizationStateUpdated, from), nullptr);
+    EXPECT_EQ(model.accountData().getPlayerId(), 0u);
+    EXPECT_FALSE(model.servers().isConfigured());
+
+    // The new connection is greeted without a login: the session ended.
+    from = collector.size();
+    Zavez::cdm::advanceModelClock(1 * kSecond);
+    ASSERT_NE(collector.waitForMessage(kConnectionOpened, from), nullptr);
+    sync();
+    EXPECT_FALSE(room.lobby.hasReceived(kLogin));
+
+    // The configuration of the new connection brings the stored login back.
+    pushAndWait(goodConfiguration());
+    MessagePtr login = room.lobby.expect(kLogin);
+    ASSERT_NE(login, nullptr);
+    EXPECT_EQ(textOf(*login, "login"), "player");
+    EXPECT_EQ(textOf(*login, "password"), "pw-1");
+    EXPECT_EQ(textOf(*login, "oldAuth"), "token-2");
+    EXPECT_EQ(textOf(*login, "tfaAuth"), "");
+    EXPECT_EQ(login->getHolder<CVHolder<int>>("tfaType").value(), 95);
+    EXPECT_TRUE(model.lobbyServer().getLoginState());
+    from = collector.size();
+    room.lobby.reply(*login, result(2, "1234"));
+    ASSERT_NE(collector.waitForKind(Zavez::cdm::ntAuthorizationStateUpdated, from), nullptr);
+    EXPECT_EQ(model.accountData().getPlayerId(), 1234u);
+}
+
+TEST_F(LoginSessionTest, ConfigurationIsTakenFromTheLobbyAndTheApplicationServerOnly)
+{
+    // A game server that is not the application server is not listened to.
+    CServerCB* game = connectGame();
+    CServerRef window(game);
+    size_t from = collector.size();
+    room.game.push(goodConfiguration());
+    ASSERT_NE(collector.waitFor([](const auto& n) { return isGameMessage(n, kConfigureClient); }, from),
+              nullptr);
+    EXPECT_FALSE(model.isConfigurationReceived());
+
+    // A broken first configuration from the application server drops it and
+    // the lobby, so both come back with a new one.
+    pushAndWait(activeServers({serverInfo(3, true, room.game.port())}));
+    ASSERT_EQ(model.appServer(), game);
+    from = collector.size();
+    room.game.push(configureClient("<client-configuration>", Zavez::utcNowAsString()));
+    ASSERT_NE(collector.waitFor([](const auto& n) { return isGameMessage(n, kConfigureClient); }, from),
+              nullptr);
+    EXPECT_FALSE(model.isConfigurationReceived());
+    EXPECT_TRUE(room.game.waitForNoConnection());
+    EXPECT_TRUE(room.lobby.waitForNoConnection());
+}
+
+TEST_F(LoginSessionTest, BrokenConfigurationAfterAGoodOneOnlyLogs)
+{
+    pushAndWait(goodConfiguration());
+    ASSERT_TRUE(model.isConfigurationReceived());
+    const uint32_t tableSizes = static_cast<uint32_t>(model.miniConfig().getTableAllowedSeats().size());
+    for (const std::string& broken : {std::string("<client-configuration"), std::string("not xml at all")})
+        pushAndWait(configureClient(broken, Zavez::utcNowAsString()));
+    pushAndWait(configureClient(miniConfigXml(), "yesterday"));
+    sync();
+    EXPECT_TRUE(model.lobbyServer().getConnectionState());
+    EXPECT_EQ(room.lobby.openCount(), 1);
+    EXPECT_EQ(model.miniConfig().getTableAllowedSeats().size(), tableSizes);
+}
+
+TEST_F(LoginSessionTest, ApplicationServerMovesWithTheServerLists)
+{
+    CRoomServer other;
+    size_t from = collector.size();
+    room.lobby.push(
+        activeServers({serverInfo(1, false, other.port()), serverInfo(2, true, room.game.port())}));
+    ASSERT_NE(collector.waitForKind(Zavez::cdm::ntGameServerReceived, from), nullptr);
+    CServerCB* first = model.appServer();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getAddress(), gameAddress());
+    EXPECT_EQ(model.serverList().getServerInfoById(1).role, "game");
+    EXPECT_FALSE(model.serverList().getServerInfoById(1).info.isAppServer);
+    // A server listed without the mark gets no block of its own.
+    EXPECT_EQ(model.gameServers().getServers().size(), 1u);
+
+    // A new application server at another address while the old one keeps
+    // its address: a second block.
+    pushAndWait(activeServers({serverInfo(1, true, other.port())}));
+    CServerCB* second = model.appServer();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second->getAddress().port, static_cast<uint32_t>(other.port()));
+    EXPECT_FALSE(first->isAppServer());
+    EXPECT_TRUE(second->isAppServer());
+    EXPECT_EQ(model.gameServers().getServers().size(), 2u);
+    EXPECT_FALSE(model.serverList().getServerInfoById(2).info.isAppServer);
+
+    // A list without an application server forgets it.
+    pushAndWait(activeServers({}));
+    EXPECT_EQ(model.appServer(), nullptr);
+    EXPECT_FALSE(second->isAppServer());
+
+    // ServerDown from the application server forgets it too; from another
+    // server it changes nothing.
+    pushAndWait(activeServers({serverInfo(2, true, room.game.port())}));
+    ASSERT_EQ(model.appServer(), first);
+    from = collector.size();
+    other.push(CRoomServer::create(kServerDown));
+    ASSERT_NE(collector.waitFor([](const auto& n) { return isGameMessage(n, kServerDown); }, from), nullptr);
+    EXPECT_EQ(model.appServer(), first);
+    from = collector.size();
+    room.game.push(CRoomServer::create(kServerDown));
+    ASSERT_NE(collector.waitFor([](const auto& n) { return isGameMessage(n, kServerDown); }, from), nullptr);
+    EXPECT_EQ(model.appServer(), nullptr);
+    EXPECT_FALSE(first->isAppServer());
+}
+
+TEST_F(LoginSessionTest, RulesConfigReplacesTheLevelTablesFromTheLobbyOnly)
+{
+    const auto rules = []
+    {
+        MessagePtr message = CRoomServer::create(154);
+        Zavez::CLevelsConfig& levels =
+            message->getHolder<Zavez::CSelfHolder<Zavez::CLevelsConfig>>("levelsConfig").value();
+        levels.levelTables = {{"Turbo", {{10, 0}, {20, 5}}}};
+        return message;
+    };
+    CServerCB* game = connectGame();
+    CServerRef window(game);
+    size_t from = collector.size();
+    room.game.push(rules());
+    ASSERT_NE(collector.waitFor([](const auto& n) { return isGameMessage(n, 154); }, from), nullptr);
+    EXPECT_NE(model.miniConfig().getLevelsConfig().levelTables.front().name, "Turbo");
+
+    from = collector.size();
+    room.lobby.push(rules());
+    ASSERT_NE(collector.waitForKind(Zavez::cdm::ntConfigUpdated, from), nullptr);
+    const Zavez::CLevelsConfig stored = model.miniConfig().getLevelsConfig();
+    ASSERT_EQ(stored.levelTables.size(), 1u);
+    EXPECT_EQ(stored.levelTables[0].name, "Turbo");
+    EXPECT_EQ(stored.levelTables[0].levels.size(), 2u);
+    EXPECT_EQ(stored.levelTables[0].levels[1].ante, 5);
+}
+
+TEST_F(LoginSessionTest, RegistrationAndPlayerLimitsCarryTheirFixedFields)
+{
+    Zavez::cdm::CPlayerProfile profile;
+    profile.nickName = "anna";
+    profile.eMail = "anna@example.org";
+    profile.countryId = 372;
+    profile.gender = 'F';
+    profile.proColor = 0x123456;
+    profile.tfaType = 'E';
+    profile.sendInfoNotifications = false;
+    profile.sendSystemNotifications = false;
+    model.requestRegister(profile, "pw-9", 77, requester);
+    MessagePtr registration = room.lobby.expect(36);
+    ASSERT_NE(registration, nullptr);
+    EXPECT_EQ(textOf(*registration, "nickName"), "anna");
+    EXPECT_EQ(textOf(*registration, "eMail"), "anna@example.org");
+    EXPECT_EQ(textOf(*registration, "password"), "pw-9");
+    EXPECT_EQ(registration->getHolder<CVHolder<unsigned int>>("referrerPlayerId").value(), 77u);
+    EXPECT_EQ(registration->getHolder<CVHolder<unsigned int>>("countryId").value(), 372u);
+    EXPECT_EQ(registration->getHolder<CVHolder<int>>("gender").value(), 'F');
+    EXPECT_EQ(registration->getHolder<CVHolder<int>>("proColor").value(), 0x123456);
+    EXPECT_EQ(registration->getHolder<CVHolder<int>>("tfaType").value(), 'E');
+    EXPECT_TRUE(registration->getHolder<CVHolder<bool>>("sendInfoNotifications").value());
+    EXPECT_TRUE(registration->getHolder<CVHolder<bool>>("sendSystemNotifications").value());
+    for (const char* empty :
+         {"tag2", "skinKey", "callbackParam", "legalState", "legalZipCode", "legalCity", "legalAddress"})
+        EXPECT_EQ(textOf(*registration, empty), "") << empty;
+    EXPECT_EQ(std::string(registration->toString(235).c_str()).find("pw-9"), std::string::npos);
+
+    model.accountData().setPlayerId(55);
+    model.requestPlayerLimits(requester);
+    model.requestClientChangePlayerLimits(3, true, 25000, requester);
+    MessagePtr limits = room.lobby.expect(413);
+    ASSERT_NE(limits, nullptr);
+    EXPECT_EQ(limits->getHolder<CVHolder<unsigned int>>("playerId").value(), 55u);
+    EXPECT_EQ(limits->getHolder<CVHolder<int>>("moneyType").value(), 'R');
+    MessagePtr change = room.lobby.expect(412);
+    ASSERT_NE(change, nullptr);
+    EXPECT_EQ(change->getHolder<CVHolder<int>>("operation").value(), 3);
+    EXPECT_TRUE(change->getHolder<CVHolder<bool>>("active").value());
+    EXPECT_EQ(change->getHolder<CVHolder<long long>>("value").value(), 25000);
+    EXPECT_EQ(change->getHolder<CVHolder<int>>("moneyType").value(), 'R');
 }
 
 } // namespace

@@ -131,7 +131,11 @@ public:
     // The prize and blind-level rules the server sends apart from the
     // document; a load leaves them alone.
     CPrizeConfig getPrizeConfig() const;
+    // Nothing when given the configuration's own object.
+    void setPrizeConfig(const CPrizeConfig& prizeConfig);
     CLevelsConfig getLevelsConfig() const;
+    // Replaces the level tables with those of the given rules.
+    void setLevelTables(const CLevelsConfig& levelsConfig);
 
     // Endpoints and option addresses.
     hol::base::CStringUtf8 getOptionUrl(const hol::base::CStringUtf8& option, bool onlyReachable) const;

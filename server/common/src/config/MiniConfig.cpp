@@ -663,10 +663,24 @@ CPrizeConfig CMiniConfig::getPrizeConfig() const
     return *m_prizeConfig;
 }
 
+void CMiniConfig::setPrizeConfig(const CPrizeConfig& prizeConfig)
+{
+    CMutexLocker lock(m_mutex);
+    if (&prizeConfig != m_prizeConfig.get())
+        *m_prizeConfig = prizeConfig;
+}
+
 CLevelsConfig CMiniConfig::getLevelsConfig() const
 {
     CMutexLocker lock(m_mutex);
     return *m_levelsConfig;
+}
+
+void CMiniConfig::setLevelTables(const CLevelsConfig& levelsConfig)
+{
+    CMutexLocker lock(m_mutex);
+    if (&levelsConfig != m_levelsConfig.get())
+        m_levelsConfig->levelTables = levelsConfig.levelTables;
 }
 
 // Endpoints and option addresses.
