@@ -78,6 +78,17 @@ std::string textOf(const CMessage& message, const char* field)
     return message.getHolder<CVHolder<CStringUtf8>>(field).value().c_str();
 }
 
+// A login the model sends by itself: the stored credentials, the
+// authorization text and no second factor.
+void expectAutomaticLogin(const CMessage& login, const char* oldAuth)
+{
+    EXPECT_EQ(textOf(login, "login"), "player");
+    EXPECT_EQ(textOf(login, "password"), "pw-1");
+    EXPECT_EQ(textOf(login, "oldAuth"), oldAuth);
+    EXPECT_EQ(textOf(login, "tfaAuth"), "");
+    EXPECT_EQ(login.getHolder<CVHolder<int>>("tfaType").value(), 95);
+}
+
 MessagePtr result(int32_t code, const char* resultText)
 {
     MessagePtr answer = CRoomServer::create(kResult);
@@ -310,11 +321,7 @@ TEST_F(LoginSessionTest, GreetingThenLoginHoldsRequestsUntilTheAnswer)
     EXPECT_NE(room.game.expect(kClientVersion), nullptr);
     MessagePtr gameLogin = room.game.expect(kLogin);
     ASSERT_NE(gameLogin, nullptr);
-    EXPECT_EQ(textOf(*gameLogin, "login"), "player");
-    EXPECT_EQ(textOf(*gameLogin, "password"), "pw-1");
-    EXPECT_EQ(textOf(*gameLogin, "oldAuth"), "token-1");
-    EXPECT_EQ(textOf(*gameLogin, "tfaAuth"), "");
-    EXPECT_EQ(gameLogin->getHolder<CVHolder<int>>("tfaType").value(), 95);
+    expectAutomaticLogin(*gameLogin, "token-1");
     std::this_thread::sleep_for(200ms);
     EXPECT_FALSE(room.game.hasReceived(kClientPing));
     room.game.reply(*gameLogin, result(2, "1234"));
@@ -544,8 +551,7 @@ TEST_F(LoginSessionTest, LoginScenarioReachesTheApplicationServerAndTheAccount)
     logIn("1234");
     MessagePtr appLogin = room.game.expect(kLogin);
     ASSERT_NE(appLogin, nullptr);
-    EXPECT_EQ(textOf(*appLogin, "login"), "player");
-    EXPECT_EQ(appLogin->getHolder<CVHolder<int>>("tfaType").value(), 95);
+    expectAutomaticLogin(*appLogin, "");
     room.game.reply(*appLogin, result(2, "1234"));
 
     // The account details, then the balance with table stacks of the first
@@ -646,11 +652,7 @@ TEST_F(LoginSessionTest, LobbyLossLogsInAgainAfterTheNextConfiguration)
     pushAndWait(goodConfiguration());
     MessagePtr login = room.lobby.expect(kLogin);
     ASSERT_NE(login, nullptr);
-    EXPECT_EQ(textOf(*login, "login"), "player");
-    EXPECT_EQ(textOf(*login, "password"), "pw-1");
-    EXPECT_EQ(textOf(*login, "oldAuth"), "token-2");
-    EXPECT_EQ(textOf(*login, "tfaAuth"), "");
-    EXPECT_EQ(login->getHolder<CVHolder<int>>("tfaType").value(), 95);
+    expectAutomaticLogin(*login, "token-2");
     EXPECT_TRUE(model.lobbyServer().getLoginState());
     from = collector.size();
     room.lobby.reply(*login, result(2, "1234"));
