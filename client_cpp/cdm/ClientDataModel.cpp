@@ -317,20 +317,6 @@ void CClientDataModel::onServerConnectionState(const CServerAddress& address, in
     dispatcher.removeRequests(ids);
 }
 
-void CClientDataModel::onServerVersion(CServerCB& server, CMessage& message)
-{
-    const uint32_t version = message.getHolder<CVHolder<unsigned int>>("protocolVersion").value();
-    if (version >= MIN_SERVER_PROTOCOL_VERSION)
-        return;
-    HOL_LOG_WARN(s_log, CStringUtf8("Server protocol inconsistence: protocol=%1, min=%2, max=%3")
-                            .arg(version, MIN_SERVER_PROTOCOL_VERSION, CConnection::CLIENT_PROTOCOL_VERSION));
-    auto notification = std::make_unique<CNotification>(ntServerProtocolInconsistence);
-    notification->setTag(translate("error.server-protocol-inconsistence")
-                             .arg(version, server.getTag(), MIN_SERVER_PROTOCOL_VERSION,
-                                  CConnection::CLIENT_PROTOCOL_VERSION));
-    m_notifications.push(std::move(notification));
-}
-
 template <class Query> bool CClientDataModel::askDispatchers(int32_t where, Query query)
 {
     switch (where)

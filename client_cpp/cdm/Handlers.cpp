@@ -6,6 +6,7 @@
 #include "cdm/Connection.h"
 #include "cdm/Dispatcher.h"
 #include "cdm/NewMessage.h"
+#include "cdm/Translator.h"
 #include "config/MiniConfig.h"
 #include "datetime/DateTime.h"
 #include "hol/base/xml/XmlElem.h"
@@ -569,6 +570,20 @@ void CClientDataModel::onServerDown(CServerCB& server, CMessage&)
     server.setAppServer(false);
     std::lock_guard<std::mutex> lock(m_appServerMutex);
     m_appServer.reset();
+}
+
+void CClientDataModel::onServerVersion(CServerCB& server, CMessage& message)
+{
+    const uint32_t version = message.getHolder<CVHolder<unsigned int>>("protocolVersion").value();
+    if (version >= MIN_SERVER_PROTOCOL_VERSION)
+        return;
+    HOL_LOG_WARN(s_log, CStringUtf8("Server protocol inconsistence: protocol=%1, min=%2, max=%3")
+                            .arg(version, MIN_SERVER_PROTOCOL_VERSION, CConnection::CLIENT_PROTOCOL_VERSION));
+    auto notification = std::make_unique<CNotification>(ntServerProtocolInconsistence);
+    notification->setTag(translate("error.server-protocol-inconsistence")
+                             .arg(version, server.getTag(), MIN_SERVER_PROTOCOL_VERSION,
+                                  CConnection::CLIENT_PROTOCOL_VERSION));
+    m_notifications.push(std::move(notification));
 }
 
 } // namespace Zavez::cdm
