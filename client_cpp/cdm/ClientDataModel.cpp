@@ -252,6 +252,8 @@ void CClientDataModel::runPass()
     m_gameServers.tickAll();
     dispatchReceivedMessages(m_lobbyServer, *m_lobbyDispatcher);
     m_gameServers.dispatchAll();
+    if (m_lobbyDisconnectRequested.exchange(false))
+        m_lobbyServer.disconnect();
     m_lobbyDispatcher->checkRequests();
     m_gameDispatcher->checkRequests();
     m_gameServers.killIdleConnections();

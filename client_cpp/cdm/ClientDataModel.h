@@ -290,6 +290,9 @@ private:
     std::mutex m_appServerMutex;
     CServerRef m_appServer;
     std::atomic<bool> m_configurationReceived{false};
+    // Set by a game server's handler; the pass disconnects the lobby once the
+    // game servers are dispatched.
+    std::atomic<bool> m_lobbyDisconnectRequested{false};
     std::mutex m_workerMutex;
     IExternalWorker* m_externalWorker = nullptr;
     std::atomic<int32_t> m_clientPingInterval{DEFAULT_CLIENT_PING_INTERVAL};

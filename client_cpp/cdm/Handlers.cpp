@@ -448,7 +448,10 @@ void CClientDataModel::disconnectAfterBadConfiguration(CServerCB& server)
     {
         HOL_LOG_INFO(s_log,
                      "Before server->disconnect() due to exception. ls server=" + m_lobbyServer.toString());
-        m_lobbyServer.disconnect();
+        // Game servers are dispatched under the game-server set's mutex,
+        // which must not be held while the lobby's requests end on the
+        // lobby's dispatcher: the pass disconnects the lobby right after.
+        m_lobbyDisconnectRequested.store(true);
     }
 }
 
