@@ -170,8 +170,6 @@ void CClientDataModel::onLobbyConnectionClosed(CServerCB&, CMessage&)
 {
     m_connectionIndicator.onConnectionClosed();
     resetSessionAndLists();
-    m_tables.resetTableStates();
-    m_tournaments.resetDynamicData();
 }
 
 void CClientDataModel::onGameConnectionClosed(CServerCB&, CMessage&)
@@ -368,6 +366,8 @@ void CClientDataModel::resetSessionAndLists()
 {
     resetSession();
     m_servers.resetLobbySession();
+    m_tables.resetTableStates();
+    m_tournaments.resetDynamicData();
 }
 
 CStringUtf8 CClientDataModel::authText()
