@@ -117,6 +117,9 @@ void CClientDataModel::construct()
 {
     // The message registry is built before any thread of the model uses it.
     messageRegistry();
+    CGamesLookups gameLookups;
+    gameLookups.playerId = [this] { return m_accountData.getPlayerId(); };
+    m_games = std::make_unique<CGames>(m_notifications, gameLookups);
     m_lobbyDispatcher = std::make_unique<CDispatcher>(this);
     m_gameDispatcher = std::make_unique<CDispatcher>(this);
     registerHandlers();

@@ -7,6 +7,7 @@
 #include "cdm/Currencies.h"
 #include "cdm/CurrencySource.h"
 #include "cdm/GameServers.h"
+#include "cdm/Games.h"
 #include "cdm/Notification.h"
 #include "cdm/ServerAddress.h"
 #include "cdm/ServerCB.h"
@@ -137,6 +138,7 @@ public:
 
     CNotificationQueue& notifications() { return m_notifications; }
     CClubs& clubs() { return m_clubs; }
+    CGames& games() { return *m_games; }
     CConnectionIndicator& connectionIndicator() { return m_connectionIndicator; }
     CServerList& serverList() { return m_serverList; }
     CServerCB& lobbyServer() { return m_lobbyServer; }
@@ -299,6 +301,8 @@ private:
     CNotificationQueue m_notifications;
     // After the queue: the caches raise their notifications on it.
     CClubs m_clubs{m_notifications};
+    // After the queue it raises its notifications on.
+    std::unique_ptr<CGames> m_games;
     CServerList m_serverList;
     std::unique_ptr<CMiniConfig> m_miniConfig;
     CServers m_servers;
