@@ -73,6 +73,7 @@ const SHandlerRow kHandlerRows[] = {
     {kLobby, 475, &CClientDataModel::onCountries, nullptr},
     {kLobby, 557, &CClientDataModel::onPlayerLevels, nullptr},
     {kLobby, 649, &CClientDataModel::onFastMessages, nullptr},
+    {kLobby, 628, &CClientDataModel::onReferalsList, nullptr},
     {kLobby, 51, &CClientDataModel::onUserDetails, nullptr},
     {kLobby, 282, nullptr, &CClientDataModel::onGetPlayerBalanceWithTableStacksResponse},
     {kLobby, 7, &CClientDataModel::onConfigureClient, nullptr},
@@ -138,8 +139,9 @@ void CClientDataModel::construct()
             return CHostedObject{tournament.id, 0, tournament.gameServerId};
         });
     setClientPingInterval(m_clientPingInterval.load());
-    m_currencySource = std::make_shared<CCClientDataModelCurrencySource>(m_currencies, m_exchangeRates,
-                                                                         [] { return false; });
+    m_currencySource = std::make_shared<CCClientDataModelCurrencySource>(
+        m_currencies, m_exchangeRates,
+        [this] { return m_miniConfig->getUseTournamentDigitGroupSeparator(); });
     currencyInfoSourceHolder().setSource(m_currencySource);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cdm/Clubs.h"
 #include "cdm/AccountData.h"
+#include "cdm/Clubs.h"
 #include "cdm/ConnectionIndicator.h"
 #include "cdm/Countries.h"
 #include "cdm/Currencies.h"
@@ -27,12 +27,18 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
+#include <vector>
 
 namespace Zavez
 {
+class CGameParameters;
 class CMessage;
 class CMiniConfig;
+class CPlayerOptionInfo;
 class CServerInfo;
+class CTableInfoPermanent;
+class CTournamentInfoEx;
 } // namespace Zavez
 
 namespace Zavez::cdm
@@ -224,6 +230,131 @@ public:
     CCurrencyInfo getDisplayCurrencyInfo(const CCurrencyInfo& fallback) const;
     bool isFlaggedCurrencyAllowed() const { return true; }
 
+    // Money queries of the lobby, the cashier and the buy-in dialogs over
+    // the player's account and the currency caches (GUI thread). A rate is
+    // written only when the answer is true.
+    bool getConversionRateForBuyIn(int32_t moneyType, int64_t amount1, int64_t amount2,
+                                   CCurrencyExchangeRateInfoEx& rate);
+    bool getTournamentExchangeRate(const CTournamentInfoEx& tournament, CCurrencyExchangeRateInfoEx& rate);
+    bool getTableConversionRate(const CTableInfoPermanent& table, int64_t amount,
+                                CCurrencyExchangeRateInfoEx& rate);
+    hol::base::CStringUtf8 getRealMoneyBalanceAsStr();
+    hol::base::CStringUtf8 getRealMoneyTypeGroupName(bool useFullName, bool usePlayerCurrency,
+                                                     const hol::base::CStringUtf8& suffix,
+                                                     const hol::base::CStringUtf8& fallback);
+    // The player's own currency while logged in and while it is active; 0
+    // otherwise.
+    int32_t getUserCurrencyId();
+    bool isBigBlindDisplayAllowed(const CTableInfoPermanent& table, const CGameParameters& parameters) const;
+
+    // Play-now texts: the strategy for a template table and the criteria
+    // of the wanted table, with the player's cash from the account.
+    hol::base::CStringUtf8 buildTemplateTablePlayNowStrategy(uint32_t templateTableId, int32_t moneyType,
+                                                             const hol::base::CStringUtf8& sortKey,
+                                                             const hol::base::CStringUtf8& password);
+    hol::base::CStringUtf8 buildPlayNowCriteria(int32_t moneyType, int64_t baseStakes, int64_t fixedBuyIn,
+                                                const std::set<int32_t>& potTypes,
+                                                const std::set<uint64_t>& seatCounts, int32_t minPlayers,
+                                                int32_t numberOfTables, int32_t buyInBBMultiplier,
+                                                const std::vector<int32_t>& gameTypes,
+                                                const hol::base::CStringUtf8& sortKey);
+
+    // Position notices for tables and tournaments that ask for the player's
+    // position ("gpsRestrictionMode" 'E'): to the object's server, then to
+    // the lobby. A tournament table follows its tournament's setting.
+    void sendTableGPSCoordinates(uint32_t tableId);
+    void sendTournamentGPSCoordinates(uint32_t tournamentId);
+
+    // Cashier, history, option and referral requests (lobby, unless said
+    // otherwise).
+    void requestTransactions(const std::vector<int32_t>& moneyTypes, const hol::base::CStringUtf8& fromStamp,
+                             const hol::base::CStringUtf8& toStamp, const void* requester);
+    void requestMoneyTransferToPlayer(int64_t amount, const hol::base::CStringUtf8& playerNick,
+                                      int32_t moneyType, const hol::base::CStringUtf8& notes,
+                                      const void* requester);
+    void requestHandsHistory(uint32_t tournamentId, uint32_t tableId, const hol::base::CStringUtf8& dateFrom,
+                             const hol::base::CStringUtf8& dateTo, const void* requester);
+    void requestTableHandsHistory(uint32_t tableId, const void* requester);
+    void requestHistoryPlayerInTournament(const hol::base::CStringUtf8& dateFrom,
+                                          const hol::base::CStringUtf8& dateTo, const void* requester);
+    void requestGameReport(uint32_t gameId, const void* requester);
+    void requestGameReplay(uint32_t gameId, const void* requester);
+    void requestTbtTablesHistory(uint32_t tableId, const hol::base::CStringUtf8& dateFrom,
+                                 const hol::base::CStringUtf8& dateTo, bool onlySessionPlayerHistory,
+                                 bool onlyClosedTableHistory, const void* requester);
+    void requestPlayersByPartOfNick(const hol::base::CStringUtf8& pattern, const void* requester);
+    void requestPlayerNickById(uint32_t playerId, const void* requester);
+    void requestPlayerIdByNick(const hol::base::CStringUtf8& playerNick, const void* requester);
+    void requestReferalControl(uint32_t refererPlayerId, uint32_t referalPlayerId, const void* requester);
+    void requestReferalControlAction1(uint32_t refererPlayerId, uint32_t referalPlayerId,
+                                      const void* requester);
+    void requestReferalsList(uint32_t playerId, const void* requester);
+    void requestFullPlayerOptionsList(const void* requester);
+    // The player's options stored on the server: 'I' stores values, 'R'
+    // removes the named options, 'G' asks for them.
+    void requestCustomOptionsQuery(const hol::base::CStringUtf8& key, const hol::base::CStringUtf8& value,
+                                   const void* requester);
+    void requestSetCustomOptions(const std::vector<CPlayerOptionInfo>& options, const void* requester);
+    void requestRemoveCustomOption(const hol::base::CStringUtf8& key, const void* requester);
+    void requestRemoveCustomOptions(const std::vector<hol::base::CStringUtf8>& keys, const void* requester);
+    void requestGetCustomOptions(const std::vector<hol::base::CStringUtf8>& keys, const void* requester);
+    void setPlayerOptionBool(const hol::base::CStringUtf8& key, bool value, const void* requester);
+    void setPlayerOptionInt(const hol::base::CStringUtf8& key, int32_t value, const void* requester);
+    void setPlayerOptionUInt(const hol::base::CStringUtf8& key, uint32_t value, const void* requester);
+    void setPlayerOptionDouble(const hol::base::CStringUtf8& key, double value, const void* requester);
+    void setPlayerOptionInt64(const hol::base::CStringUtf8& key, int64_t value, const void* requester);
+    void requestManualTableTemplatesList(const void* requester);
+    // Messages the caller built (ownership passes): to the lobby, to the
+    // application server (a missing one is logged and the message dropped)
+    // or to the tournament's server (none: the message is dropped).
+    void sendRawLobbyMessage(CMessage* message, const void* requester);
+    void sendRawGameMessage(CMessage* message, int32_t unused, const void* requester);
+    void sendRawTournamentMessage(CMessage* message, uint32_t tournamentId, const void* requester);
+    // The referral links of a player (lobby).
+    void onReferalsList(CServerCB& server, CMessage& message);
+
+#ifdef ZAVEZ_OPERATOR_REQUESTS
+    // The room operator's commands (lobby). No window of this client sends
+    // them: they are built only with the operator build option.
+    void requestSetPassword(uint32_t playerId, const hol::base::CStringUtf8& newPassword,
+                            const void* requester);
+    void requestEnableLobbyChat(const void* requester);
+    void requestDisableLobbyChat(const void* requester);
+    void requestConfigFile(int32_t fileType, const void* requester);
+    void requestSetConfigFile(int32_t fileType, const hol::base::CStringUtf8& fileText,
+                              const void* requester);
+    void requestUpdateConfiguration(const void* requester);
+    void requestStopServer(const void* requester);
+    void requestStopGameServer(uint32_t serverId, const void* requester);
+    void requestSetGameserverSoftPauseState(bool paused, const void* requester);
+    void requestBlockPlayer(uint32_t playerId, int32_t clockLimit, const void* requester);
+    void requestUnblockPlayer(uint32_t playerId, const void* requester);
+    void requestBanPlayerChat(uint32_t playerId, int32_t clockLimit, const void* requester);
+    void requestUnbanPlayerChat(uint32_t playerId, const void* requester);
+    void requestKickPlayer(uint32_t playerId, const void* requester);
+    void requestEnablePlayerChat(uint32_t serverId, uint32_t tableId, int32_t seatIdx, const void* requester);
+    void requestDisablePlayerChat(uint32_t serverId, uint32_t tableId, int32_t seatIdx,
+                                  const void* requester);
+    void requestEnableTableChat(uint32_t serverId, uint32_t tableId, const void* requester);
+    void requestDisableTableChat(uint32_t serverId, uint32_t tableId, const void* requester);
+    void requestBreakTable(uint32_t serverId, uint32_t tableId, const void* requester);
+    void requestResumeTable(uint32_t serverId, uint32_t tableId, const void* requester);
+    void requestStopTable(uint32_t serverId, uint32_t tableId, const void* requester);
+    void requestPauseTournament(uint32_t tournamentId, const void* requester);
+    void requestResumeTournament(uint32_t tournamentId, const void* requester);
+    void requestDeleteTournament(uint32_t tournamentId, const void* requester);
+    void requestCancelTournament(uint32_t tournamentId, const void* requester);
+    void requestStartTournamentCommand(uint32_t tournamentId, const void* requester);
+    void requestTournamentPrizeSchemeList(const void* requester);
+    void requestPlayersList(const hol::base::CStringUtf8& pattern, bool unapprovedOnly,
+                            const void* requester);
+    void requestPlayerBalance(uint32_t playerId, const void* requester);
+    void requestExternalMoneyOperation(int32_t transactionType, int32_t moneyType, uint32_t playerId,
+                                       int64_t amount, const hol::base::CStringUtf8& paramNotes,
+                                       const void* requester);
+    void requestSrvChangeDetails(uint32_t playerId, const CPlayerProfile& profile, const void* requester);
+#endif
+
     // Session handlers (model thread).
     void onConnectionOpened(CServerCB& server, CMessage& message);
     void onLobbyConnectionClosed(CServerCB& server, CMessage& message);
@@ -259,8 +390,14 @@ public:
     // The authorization text of the previous session, sent back as "oldAuth".
     hol::base::CStringUtf8 sessionAuth();
     void setSessionAuth(const hol::base::CStringUtf8& auth);
-    const hol::base::CStringUtf8& clientCertificate() const { return m_clientCertificate; }
-    const hol::base::CStringUtf8& caCertificate() const { return m_caCertificate; }
+    const hol::base::CStringUtf8& clientCertificate() const
+    {
+        return m_clientCertificate;
+    }
+    const hol::base::CStringUtf8& caCertificate() const
+    {
+        return m_caCertificate;
+    }
     // References held on the game-server block of the address; 0 while no
     // game-server block serves it.
     uint32_t gameServerReferenceCount(const CServerAddress& address);

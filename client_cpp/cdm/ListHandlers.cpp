@@ -1,5 +1,6 @@
 // The handlers of the lists the lobby sends whole: currencies, exchange
-// rates, countries, player levels and quick chat messages.
+// rates, countries, player levels, quick chat messages and a player's
+// referral links.
 #include "cdm/ClientDataModel.h"
 #include "cdm/Translator.h"
 #include "serializer/Message.h"
@@ -81,6 +82,20 @@ void CClientDataModel::onFastMessages(CServerCB&, CMessage& message)
     {
         m_fastMessages[fastMessage.id] = fastMessage;
     }
+}
+
+void CClientDataModel::onReferalsList(CServerCB&, CMessage& message)
+{
+    const uint32_t playerId = message.getHolder<CVHolder<unsigned int>>("playerId").value();
+    if (playerId == 0)
+        return;
+    m_clubs.clearReferals(playerId);
+    for (const CReferalInfo& referal : records<CReferalInfo>(message, "referals"))
+        m_clubs.storeReferal(playerId, referal);
+    m_clubs.clearReferrers(playerId);
+    for (const CReferalInfo& referrer : records<CReferalInfo>(message, "referrers"))
+        m_clubs.storeReferrer(playerId, referrer);
+    m_notifications.pushNew(ntReferalsListUpdated, playerId);
 }
 
 std::map<uint32_t, CPlayerLevelInfo> CClientDataModel::playerLevels()

@@ -56,16 +56,6 @@ constexpr int32_t kPlayMoney = 'P';
 // Responsible-gaming limits hold for real money.
 constexpr int32_t kRealMoney = 'R';
 
-template <class T> void setField(CMessage& message, const char* name, const T& value)
-{
-    message.getHolder<CVHolder<T>>(name).setValue(value);
-}
-
-void setText(CMessage& message, const char* name, const CStringUtf8& value)
-{
-    setField(message, name, value);
-}
-
 } // namespace
 
 void CClientDataModel::sendRequest(CServerCB& server, std::unique_ptr<CMessage> request,
