@@ -4,6 +4,7 @@
 // option.
 #include "cdm/ClientDataModel.h"
 #include "cdm/NewMessage.h"
+#include "cdm/ProfileFields.h"
 
 #include <initializer_list>
 #include <utility>
@@ -259,41 +260,19 @@ void CClientDataModel::requestExternalMoneyOperation(int32_t transactionType, in
 void CClientDataModel::requestSrvChangeDetails(uint32_t playerId, const CPlayerProfile& profile,
                                                const void* requester)
 {
-    std::unique_ptr<CMessage> request =
-        withIds(kSrvChangeDetails, {{"playerId", playerId}, {"countryId", profile.countryId}});
+    std::unique_ptr<CMessage> request = withIds(kSrvChangeDetails, {{"playerId", playerId}});
     CMessage& m = *request;
-    setText(m, "nickName", profile.nickName);
-    setText(m, "firstName", profile.firstName);
-    setText(m, "familyName", profile.familyName);
-    setText(m, "middleName", profile.middleName);
-    setText(m, "state", profile.state);
-    setText(m, "zipCode", profile.zipCode);
-    setText(m, "city", profile.city);
-    setText(m, "phoneNumber", profile.phoneNumber);
-    setText(m, "eMail", profile.eMail);
-    setText(m, "tag", profile.tag);
-    setText(m, "address", profile.address);
-    setField(m, "gender", static_cast<int>(profile.gender));
-    setText(m, "bonusCode", profile.bonusCode);
-    setText(m, "referredBy", profile.referredBy);
-    setText(m, "pre", profile.pre);
-    setText(m, "dob", profile.dob);
+    setProfileFields(m, profile);
     setField(m, "playerLevel", static_cast<int>(profile.playerLevel));
     setField(m, "needApprove", profile.needApprove);
     setField(m, "affiliate", profile.affiliate);
-    setField(m, "pro", profile.pro);
-    setField(m, "proColor", static_cast<int>(profile.proColor));
-    setText(m, "displayName", profile.displayName);
     setText(m, "notes", profile.notes);
     setText(m, "pendedEmail", profile.pendedEmail);
     setField(m, "verified", profile.verified);
     setField(m, "playerRateFloor", static_cast<unsigned int>(profile.playerRateFloor));
-    // Fixed: the operator changes the details, never the registration state
-    // or the legal address.
-    setField(m, "numRemainingRegistrationSteps", 0u);
-    setField(m, "legalCountryId", 0u);
-    for (const char* empty : {"legalState", "legalZipCode", "legalCity", "legalAddress"})
-        setText(m, empty, CStringUtf8());
+    // The operator changes the details, never the registration state or the
+    // legal address.
+    setNoLegalDetails(m);
     sendRequest(m_lobbyServer, std::move(request), requester);
 }
 

@@ -7,6 +7,7 @@
 #include "cdm/Dispatcher.h"
 #include "cdm/MoneyQueries.h"
 #include "cdm/NewMessage.h"
+#include "cdm/ProfileFields.h"
 #include "cdm/Translator.h"
 #include "hol/base/logging/Logger.h"
 #include "serializer/Holder.h"
@@ -264,13 +265,8 @@ void CClientDataModel::requestTournamentServer(uint32_t tournamentId, const void
     sendRequest(m_lobbyServer, std::move(request), requester);
 }
 
-void CClientDataModel::requestRegister(const CPlayerProfile& profile, const CStringUtf8& password,
-                                       uint32_t referrerPlayerId, const void* requester)
+void setProfileFields(CMessage& m, const CPlayerProfile& profile)
 {
-    std::unique_ptr<CMessage> request = newMessage(kRegister);
-    CMessage& m = *request;
-    setText(m, "password", password);
-    setField(m, "referrerPlayerId", static_cast<unsigned int>(referrerPlayerId));
     setText(m, "nickName", profile.nickName);
     setText(m, "city", profile.city);
     setField(m, "countryId", static_cast<unsigned int>(profile.countryId));
@@ -291,6 +287,24 @@ void CClientDataModel::requestRegister(const CPlayerProfile& profile, const CStr
     setField(m, "pro", profile.pro);
     setField(m, "proColor", static_cast<int>(profile.proColor));
     setText(m, "displayName", profile.displayName);
+}
+
+void setNoLegalDetails(CMessage& m)
+{
+    setField(m, "numRemainingRegistrationSteps", 0u);
+    setField(m, "legalCountryId", 0u);
+    for (const char* empty : {"legalState", "legalZipCode", "legalCity", "legalAddress"})
+        setText(m, empty, CStringUtf8());
+}
+
+void CClientDataModel::requestRegister(const CPlayerProfile& profile, const CStringUtf8& password,
+                                       uint32_t referrerPlayerId, const void* requester)
+{
+    std::unique_ptr<CMessage> request = newMessage(kRegister);
+    CMessage& m = *request;
+    setText(m, "password", password);
+    setField(m, "referrerPlayerId", static_cast<unsigned int>(referrerPlayerId));
+    setProfileFields(m, profile);
     setField(m, "tfaFlags", static_cast<unsigned int>(profile.tfaFlags));
     setField(m, "tfaType", static_cast<int>(profile.tfaType));
     // What the server expects of every registration from this client,
@@ -298,11 +312,9 @@ void CClientDataModel::requestRegister(const CPlayerProfile& profile, const CStr
     setText(m, "notificationLang", currentLanguage());
     setField(m, "sendInfoNotifications", true);
     setField(m, "sendSystemNotifications", true);
-    for (const char* empty :
-         {"tag2", "skinKey", "callbackParam", "legalState", "legalZipCode", "legalCity", "legalAddress"})
+    for (const char* empty : {"tag2", "skinKey", "callbackParam"})
         setText(m, empty, CStringUtf8());
-    setField(m, "numRemainingRegistrationSteps", 0u);
-    setField(m, "legalCountryId", 0u);
+    setNoLegalDetails(m);
     sendRequest(m_lobbyServer, std::move(request), requester);
 }
 
