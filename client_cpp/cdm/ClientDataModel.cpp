@@ -11,6 +11,8 @@
 #include "hol/base/logging/Logger.h"
 #include "serializer/Holder.h"
 #include "serializer/Message.h"
+#include "serializer/SelfHolder.h"
+#include "wire/TableEvent.h"
 
 #include <chrono>
 #include <cmath>
@@ -84,6 +86,12 @@ const SHandlerRow kHandlerRows[] = {
     {kLobby, 50, &CClientDataModel::onGameServer, nullptr},
     {kLobby, 190, &CClientDataModel::onActiveServersList, nullptr},
     {kGame, 89, &CClientDataModel::onServerDown, nullptr},
+    {kGame, 15, nullptr, &CClientDataModel::onGetTablesListResponse},
+    {kLobby, 62, &CClientDataModel::onTableClosed, nullptr},
+    {kGame, 26, &CClientDataModel::onTableEvent, nullptr},
+    {kLobby, 54, &CClientDataModel::onTournamentsList, nullptr},
+    {kGame, 54, &CClientDataModel::onTournamentsList, nullptr},
+    {kLobby, 361, nullptr, &CClientDataModel::onGrantTicketTournamentSatteliteRequestResponse},
 };
 
 CStringUtf8 describe(const std::exception& e)
@@ -304,10 +312,15 @@ void CClientDataModel::dispatchReceivedMessages(CServerCB& server, CDispatcher& 
         notification->setTag(server.getTag());
         notification->list = server.getGameTypes();
         notification->message.reset(message->clone());
-        // Every table counts as not fast-fold until the tables cache can
-        // tell from the table's flags.
+        // A fast-fold pool's events read differently in the table window.
         if (message->type().typeId() == kTableEventType)
-            notification->setParamAsInt("isFastFoldTable", 0);
+        {
+            const uint32_t tableId = message->getHolder<CSelfHolder<CTableEvent>>("event").value().tableId;
+            const CTableInfoPermanent table = m_tables.getTableInfoPermanent(tableId);
+            const bool fastFold =
+                table.tableId == tableId && (table.flags & CTableInfoPermanent::kFastFold) != 0;
+            notification->setParamAsInt("isFastFoldTable", fastFold ? 1 : 0);
+        }
         m_notifications.push(std::move(notification));
         dispatcher.dispatch(server, *message);
     }

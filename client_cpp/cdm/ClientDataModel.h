@@ -24,6 +24,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -402,6 +403,75 @@ public:
     // game-server block serves it.
     uint32_t gameServerReferenceCount(const CServerAddress& address);
 
+    // Tables: the cash-table lists, opening and watching a table, the wait
+    // list, seats, table creation; the lists' handlers and closing a table.
+    // The table-bound builders log a server they cannot determine and send
+    // nothing.
+    void requestTablesList(int32_t gameType, bool force, const void* requester);
+    void requestSelectTable(uint32_t tableId, uint32_t playerEntryIdx, const hol::base::CStringUtf8& password,
+                            const void* requester);
+    // Skipped while a table state of the table is asked for.
+    void requestTableState(uint32_t tableId, const void* requester);
+    void requestSubscribeTable(uint32_t tableId, uint32_t playerEntryIdx,
+                               const hol::base::CStringUtf8& password, const void* requester);
+    // Sent only while the table's server is connected.
+    void requestUnsubscribeTable(uint32_t tableId, uint32_t playerEntryIdx, int32_t tbtLeaveMethod,
+                                 const void* requester);
+    void requestJoinWaitList(uint32_t tableId, const hol::base::CStringUtf8& password, const void* requester);
+    void requestLeaveWaitList(uint32_t tableId, const void* requester);
+    // With two entries or more the conversion is remembered for the table's
+    // later seat-taking.
+    void requestSitDown(uint32_t tableId, uint32_t entryCnt, int32_t seatIdx, int64_t cash,
+                        const hol::base::CStringUtf8& password, bool useCurrencyConversion,
+                        uint32_t srcCurrencyId, int64_t acceptedExchangeRate, uint32_t acceptedPrecision,
+                        bool returnAfterLeaveWithoutCalculation, uint32_t paymentClubId,
+                        const std::vector<uint32_t>& playerCommands, const void* requester);
+    // Takes the seat with the table's remembered conversion.
+    void requestSeatReconnectWithRememberedConversion(uint32_t tableId, uint32_t playerEntryIdx,
+                                                      int32_t seatIdx, const hol::base::CStringUtf8& password,
+                                                      const void* requester);
+    // Takes the seat without a conversion.
+    void requestSeatReconnect(uint32_t tableId, uint32_t playerEntryIdx, int32_t seatIdx,
+                              const hol::base::CStringUtf8& password, const void* requester);
+    void requestAddSeatCash(uint32_t tableId, uint32_t playerEntryIdx, int32_t seatIdx, int64_t cash,
+                            const void* requester, bool useCurrencyConversion, uint32_t srcCurrencyId,
+                            int64_t acceptedExchangeRate, uint32_t acceptedPrecision);
+    void requestReserveSeat(uint32_t tableId, int32_t seatIdx, const void* requester);
+    void requestUnreserve(uint32_t tableId, const void* requester);
+    void requestStandUpFromTable(uint32_t tableId, uint32_t playerEntryIdx, int32_t tbtLeaveMethod,
+                                 const void* requester);
+    void requestGotoAway(uint32_t tableId, uint32_t playerEntryIdx, const void* requester);
+    void requestReturnFromAway(uint32_t tableId, uint32_t playerEntryIdx, const void* requester);
+    void requestTableSitDownBuyInRange(uint32_t tableId, uint32_t playerEntryIdx, const void* requester);
+    void requestTablePlayerStatistic(uint32_t tableId, uint32_t playerEntryIdx, const void* requester);
+    void requestTableSpectators(uint32_t tableId, const void* requester);
+    // Unregistered; a missing server reaches the caller.
+    void requestTableMoneyReturn(uint32_t playerId, uint32_t tableId, int64_t amount);
+    // Nothing without an application server.
+    void requestClientPlayNow(const hol::base::CStringUtf8& strategy, bool withSitdown,
+                              const void* requester);
+    // These three let every exception reach the caller.
+    void requestCreateTable(const CTableInfo& info, const hol::base::CStringUtf8& password,
+                            const void* requester);
+    void requestUpdateTable(const CTableInfo& info, const void* requester);
+    void requestDeleteTable(uint32_t tableId, const void* requester);
+    // The coordinates go where the table's (or its tournament's) location
+    // rule asks for them.
+    void sendTableGPSCoordinates(uint32_t tableId);
+    void sendTournamentGPSCoordinates(uint32_t tournamentId);
+    void onGetTablesListResponse(CServerCB& server, CMessage& request, CMessage& answer,
+                                 const void* requester);
+    void onTableClosed(CServerCB& server, CMessage& message);
+    void onTableEvent(CServerCB& server, CMessage& message);
+    void onTournamentsList(CServerCB& server, CMessage& message);
+    void onGrantTicketTournamentSatteliteRequestResponse(CServerCB& server, CMessage& request,
+                                                         CMessage& answer, const void* requester);
+    // Tables without a game server are left out (unchanged ones stay).
+    void applyTablesList(const std::vector<CTableInfo>& tables, int32_t gameType, bool tournamentList);
+    void closeTable(uint32_t tableId);
+    // Club 0 is the general list: it removes only tournaments of no club.
+    void applyTournamentsList(const std::vector<CTournamentInfo>& tournaments, uint32_t clubId);
+
     // The spread of the ping interval for one draw r in [0, 1].
     static int32_t spreadPingInterval(int32_t seconds, double r);
 
@@ -410,6 +480,10 @@ private:
     // Files the request with the dispatcher of the server, then sends it.
     void sendRequest(CServerCB& server, std::unique_ptr<CMessage> request, const void* requester);
     void sendToLobby(int32_t typeId, const void* requester);
+    // Tables: a table-bound request to the table's server, logged when the
+    // server cannot be determined.
+    void sendToTableServer(const char* operation, uint32_t tableId,
+                           const std::function<std::unique_ptr<CMessage>()>& build, const void* requester);
     // Asks the dispatchers that `where` selects, in order.
     template <class Query> bool askDispatchers(int32_t where, Query query);
     // After a failed first configuration: the sender and the lobby go.

@@ -418,8 +418,21 @@ void CConnection::notifyConnectionState(uint32_t kind, bool first)
     if (kind == ntDisconnected && first)
         notification->setParamAsInt("firstDisconnect", 1);
     m_model->notifications().push(std::move(notification));
-    // The tournaments hosted on this server get a copy each once the
-    // tournaments cache is part of the model.
+    // A tournament's windows follow the server that hosts it through a copy
+    // of their own. The ids are copied out first: this may run under the
+    // control block's mutex, which comes after the cache's.
+    const uint32_t serverId = m_model->serverList().getServerInfoByAddress(m_address).info.id;
+    if (serverId == 0)
+        return;
+    for (const uint32_t tournamentId : m_model->tournaments().getTournamentIdsOnServer(serverId))
+    {
+        auto copy = std::make_unique<CNotification>(kind);
+        copy->setObjectId(tournamentId);
+        copy->setTag(m_tag);
+        if (kind == ntDisconnected && first)
+            copy->setParamAsInt("firstDisconnect", 1);
+        m_model->notifications().push(std::move(copy));
+    }
 }
 
 void CConnection::reportTransportError(const char* where, const char* text)

@@ -243,6 +243,18 @@ std::vector<uint32_t> CTournaments::getTournamentIds() const
     return ids;
 }
 
+std::vector<uint32_t> CTournaments::getTournamentIdsOnServer(uint32_t gameServerId) const
+{
+    CMutexLocker lock(m_mutex);
+    std::vector<uint32_t> ids;
+    for (const auto& [id, entry] : m_tournaments)
+    {
+        if (entry.info.gameServerId == gameServerId)
+            ids.push_back(id);
+    }
+    return ids;
+}
+
 std::vector<CTournamentInfo> CTournaments::getSatelliteTournaments(uint32_t tournamentId) const
 {
     CMutexLocker lock(m_mutex);

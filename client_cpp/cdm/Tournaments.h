@@ -85,6 +85,8 @@ public:
     std::vector<CTournamentInfo> getTournaments() const;
     std::vector<CTournamentInfoEx> getCompleteTournaments() const;
     std::vector<uint32_t> getTournamentIds() const;
+    // Every cached tournament the game server hosts, hidden ones included.
+    std::vector<uint32_t> getTournamentIdsOnServer(uint32_t gameServerId) const;
     std::vector<CTournamentInfo> getSatelliteTournaments(uint32_t tournamentId) const;
     std::vector<CTournamentInfo> getPhaseTournaments(uint32_t tournamentId) const;
     std::vector<CSpinBuyInOption> getSpinBuyInOptions(uint32_t moneyType) const;

@@ -1,0 +1,489 @@
+// The request builders of tables: the lobby's cash-table lists, opening and
+// watching a table, the wait list, seats and the tables players create.
+// Table-bound builders run inside the warning handler of runLoggedRequest.
+#include "cdm/AccountData.h"
+#include "cdm/ClientDataModel.h"
+#include "cdm/Dispatcher.h"
+#include "cdm/LoggedRequest.h"
+#include "cdm/NewMessage.h"
+#include "config/MiniConfig.h"
+#include "hol/base/logging/Logger.h"
+#include "serializer/Holder.h"
+#include "serializer/Message.h"
+#include "serializer/SelfHolder.h"
+#include "serializer/Serializer.h"
+#include "serializer/VecHolder.h"
+
+namespace Zavez::cdm
+{
+
+using hol::base::CStringUtf8;
+using hol::base::system::CMutexLocker;
+
+namespace
+{
+hol::base::logging::CLogger s_log("ClientDM.Requests");
+
+enum ETableRequestType : int32_t
+{
+    kSelectTable = 9,
+    kLeaveTable = 10,
+    kSitDown = 11,
+    kJoinWaitList = 12,
+    kGetTableState = 14,
+    kGetTablesList = 15,
+    kGoToAway = 16,
+    kReturnFromAway = 17,
+    kCreateTable = 18,
+    kReserveSeat = 162,
+    kUnreserveSeat = 163,
+    kTableSitDownBuyInRange = 191,
+    kLeaveTableWithoutUnsubscribe = 227,
+    kClientPlayNow = 267,
+    kTablePlayerStatistic = 328,
+    kTableMoneyReturn = 460,
+    kDeleteTable = 464,
+    kCreateTableForClub = 505,
+    kUpdateTable = 663,
+    kSubscribeTable = 668,
+    kTableSpectators = 690,
+};
+
+constexpr int32_t kDefaultListUpdateInterval = 30;
+// A table location rule that asks for the device's coordinates.
+constexpr char kGpsEnforced = 'E';
+
+template <class T> void setField(CMessage& message, const char* name, const T& value)
+{
+    message.getHolder<CVHolder<T>>(name).setValue(value);
+}
+
+CStringUtf8 idText(uint32_t id)
+{
+    return CStringUtf8::fromUInt32(id);
+}
+
+// The conversion fields of a SitDown.
+void setConversion(CMessage& message, const CTables::SitDownConversion& conversion)
+{
+    setField(message, "useCurrencyConversion", conversion.useCurrencyConversion);
+    setField(message, "srcCurrencyId", static_cast<unsigned int>(conversion.srcCurrencyId));
+    setField(message, "acceptedExchangeRate", static_cast<long long>(conversion.acceptedExchangeRate));
+    setField(message, "acceptedPrecision", static_cast<unsigned int>(conversion.acceptedPrecision));
+}
+
+// A SitDown for one entry that pays from no club and keeps no commands:
+// the form of taking a seat again and of adding cash to it.
+std::unique_ptr<CMessage> singleEntrySitDown(uint32_t tableId, uint32_t playerEntryIdx, int32_t seatIdx,
+                                             int64_t cash, const CStringUtf8& password,
+                                             const CTables::SitDownConversion& conversion)
+{
+    std::unique_ptr<CMessage> request = newMessage(kSitDown);
+    setField(*request, "tableId", tableId);
+    setField(*request, "seatIdx", seatIdx);
+    setField(*request, "cash", static_cast<long long>(cash));
+    setField(*request, "password", password);
+    setField(*request, "entryCnt", 1u);
+    setField(*request, "playerEntryIdx", playerEntryIdx);
+    setConversion(*request, conversion);
+    setField(*request, "paymentClubId", 0u);
+    setField(*request, "returnAfterLeaveWithoutCalculation", false);
+    return request;
+}
+
+std::unique_ptr<CMessage> tableMessage(int32_t typeId, uint32_t tableId)
+{
+    std::unique_ptr<CMessage> request = newMessage(typeId);
+    setField(*request, "tableId", tableId);
+    return request;
+}
+
+std::unique_ptr<CMessage> entryMessage(int32_t typeId, uint32_t tableId, uint32_t playerEntryIdx)
+{
+    std::unique_ptr<CMessage> request = tableMessage(typeId, tableId);
+    setField(*request, "playerEntryIdx", playerEntryIdx);
+    return request;
+}
+
+} // namespace
+
+void CClientDataModel::sendToTableServer(const char* operation, uint32_t tableId,
+                                         const std::function<std::unique_ptr<CMessage>()>& build,
+                                         const void* requester)
+{
+    runLoggedRequest(s_log, operation, idText(tableId),
+                     [&]
+                     {
+                         CServerCB* server = m_gameServers.requireServerForTable(tableId);
+                         sendRequest(*server, build(), requester);
+                     });
+}
+
+void CClientDataModel::requestTablesList(int32_t gameType, bool force, const void* requester)
+{
+    if (!force)
+    {
+        // Read at every call: the configuration spreads the interval anew.
+        const int32_t interval =
+            m_miniConfig->getIntOption("TablesListUpdateInterval", kDefaultListUpdateInterval);
+        double age = 0;
+        if (m_gameDispatcher->findRequestByField(kGetTablesList, gameType, "gameType", age) && age < interval)
+            return;
+    }
+    runLoggedRequest(s_log, "requestTablesList", CStringUtf8::fromInt32(gameType),
+                     [&]
+                     {
+                         CServerCB* server = m_gameServers.requireAppServer();
+                         std::unique_ptr<CMessage> request = newMessage(kGetTablesList);
+                         setField(*request, "gameType", gameType);
+                         sendRequest(*server, std::move(request), requester);
+                     });
+}
+
+void CClientDataModel::requestSelectTable(uint32_t tableId, uint32_t playerEntryIdx,
+                                          const CStringUtf8& password, const void* requester)
+{
+    runLoggedRequest(s_log, "requestSelectTable", idText(tableId),
+                     [&]
+                     {
+                         CServerCB* server = m_gameServers.getOrCreateServerForTable(tableId);
+                         std::unique_ptr<CMessage> request =
+                             entryMessage(kSelectTable, tableId, playerEntryIdx);
+                         setField(*request, "password", password);
+                         sendRequest(*server, std::move(request), requester);
+                         requestTableState(tableId, requester);
+                     });
+}
+
+void CClientDataModel::requestTableState(uint32_t tableId, const void* requester)
+{
+    if (isTableRequestPending(kGetTableState, tableId))
+        return;
+    runLoggedRequest(s_log, "requestTableState", idText(tableId),
+                     [&]
+                     {
+                         const CTableInfoPermanent table = m_tables.getTableInfoPermanent(tableId);
+                         const bool cached = table.tableId == tableId;
+                         // A fast-fold pool is no table of its own: its state
+                         // stands for the seats the pool hands out.
+                         const bool isRealTable =
+                             !cached || (table.flags & CTableInfoPermanent::kFastFold) == 0;
+                         CServerCB* server = m_gameServers.getServerForTable(tableId);
+                         if (server == nullptr)
+                         {
+                             if (cached && table.tour != 0)
+                                 throw hol::base::ELogicError("Server for tournament table not found");
+                             server = m_gameServers.requireAppServer();
+                         }
+                         std::unique_ptr<CMessage> request = entryMessage(kGetTableState, tableId, 0);
+                         setField(*request, "isRealTable", isRealTable);
+                         sendRequest(*server, std::move(request), requester);
+                     });
+}
+
+void CClientDataModel::requestSubscribeTable(uint32_t tableId, uint32_t playerEntryIdx,
+                                             const CStringUtf8& password, const void* requester)
+{
+    runLoggedRequest(s_log, "requestSubscribeTable", idText(tableId),
+                     [&]
+                     {
+                         CServerCB* server = m_gameServers.requireServerForTable(tableId);
+                         std::unique_ptr<CMessage> request =
+                             entryMessage(kSubscribeTable, tableId, playerEntryIdx);
+                         setField(*request, "password", password);
+                         sendRequest(*server, std::move(request), requester);
+                         requestTableState(tableId, requester);
+                     });
+}
+
+void CClientDataModel::requestUnsubscribeTable(uint32_t tableId, uint32_t playerEntryIdx,
+                                               int32_t tbtLeaveMethod, const void* requester)
+{
+    runLoggedRequest(s_log, "requestUnsubscribeTable", idText(tableId),
+                     [&]
+                     {
+                         CServerCB* server = m_gameServers.requireServerForTable(tableId);
+                         // A LeaveTable would only wait for a connection whose
+                         // loss already took the player off the table.
+                         if (!server->getConnectionState())
+                             return;
+                         std::unique_ptr<CMessage> request =
+                             entryMessage(kLeaveTable, tableId, playerEntryIdx);
+                         setField(*request, "tbtLeaveMethod", tbtLeaveMethod);
+                         sendRequest(*server, std::move(request), requester);
+                     });
+}
+
+void CClientDataModel::requestJoinWaitList(uint32_t tableId, const CStringUtf8& password,
+                                           const void* requester)
+{
+    sendToTableServer(
+        "requestJoinWaitList", tableId,
+        [&]
+        {
+            std::unique_ptr<CMessage> request = tableMessage(kJoinWaitList, tableId);
+            setField(*request, "join", true);
+            setField(*request, "password", password);
+            return request;
+        },
+        requester);
+}
+
+void CClientDataModel::requestLeaveWaitList(uint32_t tableId, const void* requester)
+{
+    sendToTableServer(
+        "requestLeaveWaitList", tableId,
+        [&]
+        {
+            std::unique_ptr<CMessage> request = tableMessage(kJoinWaitList, tableId);
+            setField(*request, "join", false);
+            setField(*request, "password", CStringUtf8());
+            return request;
+        },
+        requester);
+}
+
+void CClientDataModel::requestSitDown(uint32_t tableId, uint32_t entryCnt, int32_t seatIdx, int64_t cash,
+                                      const CStringUtf8& password, bool useCurrencyConversion,
+                                      uint32_t srcCurrencyId, int64_t acceptedExchangeRate,
+                                      uint32_t acceptedPrecision, bool returnAfterLeaveWithoutCalculation,
+                                      uint32_t paymentClubId, const std::vector<uint32_t>& playerCommands,
+                                      const void* requester)
+{
+    sendTableGPSCoordinates(tableId);
+    runLoggedRequest(
+        s_log, "requestSitDown", idText(tableId),
+        [&]
+        {
+            CServerCB* server = m_gameServers.requireServerForTable(tableId);
+            CTables::SitDownConversion conversion;
+            conversion.useCurrencyConversion = useCurrencyConversion;
+            conversion.srcCurrencyId = srcCurrencyId;
+            conversion.acceptedExchangeRate = acceptedExchangeRate;
+            conversion.acceptedPrecision = static_cast<int32_t>(acceptedPrecision);
+            std::unique_ptr<CMessage> request = newMessage(kSitDown);
+            setField(*request, "tableId", tableId);
+            setField(*request, "seatIdx", seatIdx);
+            setField(*request, "cash", static_cast<long long>(cash));
+            setField(*request, "password", password);
+            setField(*request, "entryCnt", entryCnt);
+            setField(*request, "playerEntryIdx", 0u);
+            setConversion(*request, conversion);
+            setField(*request, "paymentClubId", paymentClubId);
+            setField(*request, "returnAfterLeaveWithoutCalculation", returnAfterLeaveWithoutCalculation);
+            request
+                ->getHolder<CVecHolder<unsigned int, CListSpecificSerializer<unsigned int>>>("playerCommands")
+                .elements()
+                .assign(playerCommands.begin(), playerCommands.end());
+            sendRequest(*server, std::move(request), requester);
+            // The later entries take their seats with the rate accepted now.
+            if (entryCnt >= 2)
+                m_tables.setSitDownConversion(tableId, conversion.useCurrencyConversion,
+                                              conversion.srcCurrencyId, conversion.acceptedExchangeRate,
+                                              conversion.acceptedPrecision);
+        });
+}
+
+void CClientDataModel::requestSeatReconnectWithRememberedConversion(uint32_t tableId, uint32_t playerEntryIdx,
+                                                                    int32_t seatIdx,
+                                                                    const CStringUtf8& password,
+                                                                    const void* requester)
+{
+    sendTableGPSCoordinates(tableId);
+    sendToTableServer(
+        "requestSeatReconnect", tableId,
+        [&]
+        {
+            CTables::SitDownConversion conversion;
+            m_tables.getSitDownConversion(tableId, conversion.useCurrencyConversion, conversion.srcCurrencyId,
+                                          conversion.acceptedExchangeRate, conversion.acceptedPrecision);
+            return singleEntrySitDown(tableId, playerEntryIdx, seatIdx, 0, password, conversion);
+        },
+        requester);
+}
+
+void CClientDataModel::requestSeatReconnect(uint32_t tableId, uint32_t playerEntryIdx, int32_t seatIdx,
+                                            const CStringUtf8& password, const void* requester)
+{
+    sendTableGPSCoordinates(tableId);
+    sendToTableServer(
+        "requestSeatReconnect", tableId,
+        [&] {
+            return singleEntrySitDown(tableId, playerEntryIdx, seatIdx, 0, password,
+                                      CTables::SitDownConversion());
+        },
+        requester);
+}
+
+void CClientDataModel::requestAddSeatCash(uint32_t tableId, uint32_t playerEntryIdx, int32_t seatIdx,
+                                          int64_t cash, const void* requester, bool useCurrencyConversion,
+                                          uint32_t srcCurrencyId, int64_t acceptedExchangeRate,
+                                          uint32_t acceptedPrecision)
+{
+    sendTableGPSCoordinates(tableId);
+    sendToTableServer(
+        "requestAddSeatCash", tableId,
+        [&]
+        {
+            CTables::SitDownConversion conversion;
+            conversion.useCurrencyConversion = useCurrencyConversion;
+            conversion.srcCurrencyId = srcCurrencyId;
+            conversion.acceptedExchangeRate = acceptedExchangeRate;
+            conversion.acceptedPrecision = static_cast<int32_t>(acceptedPrecision);
+            return singleEntrySitDown(tableId, playerEntryIdx, seatIdx, cash, CStringUtf8(), conversion);
+        },
+        requester);
+}
+
+void CClientDataModel::requestReserveSeat(uint32_t tableId, int32_t seatIdx, const void* requester)
+{
+    sendToTableServer(
+        "requestReserveSeat", tableId,
+        [&]
+        {
+            std::unique_ptr<CMessage> request = tableMessage(kReserveSeat, tableId);
+            setField(*request, "seatIdx", seatIdx);
+            return request;
+        },
+        requester);
+}
+
+void CClientDataModel::requestUnreserve(uint32_t tableId, const void* requester)
+{
+    sendToTableServer(
+        "requestUnreserve", tableId, [&] { return tableMessage(kUnreserveSeat, tableId); }, requester);
+}
+
+void CClientDataModel::requestStandUpFromTable(uint32_t tableId, uint32_t playerEntryIdx,
+                                               int32_t tbtLeaveMethod, const void* requester)
+{
+    sendToTableServer(
+        "requestStandUpFromTable", tableId,
+        [&]
+        {
+            std::unique_ptr<CMessage> request =
+                entryMessage(kLeaveTableWithoutUnsubscribe, tableId, playerEntryIdx);
+            setField(*request, "tbtLeaveMethod", tbtLeaveMethod);
+            return request;
+        },
+        requester);
+}
+
+void CClientDataModel::requestGotoAway(uint32_t tableId, uint32_t playerEntryIdx, const void* requester)
+{
+    sendToTableServer(
+        "requestGotoAway", tableId, [&] { return entryMessage(kGoToAway, tableId, playerEntryIdx); },
+        requester);
+}
+
+void CClientDataModel::requestReturnFromAway(uint32_t tableId, uint32_t playerEntryIdx, const void* requester)
+{
+    sendToTableServer(
+        "requestReturnFromAway", tableId,
+        [&] { return entryMessage(kReturnFromAway, tableId, playerEntryIdx); }, requester);
+}
+
+void CClientDataModel::requestTableSitDownBuyInRange(uint32_t tableId, uint32_t playerEntryIdx,
+                                                     const void* requester)
+{
+    sendToTableServer(
+        "requestTableSitDownBuyInRange", tableId,
+        [&] { return entryMessage(kTableSitDownBuyInRange, tableId, playerEntryIdx); }, requester);
+}
+
+void CClientDataModel::requestTablePlayerStatistic(uint32_t tableId, uint32_t playerEntryIdx,
+                                                   const void* requester)
+{
+    sendToTableServer(
+        "requestTablePlayerStatistic", tableId,
+        [&] { return entryMessage(kTablePlayerStatistic, tableId, playerEntryIdx); }, requester);
+}
+
+void CClientDataModel::requestTableSpectators(uint32_t tableId, const void* requester)
+{
+    sendToTableServer(
+        "requestTableSpectators", tableId, [&] { return tableMessage(kTableSpectators, tableId); },
+        requester);
+}
+
+void CClientDataModel::requestTableMoneyReturn(uint32_t playerId, uint32_t tableId, int64_t amount)
+{
+    CServerCB* server = m_gameServers.requireServerForTable(tableId);
+    std::unique_ptr<CMessage> notice = tableMessage(kTableMoneyReturn, tableId);
+    setField(*notice, "playerId", playerId);
+    setField(*notice, "amount", static_cast<long long>(amount));
+    server->send(notice.release());
+}
+
+void CClientDataModel::requestClientPlayNow(const CStringUtf8& strategy, bool withSitdown,
+                                            const void* requester)
+{
+    CServerCB* server = m_gameServers.getAppServer();
+    if (server == nullptr)
+        return;
+    std::unique_ptr<CMessage> request = newMessage(kClientPlayNow);
+    setField(*request, "strategy", strategy);
+    setField(*request, "withSitdown", withSitdown);
+    sendRequest(*server, std::move(request), requester);
+}
+
+void CClientDataModel::requestCreateTable(const CTableInfo& info, const CStringUtf8& password,
+                                          const void* requester)
+{
+    const bool clubTable = info.club != 0;
+    std::unique_ptr<CMessage> request = newMessage(clubTable ? kCreateTableForClub : kCreateTable);
+    request->getHolder<CSelfHolder<CTableInfo>>("info").value() = info;
+    setField(*request, "password", password);
+    if (clubTable)
+    {
+        setField(*request, "clubId", info.club);
+        setField(*request, "creatorPlayerId", m_accountData.getPlayerId());
+    }
+    sendRequest(m_lobbyServer, std::move(request), requester);
+}
+
+void CClientDataModel::requestUpdateTable(const CTableInfo& info, const void* requester)
+{
+    std::unique_ptr<CMessage> request = newMessage(kUpdateTable);
+    request->getHolder<CSelfHolder<CTableInfo>>("table").value() = info;
+    sendRequest(m_lobbyServer, std::move(request), requester);
+}
+
+void CClientDataModel::requestDeleteTable(uint32_t tableId, const void* requester)
+{
+    sendRequest(m_lobbyServer, tableMessage(kDeleteTable, tableId), requester);
+}
+
+void CClientDataModel::sendTableGPSCoordinates(uint32_t tableId)
+{
+    CMutexLocker lock(m_mutex);
+    if (!m_locationKnown)
+        return;
+    const CTableInfoPermanent table = m_tables.getTableInfoPermanent(tableId);
+    if (table.tableId == 0)
+        return;
+    // A tournament's tables follow the tournament's rule.
+    if (table.tour != 0)
+    {
+        sendTournamentGPSCoordinates(table.tour);
+        return;
+    }
+    if (table.gpsRestrictionMode != kGpsEnforced)
+        return;
+    sendDeviceGPSCoordinatesToServer(m_gameServers.getServerForTable(tableId));
+    sendDeviceGPSCoordinatesToServer(&m_lobbyServer);
+}
+
+void CClientDataModel::sendTournamentGPSCoordinates(uint32_t tournamentId)
+{
+    CMutexLocker lock(m_mutex);
+    if (!m_locationKnown)
+        return;
+    const CTournamentInfoEx tournament = m_tournaments.getTournamentInfo(tournamentId);
+    if (tournament.id == 0 || tournament.gpsRestrictionMode != kGpsEnforced)
+        return;
+    sendDeviceGPSCoordinatesToServer(m_gameServers.getServerForTournament(tournamentId));
+    sendDeviceGPSCoordinatesToServer(&m_lobbyServer);
+}
+
+} // namespace Zavez::cdm
