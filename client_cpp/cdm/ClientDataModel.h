@@ -455,10 +455,6 @@ public:
                             const void* requester);
     void requestUpdateTable(const CTableInfo& info, const void* requester);
     void requestDeleteTable(uint32_t tableId, const void* requester);
-    // The coordinates go where the table's (or its tournament's) location
-    // rule asks for them.
-    void sendTableGPSCoordinates(uint32_t tableId);
-    void sendTournamentGPSCoordinates(uint32_t tournamentId);
     void onGetTablesListResponse(CServerCB& server, CMessage& request, CMessage& answer,
                                  const void* requester);
     void onTableClosed(CServerCB& server, CMessage& message);

@@ -18,7 +18,6 @@ namespace Zavez::cdm
 {
 
 using hol::base::CStringUtf8;
-using hol::base::system::CMutexLocker;
 
 namespace
 {
@@ -50,13 +49,6 @@ enum ETableRequestType : int32_t
 };
 
 constexpr int32_t kDefaultListUpdateInterval = 30;
-// A table location rule that asks for the device's coordinates.
-constexpr char kGpsEnforced = 'E';
-
-template <class T> void setField(CMessage& message, const char* name, const T& value)
-{
-    message.getHolder<CVHolder<T>>(name).setValue(value);
-}
 
 CStringUtf8 idText(uint32_t id)
 {
@@ -271,10 +263,8 @@ void CClientDataModel::requestSitDown(uint32_t tableId, uint32_t entryCnt, int32
             setConversion(*request, conversion);
             setField(*request, "paymentClubId", paymentClubId);
             setField(*request, "returnAfterLeaveWithoutCalculation", returnAfterLeaveWithoutCalculation);
-            request
-                ->getHolder<CVecHolder<unsigned int, CListSpecificSerializer<unsigned int>>>("playerCommands")
-                .elements()
-                .assign(playerCommands.begin(), playerCommands.end());
+            for (const uint32_t command : playerCommands)
+                appendNumber(*request, "playerCommands", static_cast<unsigned int>(command));
             sendRequest(*server, std::move(request), requester);
             // The later entries take their seats with the rate accepted now.
             if (entryCnt >= 2)
@@ -452,38 +442,6 @@ void CClientDataModel::requestUpdateTable(const CTableInfo& info, const void* re
 void CClientDataModel::requestDeleteTable(uint32_t tableId, const void* requester)
 {
     sendRequest(m_lobbyServer, tableMessage(kDeleteTable, tableId), requester);
-}
-
-void CClientDataModel::sendTableGPSCoordinates(uint32_t tableId)
-{
-    CMutexLocker lock(m_mutex);
-    if (!m_locationKnown)
-        return;
-    const CTableInfoPermanent table = m_tables.getTableInfoPermanent(tableId);
-    if (table.tableId == 0)
-        return;
-    // A tournament's tables follow the tournament's rule.
-    if (table.tour != 0)
-    {
-        sendTournamentGPSCoordinates(table.tour);
-        return;
-    }
-    if (table.gpsRestrictionMode != kGpsEnforced)
-        return;
-    sendDeviceGPSCoordinatesToServer(m_gameServers.getServerForTable(tableId));
-    sendDeviceGPSCoordinatesToServer(&m_lobbyServer);
-}
-
-void CClientDataModel::sendTournamentGPSCoordinates(uint32_t tournamentId)
-{
-    CMutexLocker lock(m_mutex);
-    if (!m_locationKnown)
-        return;
-    const CTournamentInfoEx tournament = m_tournaments.getTournamentInfo(tournamentId);
-    if (tournament.id == 0 || tournament.gpsRestrictionMode != kGpsEnforced)
-        return;
-    sendDeviceGPSCoordinatesToServer(m_gameServers.getServerForTournament(tournamentId));
-    sendDeviceGPSCoordinatesToServer(&m_lobbyServer);
 }
 
 } // namespace Zavez::cdm

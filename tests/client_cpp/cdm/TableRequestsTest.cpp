@@ -465,7 +465,9 @@ TEST_F(TableRequestsTest, TablesListWaitsForThePendingOneUntilTheIntervalEnds)
         model.requestTablesList(gameType, false, requester);
         expectList(gameType, c.name);
         if (c.interval == "soon")
+        {
             EXPECT_GE(lines.count("TablesListUpdateInterval is no number"), 1u) << lines.text();
+        }
     }
 }
 
