@@ -471,6 +471,28 @@ public:
     // The spread of the ping interval for one draw r in [0, 1].
     static int32_t spreadPingInterval(int32_t seconds, double r);
 
+    // Hand-history files: the player's options (set from the GUI thread),
+    // the player's folder (the chosen folder plus the login name made safe;
+    // empty when either is missing) and the writer's callers on the model
+    // thread.
+    void setHandHistoryOptions(bool enabled, const hol::base::CStringUtf8& folder, int32_t days);
+    bool handHistoryEnabled();
+    hol::base::CStringUtf8 getHandHistoryFolder();
+    int32_t handHistoryDays();
+    hol::base::CStringUtf8 getHandHistoryPath();
+    void setGameHandHistoryFolder(uint32_t gameId, const hol::base::CStringUtf8& folder);
+    // The closing part is written: the game is marked, old files go.
+    void onHandHistoryWritten(uint32_t gameId);
+    // After a game state of the table was recorded: writes the part of the
+    // hand it makes due.
+    void processHandHistory(const CTableInfoPermanent& table, uint32_t gameId);
+    // After a successful login: removes the player's files past the limit.
+    void cleanUpHandHistory();
+    // The UTC date-time text files are named and aged by (the system clock
+    // unless set).
+    void setHandHistoryClock(std::function<hol::base::CStringUtf8()> clock);
+    hol::base::CStringUtf8 handHistoryNow();
+
 private:
     void construct();
     // Files the request with the dispatcher of the server, then sends it.
@@ -521,6 +543,11 @@ private:
     hol::base::CStringUtf8 m_sessionAuth;
     hol::base::CStringUtf8 m_deviceLabel;
     std::atomic<int32_t> m_displayMoneyType{'_'};
+    // Hand-history options, guarded by m_mutex.
+    bool m_handHistoryEnabled = false;
+    hol::base::CStringUtf8 m_handHistoryFolder;
+    int32_t m_handHistoryDays = -1;
+    std::function<hol::base::CStringUtf8()> m_handHistoryClock;
     std::atomic<bool> m_clientPingEnabled{false};
     CConnectionIndicator m_connectionIndicator;
     CCurrencies m_currencies;

@@ -206,6 +206,7 @@ void CClientDataModel::onLobbyResult(CServerCB& server, CMessage& message)
             m_gameServers.loginAll(m_servers.getLoginName(), password, authText(), nullptr);
         m_notifications.pushNew(ntAuthorizationStateUpdated);
         requestCurrencyList(nullptr);
+        cleanUpHandHistory();
         return;
     }
     if (endsLogin(code))
