@@ -16,7 +16,6 @@
 #include "cdm/HandHistoryWriter.h"
 #include "datetime/DateTime.h"
 #include "hol/base/Exception.h"
-#include "hol/base/SentryEvent.h"
 #include "hol/base/logging/Logger.h"
 #include "hol/base/system/Folder.h"
 #include "logic/GameParameters.h"
@@ -326,9 +325,7 @@ void CHandHistoryWriter::process(const CStringUtf8& folder)
         const auto* first = dynamic_cast<const CClientGameState*>(m_step.after.get());
         if (first == nullptr)
         {
-            HOL_LOG_ERROR(s_log, CStringUtf8("Casting to CClientGameState failed"));
-            hol::base::CSentryEvent report(hol::base::CSentryEvent::LevelError,
-                                           CStringUtf8("Casting to CClientGameState failed"));
+            reportCastFailure();
             return;
         }
         const unsigned long long client = first->clientIdx;

@@ -120,12 +120,6 @@ const CValueTextConverter& potTypes()
     return table;
 }
 
-void reportCastFailure()
-{
-    HOL_LOG_ERROR(s_log, CStringUtf8(kCastFailed));
-    hol::base::CSentryEvent report(hol::base::CSentryEvent::LevelError, CStringUtf8(kCastFailed));
-}
-
 bool lastCardHidden(const std::vector<int32_t>& cards)
 {
     return !cards.empty() && cards.back() == kHiddenCard;
@@ -202,6 +196,12 @@ CHandHistoryWriter::CHandHistoryWriter(CClientDataModel& model, const CTableInfo
     playerActions();
     gameTypes();
     potTypes();
+}
+
+void CHandHistoryWriter::reportCastFailure()
+{
+    HOL_LOG_ERROR(s_log, CStringUtf8(kCastFailed));
+    hol::base::CSentryEvent report(hol::base::CSentryEvent::LevelError, CStringUtf8(kCastFailed));
 }
 
 CStringUtf8 CHandHistoryWriter::moneyTypeText(int32_t moneyType)

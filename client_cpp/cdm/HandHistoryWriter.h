@@ -105,6 +105,8 @@ private:
     // Cards a player holds once the deal is over: the first deal's count,
     // which for Pineapple is the three cards before the discard.
     static uint64_t dealtCards(const CGameParameters& params);
+    // Logged on "HHW" and sent as an error report.
+    static void reportCastFailure();
     std::string name(const CClientGameState& state, size_t seat) const;
     std::string amount(Funds value) const;
     std::vector<std::string> header(const CClientGameState& first);

@@ -742,6 +742,118 @@ TEST_F(HandHistoryTest, LinksPlantedInThePlayersFolderAreNotFollowed)
     std::system(("rm -rf '" + outside + "'").c_str());
 }
 
+std::string openingOf(const std::string& whole)
+{
+    return whole.substr(0, whole.find("Ann: raises"));
+}
+
+TEST_F(HandHistoryTest, SeatChangesAndTimeOutsAreWrittenWithTheActions)
+{
+    CHand hand(*model, cashTable(), 5012, 6);
+    dealOak(hand);
+    hand.at(2).flags |= CBaseSeat::fDisconnected;
+    hand.act(0, kRaise, 300);
+    hand.at(3) = seat(4, "Dan", 5000, {}, 0, CBaseSeat::fChanged);
+    hand.act(1, kFold);
+    hand.at(2).flags |= CBaseSeat::fFolded;
+    std::vector<CAnimationEvent::Ptr> timedOut;
+    timedOut.push_back(E::createPlayerAction(2, kFold, 0, true));
+    hand.send(std::move(timedOut));
+    hand.at(2).flags &= ~CBaseSeat::fDisconnected;
+    hand.at(3) = CClientSeat();
+    hand.state().tableState = 3;
+    std::vector<CAnimationEvent::Ptr> won;
+    won.push_back(E::createBetsToPot());
+    won.push_back(E::createPotToPlayer(0, 450, 0, false));
+    won.push_back(E::createPotToCash(0, 450, 450, 0, false));
+    hand.at(0).stack += 450;
+    for (size_t i = 0; i < 3; ++i)
+        hand.at(i).bet = 0;
+    // The seats change with the state the server sent, after the pot.
+    hand.send(std::move(won));
+
+    EXPECT_EQ(readFile(folder() + kOakFile), openingOf(golden("cash-showdown.txt")) +
+                                                 "Cid is disconnected \n"
+                                                 "Ann: raises $3 to $3\n"
+                                                 "Dan joins the table at seat #4\n"
+                                                 "Bob: folds\n"
+                                                 "Cid has timed out while being disconnected\n"
+                                                 "Cid: folds\n"
+                                                 "Ann collected $4.50 from pot\n"
+                                                 "Cid is connected \n"
+                                                 "Dan leaves the table\n"
+                                                 "*** SUMMARY ***\n"
+                                                 "Total pot $0 | Rake $0 \n"
+                                                 "Seat 1: Ann (button) collected ($4.50)\n"
+                                                 "Seat 2: Bob (small blind) folded before Flop \n"
+                                                 "Seat 3: Cid (big blind) folded before Flop \n");
+}
+
+TEST_F(HandHistoryTest, PlayerLeavingTheSeatEndsTheHandsText)
+{
+    CHand hand(*model, cashTable(), 5012, 6);
+    dealOak(hand);
+    hand.act(0, kRaise, 300);
+    hand.at(0) = CClientSeat();
+    hand.state().clientIdx = 255;
+    hand.send({});
+    const std::string expected =
+        openingOf(golden("cash-showdown.txt")) + "Ann: raises $3 to $3\nAnn leaves the table\n";
+    EXPECT_EQ(readFile(folder() + kOakFile), expected);
+    EXPECT_TRUE(model->games().getGameSummary(5012).handHistoryWritten);
+    hand.act(1, kFold);
+    hand.state().tableState = 3;
+    hand.send({});
+    EXPECT_EQ(readFile(folder() + kOakFile), expected) << "written once";
+}
+
+TEST_F(HandHistoryTest, FolderThatCannotBeMadeLosesTheHandQuietly)
+{
+    const std::string blocker = m_root + "/file";
+    touch(blocker);
+    model->setHandHistoryOptions(true, CStringUtf8(blocker.c_str()), 30);
+    CHand hand(*model, cashTable(), 5012, 6);
+    dealOak(hand);
+    EXPECT_TRUE(model->games().getGameSummary(5012).handHistoryStarted);
+    playOak(hand);
+    EXPECT_FALSE(model->games().getGameSummary(5012).handHistoryWritten);
+    EXPECT_EQ(readFile(blocker), "x");
+    EXPECT_EQ(filesIn(m_root), std::set<std::string>{"file"});
+}
+
+TEST_F(HandHistoryTest, ActionOfASeatBeyondTheTableLosesTheClosingPartOnly)
+{
+    CHand hand(*model, cashTable(), 5012, 6);
+    dealOak(hand);
+    std::vector<CAnimationEvent::Ptr> events;
+    events.push_back(E::createPlayerAction(9, kRaise, 300, false));
+    hand.send(std::move(events));
+    hand.state().tableState = 3;
+    hand.send({});
+    EXPECT_EQ(readFile(folder() + kOakFile), openingOf(golden("cash-showdown.txt")));
+    EXPECT_FALSE(model->games().getGameSummary(5012).handHistoryWritten);
+}
+
+TEST_F(HandHistoryTest, TablesPlayedAtOnceWriteTheirOwnFiles)
+{
+    Zavez::CTableInfoPermanent elm = cashTable();
+    elm.tableId = 78;
+    elm.name = CStringUtf8("Elm");
+    CHand first(*model, cashTable(), 5012, 6);
+    CHand second(*model, elm, 5020, 6);
+    dealOak(first);
+    dealOak(second);
+    playOak(first);
+    playOak(second);
+    const std::string elmFile = "HH20240105 Elm (#78) - $0.50-$1 - Real Money No Limit Hold'em.txt";
+    EXPECT_EQ(filesIn(folder()), (std::set<std::string>{kOakFile, elmFile}));
+    EXPECT_EQ(readFile(folder() + kOakFile), golden("cash-showdown.txt"));
+    std::string elmText = golden("cash-showdown.txt");
+    elmText.replace(elmText.find("#5012"), 5, "#5020");
+    elmText.replace(elmText.find("'Oak'(77)"), 9, "'Elm'(78)");
+    EXPECT_EQ(readFile(folder() + elmFile), elmText);
+}
+
 TEST(HandHistoryTextTest, NumbersAndCards)
 {
     const std::pair<int32_t, const char*> romans[] = {

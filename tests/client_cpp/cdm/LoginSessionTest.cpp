@@ -22,12 +22,15 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 using hol::base::CStringUtf8;
@@ -431,6 +434,35 @@ TEST_F(LoginSessionTest, LoginAnswerWithoutAPlayerIdIsAFailedLogin)
     EXPECT_EQ(collector.waitForKind(Zavez::cdm::ntAuthorizationStateUpdated, from, 100ms), nullptr);
     // The request held behind the login went with it.
     EXPECT_FALSE(room.lobby.hasReceived(kBalance));
+}
+
+TEST_F(LoginSessionTest, SuccessfulLoginRemovesTheOldHandHistoryFiles)
+{
+    char pattern[] = "/tmp/zavez-login-hh-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const std::string root = pattern;
+    const std::string folder = root + "/player/";
+    ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    const std::string old = folder + "HH20231201 Oak (#77) - $0.50-$1 - Real Money No Limit Hold'em.txt";
+    const std::string recent = folder + "HH20240104 Oak (#77) - $0.50-$1 - Real Money No Limit Hold'em.txt";
+    std::ofstream(old) << "x";
+    std::ofstream(recent) << "x";
+    model.setHandHistoryClock([] { return CStringUtf8("2024-01-05 09:05:00"); });
+    model.setHandHistoryOptions(true, text(root), 30);
+    auto exists = [](const std::string& path) { return std::ifstream(path).good(); };
+
+    model.requestLogin("player", "pw-1", "", '_', requester);
+    MessagePtr login = room.lobby.expect(kLogin);
+    ASSERT_NE(login, nullptr);
+    room.lobby.reply(*login, result(2, "not-a-number"));
+    sync();
+    EXPECT_TRUE(exists(old)) << "a failed login removes nothing";
+
+    logIn();
+    sync();
+    EXPECT_FALSE(exists(old));
+    EXPECT_TRUE(exists(recent));
+    std::system(("rm -rf '" + root + "'").c_str());
 }
 
 TEST_F(LoginSessionTest, LogoutForgetsTheSessionWhileNotLoggedIn)
