@@ -152,7 +152,7 @@ void CClientDataModel::onGrantTicketTournamentSatteliteRequestResponse(CServerCB
     std::vector<uint32_t> satelliteIds;
     for (const CTournamentInfo& satellite : records<CTournamentInfo>(answer, "tournaments"))
     {
-        m_tournaments.applyTournamentInfo(satellite);
+        m_tournaments.applyTournamentInfo(satellite, false);
         satelliteIds.push_back(satellite.id);
     }
     m_tournaments.setSatelliteTournamentIds(tournamentId, satelliteIds);

@@ -144,6 +144,11 @@ void CTournaments::storeTournamentInfo(const CTournamentInfoEx& info)
 
 void CTournaments::applyTournamentInfo(const CTournamentInfo& info)
 {
+    applyTournamentInfo(info, true);
+}
+
+void CTournaments::applyTournamentInfo(const CTournamentInfo& info, bool showAgain)
+{
     if (info.updateKind == CTournamentInfo::kUnchanged)
         return;
     CMutexLocker lock(m_mutex);
@@ -156,7 +161,7 @@ void CTournaments::applyTournamentInfo(const CTournamentInfo& info)
         // tournament back.
         if (cachedRank != 0 && receivedRank != 0 && cachedRank > receivedRank)
         {
-            entry.removed = false;
+            entry.removed = entry.removed && !showAgain;
             return;
         }
     }
@@ -168,7 +173,7 @@ void CTournaments::applyTournamentInfo(const CTournamentInfo& info)
     if (entry.info.state != 'C' && entry.info.state != 'D')
         entry.info.flags |= sticky;
     normalizeColorMark(entry.info);
-    entry.removed = false;
+    entry.removed = entry.removed && !showAgain;
 }
 
 void CTournaments::setTournamentState(uint32_t tournamentId, uint32_t state)

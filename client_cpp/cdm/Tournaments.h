@@ -77,6 +77,9 @@ public:
     // A list record: never moves a complete tournament's state back, keeps
     // the ticket name and the sticky flags, brings a removed one back.
     void applyTournamentInfo(const CTournamentInfo& info);
+    // The same, leaving a removed tournament out of the lists unless
+    // `showAgain`: a satellites answer speaks for no general list.
+    void applyTournamentInfo(const CTournamentInfo& info, bool showAgain);
     void setTournamentState(uint32_t tournamentId, uint32_t state);
     // A complete tournament is only marked removed; others are erased.
     void removeTournament(uint32_t tournamentId);

@@ -305,6 +305,11 @@ TEST_F(LobbyListsTest, TableEventsTellWhetherTheTableIsAFastFoldPool)
 TEST_F(LobbyListsTest, SatellitesComeOnlyFromTheirAnswer)
 {
     model.tournaments().applyTournamentInfo(tournament(77));
+    // A tournament hidden while its window is open.
+    CTournamentInfoEx hidden;
+    static_cast<CTournamentInfo&>(hidden) = tournament(83);
+    model.tournaments().storeTournamentInfo(hidden);
+    model.tournaments().removeTournament(83);
     auto ask = [&]
     {
         MessagePtr request = newMessage(kGrantTicketTournamentSattelite);
@@ -327,7 +332,9 @@ TEST_F(LobbyListsTest, SatellitesComeOnlyFromTheirAnswer)
     MessagePtr asked = ask();
     ASSERT_NE(asked, nullptr);
     MessagePtr answer = CRoomServer::create(kGrantTicketTournamentSatteliteResponse);
-    recordsOf<CTournamentInfo>(*answer, "tournaments") = {tournament(81), tournament(82)};
+    CTournamentInfo renamed = tournament(83);
+    renamed.name = "Renamed";
+    recordsOf<CTournamentInfo>(*answer, "tournaments") = {tournament(81), tournament(82), renamed};
     from = collector.size();
     room.lobby.reply(*asked, std::move(answer));
     NotificationPtr satellites = collector.waitForKind(ntTournamentSatellitesUpdated, from);
@@ -338,6 +345,9 @@ TEST_F(LobbyListsTest, SatellitesComeOnlyFromTheirAnswer)
     for (const CTournamentInfo& satellite : model.tournaments().getSatelliteTournaments(77))
         ids.push_back(satellite.id);
     EXPECT_EQ(ids, (std::vector<uint32_t>{81, 82}));
+    // Merged, but a satellites answer brings no hidden tournament back.
+    EXPECT_EQ(model.tournaments().getTournamentInfo(83).name, "Renamed");
+    EXPECT_FALSE(isListed(model.tournaments().getTournamentIds(), 83));
 }
 
 TEST_F(LobbyListsTest, TournamentWindowsHearOfTheirServersConnection)
