@@ -25,10 +25,12 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace Zavez
@@ -493,6 +495,159 @@ public:
     void setHandHistoryClock(std::function<hol::base::CStringUtf8()> clock);
     hol::base::CStringUtf8 handHistoryNow();
 
+    // Clubs and unions: the request builders, sent to the lobby, and the
+    // handlers of the lobby's club lists, balances and notices (model
+    // thread). Dates are the date-time texts of the room, amounts minor
+    // units of their money type; fields the builders send as 0 the server
+    // fills from the session.
+    void requestOwnerClubsList(bool force, const void* requester);
+    void requestPlayerClubsList(bool force, const void* requester);
+    void requestClubTablesList(uint32_t clubId, bool force, const void* requester);
+    void requestClubTournamentsList(uint32_t clubId, const void* requester);
+    void requestClubMembersList(uint32_t clubId, const void* requester);
+    void requestCreateClub(const hol::base::CStringUtf8& name, const void* requester);
+    void requestUpdateClub(uint32_t clubId, const hol::base::CStringUtf8& name, const void* requester);
+    void requestDestroyClub(uint32_t clubId, const void* requester);
+    void requestClubMembership(uint32_t clubId, const hol::base::CStringUtf8& requestText,
+                               uint32_t agentPlayerId, const void* requester);
+    void requestClubMembershipRequestList(uint32_t clubId, const void* requester);
+    void requestDecisionForClubMembershipRequest(uint32_t clubId, uint32_t playerId, bool decision,
+                                                 const hol::base::CStringUtf8& decisionComment,
+                                                 const void* requester);
+    void requestDelClubMember(uint32_t clubId, uint32_t playerId, const void* requester);
+    void requestSearchClub(uint32_t searchId, const void* requester);
+    void requestSetClubNoticeText(uint32_t clubId, const hol::base::CStringUtf8& notice,
+                                  const void* requester);
+    void requestClubNoticeText(uint32_t clubId, const void* requester);
+    void requestClubInvitationText(uint32_t clubId, const void* requester);
+    void requestPlayerClubInfo(uint32_t clubId, const void* requester);
+    void requestCreateClubGameValidation(uint32_t clubId, uint32_t creatorPlayerId, const void* requester);
+    void requestResumeClubTableByOwner(uint32_t clubId, uint32_t tableId, const void* requester);
+    // Both ids come from the record.
+    void requestUpdateTableForClub(const CTableInfo& info, const void* requester);
+    void requestDestroyTableForClub(uint32_t clubId, uint32_t tableId, const void* requester);
+    void requestExtendClubTableDuration(uint32_t clubId, uint32_t tableId, uint32_t extraTimeValue,
+                                        const void* requester);
+    void requestClubTableParticipationRequestList(uint32_t clubId, uint32_t tableId, const void* requester);
+    void requestDecisionForClubTableParticipationRequest(uint32_t clubId, uint32_t tableId, uint32_t playerId,
+                                                         bool decision, const void* requester);
+    void requestClubKickOutPlayerFromTable(uint32_t clubId, uint32_t tableId, uint32_t playerId,
+                                           const void* requester);
+    void requestClubTournamentRegistrationRequestList(uint32_t clubId, uint32_t tournamentId,
+                                                      const void* requester);
+    void requestDecisionForClubTournamentRegistrationRequest(uint32_t clubId, uint32_t tournamentId,
+                                                             uint32_t playerId, bool decision,
+                                                             const void* requester);
+    // The three below name the logged-in player as the one who assigns.
+    void requestClubAssignRole(uint32_t clubId, uint32_t playerId, uint32_t role, const void* requester);
+    void requestClubAssignAgent(uint32_t clubId, uint32_t playerId, uint32_t agentPlayerId,
+                                const void* requester);
+    void requestClubAssignAgentOperation1(uint32_t clubId, uint32_t playerId, uint32_t agentPlayerId,
+                                          const void* requester);
+    void requestClubSetAgentOptions(uint32_t clubId, uint32_t playerId, bool canApproveMemberRequests,
+                                    const void* requester);
+    void requestClubOwnerToPlayerTransfer(uint32_t clubId, uint32_t playerId, int32_t moneyType,
+                                          int64_t amount, bool toAgentTransfer, bool fromAgentTransfer,
+                                          uint8_t transferOption, const hol::base::CStringUtf8& paramNotes,
+                                          const void* requester);
+    // The two agent flags come in the opposite order to the transfer above.
+    void requestClubPlayerToOwnerTransfer(uint32_t clubId, uint32_t playerId, int32_t moneyType,
+                                          int64_t amount, bool fromAgentTransfer, bool toAgentTransfer,
+                                          uint8_t transferOption, const hol::base::CStringUtf8& paramNotes,
+                                          const void* requester);
+    void requestClubPlayerHistory(const hol::base::CStringUtf8& dateFrom,
+                                  const hol::base::CStringUtf8& dateTo, const void* requester);
+    void requestClubOwnerHistory(uint32_t clubId, const hol::base::CStringUtf8& dateFrom,
+                                 const hol::base::CStringUtf8& dateTo, const void* requester);
+    void requestClubOwnerHistoryStep1Total(uint32_t clubId, uint32_t userId,
+                                           const hol::base::CStringUtf8& dateFrom,
+                                           const hol::base::CStringUtf8& dateTo, const void* requester);
+    void requestClubOwnerHistoryStep2TableDetails(uint32_t clubId, uint32_t userId, uint32_t tableId,
+                                                  const hol::base::CStringUtf8& dateFrom,
+                                                  const hol::base::CStringUtf8& dateTo,
+                                                  const void* requester);
+    void requestClubOwnerHistoryStep2TournamentDetails(uint32_t clubId, uint32_t userId,
+                                                       uint32_t tournamentId,
+                                                       const hol::base::CStringUtf8& dateFrom,
+                                                       const hol::base::CStringUtf8& dateTo,
+                                                       const void* requester);
+    void requestClubOwnerTableHistory(uint32_t clubId, uint32_t tableId, const void* requester);
+    void requestClubMemberInfoStatistics(uint32_t clubId, uint32_t playerId,
+                                         const hol::base::CStringUtf8& dateFrom,
+                                         const hol::base::CStringUtf8& dateTo, bool withReferals,
+                                         const void* requester);
+    void requestClubAgentDetailsInfo(uint32_t clubId, uint32_t playerId, const void* requester);
+    void requestClubFinancialHistory(uint32_t clubId, const hol::base::CStringUtf8& dateFrom,
+                                     const hol::base::CStringUtf8& dateTo, bool onlyAgentsCredits,
+                                     const void* requester);
+
+    void requestClubUnionCreate(uint32_t unionOwnerClubId, const hol::base::CStringUtf8& name,
+                                const void* requester);
+    void requestClubUnionCreateValidation(uint32_t unionOwnerClubId, const void* requester);
+    void requestSearchClubUnion(uint32_t searchId, const void* requester);
+    void requestClubUnionMembership(uint32_t unionId, uint32_t requestedClubId,
+                                    const hol::base::CStringUtf8& requestText, const void* requester);
+    void requestClubUnionMembershipRequestValidation(uint32_t requestedClubId, const void* requester);
+    void requestClubUnionMembershipRequestList(uint32_t unionId, const void* requester);
+    void requestDecisionForClubUnionMembershipRequest(uint32_t unionId, uint32_t requestedClubId,
+                                                      bool decision,
+                                                      const hol::base::CStringUtf8& decisionComment,
+                                                      const void* requester);
+    void requestClubUnionMembersList(uint32_t unionId, const void* requester);
+    void requestDelClubUnionMember(uint32_t unionId, uint32_t clubId, const void* requester);
+    void requestClubUnionInfo(uint32_t unionId, const void* requester);
+    // The union updates send the cached union with the named fields
+    // changed; a union the clubs cache does not hold sends nothing.
+    void requestClubUnionUpdateName(uint32_t unionId, const hol::base::CStringUtf8& name,
+                                    const void* requester);
+    void requestClubUnionUpdateGamePermissionSchema(uint32_t unionId, char gamePermissionSchema,
+                                                    const void* requester);
+    void requestClubUnionUpdateJackpotSettings(uint32_t unionId, bool useSeparateJackpotBank,
+                                               bool jackpotAutoTopUp, const void* requester);
+    // A reverse transfer moves the amount from the club to the union: it is
+    // sent negated. Throws hol::base::EInvalidArgument for an amount whose
+    // negation does not exist.
+    void requestUnionToClubTransfer(uint32_t unionId, uint32_t clubId, int32_t moneyType, int64_t amount,
+                                    bool reverse, const void* requester);
+    void requestUnionOwnerClubToJackpotTransfer(uint32_t unionId, int32_t jackpotType,
+                                                int32_t jackpotMoneyType, int64_t amount,
+                                                int32_t unionOwnerClubMoneyType, const void* requester);
+    void requestClubUnionFinancialHistory(uint32_t unionId, const hol::base::CStringUtf8& dateFrom,
+                                          const hol::base::CStringUtf8& dateTo, const void* requester);
+    void requestClubUnionDestroy(uint32_t unionId, const void* requester);
+
+    void onGetOwerClubsListResponse(CServerCB& server, CMessage& request, CMessage& answer,
+                                    const void* requester);
+    // Also the answer to getPlayerClubInfo.
+    void onGetPlayerClubsListResponse(CServerCB& server, CMessage& request, CMessage& answer,
+                                      const void* requester);
+    void onClubMembersList(CServerCB& server, CMessage& message);
+    void onClubMembershipRequestList(CServerCB& server, CMessage& message);
+    void onClubTablesList(CServerCB& server, CMessage& message);
+    void onUpdateTableForClubResponse(CServerCB& server, CMessage& request, CMessage& answer,
+                                      const void* requester);
+    void onClubTableParticipationRequestList(CServerCB& server, CMessage& message);
+    void onClubTableParticipationRequestNotify(CServerCB& server, CMessage& message);
+    void onClubTournamentRegistrationRequestList(CServerCB& server, CMessage& message);
+    void onClubTournamentsList(CServerCB& server, CMessage& message);
+    void onClubOwnerHistory(CServerCB& server, CMessage& message);
+    void onClubBalance(CServerCB& server, CMessage& message);
+    void onClubPlayerBalance(CServerCB& server, CMessage& message);
+    void onClubUnionBalance(CServerCB& server, CMessage& message);
+    void onClubUnionJackpotBalance(CServerCB& server, CMessage& message);
+    void onClubUnionMembershipRequestList(CServerCB& server, CMessage& message);
+    void onClubUnionMembersList(CServerCB& server, CMessage& message);
+    void onClubUnionList(CServerCB& server, CMessage& message);
+    void onClubUnionMembershipRequestDecisionNotify(CServerCB& server, CMessage& message);
+    void onClubGameDoneNotification(CServerCB& server, CMessage& message);
+    void onClubCashToTableNotification(CServerCB& server, CMessage& message);
+    void onClubCashFromTableNotification(CServerCB& server, CMessage& message);
+    // A club's table list reaches the tables cache: only tables marked
+    // unchanged or placed on a game server count; the others are treated as
+    // gone. Answers the tables that counted.
+    std::vector<CTableInfo> applyClubTables(const std::vector<CTableInfo>& tables, int32_t gameType,
+                                            uint32_t clubId, bool partial);
+
 private:
     void construct();
     // Files the request with the dispatcher of the server, then sends it.
@@ -507,6 +662,30 @@ private:
     // After a failed first configuration: the sender and the lobby go.
     void disconnectAfterBadConfiguration(CServerCB& server);
     void registerHandlers();
+    // Stores the clubs of a clubs list answer and marks removed the cached
+    // clubs of the answer's half (owned or not) that it no longer names.
+    void applyClubsList(const CMessage& answer, bool ownedHalf);
+    // A club table notice with its three ids as named parameters; none
+    // without a club or a table.
+    void raiseClubTableNotice(NotificationType kind, const CMessage& message);
+    // Sends the cached union with the change applied to a copy.
+    void sendClubUnionUpdate(uint32_t unionId, const std::function<void(CClubUnionInfo&)>& change,
+                             const void* requester);
+    // A club list request of the club younger than the configured interval
+    // is pending on the lobby dispatcher.
+    bool isListRequestRecent(int32_t typeId, uint32_t clubId, const char* intervalOption);
+    // A club request of unsigned ids (and what `more` sets), with or
+    // without a period first.
+    void sendClubRequest(int32_t typeId, std::initializer_list<std::pair<const char*, uint32_t>> ids,
+                         const void* requester, const std::function<void(CMessage&)>& more = {});
+    void sendClubPeriodRequest(int32_t typeId, const hol::base::CStringUtf8& dateFrom,
+                               const hol::base::CStringUtf8& dateTo,
+                               std::initializer_list<std::pair<const char*, uint32_t>> ids,
+                               const void* requester);
+    void sendClubTransfer(int32_t typeId, uint32_t clubId, uint32_t playerId, int32_t moneyType,
+                          int64_t amount, bool toAgentTransfer, bool fromAgentTransfer,
+                          uint8_t transferOption, const hol::base::CStringUtf8& paramNotes,
+                          const void* requester);
     void runPass();
 
     hol::base::system::CThread m_thread;

@@ -77,23 +77,6 @@ void pushNotification(CNotificationQueue& queue, std::unique_ptr<CNotification> 
     queue.push(notification.release());
 }
 
-template <class R> using RecordList = CVecHolder<R, CSerializer<ISerializable>>;
-
-template <class R> const std::vector<R>& recordList(const CMessage& message, const char* name)
-{
-    return message.getHolder<RecordList<R>>(name).elements();
-}
-
-template <class T> T field(const CMessage& message, const char* name)
-{
-    return message.getHolder<CVHolder<T>>(name).value();
-}
-
-CStringUtf8 textField(const CMessage& message, const char* name)
-{
-    return field<CStringUtf8>(message, name);
-}
-
 CPlayerProfile readProfile(const CMessage& message)
 {
     CPlayerProfile profile;

@@ -2,6 +2,7 @@
 // rates, countries, player levels, quick chat messages and a player's
 // referral links.
 #include "cdm/ClientDataModel.h"
+#include "cdm/NewMessage.h"
 #include "cdm/Translator.h"
 #include "serializer/Message.h"
 #include "serializer/Serializer.h"
@@ -18,11 +19,6 @@ using hol::base::CStringUtf8;
 namespace
 {
 
-template <class Record> const std::vector<Record>& records(CMessage& message, const char* field)
-{
-    return message.getHolder<CVecHolder<Record, CSerializer<ISerializable>>>(field).elements();
-}
-
 void raise(CNotificationQueue& queue, NotificationType kind)
 {
     queue.push(new CNotification(kind));
@@ -33,7 +29,7 @@ void raise(CNotificationQueue& queue, NotificationType kind)
 void CClientDataModel::onCurrencyList(CServerCB&, CMessage& message)
 {
     std::vector<CValueTextConverter::Item> items;
-    for (const CCurrencyInfo& currency : records<CCurrencyInfo>(message, "currencies"))
+    for (const CCurrencyInfo& currency : recordList<CCurrencyInfo>(message, "currencies"))
     {
         m_currencies.updateCurrency(currency);
         items.emplace_back(currency.mt, currency.alias, currency.name, currency.format);
@@ -49,7 +45,7 @@ void CClientDataModel::onCurrencyList(CServerCB&, CMessage& message)
 void CClientDataModel::onCurrencyExchangeRateList(CServerCB&, CMessage& message)
 {
     for (const CCurrencyExchangeRateInfo& rate :
-         records<CCurrencyExchangeRateInfo>(message, "currencyExchangeRates"))
+         recordList<CCurrencyExchangeRateInfo>(message, "currencyExchangeRates"))
     {
         m_exchangeRates.setExchangeRate(rate);
     }
@@ -58,13 +54,13 @@ void CClientDataModel::onCurrencyExchangeRateList(CServerCB&, CMessage& message)
 
 void CClientDataModel::onCountries(CServerCB&, CMessage& message)
 {
-    m_countries.setCountries(records<CCountryInfo>(message, "countries"));
+    m_countries.setCountries(recordList<CCountryInfo>(message, "countries"));
     raise(m_notifications, ntCountryListUpdated);
 }
 
 void CClientDataModel::onPlayerLevels(CServerCB&, CMessage& message)
 {
-    const std::vector<CPlayerLevelInfo>& levels = records<CPlayerLevelInfo>(message, "levels");
+    const std::vector<CPlayerLevelInfo>& levels = recordList<CPlayerLevelInfo>(message, "levels");
     hol::base::system::CMutexLocker lock(m_mutex);
     m_playerLevels.clear();
     for (const CPlayerLevelInfo& level : levels)
@@ -75,7 +71,7 @@ void CClientDataModel::onPlayerLevels(CServerCB&, CMessage& message)
 
 void CClientDataModel::onFastMessages(CServerCB&, CMessage& message)
 {
-    const std::vector<CFastMessageInfo>& messages = records<CFastMessageInfo>(message, "messages");
+    const std::vector<CFastMessageInfo>& messages = recordList<CFastMessageInfo>(message, "messages");
     hol::base::system::CMutexLocker lock(m_mutex);
     m_fastMessages.clear();
     for (const CFastMessageInfo& fastMessage : messages)
@@ -86,14 +82,14 @@ void CClientDataModel::onFastMessages(CServerCB&, CMessage& message)
 
 void CClientDataModel::onReferalsList(CServerCB&, CMessage& message)
 {
-    const uint32_t playerId = message.getHolder<CVHolder<unsigned int>>("playerId").value();
+    const uint32_t playerId = field<unsigned int>(message, "playerId");
     if (playerId == 0)
         return;
     m_clubs.clearReferals(playerId);
-    for (const CReferalInfo& referal : records<CReferalInfo>(message, "referals"))
+    for (const CReferalInfo& referal : recordList<CReferalInfo>(message, "referals"))
         m_clubs.storeReferal(playerId, referal);
     m_clubs.clearReferrers(playerId);
-    for (const CReferalInfo& referrer : records<CReferalInfo>(message, "referrers"))
+    for (const CReferalInfo& referrer : recordList<CReferalInfo>(message, "referrers"))
         m_clubs.storeReferrer(playerId, referrer);
     m_notifications.pushNew(ntReferalsListUpdated, playerId);
 }

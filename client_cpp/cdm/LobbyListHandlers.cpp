@@ -1,6 +1,7 @@
 // The handlers of the lobby's lists of cash tables and tournaments, and of
 // the messages that take a table out of them.
 #include "cdm/ClientDataModel.h"
+#include "cdm/NewMessage.h"
 #include "hol/base/logging/Logger.h"
 #include "serializer/Holder.h"
 #include "serializer/Message.h"
@@ -30,11 +31,6 @@ constexpr int32_t kTableEventDisbanded = 21;
 // Tournaments with this flag go to a club's second list.
 constexpr unsigned int kSecondListFlag = 0x04000000;
 
-template <class Record> const std::vector<Record>& records(CMessage& message, const char* field)
-{
-    return message.getHolder<CVecHolder<Record, CSerializer<ISerializable>>>(field).elements();
-}
-
 bool isKept(const CTableInfo& table)
 {
     return table.updateKind == CTableInfo::kUnchanged || table.gameServerId != 0;
@@ -47,7 +43,7 @@ void CClientDataModel::onGetTablesListResponse(CServerCB&, CMessage& request, CM
     if (answer.type().typeId() != kTablesListType)
         return;
     const int32_t gameType = request.getHolder<CVHolder<int>>("gameType").value();
-    applyTablesList(records<CTableInfo>(answer, "tables"), gameType, false);
+    applyTablesList(recordList<CTableInfo>(answer, "tables"), gameType, false);
     auto notification = std::make_unique<CNotification>(ntTablesListUpdated);
     notification->setObjectId(0);
     notification->setIntParam(gameType);
@@ -109,7 +105,7 @@ void CClientDataModel::closeTable(uint32_t tableId)
 
 void CClientDataModel::onTournamentsList(CServerCB&, CMessage& message)
 {
-    applyTournamentsList(records<CTournamentInfo>(message, "tournaments"), 0);
+    applyTournamentsList(recordList<CTournamentInfo>(message, "tournaments"), 0);
     m_notifications.pushNew(ntTournamentsListUpdated);
 }
 
@@ -150,7 +146,7 @@ void CClientDataModel::onGrantTicketTournamentSatteliteRequestResponse(CServerCB
         return;
     const uint32_t tournamentId = request.getHolder<CVHolder<unsigned int>>("tournamentId").value();
     std::vector<uint32_t> satelliteIds;
-    for (const CTournamentInfo& satellite : records<CTournamentInfo>(answer, "tournaments"))
+    for (const CTournamentInfo& satellite : recordList<CTournamentInfo>(answer, "tournaments"))
     {
         m_tournaments.applyTournamentInfo(satellite, false);
         satelliteIds.push_back(satellite.id);

@@ -4,11 +4,15 @@
 #include "hol/base/StringUtf8.h"
 #include "serializer/Holder.h"
 #include "serializer/Message.h"
+#include "serializer/SelfHolder.h"
 #include "serializer/Serializer.h"
 #include "serializer/VecHolder.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace Zavez::cdm
 {
@@ -32,16 +36,65 @@ inline void setText(CMessage& message, const char* name, const hol::base::CStrin
     setField(message, name, value);
 }
 
+// A fresh message with the unsigned id fields set, in the order given.
+using IdFields = std::initializer_list<std::pair<const char*, uint32_t>>;
+
+inline std::unique_ptr<CMessage> withIds(int32_t typeId, IdFields ids)
+{
+    std::unique_ptr<CMessage> message = newMessage(typeId);
+    for (const auto& id : ids)
+        setField(*message, id.first, static_cast<unsigned int>(id.second));
+    return message;
+}
+
 // Appends a number to a list field of numbers.
 template <class T> void appendNumber(CMessage& message, const char* name, const T& value)
 {
     message.getHolder<CVecHolder<T, CListSpecificSerializer<T>>>(name).elements().push_back(value);
 }
 
+template <class R> using RecordList = CVecHolder<R, CSerializer<ISerializable>>;
+
 // Appends a record to a list field of records.
 template <class Record> void appendRecord(CMessage& message, const char* name, const Record& record)
 {
-    message.getHolder<CVecHolder<Record, CSerializer<ISerializable>>>(name).elements().push_back(record);
+    message.getHolder<RecordList<Record>>(name).elements().push_back(record);
+}
+
+// Reads a field by name; the holder type follows the field's kind in the
+// catalogue, and a name or kind that does not match throws
+// hol::base::ELogicError.
+template <class T> T field(const CMessage& message, const char* name)
+{
+    return message.getHolder<CVHolder<T>>(name).value();
+}
+
+inline hol::base::CStringUtf8 textField(const CMessage& message, const char* name)
+{
+    return field<hol::base::CStringUtf8>(message, name);
+}
+
+template <class R> const std::vector<R>& recordList(const CMessage& message, const char* name)
+{
+    return message.getHolder<RecordList<R>>(name).elements();
+}
+
+template <class R> void setRecordList(CMessage& message, const char* name, const std::vector<R>& records)
+{
+    message.getHolder<RecordList<R>>(name).elements() = records;
+}
+
+// A field holding one embedded record.
+template <class R> const R& recordField(const CMessage& message, const char* name)
+{
+    return message.getHolder<CSelfHolder<R>>(name).value();
+}
+
+template <class R> void setRecordField(CMessage& message, const char* name, const R& record)
+{
+    CSelfHolder<R>& holder = message.getHolder<CSelfHolder<R>>(name);
+    holder.value() = record;
+    holder.setIsSet(true);
 }
 
 } // namespace Zavez::cdm

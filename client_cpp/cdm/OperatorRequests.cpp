@@ -55,15 +55,6 @@ enum EOperatorRequest : int32_t
 // Tournament cancellation plan of CancelTournament.
 constexpr int kTerminatePlanType = 1;
 
-// A message whose fields are all ids.
-std::unique_ptr<CMessage> withIds(int32_t typeId, std::initializer_list<std::pair<const char*, uint32_t>> ids)
-{
-    std::unique_ptr<CMessage> message = newMessage(typeId);
-    for (const auto& id : ids)
-        setField(*message, id.first, static_cast<unsigned int>(id.second));
-    return message;
-}
-
 } // namespace
 
 void CClientDataModel::requestSetPassword(uint32_t playerId, const CStringUtf8& newPassword,

@@ -193,14 +193,21 @@ struct RequestFixture : ::testing::Test
     }
 
     // Loads the configuration of the configuration tests with the property
-    // added.
-    void loadMiniConfig(const std::string& property)
+    // added and each text of `replaced` changed as given.
+    void loadMiniConfig(const std::string& property,
+                        const std::vector<std::pair<std::string, std::string>>& replaced = {})
     {
         Zavez::registerValueTextConverters();
         std::ifstream file(ZAVEZ_TEST_DATA_DIR "/config/mini-config.xml", std::ios::binary);
         std::stringstream content;
         content << file.rdbuf();
         std::string text = content.str();
+        for (const auto& [from, to] : replaced)
+        {
+            const size_t at = text.find(from);
+            ASSERT_NE(at, std::string::npos) << from;
+            text.replace(at, from.size(), to);
+        }
         const std::string root = "<client-configuration>";
         text.insert(text.find(root) + root.size(), property);
         TiXmlDocument document;
