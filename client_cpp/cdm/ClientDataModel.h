@@ -219,7 +219,7 @@ public:
     // dropped otherwise.
     void setLocation(double latitude, double longitude);
     void sendDeviceGPSCoordinates();
-    // The caller holds the model mutex.
+    // Nothing while the position is unknown or the server not connected.
     void sendDeviceGPSCoordinatesToServer(CServerCB* server);
     void sendSessionDisplayMoneyType();
     void sendSessionDisplayMoneyTypeToServer(CServerCB* server);
@@ -264,7 +264,8 @@ public:
 
     // Position notices for tables and tournaments that ask for the player's
     // position ("gpsRestrictionMode" 'E'): to the object's server, then to
-    // the lobby. A tournament table follows its tournament's setting.
+    // the lobby. A tournament table follows its tournament's setting. They
+    // run without the model mutex (see sendDeviceGPSCoordinatesToServer).
     void sendTableGPSCoordinates(uint32_t tableId);
     void sendTournamentGPSCoordinates(uint32_t tournamentId);
 
@@ -657,6 +658,7 @@ private:
     // server cannot be determined.
     void sendToTableServer(const char* operation, uint32_t tableId,
                            const std::function<std::unique_ptr<CMessage>()>& build, const void* requester);
+    bool isLocationKnown();
     // Asks the dispatchers that `where` selects, in order.
     template <class Query> bool askDispatchers(int32_t where, Query query);
     // After a failed first configuration: the sender and the lobby go.
@@ -727,6 +729,8 @@ private:
     hol::base::CStringUtf8 m_handHistoryFolder;
     int32_t m_handHistoryDays = -1;
     std::function<hol::base::CStringUtf8()> m_handHistoryClock;
+    // Held while a choice is stored and told to the servers.
+    std::mutex m_displayMoneyTypeMutex;
     std::atomic<bool> m_clientPingEnabled{false};
     CConnectionIndicator m_connectionIndicator;
     CCurrencies m_currencies;

@@ -134,10 +134,7 @@ void CClientDataModel::onConnectionOpened(CServerCB& server, CMessage&)
         sendSessionDisplayMoneyTypeToServer(&server);
         requestCountries();
     }
-    {
-        hol::base::system::CMutexLocker lock(m_mutex);
-        sendDeviceGPSCoordinatesToServer(&server);
-    }
+    sendDeviceGPSCoordinatesToServer(&server);
     if (m_servers.isLoggedIn())
     {
         server.sendLogin(*m_gameDispatcher, m_servers.getLoginName(), m_servers.getLoginPassword(),

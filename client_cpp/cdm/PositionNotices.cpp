@@ -34,8 +34,7 @@ template <class Send> void sendToGameServer(CGameServers& servers, CServerCB* bl
 
 void CClientDataModel::sendTournamentGPSCoordinates(uint32_t tournamentId)
 {
-    hol::base::system::CMutexLocker lock(m_mutex);
-    if (!m_locationKnown)
+    if (!isLocationKnown())
         return;
     const CTournamentInfoEx tournament = m_tournaments.getTournamentInfo(tournamentId);
     if (tournament.id == 0 || tournament.gpsRestrictionMode != kPositionRequired)
@@ -47,8 +46,7 @@ void CClientDataModel::sendTournamentGPSCoordinates(uint32_t tournamentId)
 
 void CClientDataModel::sendTableGPSCoordinates(uint32_t tableId)
 {
-    hol::base::system::CMutexLocker lock(m_mutex);
-    if (!m_locationKnown)
+    if (!isLocationKnown())
         return;
     const CTableInfo table = m_tables.getTableInfo(tableId);
     if (table.tableId == 0)

@@ -374,19 +374,38 @@ void CClientDataModel::setLocation(double latitude, double longitude)
     m_longitude = longitude;
 }
 
+bool CClientDataModel::isLocationKnown()
+{
+    hol::base::system::CMutexLocker lock(m_mutex);
+    return m_locationKnown;
+}
+
 void CClientDataModel::sendDeviceGPSCoordinatesToServer(CServerCB* server)
 {
-    if (server == nullptr || !m_locationKnown || !server->getConnectionState())
+    if (server == nullptr)
+        return;
+    double latitude = 0;
+    double longitude = 0;
+    {
+        // Only the position is read under the model mutex: handlers call
+        // this while their dispatcher and the game-server set are held,
+        // which must never wait for the model mutex's other holders.
+        hol::base::system::CMutexLocker lock(m_mutex);
+        if (!m_locationKnown)
+            return;
+        latitude = m_latitude;
+        longitude = m_longitude;
+    }
+    if (!server->getConnectionState())
         return;
     std::unique_ptr<CMessage> notice = newMessage(kDeviceGPSCoordinates);
-    setField(*notice, "latitude", m_latitude);
-    setField(*notice, "longitude", m_longitude);
+    setField(*notice, "latitude", latitude);
+    setField(*notice, "longitude", longitude);
     server->sendIfConnected(notice.release());
 }
 
 void CClientDataModel::sendDeviceGPSCoordinates()
 {
-    hol::base::system::CMutexLocker lock(m_mutex);
     sendDeviceGPSCoordinatesToServer(&m_lobbyServer);
 }
 
@@ -401,7 +420,10 @@ void CClientDataModel::sendSessionDisplayMoneyTypeToServer(CServerCB* server)
 
 void CClientDataModel::setDisplayMoneyType(int32_t moneyType)
 {
-    hol::base::system::CMutexLocker lock(m_mutex);
+    // A lock of its own rather than the model mutex: the sends reach the
+    // game-server set, which the model thread holds while its handlers take
+    // the model mutex. Two choices still reach every server in order.
+    std::lock_guard<std::mutex> lock(m_displayMoneyTypeMutex);
     m_displayMoneyType.store(moneyType);
     sendSessionDisplayMoneyType();
 }
