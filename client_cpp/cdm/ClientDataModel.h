@@ -49,6 +49,46 @@ namespace Zavez::cdm
 
 class CDispatcher;
 
+// What a LobbyTournamentInfo is used for: its record merged into the cache,
+// its tables, players and rounds applied.
+struct CLobbyTournamentInfoUse
+{
+    bool store = false;
+    bool lists = false;
+};
+// `unchanged`: the record is marked unchanged; `serverConnected`: the game
+// server that runs the tournament is connected (asked only for a message
+// from the lobby).
+CLobbyTournamentInfoUse lobbyTournamentInfoUse(bool unchanged, bool infoInPlay, bool cached,
+                                               bool cachedInPlay, bool fromLobby, bool serverConnected);
+
+// The tournament statistics panel's summary of one tournament entry.
+struct CTournamentStatistics
+{
+    bool showsBlinds = false;
+    bool showsUnitCost = false;
+    bool inPlay = false;
+    bool playerInTournament = false;
+    bool playerOut = false;
+    int64_t playerPosition = -1;
+    uint64_t activePlayers = 0;
+    uint64_t playersLeft = 0;
+    uint64_t players = 0;
+    uint64_t placesPaid = 0;
+    int32_t level = -1;
+    int64_t smallBlind = 0;
+    int64_t bigBlind = 0;
+    int64_t ante = 0;
+    int64_t nextSmallBlind = 0;
+    int64_t nextBigBlind = 0;
+    int64_t nextAnte = 0;
+    int32_t secondsToNextLevel = -1;
+    int64_t totalStack = 0;
+    int64_t averageStack = 0;
+    int64_t minStack = 0;
+    int64_t maxStack = 0;
+};
+
 // A worker without a thread of its own that the model's loop drives once a
 // pass (the notification pump).
 class IExternalWorker
@@ -471,6 +511,119 @@ public:
     // Club 0 is the general list: it removes only tournaments of no club.
     void applyTournamentsList(const std::vector<CTournamentInfo>& tournaments, uint32_t clubId);
 
+    // Tournaments: the requests of the lobbies, tournament windows and
+    // tournament tables; the handlers of the tournament lobby, of play and
+    // of the answers to the player's table and tournament requests; the
+    // tournament notices and server texts; the statistics and the table
+    // records parked for a seat notification.
+    void requestTournamentsList(int32_t tournamentType, const void* requester);
+    void requestLobbyTournamentInfo(uint32_t tournamentId, const void* requester);
+    void requestLobbyTournamentInfoFromServer(uint32_t tournamentId, const void* requester);
+    void requestRegisterInTournament(uint32_t tournamentId, uint32_t playerEntryIdx,
+                                     const hol::base::CStringUtf8& password, uint32_t grantTicketId,
+                                     const void* requester, bool useCurrencyConversion = false,
+                                     uint32_t srcCurrencyId = 0, int64_t acceptedExchangeRate = 0,
+                                     uint32_t acceptedPrecision = 0, uint32_t paymentClubId = 0);
+    void requestUnregisterInTournament(uint32_t tournamentId, uint32_t playerEntryIdx, const void* requester);
+    void requestRegisterInSpinTournaments(int64_t buyIn, uint32_t numberOfTournaments, int32_t moneyType,
+                                          const hol::base::CStringUtf8& prizeTableName, const void* requester,
+                                          bool useCurrencyConversion = false, uint32_t srcCurrencyId = 0,
+                                          int64_t acceptedExchangeRate = 100000,
+                                          uint32_t acceptedPrecision = 5);
+    void requestTournamentConfirm(uint32_t tournamentId, uint32_t playerEntryIdx, const void* requester);
+    void requestPlayerInTournamentStatus(uint32_t tournamentId, uint32_t playerEntryIdx,
+                                         const void* requester);
+    void requestTournamentPlayerCommand(uint32_t tournamentId, uint32_t playerEntryIdx, uint32_t command,
+                                        const void* requester);
+    void requestRebuy(uint32_t tournamentId, uint32_t playerEntryIdx, int32_t type, const void* requester);
+    void requestLeaveTournament(uint32_t tournamentId, uint32_t playerEntryIdx, const void* requester);
+    // The server hears of the first subscriber only and of the last one
+    // leaving; a forced subscription always asks it.
+    void requestSubscribeTournament(uint32_t tournamentId, const void* requester, bool force = false);
+    void requestUnsubscribeTournament(uint32_t tournamentId, const void* requester);
+    std::set<const void*> getTournamentSubscribers(uint32_t tournamentId);
+    void requestTournamentPrizeDistribution(uint32_t tournamentId, const void* requester);
+    void requestTournamentPrizeDistributionFromServer(uint32_t tournamentId, const void* requester);
+    void requestPlayerTournaments(uint32_t playerId, const void* requester);
+    void requestGrantTicketList(const void* requester);
+    void requestConvertGrantTicketToMoney(uint32_t grantTicketId, const void* requester);
+    // True when skipped because the same ticket's list is still pending.
+    bool requestTournamentsListForGrantTicket(uint32_t grantTicketId, const void* requester);
+    void requestGrantTicketListForTournament(uint32_t tournamentId, const void* requester);
+    void requestGrantTicketTournamentSatellite(uint32_t tournamentId, const void* requester);
+    void requestTournamentPlayers(uint32_t tournamentId, const void* requester);
+    void requestCreateTournament(const CTournamentInfoEx& info, const hol::base::CStringUtf8& password,
+                                 const void* requester);
+    void requestUpdateTournament(const CTournamentInfoEx& info, const hol::base::CStringUtf8& password,
+                                 const void* requester);
+    void requestTournamentManagerRegister(uint32_t tournamentId, uint32_t playerId, uint32_t playerEntryIdx,
+                                          const hol::base::CStringUtf8& nickName, bool withoutPayment,
+                                          const void* requester);
+    void requestTournamentManagerUnregister(uint32_t tournamentId, uint32_t playerId, uint32_t playerEntryIdx,
+                                            const void* requester);
+
+    void onLobbyTournamentInfo(CServerCB& server, CMessage& message);
+    void onTournamentTables(CServerCB& server, CMessage& message);
+    void onTournamentPlayers(CServerCB& server, CMessage& message);
+    void onTournamentStarted(CServerCB& server, CMessage& message);
+    void onTournamentInvite(CServerCB& server, CMessage& message);
+    void onTournamentClosed(CServerCB& server, CMessage& message);
+    void onTournamentPrizeDistributionRequestResponse(CServerCB& server, CMessage& request, CMessage& answer,
+                                                      const void* requester);
+    void onTournamentPrizeDistribution(CServerCB& server, CMessage& message);
+    void onPlayerTournaments(CServerCB& server, CMessage& message);
+    void applyTournamentTables(uint32_t tournamentId, const std::vector<CTableInfo>& tables);
+    void applyTournamentPlayers(uint32_t tournamentId, const std::vector<CPlayerInTournamentInfo>& players);
+    void applyTournamentShootoutRounds(uint32_t tournamentId,
+                                       const std::vector<CTournamentShootoutRoundInfo>& rounds);
+    void applyTournamentPrizeDistribution(CServerCB& server, uint32_t tournamentId, CMessage& message);
+
+    void onTournamentSeatedDown(CServerCB& server, CMessage& message);
+    void onTournamentState(CServerCB& server, CMessage& message);
+    void onTournamentStateChanged(CServerCB& server, CMessage& message);
+    void onPlayerInTournamentStatusNotification(CServerCB& server, CMessage& message);
+    void onRebuyNotification(CServerCB& server, CMessage& message);
+    void onTournamentResultAfterLateRegistrationFinished(CServerCB& server, CMessage& message);
+
+    void onSelectTableResponse(CServerCB& server, CMessage& request, CMessage& answer, const void* requester);
+    void onJoinWaitListResponse(CServerCB& server, CMessage& request, CMessage& answer,
+                                const void* requester);
+    void onReserveSeatResponse(CServerCB& server, CMessage& request, CMessage& answer, const void* requester);
+    void onPlayerInTournamentStatusRequestResponse(CServerCB& server, CMessage& request, CMessage& answer,
+                                                   const void* requester);
+    void onRebuyRequestResponse(CServerCB& server, CMessage& request, CMessage& answer,
+                                const void* requester);
+    void onTournamentPlayerCommandResponse(CServerCB& server, CMessage& request, CMessage& answer,
+                                           const void* requester);
+    void onSubscribeTournamentResponse(CServerCB& server, CMessage& request, CMessage& answer,
+                                       const void* requester);
+    void onUnsubscribeTournamentResponse(CServerCB& server, CMessage& request, CMessage& answer,
+                                         const void* requester);
+    void onRegisterInTournamentResponse(CServerCB& server, CMessage& request, CMessage& answer,
+                                        const void* requester);
+
+    void onUnregisterInTournamentResponse(CServerCB& server, CMessage& request, CMessage& answer,
+                                          const void* requester);
+    void onPlayersAwaitingRebuy(CServerCB& server, CMessage& message);
+    void onLobbyCustomTextMessage(CServerCB& server, CMessage& message);
+    void onCustomTextMessage(CServerCB& server, CMessage& message);
+    void onPlayerEndTournamentNotification(CServerCB& server, CMessage& message);
+    void onClientPlayNowRequestResponse(CServerCB& server, CMessage& request, CMessage& answer,
+                                        const void* requester);
+    void notifyAddressResolver(uint8_t flag, const hol::base::CStringUtf8& text);
+
+    bool isPlayerInTournament(uint32_t tournamentId);
+    bool isRegisteredInTournament(uint32_t tournamentId);
+    bool hasConfirmedTournamentEntry(uint32_t tournamentId);
+    CTournamentStatistics getTournamentStatistics(uint32_t tournamentId, uint64_t entryIdx);
+    // The status fields of a PlayerInTournamentStatusNotification.
+    static CPlayerInTournamentStatus readPlayerTournamentStatus(const CMessage& message);
+    // The tournament's tables get their players from its players list.
+    void rebuildTournamentTablePlayers(uint32_t tournamentId);
+    // The table record parked with the seat notification, removed on
+    // taking; a table the cache does not know yet is stored.
+    bool takeParkedTableInfo(const CNotification* notification, CTableInfoPermanent& info);
+
     // The spread of the ping interval for one draw r in [0, 1].
     static int32_t spreadPingInterval(int32_t seconds, double r);
 
@@ -688,6 +841,11 @@ private:
                           int64_t amount, bool toAgentTransfer, bool fromAgentTransfer,
                           uint8_t transferOption, const hol::base::CStringUtf8& paramNotes,
                           const void* requester);
+
+    // Raises the rebuy answer's kind and asks for the entry's status again.
+    void raiseRebuyResult(const CMessage& answer, const void* requester, const void* statusRequester);
+    bool isTournamentServerConnected(const CTournamentInfoEx& info);
+    void storePlayerTournamentStatus(const CMessage& message, const void* requester);
     void runPass();
 
     hol::base::system::CThread m_thread;
@@ -745,6 +903,11 @@ private:
     // the destructor before the blocks go.
     CTables m_tables;
     CTournaments m_tournaments;
+    // Tournament id to its subscribed windows; guarded by m_mutex.
+    std::map<uint32_t, std::set<const void*>> m_tournamentSubscriptions;
+    // Table records parked for the seat notification that announces them;
+    // guarded by m_mutex.
+    std::map<const CNotification*, CTableInfo> m_parkedTableInfos;
     const hol::base::CStringUtf8 m_clientCertificate;
     const hol::base::CStringUtf8 m_caCertificate;
 };

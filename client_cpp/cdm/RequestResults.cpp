@@ -1,0 +1,158 @@
+// The answers to what the player asks of tables and tournaments: passwords
+// of private tables, wait lists, seat reservations, tournament commands,
+// live-update subscriptions and registrations. The dispatcher's own
+// time-out answer (a Result with code 1) changes nothing here.
+#include "cdm/ClientDataModel.h"
+#include "cdm/MessageFields.h"
+#include "wire/TableInfo.h"
+
+#include <string>
+
+namespace Zavez::cdm
+{
+
+using hol::base::CStringUtf8;
+
+namespace
+{
+
+constexpr int32_t kResult = 1;
+constexpr int32_t kSelectTable = 9;
+constexpr int32_t kGoToTable = 34;
+constexpr int32_t kSubscribeTable = 668;
+
+bool isResult(const CMessage& answer)
+{
+    return answer.type().typeId() == kResult;
+}
+
+bool succeeded(const CMessage& answer)
+{
+    return isResult(answer) && msg::get<int>(answer, "resultCode") == 0;
+}
+
+void raise(CNotificationQueue& queue, NotificationType kind, uint32_t objectId, const void* requester)
+{
+    auto notification = std::make_unique<CNotification>(kind);
+    notification->setObjectId(objectId);
+    notification->requester = requester;
+    queue.push(std::move(notification));
+}
+
+} // namespace
+
+void CClientDataModel::onSelectTableResponse(CServerCB&, CMessage& request, CMessage& answer, const void*)
+{
+    const CStringUtf8 password = msg::get<CStringUtf8>(request, "password");
+    if (password.isEmpty())
+        return;
+    const int32_t requestType = request.type().typeId();
+    const bool admitted = (requestType == kSubscribeTable && succeeded(answer)) ||
+                          (requestType == kSelectTable && answer.type().typeId() == kGoToTable);
+    if (admitted)
+        m_tables.setTablePassword(msg::get<unsigned int>(request, "tableId"), password);
+}
+
+void CClientDataModel::onJoinWaitListResponse(CServerCB&, CMessage& request, CMessage& answer,
+                                              const void* requester)
+{
+    if (!succeeded(answer))
+        return;
+    const uint32_t tableId = msg::get<unsigned int>(request, "tableId");
+    const uint32_t playerId = m_accountData.getPlayerId();
+    if (msg::get<bool>(request, "join"))
+    {
+        const CPlayerProfile profile = m_accountData.getPlayerProfile();
+        m_tables.addWaitingPlayer(tableId, playerId, profile.nickName, profile.displayName);
+        // The connection stays while the player waits.
+        m_tables.holdTableServer(tableId);
+    }
+    else
+    {
+        m_tables.removeWaitingPlayer(tableId, playerId);
+        m_tables.releaseTableServer(tableId, 0);
+    }
+    raise(m_notifications, ntTableUpdated, tableId, requester);
+}
+
+void CClientDataModel::onReserveSeatResponse(CServerCB&, CMessage& request, CMessage& answer,
+                                             const void* requester)
+{
+    if (!succeeded(answer))
+        return;
+    auto reserved = std::make_unique<CNotification>(ntTableReserveSeatResponse);
+    reserved->setObjectId(msg::get<unsigned int>(request, "tableId"));
+    reserved->setIntParam(msg::get<int>(request, "seatIdx"));
+    reserved->requester = requester;
+    m_notifications.push(std::move(reserved));
+}
+
+void CClientDataModel::onTournamentPlayerCommandResponse(CServerCB&, CMessage& request, CMessage& answer,
+                                                         const void* requester)
+{
+    if (!isResult(answer))
+        return;
+    auto done = std::make_unique<CNotification>(msg::get<int>(answer, "resultCode") == 0
+                                                    ? ntTournamentPlayerCommandSucceeded
+                                                    : ntTournamentPlayerCommandFailed);
+    done->setObjectId(msg::get<unsigned int>(request, "tournamentId"));
+    done->setUIntParam(msg::get<unsigned int>(request, "playerEntryIdx"));
+    done->setIntParam(static_cast<int32_t>(msg::get<unsigned int>(request, "command")));
+    done->requester = requester;
+    m_notifications.push(std::move(done));
+}
+
+void CClientDataModel::onSubscribeTournamentResponse(CServerCB&, CMessage& request, CMessage& answer,
+                                                     const void* requester)
+{
+    if (!succeeded(answer))
+        return;
+    const uint32_t tournamentId = msg::get<unsigned int>(request, "tournamentId");
+    hol::base::system::CMutexLocker lock(m_mutex);
+    m_tournamentSubscriptions[tournamentId].insert(requester);
+}
+
+void CClientDataModel::onUnsubscribeTournamentResponse(CServerCB&, CMessage&, CMessage&, const void*)
+{
+    // The subscriber left when the request was made.
+}
+
+void CClientDataModel::onRegisterInTournamentResponse(CServerCB&, CMessage& request, CMessage& answer,
+                                                      const void*)
+{
+    if (!succeeded(answer))
+        return;
+    const uint32_t playerId = m_accountData.getPlayerId();
+    m_tournaments.addPlayerRegistration(playerId, msg::get<unsigned int>(request, "tournamentId"));
+    m_notifications.pushNew(ntPlayerTournamentsUpdated, playerId);
+}
+
+void CClientDataModel::onUnregisterInTournamentResponse(CServerCB&, CMessage& request, CMessage& answer,
+                                                        const void*)
+{
+    if (!succeeded(answer))
+        return;
+    // The Result carries no tournament id: the request names it.
+    const uint32_t playerId = m_accountData.getPlayerId();
+    m_tournaments.removePlayerRegistration(playerId, msg::get<unsigned int>(request, "tournamentId"));
+    m_notifications.pushNew(ntPlayerTournamentsUpdated, playerId);
+}
+
+void CClientDataModel::onClientPlayNowRequestResponse(CServerCB&, CMessage& request, CMessage& answer,
+                                                      const void*)
+{
+    constexpr int32_t kClientPlayNowResponse = 268;
+    if (answer.type().typeId() != kClientPlayNowResponse)
+        return;
+    // Tables found for a template are kept out of the lobby lists.
+    const bool kept =
+        std::string(msg::get<CStringUtf8>(request, "strategy").c_str()).find("TemplateTableId") !=
+        std::string::npos;
+    for (const CTableInfo& table : msg::records<CTableInfo>(answer, "tables"))
+    {
+        if (table.updateKind != CTableInfo::kUnchanged)
+            m_tables.storeTableInfoMarked(table, kept);
+    }
+}
+
+} // namespace Zavez::cdm

@@ -1,0 +1,399 @@
+// The handlers of a tournament's lobby and play: its full information with
+// tables, players and shootout rounds, its start, invitation and end with
+// the game server that hosts it, prize distributions, the player's
+// registrations, the seat the player is moved to, the blind level, the
+// state letter, the player's rebuy status and results.
+#include "cdm/ClientDataModel.h"
+#include "cdm/MessageFields.h"
+#include "wire/TableInfo.h"
+#include "wire/TournamentInfoEx.h"
+
+#include <algorithm>
+
+namespace Zavez::cdm
+{
+
+using hol::base::CStringUtf8;
+
+namespace
+{
+
+constexpr int32_t kTournamentPrizeDistributionResponse = 196;
+constexpr int32_t kPlayerInTournamentStatusNotification = 182;
+constexpr int32_t kRebuyNotification = 177;
+// The rebuy failed for want of money.
+constexpr int32_t kCauseNotEnoughMoney = 'N';
+
+bool inPlay(int32_t state)
+{
+    return state == 'S' || state == 'R';
+}
+
+std::unique_ptr<CNotification> notice(NotificationType kind, uint32_t objectId,
+                                      const void* requester = nullptr)
+{
+    auto notification = std::make_unique<CNotification>(kind);
+    notification->setObjectId(objectId);
+    notification->requester = requester;
+    return notification;
+}
+
+} // namespace
+
+CLobbyTournamentInfoUse lobbyTournamentInfoUse(bool unchanged, bool infoInPlay, bool cached,
+                                               bool cachedInPlay, bool fromLobby, bool serverConnected)
+{
+    // While the game server that runs the tournament is connected, its own
+    // copies of the tables, players and rounds are fresher than the lobby's.
+    const bool gameServerRules = fromLobby && serverConnected;
+    if (!unchanged)
+    {
+        if (!infoInPlay || !gameServerRules)
+            return {true, true};
+        return {!cached, false};
+    }
+    if (!cached || !cachedInPlay)
+        return {false, true};
+    return {false, !gameServerRules};
+}
+
+void CClientDataModel::applyTournamentTables(uint32_t tournamentId, const std::vector<CTableInfo>& tables)
+{
+    std::vector<uint32_t> ids;
+    ids.reserve(tables.size());
+    for (const CTableInfo& table : tables)
+    {
+        ids.push_back(table.tableId);
+        // The state part of a stored table keeps the cached stacks.
+        if (table.updateKind == CTableInfo::kFull)
+            m_tables.setTableCashStats(table.tableId, table.minCash, table.maxCash, table.avgCash);
+    }
+    m_tournaments.setTournamentTableIds(tournamentId, ids);
+}
+
+void CClientDataModel::applyTournamentPlayers(uint32_t tournamentId,
+                                              const std::vector<CPlayerInTournamentInfo>& players)
+{
+    const uint32_t playerId = m_accountData.getPlayerId();
+    for (const CPlayerInTournamentInfo& player : players)
+    {
+        // The player sits at a table of the tournament: the entry took part.
+        if (player.id == playerId && player.updateKind != CPlayerInTournamentInfo::kUnchanged &&
+            player.tableId != 0)
+            m_tournaments.setEntryJoined(tournamentId, static_cast<uint32_t>(player.plEntryIdx), true);
+    }
+    m_tournaments.setTournamentPlayers(tournamentId, players);
+    m_notifications.pushNew(ntTournamentPlayersUpdated, tournamentId);
+}
+
+void CClientDataModel::applyTournamentShootoutRounds(uint32_t tournamentId,
+                                                     const std::vector<CTournamentShootoutRoundInfo>& rounds)
+{
+    m_tournaments.mergeShootoutRounds(tournamentId, rounds);
+    m_notifications.pushNew(ntTournamentShootoutRoundsUpdated, tournamentId);
+}
+
+void CClientDataModel::applyTournamentPrizeDistribution(CServerCB& server, uint32_t tournamentId,
+                                                        CMessage& message)
+{
+    m_tournaments.setTournamentPrizeDistribution(
+        tournamentId, msg::records<CTournamentPrizeDistribution>(message, "distributionTable"),
+        msg::records<CTournamentFuturePrizeDistribution>(message, "futurePrizeDistributionTable"));
+    std::unique_ptr<CNotification> notification = notice(ntTournamentPrizeDistributionUpdated, tournamentId);
+    notification->setTag(server.getTag());
+    m_notifications.push(std::move(notification));
+}
+
+bool CClientDataModel::isTournamentServerConnected(const CTournamentInfoEx& info)
+{
+    CServerCB* server = m_gameServers.getServerForTournament(info.id);
+    if (!server && info.gameServerId != 0)
+    {
+        // Not cached yet: the record names its server.
+        const CServerEntry entry = m_serverList.getServerInfoById(info.gameServerId);
+        if (entry.info.id != 0)
+            server = m_gameServers.findByAddress(entry.address);
+    }
+    return server && server->getConnectionState();
+}
+
+void CClientDataModel::onLobbyTournamentInfo(CServerCB& server, CMessage& message)
+{
+    const CTournamentInfoEx& info = msg::record<CTournamentInfoEx>(message, "info");
+    const uint32_t tournamentId = info.id;
+    if (tournamentId == 0)
+        return;
+    const CTournamentInfoEx cachedInfo = m_tournaments.getTournamentInfo(tournamentId);
+    const bool cached = cachedInfo.id == tournamentId;
+    const bool unchanged = info.updateKind == CTournamentInfoEx::kUnchanged;
+    const bool fromLobby = &server == &m_lobbyServer;
+    const bool decidingInPlay = unchanged ? cached && inPlay(cachedInfo.state) : inPlay(info.state);
+    const bool connected =
+        fromLobby && decidingInPlay && isTournamentServerConnected(cached ? cachedInfo : info);
+    const CLobbyTournamentInfoUse use = lobbyTournamentInfoUse(
+        unchanged, inPlay(info.state), cached, cached && inPlay(cachedInfo.state), fromLobby, connected);
+    if (use.store)
+        m_tournaments.storeTournamentInfo(info);
+    if (use.lists)
+    {
+        const std::vector<CTableInfo>& tables = msg::records<CTableInfo>(message, "tables");
+        applyTablesList(tables, 0, true);
+        applyTournamentTables(tournamentId, tables);
+        applyTournamentPlayers(tournamentId, msg::records<CPlayerInTournamentInfo>(message, "players"));
+        rebuildTournamentTablePlayers(tournamentId);
+        applyTournamentShootoutRounds(tournamentId,
+                                      msg::records<CTournamentShootoutRoundInfo>(message, "rounds"));
+        m_notifications.pushNew(ntTablesListUpdated, tournamentId);
+    }
+    m_notifications.pushNew(ntTournamentUpdated, tournamentId);
+}
+
+void CClientDataModel::onTournamentTables(CServerCB&, CMessage& message)
+{
+    const uint32_t tournamentId = msg::get<unsigned int>(message, "tournamentId");
+    if (tournamentId == 0)
+        return;
+    const std::vector<CTableInfo>& tables = msg::records<CTableInfo>(message, "tables");
+    applyTablesList(tables, 0, true);
+    applyTournamentTables(tournamentId, tables);
+    m_notifications.pushNew(ntTablesListUpdated, tournamentId);
+    m_notifications.pushNew(ntTournamentUpdated, tournamentId);
+}
+
+void CClientDataModel::onTournamentPlayers(CServerCB&, CMessage& message)
+{
+    const uint32_t tournamentId = msg::get<unsigned int>(message, "tournamentId");
+    if (tournamentId == 0)
+        return;
+    applyTournamentPlayers(tournamentId, msg::records<CPlayerInTournamentInfo>(message, "players"));
+    rebuildTournamentTablePlayers(tournamentId);
+    m_notifications.pushNew(ntTournamentUpdated, tournamentId);
+}
+
+void CClientDataModel::onTournamentStarted(CServerCB&, CMessage& message)
+{
+    const CTournamentInfoEx& info = msg::record<CTournamentInfoEx>(message, "info");
+    if (info.id == 0)
+        return;
+    m_tournaments.storeTournamentInfo(info);
+    // Only a registered player needs the tournament's server at once.
+    m_gameServers.setTournamentServer(info.id, info.gameServerId, info.playerRegistered, false);
+    m_notifications.pushNew(ntTournamentUpdated, info.id);
+    m_notifications.pushNew(ntTournamentStarted, info.id);
+}
+
+void CClientDataModel::onTournamentInvite(CServerCB&, CMessage& message)
+{
+    const CTournamentInfoEx& info = msg::record<CTournamentInfoEx>(message, "info");
+    if (info.id == 0)
+        return;
+    m_tournaments.storeTournamentInfo(info);
+    m_gameServers.setTournamentServer(info.id, info.gameServerId, true, false);
+    m_notifications.pushNew(ntTournamentUpdated, info.id);
+    std::unique_ptr<CNotification> invite = notice(ntTournamentInvite, info.id);
+    invite->setUIntParam(msg::get<unsigned int>(message, "playerEntryIdx"));
+    m_notifications.push(std::move(invite));
+}
+
+void CClientDataModel::onTournamentClosed(CServerCB&, CMessage& message)
+{
+    const CTournamentInfoEx& info = msg::record<CTournamentInfoEx>(message, "info");
+    if (info.id == 0)
+        return;
+    m_tournaments.storeTournamentInfo(info);
+    if (CServerCB* server = m_gameServers.findByObjectId(info.id))
+        server->setObjectId(0);
+    m_notifications.pushNew(ntTournamentClosed, info.id);
+}
+
+void CClientDataModel::onTournamentPrizeDistributionRequestResponse(CServerCB& server, CMessage& request,
+                                                                    CMessage& answer, const void*)
+{
+    if (answer.type().typeId() != kTournamentPrizeDistributionResponse)
+        return;
+    applyTournamentPrizeDistribution(server, msg::get<unsigned int>(request, "tournamentId"), answer);
+}
+
+void CClientDataModel::onTournamentPrizeDistribution(CServerCB& server, CMessage& message)
+{
+    applyTournamentPrizeDistribution(server, msg::get<unsigned int>(message, "tournamentId"), message);
+}
+
+void CClientDataModel::onPlayerTournaments(CServerCB&, CMessage& message)
+{
+    const uint32_t playerId = msg::get<unsigned int>(message, "playerId");
+    std::vector<uint32_t> ids;
+    for (int id : msg::numbers<int>(message, "tournaments"))
+    {
+        const uint32_t tournamentId = static_cast<uint32_t>(id);
+        if (std::find(ids.begin(), ids.end(), tournamentId) == ids.end())
+            ids.push_back(tournamentId);
+    }
+    m_tournaments.setPlayerTournamentIds(playerId, ids);
+    // The lobby lists must know every tournament the player is in.
+    if (!ids.empty())
+        requestTournamentsList(-1, nullptr);
+    m_notifications.pushNew(ntPlayerTournamentsUpdated, playerId);
+}
+
+void CClientDataModel::onTournamentSeatedDown(CServerCB&, CMessage& message)
+{
+    const uint32_t tournamentId = msg::get<unsigned int>(message, "tournamentId");
+    const uint32_t playerEntryIdx = msg::get<unsigned int>(message, "playerEntryIdx");
+    const CTableInfo& info = msg::record<CTableInfo>(message, "info");
+    m_tables.storeTableInfo(info);
+    m_tournaments.addTournamentTable(tournamentId, info.tableId);
+    m_notifications.pushNew(ntTableUpdated, info.tableId);
+    std::unique_ptr<CNotification> sitDown = notice(ntTournamentSitDown, info.tableId);
+    {
+        // Parked before the notification is queued, so its receiver always
+        // finds the record.
+        hol::base::system::CMutexLocker lock(m_mutex);
+        m_parkedTableInfos[sitDown.get()] = info;
+    }
+    sitDown->setUIntParam(playerEntryIdx);
+    try
+    {
+        m_notifications.push(sitDown.get());
+        sitDown.release();
+    }
+    catch (...)
+    {
+        hol::base::system::CMutexLocker lock(m_mutex);
+        m_parkedTableInfos.erase(sitDown.get());
+        throw;
+    }
+}
+
+bool CClientDataModel::takeParkedTableInfo(const CNotification* notification, CTableInfoPermanent& info)
+{
+    CTableInfo parked;
+    {
+        hol::base::system::CMutexLocker lock(m_mutex);
+        const auto found = m_parkedTableInfos.find(notification);
+        if (found == m_parkedTableInfos.end())
+            return false;
+        parked = found->second;
+        m_parkedTableInfos.erase(found);
+    }
+    info = parked;
+    if (m_tables.getTableInfo(parked.tableId).tableId != parked.tableId)
+        m_tables.storeTableInfo(parked);
+    return true;
+}
+
+void CClientDataModel::onTournamentState(CServerCB&, CMessage& message)
+{
+    const uint32_t tournamentId = msg::get<unsigned int>(message, "tournamentId");
+    CTournamentLevelState level;
+    level.level = msg::get<int>(message, "level");
+    level.currentBlind = msg::get<long long>(message, "currentBlind");
+    // Big blinds are not on the wire: always twice the small ones.
+    level.currentBigBlind = 2 * level.currentBlind;
+    level.currentAnte = msg::get<long long>(message, "currentAnte");
+    level.nextBlind = msg::get<long long>(message, "nextBlind");
+    level.nextBigBlind = 2 * level.nextBlind;
+    level.nextAnte = msg::get<long long>(message, "nextAnte");
+    level.levelTime = msg::get<int>(message, "levelTime");
+    level.breakTime = msg::get<int>(message, "breakTime");
+    level.resumeTime = msg::get<int>(message, "resumeTime");
+    level.playTime = msg::get<int>(message, "playTime");
+    level.received = epochSecondsNow();
+    m_tournaments.setTournamentLevelState(tournamentId, level);
+    m_notifications.pushNew(ntTournamentLevelUpdate, tournamentId);
+}
+
+void CClientDataModel::onTournamentStateChanged(CServerCB&, CMessage& message)
+{
+    const uint32_t tournamentId = msg::get<unsigned int>(message, "tournamentId");
+    m_tournaments.setTournamentState(tournamentId, static_cast<uint32_t>(msg::get<int>(message, "state")));
+    m_notifications.pushNew(ntTournamentUpdated, tournamentId);
+}
+
+CPlayerInTournamentStatus CClientDataModel::readPlayerTournamentStatus(const CMessage& message)
+{
+    CPlayerInTournamentStatus status;
+    status.isRebuyPeriodActive = msg::get<bool>(message, "isRebuyPeriodActive");
+    status.isAddonPeriodActive = msg::get<bool>(message, "isAddonPeriodActive");
+    status.isReEntryPeriodActive = msg::get<bool>(message, "isReEntryPeriodActive");
+    status.rebuyAllowedPersonal = msg::get<bool>(message, "rebuyAllowedPersonal");
+    status.addonAllowedPersonal = msg::get<bool>(message, "addonAllowedPersonal");
+    status.reEntryAllowedPersonal = msg::get<bool>(message, "reEntryAllowedPersonal");
+    status.numberOfRebuyAllowed = msg::get<unsigned int>(message, "numberOfRebuyAllowed");
+    status.secondsToRebuyPeriodEnd = msg::get<int>(message, "secondsToRebuyPeriodEnd");
+    status.secondsToAddonPeriodEnd = msg::get<int>(message, "secondsToAddonPeriodEnd");
+    status.secondsToReEntryPeriodEnd = msg::get<int>(message, "secondsToReEntryPeriodEnd");
+    status.secondsToLateRegistrationPeriodEnd = msg::get<int>(message, "secondsToLateRegistrationPeriodEnd");
+    status.received = epochSecondsNow();
+    status.sharedPrizeAvaliable = msg::get<bool>(message, "sharedPrizeAvaliable");
+    status.sharedPrizeAmount = msg::get<long long>(message, "sharedPrizeAmount");
+    status.finalTournamentTableId = msg::get<unsigned int>(message, "finalTournamentTableId");
+    status.awaitingPlayerRebuyAddonDecision = msg::get<bool>(message, "awaitingPlayerRebuyAddonDecision");
+    return status;
+}
+
+void CClientDataModel::storePlayerTournamentStatus(const CMessage& message, const void* requester)
+{
+    const uint32_t tournamentId = msg::get<unsigned int>(message, "tournamentId");
+    const uint32_t playerEntryIdx = msg::get<unsigned int>(message, "playerEntryIdx");
+    m_tournaments.storePlayerInTournamentStatus(tournamentId, playerEntryIdx,
+                                                readPlayerTournamentStatus(message));
+    std::unique_ptr<CNotification> updated = notice(ntTournamentPlayerStatusUpdated, tournamentId, requester);
+    updated->setUIntParam(playerEntryIdx);
+    m_notifications.push(std::move(updated));
+}
+
+void CClientDataModel::onPlayerInTournamentStatusNotification(CServerCB&, CMessage& message)
+{
+    // An answer goes to the request's response handler.
+    if (msg::sourceId(message) == 0)
+        storePlayerTournamentStatus(message, nullptr);
+}
+
+void CClientDataModel::raiseRebuyResult(const CMessage& answer, const void* requester,
+                                        const void* statusRequester)
+{
+    const uint32_t tournamentId = msg::get<unsigned int>(answer, "tournamentId");
+    const uint32_t playerEntryIdx = msg::get<unsigned int>(answer, "playerEntryIdx");
+    NotificationType kind = ntTournamentRebuySucceeded;
+    if (!msg::get<bool>(answer, "success"))
+        kind = msg::get<int>(answer, "cause") == kCauseNotEnoughMoney ? ntTournamentRebuyNotEnoughMoney
+                                                                      : ntTournamentRebuyFailed;
+    std::unique_ptr<CNotification> result = notice(kind, tournamentId, requester);
+    result->setUIntParam(playerEntryIdx);
+    result->setTag(msg::get<CStringUtf8>(answer, "text"));
+    result->setIntParam(msg::get<int>(answer, "type"));
+    m_notifications.push(std::move(result));
+    // The purchase changed what the entry may still buy.
+    requestPlayerInTournamentStatus(tournamentId, playerEntryIdx, statusRequester);
+}
+
+void CClientDataModel::onRebuyNotification(CServerCB&, CMessage& message)
+{
+    if (msg::sourceId(message) == 0)
+        raiseRebuyResult(message, nullptr, this);
+}
+
+void CClientDataModel::onTournamentResultAfterLateRegistrationFinished(CServerCB&, CMessage& message)
+{
+    std::unique_ptr<CNotification> result = notice(ntTournamentResultAfterLateRegistrationFinished,
+                                                   msg::get<unsigned int>(message, "tournamentId"));
+    result->setUIntParam(msg::get<unsigned int>(message, "playerEntryIdx"));
+    result->message.reset(message.clone());
+    m_notifications.push(std::move(result));
+}
+
+void CClientDataModel::onPlayerInTournamentStatusRequestResponse(CServerCB&, CMessage&, CMessage& answer,
+                                                                 const void* requester)
+{
+    if (answer.type().typeId() == kPlayerInTournamentStatusNotification)
+        storePlayerTournamentStatus(answer, requester);
+}
+
+void CClientDataModel::onRebuyRequestResponse(CServerCB&, CMessage&, CMessage& answer, const void* requester)
+{
+    if (answer.type().typeId() == kRebuyNotification)
+        raiseRebuyResult(answer, requester, requester);
+}
+
+} // namespace Zavez::cdm

@@ -1,0 +1,361 @@
+// The tournament request builders: lists and details, registration,
+// confirmation, rebuys and player commands, live-update subscriptions,
+// prize distributions and tickets. Requests about a tournament's play go to
+// the game server that runs it and do nothing while that server is unknown;
+// lists, registrations and tickets go to the lobby.
+#include "cdm/ClientDataModel.h"
+#include "cdm/Dispatcher.h"
+#include "cdm/MessageFields.h"
+#include "cdm/NewMessage.h"
+#include "config/MiniConfig.h"
+#include "wire/TournamentInfoEx.h"
+
+namespace Zavez::cdm
+{
+
+using hol::base::CStringUtf8;
+
+namespace
+{
+
+enum ETournamentRequest : int32_t
+{
+    kGetTournamentPlayers = 20,
+    kTournamentConfirm = 21,
+    kGetTournamentsList = 44,
+    kRegisterInTournament = 45,
+    kUnregisterInTournament = 46,
+    kGetLobbyTournamentInfo = 48,
+    kCreateTournament = 101,
+    kUpdateTournament = 102,
+    kTournamentManagerRegister = 124,
+    kTournamentManagerUnregister = 125,
+    kRebuyRequest = 176,
+    kPlayerInTournamentStatusRequest = 181,
+    kTournamentPlayerCommand = 183,
+    kSubscribeTournament = 184,
+    kUnsubscribeTournament = 185,
+    kTournamentPrizeDistributionRequest = 195,
+    kGetPlayerTournaments = 246,
+    kLeaveTournament = 263,
+    kGrantTicketListRequest = 335,
+    kConvertGrantTicketToMoney = 337,
+    kGetTournamentsListForGrantTicket = 338,
+    kGrantTicketListForTournamentRequest = 341,
+    kGrantTicketTournamentSatteliteRequest = 361,
+    kRegisterInSpinTournamentsRequest = 364,
+    kCreateTournamentForClub = 559,
+};
+
+constexpr int32_t kDefaultListUpdateInterval = 30;
+
+using msg::set;
+
+std::unique_ptr<CMessage> tournamentMessage(int32_t typeId, uint32_t tournamentId)
+{
+    std::unique_ptr<CMessage> request = newMessage(typeId);
+    set(*request, "tournamentId", static_cast<unsigned int>(tournamentId));
+    return request;
+}
+
+std::unique_ptr<CMessage> entryMessage(int32_t typeId, uint32_t tournamentId, uint32_t playerEntryIdx)
+{
+    std::unique_ptr<CMessage> request = tournamentMessage(typeId, tournamentId);
+    set(*request, "playerEntryIdx", static_cast<unsigned int>(playerEntryIdx));
+    return request;
+}
+
+// A request of the type with the field equal to the value is pending, at any
+// age.
+bool pendingByField(CDispatcher& dispatcher, int32_t typeId, uint32_t value, const char* field)
+{
+    double age = 0;
+    return dispatcher.findRequestByField(typeId, static_cast<int32_t>(value), field, age);
+}
+
+} // namespace
+
+void CClientDataModel::requestTournamentsList(int32_t tournamentType, const void* requester)
+{
+    std::unique_ptr<CMessage> request = newMessage(kGetTournamentsList);
+    set(*request, "tournamentType", static_cast<int>(tournamentType));
+    const double interval =
+        m_miniConfig->getIntOption("TournamentsListUpdateInterval", kDefaultListUpdateInterval);
+    // A list of the same type asked for a moment ago is still on its way.
+    auto recentlyAsked = [&](CDispatcher& dispatcher)
+    {
+        double age = 0;
+        return dispatcher.findRequestByField(kGetTournamentsList, tournamentType, "tournamentType", age) &&
+               age < interval;
+    };
+    CServerCB* appServer = m_gameServers.getAppServer();
+    if (appServer && appServer->getConnectionState())
+    {
+        if (!recentlyAsked(*m_gameDispatcher))
+            sendRequest(*appServer, std::move(request), requester);
+        return;
+    }
+    if (recentlyAsked(*m_lobbyDispatcher))
+        return;
+    // Without any connection the list would be stale by the time it could
+    // be sent: nothing is held.
+    if (m_lobbyServer.getConnectionState())
+        sendRequest(m_lobbyServer, std::move(request), requester);
+}
+
+void CClientDataModel::requestLobbyTournamentInfo(uint32_t tournamentId, const void* requester)
+{
+    sendRequest(m_lobbyServer, tournamentMessage(kGetLobbyTournamentInfo, tournamentId), requester);
+}
+
+void CClientDataModel::requestLobbyTournamentInfoFromServer(uint32_t tournamentId, const void* requester)
+{
+    if (CServerCB* server = m_gameServers.getServerForTournament(tournamentId))
+        sendRequest(*server, tournamentMessage(kGetLobbyTournamentInfo, tournamentId), requester);
+}
+
+void CClientDataModel::requestRegisterInTournament(uint32_t tournamentId, uint32_t playerEntryIdx,
+                                                   const CStringUtf8& password, uint32_t grantTicketId,
+                                                   const void* requester, bool useCurrencyConversion,
+                                                   uint32_t srcCurrencyId, int64_t acceptedExchangeRate,
+                                                   uint32_t acceptedPrecision, uint32_t paymentClubId)
+{
+    std::unique_ptr<CMessage> request = entryMessage(kRegisterInTournament, tournamentId, playerEntryIdx);
+    CMessage& m = *request;
+    set(m, "password", password);
+    set(m, "grantTicketId", static_cast<unsigned int>(grantTicketId));
+    set(m, "useCurrencyConversion", useCurrencyConversion);
+    set(m, "srcCurrencyId", static_cast<unsigned int>(srcCurrencyId));
+    set(m, "acceptedExchangeRate", static_cast<long long>(acceptedExchangeRate));
+    set(m, "acceptedPrecision", static_cast<unsigned int>(acceptedPrecision));
+    set(m, "paymentClubId", static_cast<unsigned int>(paymentClubId));
+    sendRequest(m_lobbyServer, std::move(request), requester);
+}
+
+void CClientDataModel::requestUnregisterInTournament(uint32_t tournamentId, uint32_t playerEntryIdx,
+                                                     const void* requester)
+{
+    sendRequest(m_lobbyServer, entryMessage(kUnregisterInTournament, tournamentId, playerEntryIdx),
+                requester);
+}
+
+void CClientDataModel::requestRegisterInSpinTournaments(int64_t buyIn, uint32_t numberOfTournaments,
+                                                        int32_t moneyType, const CStringUtf8& prizeTableName,
+                                                        const void* requester, bool useCurrencyConversion,
+                                                        uint32_t srcCurrencyId, int64_t acceptedExchangeRate,
+                                                        uint32_t acceptedPrecision)
+{
+    std::unique_ptr<CMessage> request = newMessage(kRegisterInSpinTournamentsRequest);
+    CMessage& m = *request;
+    set(m, "moneyType", static_cast<int>(moneyType));
+    // One buy-in: the range the server picks from is that amount alone.
+    set(m, "buyInFrom", static_cast<long long>(buyIn));
+    set(m, "buyInTo", static_cast<long long>(buyIn));
+    set(m, "numberOfTournaments", static_cast<unsigned int>(numberOfTournaments));
+    set(m, "prizeTableName", prizeTableName);
+    set(m, "useCurrencyConversion", useCurrencyConversion);
+    set(m, "srcCurrencyId", static_cast<unsigned int>(srcCurrencyId));
+    set(m, "acceptedExchangeRate", static_cast<long long>(acceptedExchangeRate));
+    set(m, "acceptedPrecision", static_cast<unsigned int>(acceptedPrecision));
+    sendRequest(m_lobbyServer, std::move(request), requester);
+}
+
+void CClientDataModel::requestTournamentConfirm(uint32_t tournamentId, uint32_t playerEntryIdx,
+                                                const void* requester)
+{
+    CServerCB* server = m_gameServers.getServerForTournament(tournamentId);
+    if (!server)
+        return;
+    sendTournamentGPSCoordinates(tournamentId);
+    sendRequest(*server, entryMessage(kTournamentConfirm, tournamentId, playerEntryIdx), requester);
+}
+
+void CClientDataModel::requestPlayerInTournamentStatus(uint32_t tournamentId, uint32_t playerEntryIdx,
+                                                       const void* requester)
+{
+    if (CServerCB* server = m_gameServers.getServerForTournament(tournamentId))
+        sendRequest(*server, entryMessage(kPlayerInTournamentStatusRequest, tournamentId, playerEntryIdx),
+                    requester);
+}
+
+void CClientDataModel::requestTournamentPlayerCommand(uint32_t tournamentId, uint32_t playerEntryIdx,
+                                                      uint32_t command, const void* requester)
+{
+    CServerCB* server = m_gameServers.getServerForTournament(tournamentId);
+    if (!server)
+        return;
+    std::unique_ptr<CMessage> request = entryMessage(kTournamentPlayerCommand, tournamentId, playerEntryIdx);
+    set(*request, "command", static_cast<unsigned int>(command));
+    sendRequest(*server, std::move(request), requester);
+}
+
+void CClientDataModel::requestRebuy(uint32_t tournamentId, uint32_t playerEntryIdx, int32_t type,
+                                    const void* requester)
+{
+    CServerCB* server = m_gameServers.getServerForTournament(tournamentId);
+    if (!server)
+        return;
+    std::unique_ptr<CMessage> request = entryMessage(kRebuyRequest, tournamentId, playerEntryIdx);
+    set(*request, "type", static_cast<int>(type));
+    // The server knows the chips of each kind of purchase.
+    set(*request, "chipsAmount", 0LL);
+    sendRequest(*server, std::move(request), requester);
+}
+
+void CClientDataModel::requestLeaveTournament(uint32_t tournamentId, uint32_t playerEntryIdx,
+                                              const void* requester)
+{
+    if (CServerCB* server = m_gameServers.getServerForTournament(tournamentId))
+        sendRequest(*server, entryMessage(kLeaveTournament, tournamentId, playerEntryIdx), requester);
+}
+
+void CClientDataModel::requestSubscribeTournament(uint32_t tournamentId, const void* requester, bool force)
+{
+    {
+        hol::base::system::CMutexLocker lock(m_mutex);
+        const auto subscribed = m_tournamentSubscriptions.find(tournamentId);
+        if (subscribed != m_tournamentSubscriptions.end() && !force)
+        {
+            subscribed->second.insert(requester);
+            return;
+        }
+    }
+    // The requester joins the subscribers once the server accepts.
+    if (CServerCB* server = m_gameServers.getServerForTournament(tournamentId))
+        sendRequest(*server, tournamentMessage(kSubscribeTournament, tournamentId), requester);
+}
+
+void CClientDataModel::requestUnsubscribeTournament(uint32_t tournamentId, const void* requester)
+{
+    {
+        hol::base::system::CMutexLocker lock(m_mutex);
+        const auto subscribed = m_tournamentSubscriptions.find(tournamentId);
+        if (subscribed == m_tournamentSubscriptions.end())
+            return;
+        subscribed->second.erase(requester);
+        if (!subscribed->second.empty())
+            return;
+        m_tournamentSubscriptions.erase(subscribed);
+    }
+    CServerCB* server = m_gameServers.getServerForTournament(tournamentId);
+    if (server && server->getConnectionState())
+        sendRequest(*server, tournamentMessage(kUnsubscribeTournament, tournamentId), requester);
+}
+
+std::set<const void*> CClientDataModel::getTournamentSubscribers(uint32_t tournamentId)
+{
+    hol::base::system::CMutexLocker lock(m_mutex);
+    const auto subscribed = m_tournamentSubscriptions.find(tournamentId);
+    return subscribed == m_tournamentSubscriptions.end() ? std::set<const void*>() : subscribed->second;
+}
+
+void CClientDataModel::requestTournamentPrizeDistribution(uint32_t tournamentId, const void* requester)
+{
+    if (pendingByField(*m_lobbyDispatcher, kTournamentPrizeDistributionRequest, tournamentId, "tournamentId"))
+        return;
+    sendRequest(m_lobbyServer, tournamentMessage(kTournamentPrizeDistributionRequest, tournamentId),
+                requester);
+}
+
+void CClientDataModel::requestTournamentPrizeDistributionFromServer(uint32_t tournamentId,
+                                                                    const void* requester)
+{
+    CServerCB* server = m_gameServers.getServerForTournament(tournamentId);
+    if (!server ||
+        pendingByField(*m_gameDispatcher, kTournamentPrizeDistributionRequest, tournamentId, "tournamentId"))
+        return;
+    sendRequest(*server, tournamentMessage(kTournamentPrizeDistributionRequest, tournamentId), requester);
+}
+
+void CClientDataModel::requestPlayerTournaments(uint32_t playerId, const void* requester)
+{
+    std::unique_ptr<CMessage> request = newMessage(kGetPlayerTournaments);
+    set(*request, "playerId", static_cast<unsigned int>(playerId));
+    sendRequest(m_lobbyServer, std::move(request), requester);
+}
+
+void CClientDataModel::requestGrantTicketList(const void* requester)
+{
+    sendToLobby(kGrantTicketListRequest, requester);
+}
+
+void CClientDataModel::requestConvertGrantTicketToMoney(uint32_t grantTicketId, const void* requester)
+{
+    std::unique_ptr<CMessage> request = newMessage(kConvertGrantTicketToMoney);
+    set(*request, "grantTicketId", static_cast<unsigned int>(grantTicketId));
+    sendRequest(m_lobbyServer, std::move(request), requester);
+}
+
+bool CClientDataModel::requestTournamentsListForGrantTicket(uint32_t grantTicketId, const void* requester)
+{
+    if (pendingByField(*m_lobbyDispatcher, kGetTournamentsListForGrantTicket, grantTicketId, "grantTicketId"))
+        return true;
+    std::unique_ptr<CMessage> request = newMessage(kGetTournamentsListForGrantTicket);
+    set(*request, "grantTicketId", static_cast<unsigned int>(grantTicketId));
+    sendRequest(m_lobbyServer, std::move(request), requester);
+    return false;
+}
+
+void CClientDataModel::requestGrantTicketListForTournament(uint32_t tournamentId, const void* requester)
+{
+    sendRequest(m_lobbyServer, tournamentMessage(kGrantTicketListForTournamentRequest, tournamentId),
+                requester);
+}
+
+void CClientDataModel::requestGrantTicketTournamentSatellite(uint32_t tournamentId, const void* requester)
+{
+    sendRequest(m_lobbyServer, tournamentMessage(kGrantTicketTournamentSatteliteRequest, tournamentId),
+                requester);
+}
+
+void CClientDataModel::requestTournamentPlayers(uint32_t tournamentId, const void* requester)
+{
+    sendRequest(m_lobbyServer, tournamentMessage(kGetTournamentPlayers, tournamentId), requester);
+}
+
+void CClientDataModel::requestCreateTournament(const CTournamentInfoEx& info, const CStringUtf8& password,
+                                               const void* requester)
+{
+    const bool forClub = info.club != 0;
+    std::unique_ptr<CMessage> request = newMessage(forClub ? kCreateTournamentForClub : kCreateTournament);
+    msg::record<CTournamentInfoEx>(*request, "tournament") = info;
+    set(*request, "password", password);
+    if (forClub)
+    {
+        set(*request, "clubId", info.club);
+        set(*request, "creatorPlayerId", static_cast<unsigned int>(m_accountData.getPlayerId()));
+    }
+    sendRequest(m_lobbyServer, std::move(request), requester);
+}
+
+void CClientDataModel::requestUpdateTournament(const CTournamentInfoEx& info, const CStringUtf8& password,
+                                               const void* requester)
+{
+    std::unique_ptr<CMessage> request = newMessage(kUpdateTournament);
+    msg::record<CTournamentInfoEx>(*request, "info") = info;
+    set(*request, "password", password);
+    sendRequest(m_lobbyServer, std::move(request), requester);
+}
+
+void CClientDataModel::requestTournamentManagerRegister(uint32_t tournamentId, uint32_t playerId,
+                                                        uint32_t playerEntryIdx, const CStringUtf8& nickName,
+                                                        bool withoutPayment, const void* requester)
+{
+    std::unique_ptr<CMessage> request =
+        entryMessage(kTournamentManagerRegister, tournamentId, playerEntryIdx);
+    set(*request, "playerId", static_cast<unsigned int>(playerId));
+    set(*request, "nickName", nickName);
+    set(*request, "withoutPayment", withoutPayment);
+    sendRequest(m_lobbyServer, std::move(request), requester);
+}
+
+void CClientDataModel::requestTournamentManagerUnregister(uint32_t tournamentId, uint32_t playerId,
+                                                          uint32_t playerEntryIdx, const void* requester)
+{
+    std::unique_ptr<CMessage> request =
+        entryMessage(kTournamentManagerUnregister, tournamentId, playerEntryIdx);
+    set(*request, "playerId", static_cast<unsigned int>(playerId));
+    sendRequest(m_lobbyServer, std::move(request), requester);
+}
+
+} // namespace Zavez::cdm
