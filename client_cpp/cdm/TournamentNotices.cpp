@@ -161,7 +161,7 @@ SServerText readServerText(int32_t type, const CStringUtf8& message)
     read.flags = (timeout ? CStringUtf8(timeout).toInt32() : 0) & 0xFFFF;
     if (type == kLobbyAndTableText)
     {
-        read.flags |= kShowInLobby | kShowAtTables | kFromType1912;
+        read.flags |= kShowAtTables | kFromType1912;
     }
     else
     {

@@ -2,6 +2,7 @@
 // part in a tournament, the statistics panel's summary of an entry, and the
 // player lists of a tournament's tables rebuilt from its players list.
 #include "cdm/ClientDataModel.h"
+#include "hol/base/Exception.h"
 #include "logic/GameParameters.h"
 #include "utils/PlayersInTournamentLess.h"
 #include "wire/TablePlayerInfo.h"
@@ -58,7 +59,16 @@ CTournamentStatistics CClientDataModel::getTournamentStatistics(uint32_t tournam
     if (tournament.id != tournamentId || tournamentId == 0)
         return statistics;
 
-    const int32_t gameType = CGameParameters::makeDefault(tournament.GT, tournament.PT).m_gameType;
+    // A game type the rules do not know is shown by its own letter rather
+    // than failing the panel.
+    int32_t gameType = tournament.GT;
+    try
+    {
+        gameType = CGameParameters::makeDefault(tournament.GT, tournament.PT).m_gameType;
+    }
+    catch (const hol::base::ELogicError&)
+    {
+    }
     statistics.showsBlinds =
         isBlindsGameType(gameType) && tournament.gameAnteType != 'D' && tournament.GT != 'K';
     statistics.showsUnitCost = isUnitCostGameType(gameType);

@@ -1,3 +1,4 @@
+#include "LoopbackSession.h"
 #include "ModelHarness.h"
 
 #include "cdm/ClientDataModel.h"
@@ -71,11 +72,6 @@ constexpr int32_t kCurrencyExchangeRateList = 446;
 constexpr int32_t kCountries = 474;
 constexpr int32_t kSessionDisplayMoneyType = 680;
 
-CStringUtf8 text(const std::string& value)
-{
-    return CStringUtf8(value.c_str());
-}
-
 std::string textOf(const CMessage& message, const char* field)
 {
     return message.getHolder<CVHolder<CStringUtf8>>(field).value().c_str();
@@ -90,14 +86,6 @@ void expectAutomaticLogin(const CMessage& login, const char* oldAuth)
     EXPECT_EQ(textOf(login, "oldAuth"), oldAuth);
     EXPECT_EQ(textOf(login, "tfaAuth"), "");
     EXPECT_EQ(login.getHolder<CVHolder<int>>("tfaType").value(), 95);
-}
-
-MessagePtr result(int32_t code, const char* resultText)
-{
-    MessagePtr answer = CRoomServer::create(kResult);
-    answer->getHolder<CVHolder<int>>("resultCode").setValue(code);
-    answer->getHolder<CVHolder<CStringUtf8>>("text").setValue(CStringUtf8(resultText));
-    return answer;
 }
 
 template <class R> std::vector<R>& records(CMessage& message, const char* field)
@@ -198,80 +186,8 @@ MessagePtr activeServers(const std::vector<CServerInfo>& servers)
     return message;
 }
 
-bool isGameMessage(const Zavez::cdm::CNotification& n, int32_t typeId)
+struct LoginSessionTest : CLoopbackSessionTest
 {
-    return n.kind == Zavez::cdm::ntMessage && n.message && n.message->type().typeId() == typeId &&
-           n.getTag() == "game";
-}
-
-// A model greeted by a loopback lobby (and, when a test asks, a game
-// server), its notifications collected.
-struct LoginSessionTest : ::testing::Test
-{
-    CLoopbackRoom room;
-    CNotificationCollector collector;
-    CClientDataModel model{text(testPki().client.combined), text(testPki().ca.certificate)};
-    int requesterTag = 0;
-    const void* requester = &requesterTag;
-
-    void SetUp() override
-    {
-        // The built-in texts the configuration's sections name their keys by.
-        Zavez::registerValueTextConverters();
-        model.setDeviceLabel("Linux, 1 screen, device 5f3a");
-        collector.attach(model);
-        model.setLobbyServer(CServerAddress("127.0.0.1", static_cast<uint32_t>(room.lobby.port())));
-        // A login asked for before the lobby is connected counts as sent
-        // but never marks the login pending: the tests start greeted.
-        ASSERT_NE(collector.waitForMessage(kConnectionOpened), nullptr);
-        sync();
-    }
-
-    void TearDown() override { model.setExternalWorker(nullptr); }
-
-    // Logs in on the lobby and answers with the player id.
-    void logIn(const char* playerId = "1234")
-    {
-        const size_t from = collector.size();
-        model.requestLogin("player", "pw-1", "", '_', requester);
-        MessagePtr login = room.lobby.expect(kLogin);
-        ASSERT_NE(login, nullptr);
-        room.lobby.reply(*login, result(2, playerId));
-        ASSERT_NE(collector.waitForKind(Zavez::cdm::ntAuthorizationStateUpdated, from), nullptr);
-    }
-
-    // Everything the lobby sent before the marker has been handled once
-    // the marker's own notification shows up.
-    void sync()
-    {
-        const size_t from = collector.size();
-        room.lobby.push(CRoomServer::create(kLobbyState));
-        ASSERT_NE(collector.waitForMessage(kLobbyState, from), nullptr);
-    }
-
-    // Pushes the message on the lobby and waits until it was handled.
-    void pushAndWait(MessagePtr message)
-    {
-        const int32_t typeId = message->type().typeId();
-        const size_t from = collector.size();
-        room.lobby.push(std::move(message));
-        ASSERT_NE(collector.waitForMessage(typeId, from), nullptr) << typeId;
-    }
-
-    CServerAddress gameAddress() const
-    {
-        return CServerAddress("127.0.0.1", static_cast<uint32_t>(room.game.port()));
-    }
-
-    // A game-server block on the loopback game server, greeted.
-    CServerCB* connectGame()
-    {
-        const size_t from = collector.size();
-        CServerCB* game = model.gameServers().createServer(gameAddress(), 0, true, false);
-        EXPECT_NE(collector.waitFor([](const auto& n) { return isGameMessage(n, kConnectionOpened); }, from),
-                  nullptr);
-        return game;
-    }
 };
 
 TEST_F(LoginSessionTest, GreetingThenLoginHoldsRequestsUntilTheAnswer)

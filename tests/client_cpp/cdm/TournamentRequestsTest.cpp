@@ -1,0 +1,352 @@
+#include "LoopbackSession.h"
+
+#include "cdm/Dispatcher.h"
+#include "cdm/MessageFields.h"
+#include "cdm/ModelClock.h"
+#include "wire/TournamentInfoEx.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <thread>
+#include <vector>
+
+using hol::base::CStringUtf8;
+using Zavez::CMessage;
+using Zavez::CTournamentInfoEx;
+using namespace zavez::test;
+using namespace std::chrono_literals;
+namespace msg = Zavez::cdm::msg;
+namespace cdm = Zavez::cdm;
+
+namespace
+{
+
+constexpr uint32_t kTournament = 77;
+constexpr uint32_t kUnknownTournament = 888;
+constexpr int32_t kGetTournamentsList = 44;
+constexpr int32_t kSubscribeTournament = 184;
+constexpr int32_t kUnsubscribeTournament = 185;
+constexpr int32_t kPlayerInTournamentStatusRequest = 181;
+constexpr int32_t kClientPing = 277;
+constexpr int32_t kGps = 555;
+constexpr int64_t kSecond = 1000000;
+
+uint32_t u32(const CMessage& message, const char* field)
+{
+    return msg::get<unsigned int>(message, field);
+}
+
+struct TournamentRequestsTest : CLoopbackSessionTest
+{
+    int otherTag = 0;
+    const void* other = &otherTag;
+
+    // Whatever the server was sent before the marker has arrived once the
+    // marker has; true when none of it is of the type.
+    bool nothingOfTypeBefore(CRoomServer& server, cdm::CServerCB& block, int32_t typeId)
+    {
+        block.send(CRoomServer::create(kClientPing).release());
+        EXPECT_NE(server.expect(kClientPing), nullptr);
+        const std::vector<int32_t> types = server.receivedTypes();
+        return std::find(types.begin(), types.end(), typeId) == types.end();
+    }
+
+    void cacheTournament(char gpsRestrictionMode = '_')
+    {
+        CTournamentInfoEx info;
+        info.id = kTournament;
+        info.state = 'R';
+        info.gpsRestrictionMode = gpsRestrictionMode;
+        model.tournaments().storeTournamentInfo(info);
+    }
+
+    // Answers the request on the game server and waits until its answer was
+    // handled.
+    void answerOnGame(const CMessage& request, MessagePtr answer)
+    {
+        const size_t from = collector.size();
+        room.game.reply(request, std::move(answer));
+        ASSERT_NE(collector.waitForKind(cdm::ntEndRequest, from), nullptr);
+    }
+};
+
+TEST_F(TournamentRequestsTest, SubscriptionsAskTheServerForTheFirstWindowAndAfterTheLast)
+{
+    cdm::CServerCB* game = connectGame(kTournament);
+    model.requestSubscribeTournament(kTournament, requester);
+    MessagePtr subscribe = room.game.expect(kSubscribeTournament);
+    ASSERT_NE(subscribe, nullptr);
+    EXPECT_EQ(u32(*subscribe, "tournamentId"), kTournament);
+    // The window counts once the server agrees.
+    EXPECT_TRUE(model.getTournamentSubscribers(kTournament).empty());
+    answerOnGame(*subscribe, result(0));
+    EXPECT_EQ(model.getTournamentSubscribers(kTournament), (std::set<const void*>{requester}));
+
+    model.requestSubscribeTournament(kTournament, other);
+    EXPECT_EQ(model.getTournamentSubscribers(kTournament), (std::set<const void*>{requester, other}));
+    EXPECT_TRUE(nothingOfTypeBefore(room.game, *game, kSubscribeTournament));
+
+    // Forced: asked again although followed.
+    model.requestSubscribeTournament(kTournament, other, true);
+    MessagePtr forced = room.game.expect(kSubscribeTournament);
+    ASSERT_NE(forced, nullptr);
+    answerOnGame(*forced, result(0));
+
+    model.requestUnsubscribeTournament(kTournament, requester);
+    EXPECT_TRUE(nothingOfTypeBefore(room.game, *game, kUnsubscribeTournament));
+    model.requestUnsubscribeTournament(kTournament, other);
+    MessagePtr unsubscribe = room.game.expect(kUnsubscribeTournament);
+    ASSERT_NE(unsubscribe, nullptr);
+    EXPECT_EQ(u32(*unsubscribe, "tournamentId"), kTournament);
+    EXPECT_TRUE(model.getTournamentSubscribers(kTournament).empty());
+
+    // A window that never subscribed, a refused subscription, a tournament
+    // whose server is unknown: nothing to tell the server, nobody recorded.
+    model.requestUnsubscribeTournament(kTournament, requester);
+    model.requestSubscribeTournament(kTournament, requester);
+    MessagePtr refused = room.game.expect(kSubscribeTournament);
+    ASSERT_NE(refused, nullptr);
+    answerOnGame(*refused, result(5));
+    EXPECT_TRUE(model.getTournamentSubscribers(kTournament).empty());
+    model.requestSubscribeTournament(kUnknownTournament, requester);
+    EXPECT_TRUE(nothingOfTypeBefore(room.game, *game, kUnsubscribeTournament));
+    EXPECT_TRUE(nothingOfTypeBefore(room.game, *game, kSubscribeTournament));
+}
+
+struct SRequestCase
+{
+    const char* name;
+    int32_t typeId;
+    std::function<void(cdm::CClientDataModel&, uint32_t tournamentId, const void* requester)> call;
+    std::function<void(const CMessage&)> check;
+};
+
+TEST_F(TournamentRequestsTest, PlayRequestsGoToTheTournamentServerOrNowhere)
+{
+    cdm::CServerCB* game = connectGame(kTournament);
+    cacheTournament();
+    const SRequestCase cases[] = {
+        {"confirm", 21, [](auto& m, uint32_t t, const void* r) { m.requestTournamentConfirm(t, 2, r); },
+         [](const CMessage& s) { EXPECT_EQ(u32(s, "playerEntryIdx"), 2u); }},
+        {"status", kPlayerInTournamentStatusRequest,
+         [](auto& m, uint32_t t, const void* r) { m.requestPlayerInTournamentStatus(t, 1, r); },
+         [](const CMessage& s) { EXPECT_EQ(u32(s, "playerEntryIdx"), 1u); }},
+        {"command", 183,
+         [](auto& m, uint32_t t, const void* r) { m.requestTournamentPlayerCommand(t, 1, 5, r); },
+         [](const CMessage& s) { EXPECT_EQ(u32(s, "command"), 5u); }},
+        {"add-on", 176, [](auto& m, uint32_t t, const void* r) { m.requestRebuy(t, 3, 'A', r); },
+         [](const CMessage& s)
+         {
+             EXPECT_EQ(msg::get<int>(s, "type"), 'A');
+             EXPECT_EQ(msg::get<long long>(s, "chipsAmount"), 0);
+             EXPECT_EQ(u32(s, "playerEntryIdx"), 3u);
+         }},
+        {"leave", 263, [](auto& m, uint32_t t, const void* r) { m.requestLeaveTournament(t, 1, r); },
+         nullptr},
+        {"lobby info", 48,
+         [](auto& m, uint32_t t, const void* r) { m.requestLobbyTournamentInfoFromServer(t, r); }, nullptr},
+        {"prizes", 195,
+         [](auto& m, uint32_t t, const void* r) { m.requestTournamentPrizeDistributionFromServer(t, r); },
+         nullptr},
+    };
+    for (const SRequestCase& c : cases)
+    {
+        c.call(model, kUnknownTournament, requester);
+        c.call(model, kTournament, requester);
+        MessagePtr sent = room.game.expect(c.typeId);
+        ASSERT_NE(sent, nullptr) << c.name;
+        EXPECT_EQ(u32(*sent, "tournamentId"), kTournament) << c.name;
+        if (c.check)
+            c.check(*sent);
+    }
+    // The prize distribution is asked once while its answer is pending.
+    model.requestTournamentPrizeDistributionFromServer(kTournament, requester);
+    EXPECT_TRUE(nothingOfTypeBefore(room.game, *game, 195));
+    EXPECT_FALSE(room.lobby.hasReceived(195));
+}
+
+TEST_F(TournamentRequestsTest, LobbyRequestsCarryTheirFields)
+{
+    CTournamentInfoEx clubTournament;
+    clubTournament.id = 5;
+    clubTournament.club = 44;
+    CTournamentInfoEx roomTournament;
+    roomTournament.id = 6;
+    logIn("1234");
+    const SRequestCase cases[] = {
+        {"register", 45,
+         [](auto& m, uint32_t t, const void* r)
+         { m.requestRegisterInTournament(t, 1, "pw", 9, r, true, 3, 123456, 5, 44); },
+         [](const CMessage& s)
+         {
+             EXPECT_EQ(msg::get<CStringUtf8>(s, "password"), "pw");
+             EXPECT_EQ(u32(s, "grantTicketId"), 9u);
+             EXPECT_TRUE(msg::get<bool>(s, "useCurrencyConversion"));
+             EXPECT_EQ(msg::get<long long>(s, "acceptedExchangeRate"), 123456);
+             EXPECT_EQ(u32(s, "paymentClubId"), 44u);
+         }},
+        {"unregister", 46,
+         [](auto& m, uint32_t t, const void* r) { m.requestUnregisterInTournament(t, 2, r); },
+         [](const CMessage& s) { EXPECT_EQ(u32(s, "playerEntryIdx"), 2u); }},
+        {"spin", 364,
+         [](auto& m, uint32_t, const void* r) { m.requestRegisterInSpinTournaments(500, 2, 'R', "Spin", r); },
+         [](const CMessage& s)
+         {
+             EXPECT_EQ(msg::get<long long>(s, "buyInFrom"), 500);
+             EXPECT_EQ(msg::get<long long>(s, "buyInTo"), 500);
+             EXPECT_EQ(u32(s, "numberOfTournaments"), 2u);
+         }},
+        {"club tournament", 559,
+         [&](auto& m, uint32_t, const void* r) { m.requestCreateTournament(clubTournament, "pw", r); },
+         [](const CMessage& s)
+         {
+             EXPECT_EQ(msg::record<CTournamentInfoEx>(s, "tournament").id, 5u);
+             EXPECT_EQ(u32(s, "clubId"), 44u);
+             EXPECT_EQ(u32(s, "creatorPlayerId"), 1234u);
+         }},
+        {"room tournament", 101,
+         [&](auto& m, uint32_t, const void* r) { m.requestCreateTournament(roomTournament, "pw", r); },
+         [](const CMessage& s) { EXPECT_EQ(msg::record<CTournamentInfoEx>(s, "tournament").id, 6u); }},
+        {"manager register", 124,
+         [](auto& m, uint32_t t, const void* r)
+         { m.requestTournamentManagerRegister(t, 8, 1, "eve", true, r); },
+         [](const CMessage& s)
+         {
+             EXPECT_EQ(u32(s, "playerId"), 8u);
+             EXPECT_EQ(msg::get<CStringUtf8>(s, "nickName"), "eve");
+             EXPECT_TRUE(msg::get<bool>(s, "withoutPayment"));
+         }},
+        {"player tournaments", 246,
+         [](auto& m, uint32_t, const void* r) { m.requestPlayerTournaments(8, r); },
+         [](const CMessage& s) { EXPECT_EQ(u32(s, "playerId"), 8u); }},
+        {"tickets of a tournament", 341,
+         [](auto& m, uint32_t t, const void* r) { m.requestGrantTicketListForTournament(t, r); }, nullptr},
+    };
+    for (const SRequestCase& c : cases)
+    {
+        c.call(model, kTournament, requester);
+        MessagePtr sent = room.lobby.expect(c.typeId);
+        ASSERT_NE(sent, nullptr) << c.name;
+        if (c.check)
+            c.check(*sent);
+    }
+
+    // Asked once while the answer is pending, again after it.
+    EXPECT_FALSE(model.requestTournamentsListForGrantTicket(3, requester));
+    EXPECT_TRUE(model.requestTournamentsListForGrantTicket(3, requester));
+    EXPECT_FALSE(model.requestTournamentsListForGrantTicket(4, requester));
+    MessagePtr forTicket = room.lobby.expect(338);
+    ASSERT_NE(forTicket, nullptr);
+    const size_t from = collector.size();
+    room.lobby.reply(*forTicket, result(0));
+    ASSERT_NE(collector.waitForKind(cdm::ntEndRequest, from), nullptr);
+    EXPECT_FALSE(model.requestTournamentsListForGrantTicket(3, requester));
+
+    model.requestTournamentPrizeDistribution(kTournament, requester);
+    model.requestTournamentPrizeDistribution(kTournament, requester);
+    model.requestTournamentPrizeDistribution(kTournament + 1, requester);
+    MessagePtr first = room.lobby.expect(195);
+    MessagePtr second = room.lobby.expect(195);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(u32(*second, "tournamentId"), kTournament + 1);
+}
+
+TEST_F(TournamentRequestsTest, TournamentsListsWaitForTheIntervalAndFallBackOnTheLobby)
+{
+    model.requestTournamentsList('S', requester);
+    model.requestTournamentsList('S', requester);
+    model.requestTournamentsList('M', requester);
+    MessagePtr first = room.lobby.expect(kGetTournamentsList);
+    MessagePtr second = room.lobby.expect(kGetTournamentsList);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(msg::get<int>(*first, "tournamentType"), 'S');
+    EXPECT_EQ(msg::get<int>(*second, "tournamentType"), 'M');
+
+    // Once the application server is connected the lists come from it,
+    // under the same rule on its own dispatcher.
+    cdm::CServerCB* app = connectGame();
+    app->setAppServer(true);
+    model.requestTournamentsList('S', requester);
+    model.requestTournamentsList('S', requester);
+    MessagePtr fromApp = room.game.expect(kGetTournamentsList);
+    ASSERT_NE(fromApp, nullptr);
+    EXPECT_TRUE(nothingOfTypeBefore(room.game, *app, kGetTournamentsList));
+
+    // A pending list older than the interval no longer holds a new one back.
+    cdm::advanceModelClock(45 * kSecond);
+    model.requestTournamentsList('S', requester);
+    EXPECT_NE(room.game.expect(kGetTournamentsList), nullptr);
+    EXPECT_FALSE(room.lobby.hasReceived(kGetTournamentsList));
+}
+
+TEST_F(TournamentRequestsTest, ConfirmationSendsTheLocationWhereTheTournamentAsksForIt)
+{
+    cdm::CServerCB* game = connectGame(kTournament);
+    model.setLocation(48.2, 16.4);
+    cacheTournament('_');
+    model.requestTournamentConfirm(kTournament, 0, requester);
+    ASSERT_NE(room.game.expect(21), nullptr);
+    EXPECT_TRUE(nothingOfTypeBefore(room.game, *game, kGps));
+
+    cacheTournament('E');
+    model.requestTournamentConfirm(kTournament, 0, requester);
+    MessagePtr toGame = room.game.expect(kGps);
+    ASSERT_NE(toGame, nullptr);
+    EXPECT_DOUBLE_EQ(msg::get<double>(*toGame, "latitude"), 48.2);
+    EXPECT_NE(room.lobby.expect(kGps), nullptr);
+    // The coordinates come before the confirmation.
+    EXPECT_NE(room.game.expect(21), nullptr);
+
+    // Without a tournament server not even the location is sent.
+    model.requestTournamentConfirm(kUnknownTournament, 0, requester);
+    EXPECT_TRUE(nothingOfTypeBefore(room.game, *game, kGps));
+    EXPECT_FALSE(room.lobby.hasReceived(kGps));
+}
+
+TEST_F(TournamentRequestsTest, RebuyAnswersAskForTheEntryStatusAgain)
+{
+    connectGame(kTournament);
+    cacheTournament();
+    model.requestRebuy(kTournament, 1, 'R', requester);
+    MessagePtr rebuy = room.game.expect(176);
+    ASSERT_NE(rebuy, nullptr);
+    MessagePtr answer = CRoomServer::create(177);
+    msg::set(*answer, "tournamentId", kTournament);
+    msg::set(*answer, "playerEntryIdx", 1u);
+    msg::set(*answer, "success", false);
+    msg::set(*answer, "cause", static_cast<int>('N'));
+    msg::set(*answer, "type", static_cast<int>('R'));
+    const size_t from = collector.size();
+    room.game.reply(*rebuy, std::move(answer));
+    NotificationPtr failed = collector.waitForKind(cdm::ntTournamentRebuyNotEnoughMoney, from);
+    ASSERT_NE(failed, nullptr);
+    EXPECT_EQ(failed->requester, requester);
+    EXPECT_EQ(failed->getUIntParam(), 1u);
+    // The answer is handled once: by the response handler, not as a notice.
+    MessagePtr status = room.game.expect(kPlayerInTournamentStatusRequest);
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(u32(*status, "playerEntryIdx"), 1u);
+    size_t rebuyNotices = 0;
+    for (const NotificationPtr& n : collector.seen())
+        rebuyNotices += n->kind == cdm::ntTournamentRebuyNotEnoughMoney ? 1 : 0;
+    EXPECT_EQ(rebuyNotices, 1u);
+
+    // The status answer reaches the window that asked.
+    MessagePtr statusAnswer = CRoomServer::create(182);
+    msg::set(*statusAnswer, "tournamentId", kTournament);
+    msg::set(*statusAnswer, "playerEntryIdx", 1u);
+    msg::set(*statusAnswer, "numberOfRebuyAllowed", 2u);
+    const size_t beforeStatus = collector.size();
+    room.game.reply(*status, std::move(statusAnswer));
+    NotificationPtr updated = collector.waitForKind(cdm::ntTournamentPlayerStatusUpdated, beforeStatus);
+    ASSERT_NE(updated, nullptr);
+    EXPECT_EQ(updated->requester, requester);
+    EXPECT_EQ(model.tournaments().getPlayerInTournamentStatus(kTournament, 1).numberOfRebuyAllowed, 2u);
+}
+
+} // namespace
