@@ -11,6 +11,7 @@
 #include "datetime/DateTime.h"
 #include "hol/base/xml/XmlElem.h"
 #include "serializer/SelfHolder.h"
+#include "utils/TextUtils.h"
 #include "valuetext/ValueTextConverters.h"
 #include "wire/LevelsConfig.h"
 #include "wire/PrizeConfig.h"
@@ -400,6 +401,8 @@ void CClientDataModel::onConfigureClient(CServerCB& server, CMessage& message)
         parseXml(configuration, textField(message, "miniConfigXML"));
         m_miniConfig->load(hol::base::xml::CXmlElem(configuration.RootElement()));
         m_miniConfig->setServerTimeOffset(timeDiff(utcNowAsString(), textField(message, "serverUTCTime")));
+        // Player names throughout the client follow the room's choice.
+        utils::setAlternativeTextsEnabled(m_miniConfig->getUseDisplayNameInsteadOfNickInClient());
         m_servers.setConfigured(true);
         m_configurationReceived.store(true);
         pushNotification(m_notifications, std::make_unique<CNotification>(ntReady));

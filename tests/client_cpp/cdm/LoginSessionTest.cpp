@@ -55,7 +55,6 @@ constexpr int32_t kGetGameServer = 35;
 constexpr int32_t kGameServer = 50;
 constexpr int32_t kUserDetails = 51;
 constexpr int32_t kServerDown = 89;
-constexpr int32_t kActiveServersList = 190;
 constexpr int32_t kGetPlayerBalanceWithTableStacks = 282;
 constexpr int32_t kPlayerBalanceWithTableStacks = 283;
 constexpr int32_t kConnectionOpened = 3;
@@ -166,24 +165,6 @@ MessagePtr configureClient(const std::string& miniConfig, const CStringUtf8& ser
 MessagePtr goodConfiguration()
 {
     return configureClient(miniConfigXml(), Zavez::utcNowAsString());
-}
-
-CServerInfo serverInfo(uint32_t id, bool isAppServer, int port)
-{
-    CServerInfo info;
-    info.id = id;
-    info.isAppServer = isAppServer;
-    info.host = "127.0.0.1";
-    info.port = static_cast<unsigned int>(port);
-    info.gameTypes = {'H', 'O'};
-    return info;
-}
-
-MessagePtr activeServers(const std::vector<CServerInfo>& servers)
-{
-    MessagePtr message = CRoomServer::create(kActiveServersList);
-    records<CServerInfo>(*message, "servers") = servers;
-    return message;
 }
 
 struct LoginSessionTest : CLoopbackSessionTest

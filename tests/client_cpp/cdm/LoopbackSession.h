@@ -3,11 +3,13 @@
 #include "ModelHarness.h"
 
 #include "cdm/ClientDataModel.h"
+#include "cdm/MessageFields.h"
 #include "cdm/Notification.h"
 #include "cdm/ServerCB.h"
 #include "serializer/Holder.h"
 #include "serializer/Message.h"
 #include "valuetext/ValueTextConverters.h"
+#include "wire/ServerInfo.h"
 
 #include "support/RoomServer.h"
 #include "support/TestPki.h"
@@ -15,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace zavez::test
 {
@@ -32,6 +35,26 @@ inline MessagePtr result(int32_t code, const char* resultText = "")
     answer->getHolder<Zavez::CVHolder<hol::base::CStringUtf8>>("text").setValue(
         hol::base::CStringUtf8(resultText));
     return answer;
+}
+
+// A game server of the room on the loopback address.
+inline Zavez::CServerInfo serverInfo(uint32_t id, bool isAppServer, int port)
+{
+    Zavez::CServerInfo info;
+    info.id = id;
+    info.isAppServer = isAppServer;
+    info.host = "127.0.0.1";
+    info.port = static_cast<unsigned int>(port);
+    info.gameTypes = {'H', 'O'};
+    return info;
+}
+
+// The lobby's list of the room's game servers.
+inline MessagePtr activeServers(const std::vector<Zavez::CServerInfo>& servers)
+{
+    MessagePtr message = CRoomServer::create(190);
+    Zavez::cdm::msg::records<Zavez::CServerInfo>(*message, "servers") = servers;
+    return message;
 }
 
 // A message of the type received from a game server.
