@@ -845,6 +845,10 @@ private:
     // Raises the rebuy answer's kind and asks for the entry's status again.
     void raiseRebuyResult(const CMessage& answer, const void* requester, const void* statusRequester);
     bool isTournamentServerConnected(const CTournamentInfoEx& info);
+    // Sends the request to the tournament's game server; nothing (false)
+    // while that server is unknown.
+    bool sendToTournamentServer(uint32_t tournamentId, std::unique_ptr<CMessage> request,
+                                const void* requester);
     void storePlayerTournamentStatus(const CMessage& message, const void* requester);
     void runPass();
 

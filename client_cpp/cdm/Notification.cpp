@@ -179,9 +179,16 @@ void CNotificationQueue::pushNew(NotificationType kind)
 
 void CNotificationQueue::pushNew(NotificationType kind, uint32_t objectId)
 {
+    push(makeNotification(kind, objectId));
+}
+
+std::unique_ptr<CNotification> makeNotification(NotificationType kind, uint32_t objectId,
+                                                const void* requester)
+{
     auto notification = std::make_unique<CNotification>(kind);
     notification->setObjectId(objectId);
-    push(std::move(notification));
+    notification->requester = requester;
+    return notification;
 }
 
 CNotification* CNotificationQueue::pop()

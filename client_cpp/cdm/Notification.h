@@ -70,6 +70,10 @@ public:
     std::vector<int32_t> list;
 };
 
+// A new notification of the kind about the object, for the requester.
+std::unique_ptr<CNotification> makeNotification(NotificationType kind, uint32_t objectId,
+                                                const void* requester = nullptr);
+
 // The model's first-in first-out queue of notifications, filled on the model
 // thread and by GUI-thread callers, emptied by the notification pump. It
 // owns what it holds.

@@ -31,14 +31,6 @@ bool succeeded(const CMessage& answer)
     return isResult(answer) && msg::get<int>(answer, "resultCode") == 0;
 }
 
-void raise(CNotificationQueue& queue, NotificationType kind, uint32_t objectId, const void* requester)
-{
-    auto notification = std::make_unique<CNotification>(kind);
-    notification->setObjectId(objectId);
-    notification->requester = requester;
-    queue.push(std::move(notification));
-}
-
 } // namespace
 
 void CClientDataModel::onSelectTableResponse(CServerCB&, CMessage& request, CMessage& answer, const void*)
@@ -72,7 +64,7 @@ void CClientDataModel::onJoinWaitListResponse(CServerCB&, CMessage& request, CMe
         m_tables.removeWaitingPlayer(tableId, playerId);
         m_tables.releaseTableServer(tableId, 0);
     }
-    raise(m_notifications, ntTableUpdated, tableId, requester);
+    m_notifications.push(makeNotification(ntTableUpdated, tableId, requester));
 }
 
 void CClientDataModel::onReserveSeatResponse(CServerCB&, CMessage& request, CMessage& answer,
@@ -80,10 +72,9 @@ void CClientDataModel::onReserveSeatResponse(CServerCB&, CMessage& request, CMes
 {
     if (!succeeded(answer))
         return;
-    auto reserved = std::make_unique<CNotification>(ntTableReserveSeatResponse);
-    reserved->setObjectId(msg::get<unsigned int>(request, "tableId"));
+    auto reserved =
+        makeNotification(ntTableReserveSeatResponse, msg::get<unsigned int>(request, "tableId"), requester);
     reserved->setIntParam(msg::get<int>(request, "seatIdx"));
-    reserved->requester = requester;
     m_notifications.push(std::move(reserved));
 }
 
@@ -92,13 +83,11 @@ void CClientDataModel::onTournamentPlayerCommandResponse(CServerCB&, CMessage& r
 {
     if (!isResult(answer))
         return;
-    auto done = std::make_unique<CNotification>(msg::get<int>(answer, "resultCode") == 0
-                                                    ? ntTournamentPlayerCommandSucceeded
-                                                    : ntTournamentPlayerCommandFailed);
-    done->setObjectId(msg::get<unsigned int>(request, "tournamentId"));
+    auto done = makeNotification(msg::get<int>(answer, "resultCode") == 0 ? ntTournamentPlayerCommandSucceeded
+                                                                          : ntTournamentPlayerCommandFailed,
+                                 msg::get<unsigned int>(request, "tournamentId"), requester);
     done->setUIntParam(msg::get<unsigned int>(request, "playerEntryIdx"));
     done->setIntParam(static_cast<int32_t>(msg::get<unsigned int>(request, "command")));
-    done->requester = requester;
     m_notifications.push(std::move(done));
 }
 

@@ -29,8 +29,8 @@ bool inPlay(int32_t state)
     return state == 'S' || state == 'R';
 }
 
-std::unique_ptr<CNotification> notice(NotificationType kind, uint32_t objectId,
-                                      const void* requester = nullptr)
+std::unique_ptr<CNotification> makeNotification(NotificationType kind, uint32_t objectId,
+                                                const void* requester = nullptr)
 {
     auto notification = std::make_unique<CNotification>(kind);
     notification->setObjectId(objectId);
@@ -99,7 +99,8 @@ void CClientDataModel::applyTournamentPrizeDistribution(CServerCB& server, uint3
     m_tournaments.setTournamentPrizeDistribution(
         tournamentId, msg::records<CTournamentPrizeDistribution>(message, "distributionTable"),
         msg::records<CTournamentFuturePrizeDistribution>(message, "futurePrizeDistributionTable"));
-    std::unique_ptr<CNotification> notification = notice(ntTournamentPrizeDistributionUpdated, tournamentId);
+    std::unique_ptr<CNotification> notification =
+        makeNotification(ntTournamentPrizeDistributionUpdated, tournamentId);
     notification->setTag(server.getTag());
     m_notifications.push(std::move(notification));
 }
@@ -190,7 +191,7 @@ void CClientDataModel::onTournamentInvite(CServerCB&, CMessage& message)
     m_tournaments.storeTournamentInfo(info);
     m_gameServers.setTournamentServer(info.id, info.gameServerId, true, false);
     m_notifications.pushNew(ntTournamentUpdated, info.id);
-    std::unique_ptr<CNotification> invite = notice(ntTournamentInvite, info.id);
+    std::unique_ptr<CNotification> invite = makeNotification(ntTournamentInvite, info.id);
     invite->setUIntParam(msg::get<unsigned int>(message, "playerEntryIdx"));
     m_notifications.push(std::move(invite));
 }
@@ -244,7 +245,7 @@ void CClientDataModel::onTournamentSeatedDown(CServerCB&, CMessage& message)
     m_tables.storeTableInfo(info);
     m_tournaments.addTournamentTable(tournamentId, info.tableId);
     m_notifications.pushNew(ntTableUpdated, info.tableId);
-    std::unique_ptr<CNotification> sitDown = notice(ntTournamentSitDown, info.tableId);
+    std::unique_ptr<CNotification> sitDown = makeNotification(ntTournamentSitDown, info.tableId);
     {
         // Parked before the notification is queued, so its receiver always
         // finds the record.
@@ -338,7 +339,8 @@ void CClientDataModel::storePlayerTournamentStatus(const CMessage& message, cons
     const uint32_t playerEntryIdx = msg::get<unsigned int>(message, "playerEntryIdx");
     m_tournaments.storePlayerInTournamentStatus(tournamentId, playerEntryIdx,
                                                 readPlayerTournamentStatus(message));
-    std::unique_ptr<CNotification> updated = notice(ntTournamentPlayerStatusUpdated, tournamentId, requester);
+    std::unique_ptr<CNotification> updated =
+        makeNotification(ntTournamentPlayerStatusUpdated, tournamentId, requester);
     updated->setUIntParam(playerEntryIdx);
     m_notifications.push(std::move(updated));
 }
@@ -359,7 +361,7 @@ void CClientDataModel::raiseRebuyResult(const CMessage& answer, const void* requ
     if (!msg::get<bool>(answer, "success"))
         kind = msg::get<int>(answer, "cause") == kCauseNotEnoughMoney ? ntTournamentRebuyNotEnoughMoney
                                                                       : ntTournamentRebuyFailed;
-    std::unique_ptr<CNotification> result = notice(kind, tournamentId, requester);
+    std::unique_ptr<CNotification> result = makeNotification(kind, tournamentId, requester);
     result->setUIntParam(playerEntryIdx);
     result->setTag(msg::get<CStringUtf8>(answer, "text"));
     result->setIntParam(msg::get<int>(answer, "type"));
@@ -376,8 +378,8 @@ void CClientDataModel::onRebuyNotification(CServerCB&, CMessage& message)
 
 void CClientDataModel::onTournamentResultAfterLateRegistrationFinished(CServerCB&, CMessage& message)
 {
-    std::unique_ptr<CNotification> result = notice(ntTournamentResultAfterLateRegistrationFinished,
-                                                   msg::get<unsigned int>(message, "tournamentId"));
+    std::unique_ptr<CNotification> result = makeNotification(ntTournamentResultAfterLateRegistrationFinished,
+                                                             msg::get<unsigned int>(message, "tournamentId"));
     result->setUIntParam(msg::get<unsigned int>(message, "playerEntryIdx"));
     result->message.reset(message.clone());
     m_notifications.push(std::move(result));

@@ -230,8 +230,7 @@ void CClientDataModel::onLobbyCustomTextMessage(CServerCB&, CMessage& message)
         report.addExtra("message", CStringUtf8(e.what()));
         return;
     }
-    auto notification = std::make_unique<CNotification>(ntLobbyCustomTextMessage);
-    notification->setObjectId(text.objectId);
+    auto notification = makeNotification(ntLobbyCustomTextMessage, text.objectId);
     notification->setParamAsObjectId("tournamentId", text.tournamentId);
     notification->setIntParam(text.flags);
     notification->setTag(CStringUtf8(text.text.c_str()));
@@ -240,8 +239,7 @@ void CClientDataModel::onLobbyCustomTextMessage(CServerCB&, CMessage& message)
 
 void CClientDataModel::onCustomTextMessage(CServerCB&, CMessage& message)
 {
-    auto notification = std::make_unique<CNotification>(ntCustomTextMessage);
-    notification->setObjectId(msg::get<unsigned int>(message, "tableId"));
+    auto notification = makeNotification(ntCustomTextMessage, msg::get<unsigned int>(message, "tableId"));
     notification->setIntParam(msg::get<int>(message, "type"));
     notification->setTag(msg::get<CStringUtf8>(message, "message"));
     m_notifications.push(std::move(notification));
@@ -262,8 +260,7 @@ void CClientDataModel::onPlayerEndTournamentNotification(CServerCB&, CMessage& m
         m_tournaments.updateTournamentPlayer(player);
         m_notifications.pushNew(ntTournamentPlayersUpdated, tournament.id);
     }
-    auto ended = std::make_unique<CNotification>(ntPlayerEndTournament);
-    ended->setObjectId(msg::get<unsigned int>(message, "tableId"));
+    auto ended = makeNotification(ntPlayerEndTournament, msg::get<unsigned int>(message, "tableId"));
     ended->setParamAsInt("withPrize", msg::get<bool>(message, "withPrize") ? 1 : 0);
     ended->setParam("text", msg::get<CStringUtf8>(message, "text"));
     m_notifications.push(std::move(ended));

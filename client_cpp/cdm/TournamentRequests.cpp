@@ -75,6 +75,15 @@ bool pendingByField(CDispatcher& dispatcher, int32_t typeId, uint32_t value, con
 
 } // namespace
 
+bool CClientDataModel::sendToTournamentServer(uint32_t tournamentId, std::unique_ptr<CMessage> request,
+                                              const void* requester)
+{
+    CServerCB* server = m_gameServers.getServerForTournament(tournamentId);
+    if (server)
+        sendRequest(*server, std::move(request), requester);
+    return server != nullptr;
+}
+
 void CClientDataModel::requestTournamentsList(int32_t tournamentType, const void* requester)
 {
     std::unique_ptr<CMessage> request = newMessage(kGetTournamentsList);
@@ -110,8 +119,7 @@ void CClientDataModel::requestLobbyTournamentInfo(uint32_t tournamentId, const v
 
 void CClientDataModel::requestLobbyTournamentInfoFromServer(uint32_t tournamentId, const void* requester)
 {
-    if (CServerCB* server = m_gameServers.getServerForTournament(tournamentId))
-        sendRequest(*server, tournamentMessage(kGetLobbyTournamentInfo, tournamentId), requester);
+    sendToTournamentServer(tournamentId, tournamentMessage(kGetLobbyTournamentInfo, tournamentId), requester);
 }
 
 void CClientDataModel::requestRegisterInTournament(uint32_t tournamentId, uint32_t playerEntryIdx,
@@ -173,9 +181,9 @@ void CClientDataModel::requestTournamentConfirm(uint32_t tournamentId, uint32_t 
 void CClientDataModel::requestPlayerInTournamentStatus(uint32_t tournamentId, uint32_t playerEntryIdx,
                                                        const void* requester)
 {
-    if (CServerCB* server = m_gameServers.getServerForTournament(tournamentId))
-        sendRequest(*server, entryMessage(kPlayerInTournamentStatusRequest, tournamentId, playerEntryIdx),
-                    requester);
+    sendToTournamentServer(tournamentId,
+                           entryMessage(kPlayerInTournamentStatusRequest, tournamentId, playerEntryIdx),
+                           requester);
 }
 
 void CClientDataModel::requestTournamentPlayerCommand(uint32_t tournamentId, uint32_t playerEntryIdx,
@@ -205,8 +213,8 @@ void CClientDataModel::requestRebuy(uint32_t tournamentId, uint32_t playerEntryI
 void CClientDataModel::requestLeaveTournament(uint32_t tournamentId, uint32_t playerEntryIdx,
                                               const void* requester)
 {
-    if (CServerCB* server = m_gameServers.getServerForTournament(tournamentId))
-        sendRequest(*server, entryMessage(kLeaveTournament, tournamentId, playerEntryIdx), requester);
+    sendToTournamentServer(tournamentId, entryMessage(kLeaveTournament, tournamentId, playerEntryIdx),
+                           requester);
 }
 
 void CClientDataModel::requestSubscribeTournament(uint32_t tournamentId, const void* requester, bool force)
@@ -221,8 +229,7 @@ void CClientDataModel::requestSubscribeTournament(uint32_t tournamentId, const v
         }
     }
     // The requester joins the subscribers once the server accepts.
-    if (CServerCB* server = m_gameServers.getServerForTournament(tournamentId))
-        sendRequest(*server, tournamentMessage(kSubscribeTournament, tournamentId), requester);
+    sendToTournamentServer(tournamentId, tournamentMessage(kSubscribeTournament, tournamentId), requester);
 }
 
 void CClientDataModel::requestUnsubscribeTournament(uint32_t tournamentId, const void* requester)
