@@ -29,15 +29,6 @@ bool inPlay(int32_t state)
     return state == 'S' || state == 'R';
 }
 
-std::unique_ptr<CNotification> makeNotification(NotificationType kind, uint32_t objectId,
-                                                const void* requester = nullptr)
-{
-    auto notification = std::make_unique<CNotification>(kind);
-    notification->setObjectId(objectId);
-    notification->requester = requester;
-    return notification;
-}
-
 } // namespace
 
 CLobbyTournamentInfoUse lobbyTournamentInfoUse(bool unchanged, bool infoInPlay, bool cached,
