@@ -8,16 +8,12 @@
 
 #include <vector>
 
-// Typed access to the named fields of a message, as the catalogue lays them
-// out: plain values, records, record lists and lists of numbers. A name the
-// type lacks, or a holder of another kind, throws hol::base::ELogicError.
+// Typed access to the named fields of a received message, as the catalogue
+// lays them out: plain values, records, record lists and lists of numbers
+// (setters are in cdm/NewMessage.h). A name the type lacks, or a holder of
+// another kind, throws hol::base::ELogicError.
 namespace Zavez::cdm::msg
 {
-
-template <class T> void set(CMessage& message, const char* name, const T& value)
-{
-    message.getHolder<CVHolder<T>>(name).setValue(value);
-}
 
 template <class T> T get(const CMessage& message, const char* name)
 {

@@ -49,19 +49,17 @@ enum ETournamentRequest : int32_t
 
 constexpr int32_t kDefaultListUpdateInterval = 30;
 
-using msg::set;
-
 std::unique_ptr<CMessage> tournamentMessage(int32_t typeId, uint32_t tournamentId)
 {
     std::unique_ptr<CMessage> request = newMessage(typeId);
-    set(*request, "tournamentId", static_cast<unsigned int>(tournamentId));
+    setField(*request, "tournamentId", static_cast<unsigned int>(tournamentId));
     return request;
 }
 
 std::unique_ptr<CMessage> entryMessage(int32_t typeId, uint32_t tournamentId, uint32_t playerEntryIdx)
 {
     std::unique_ptr<CMessage> request = tournamentMessage(typeId, tournamentId);
-    set(*request, "playerEntryIdx", static_cast<unsigned int>(playerEntryIdx));
+    setField(*request, "playerEntryIdx", static_cast<unsigned int>(playerEntryIdx));
     return request;
 }
 
@@ -87,7 +85,7 @@ bool CClientDataModel::sendToTournamentServer(uint32_t tournamentId, std::unique
 void CClientDataModel::requestTournamentsList(int32_t tournamentType, const void* requester)
 {
     std::unique_ptr<CMessage> request = newMessage(kGetTournamentsList);
-    set(*request, "tournamentType", static_cast<int>(tournamentType));
+    setField(*request, "tournamentType", static_cast<int>(tournamentType));
     const double interval =
         m_miniConfig->getIntOption("TournamentsListUpdateInterval", kDefaultListUpdateInterval);
     // A list of the same type asked for a moment ago is still on its way.
@@ -130,13 +128,13 @@ void CClientDataModel::requestRegisterInTournament(uint32_t tournamentId, uint32
 {
     std::unique_ptr<CMessage> request = entryMessage(kRegisterInTournament, tournamentId, playerEntryIdx);
     CMessage& m = *request;
-    set(m, "password", password);
-    set(m, "grantTicketId", static_cast<unsigned int>(grantTicketId));
-    set(m, "useCurrencyConversion", useCurrencyConversion);
-    set(m, "srcCurrencyId", static_cast<unsigned int>(srcCurrencyId));
-    set(m, "acceptedExchangeRate", static_cast<long long>(acceptedExchangeRate));
-    set(m, "acceptedPrecision", static_cast<unsigned int>(acceptedPrecision));
-    set(m, "paymentClubId", static_cast<unsigned int>(paymentClubId));
+    setField(m, "password", password);
+    setField(m, "grantTicketId", static_cast<unsigned int>(grantTicketId));
+    setField(m, "useCurrencyConversion", useCurrencyConversion);
+    setField(m, "srcCurrencyId", static_cast<unsigned int>(srcCurrencyId));
+    setField(m, "acceptedExchangeRate", static_cast<long long>(acceptedExchangeRate));
+    setField(m, "acceptedPrecision", static_cast<unsigned int>(acceptedPrecision));
+    setField(m, "paymentClubId", static_cast<unsigned int>(paymentClubId));
     sendRequest(m_lobbyServer, std::move(request), requester);
 }
 
@@ -155,16 +153,16 @@ void CClientDataModel::requestRegisterInSpinTournaments(int64_t buyIn, uint32_t 
 {
     std::unique_ptr<CMessage> request = newMessage(kRegisterInSpinTournamentsRequest);
     CMessage& m = *request;
-    set(m, "moneyType", static_cast<int>(moneyType));
+    setField(m, "moneyType", static_cast<int>(moneyType));
     // One buy-in: the range the server picks from is that amount alone.
-    set(m, "buyInFrom", static_cast<long long>(buyIn));
-    set(m, "buyInTo", static_cast<long long>(buyIn));
-    set(m, "numberOfTournaments", static_cast<unsigned int>(numberOfTournaments));
-    set(m, "prizeTableName", prizeTableName);
-    set(m, "useCurrencyConversion", useCurrencyConversion);
-    set(m, "srcCurrencyId", static_cast<unsigned int>(srcCurrencyId));
-    set(m, "acceptedExchangeRate", static_cast<long long>(acceptedExchangeRate));
-    set(m, "acceptedPrecision", static_cast<unsigned int>(acceptedPrecision));
+    setField(m, "buyInFrom", static_cast<long long>(buyIn));
+    setField(m, "buyInTo", static_cast<long long>(buyIn));
+    setField(m, "numberOfTournaments", static_cast<unsigned int>(numberOfTournaments));
+    setField(m, "prizeTableName", prizeTableName);
+    setField(m, "useCurrencyConversion", useCurrencyConversion);
+    setField(m, "srcCurrencyId", static_cast<unsigned int>(srcCurrencyId));
+    setField(m, "acceptedExchangeRate", static_cast<long long>(acceptedExchangeRate));
+    setField(m, "acceptedPrecision", static_cast<unsigned int>(acceptedPrecision));
     sendRequest(m_lobbyServer, std::move(request), requester);
 }
 
@@ -193,7 +191,7 @@ void CClientDataModel::requestTournamentPlayerCommand(uint32_t tournamentId, uin
     if (!server)
         return;
     std::unique_ptr<CMessage> request = entryMessage(kTournamentPlayerCommand, tournamentId, playerEntryIdx);
-    set(*request, "command", static_cast<unsigned int>(command));
+    setField(*request, "command", static_cast<unsigned int>(command));
     sendRequest(*server, std::move(request), requester);
 }
 
@@ -204,9 +202,9 @@ void CClientDataModel::requestRebuy(uint32_t tournamentId, uint32_t playerEntryI
     if (!server)
         return;
     std::unique_ptr<CMessage> request = entryMessage(kRebuyRequest, tournamentId, playerEntryIdx);
-    set(*request, "type", static_cast<int>(type));
+    setField(*request, "type", static_cast<int>(type));
     // The server knows the chips of each kind of purchase.
-    set(*request, "chipsAmount", 0LL);
+    setField(*request, "chipsAmount", 0LL);
     sendRequest(*server, std::move(request), requester);
 }
 
@@ -277,7 +275,7 @@ void CClientDataModel::requestTournamentPrizeDistributionFromServer(uint32_t tou
 void CClientDataModel::requestPlayerTournaments(uint32_t playerId, const void* requester)
 {
     std::unique_ptr<CMessage> request = newMessage(kGetPlayerTournaments);
-    set(*request, "playerId", static_cast<unsigned int>(playerId));
+    setField(*request, "playerId", static_cast<unsigned int>(playerId));
     sendRequest(m_lobbyServer, std::move(request), requester);
 }
 
@@ -289,7 +287,7 @@ void CClientDataModel::requestGrantTicketList(const void* requester)
 void CClientDataModel::requestConvertGrantTicketToMoney(uint32_t grantTicketId, const void* requester)
 {
     std::unique_ptr<CMessage> request = newMessage(kConvertGrantTicketToMoney);
-    set(*request, "grantTicketId", static_cast<unsigned int>(grantTicketId));
+    setField(*request, "grantTicketId", static_cast<unsigned int>(grantTicketId));
     sendRequest(m_lobbyServer, std::move(request), requester);
 }
 
@@ -298,7 +296,7 @@ bool CClientDataModel::requestTournamentsListForGrantTicket(uint32_t grantTicket
     if (pendingByField(*m_lobbyDispatcher, kGetTournamentsListForGrantTicket, grantTicketId, "grantTicketId"))
         return true;
     std::unique_ptr<CMessage> request = newMessage(kGetTournamentsListForGrantTicket);
-    set(*request, "grantTicketId", static_cast<unsigned int>(grantTicketId));
+    setField(*request, "grantTicketId", static_cast<unsigned int>(grantTicketId));
     sendRequest(m_lobbyServer, std::move(request), requester);
     return false;
 }
@@ -326,11 +324,11 @@ void CClientDataModel::requestCreateTournament(const CTournamentInfoEx& info, co
     const bool forClub = info.club != 0;
     std::unique_ptr<CMessage> request = newMessage(forClub ? kCreateTournamentForClub : kCreateTournament);
     msg::record<CTournamentInfoEx>(*request, "tournament") = info;
-    set(*request, "password", password);
+    setField(*request, "password", password);
     if (forClub)
     {
-        set(*request, "clubId", info.club);
-        set(*request, "creatorPlayerId", static_cast<unsigned int>(m_accountData.getPlayerId()));
+        setField(*request, "clubId", info.club);
+        setField(*request, "creatorPlayerId", static_cast<unsigned int>(m_accountData.getPlayerId()));
     }
     sendRequest(m_lobbyServer, std::move(request), requester);
 }
@@ -340,7 +338,7 @@ void CClientDataModel::requestUpdateTournament(const CTournamentInfoEx& info, co
 {
     std::unique_ptr<CMessage> request = newMessage(kUpdateTournament);
     msg::record<CTournamentInfoEx>(*request, "info") = info;
-    set(*request, "password", password);
+    setField(*request, "password", password);
     sendRequest(m_lobbyServer, std::move(request), requester);
 }
 
@@ -350,9 +348,9 @@ void CClientDataModel::requestTournamentManagerRegister(uint32_t tournamentId, u
 {
     std::unique_ptr<CMessage> request =
         entryMessage(kTournamentManagerRegister, tournamentId, playerEntryIdx);
-    set(*request, "playerId", static_cast<unsigned int>(playerId));
-    set(*request, "nickName", nickName);
-    set(*request, "withoutPayment", withoutPayment);
+    setField(*request, "playerId", static_cast<unsigned int>(playerId));
+    setField(*request, "nickName", nickName);
+    setField(*request, "withoutPayment", withoutPayment);
     sendRequest(m_lobbyServer, std::move(request), requester);
 }
 
@@ -361,7 +359,7 @@ void CClientDataModel::requestTournamentManagerUnregister(uint32_t tournamentId,
 {
     std::unique_ptr<CMessage> request =
         entryMessage(kTournamentManagerUnregister, tournamentId, playerEntryIdx);
-    set(*request, "playerId", static_cast<unsigned int>(playerId));
+    setField(*request, "playerId", static_cast<unsigned int>(playerId));
     sendRequest(m_lobbyServer, std::move(request), requester);
 }
 

@@ -90,7 +90,7 @@ struct TournamentHandlersTest : ::testing::Test, zavez::test::CModelFixture
     std::unique_ptr<CMessage> result(int code)
     {
         std::unique_ptr<CMessage> answer = newMessage(1);
-        msg::set(*answer, "resultCode", code);
+        Zavez::cdm::setField(*answer, "resultCode", code);
         return answer;
     }
 };
@@ -186,7 +186,7 @@ TEST_F(TournamentHandlersTest, TournamentPlayersConfirmOnlySeatedEntriesOfThePla
     for (const SCase& c : cases)
     {
         std::unique_ptr<CMessage> players = newMessage(28);
-        msg::set(*players, "tournamentId", kTournament);
+        Zavez::cdm::setField(*players, "tournamentId", kTournament);
         msg::records<CPlayerInTournamentInfo>(*players, "players") = {c.player};
         m.onTournamentPlayers(m.lobbyServer(), *players);
         EXPECT_EQ(kinds(drain()),
@@ -218,13 +218,13 @@ TEST_F(TournamentHandlersTest, RebuiltTablePlayersKeepTheAvatarTheTableShows)
 TEST_F(TournamentHandlersTest, LevelBlockStoresBigBlindsTwiceTheSmallOnes)
 {
     std::unique_ptr<CMessage> state = newMessage(132);
-    msg::set(*state, "tournamentId", kTournament);
-    msg::set(*state, "level", 4);
-    msg::set(*state, "currentBlind", 50LL);
-    msg::set(*state, "currentAnte", 5LL);
-    msg::set(*state, "nextBlind", 100LL);
-    msg::set(*state, "nextAnte", 10LL);
-    msg::set(*state, "levelTime", 300);
+    Zavez::cdm::setField(*state, "tournamentId", kTournament);
+    Zavez::cdm::setField(*state, "level", 4);
+    Zavez::cdm::setField(*state, "currentBlind", 50LL);
+    Zavez::cdm::setField(*state, "currentAnte", 5LL);
+    Zavez::cdm::setField(*state, "nextBlind", 100LL);
+    Zavez::cdm::setField(*state, "nextAnte", 10LL);
+    Zavez::cdm::setField(*state, "levelTime", 300);
     m.onTournamentState(gameServer(), *state);
     const cdm::CTournamentLevelState level = m.tournaments().getTournamentLevelState(kTournament);
     EXPECT_EQ(level.level, 4);
@@ -257,13 +257,13 @@ TEST_F(TournamentHandlersTest, RebuyKindsAndAnswersAreLeftToTheResponseHandler)
     for (const SCase& c : cases)
     {
         std::unique_ptr<CMessage> rebuy = newMessage(177);
-        msg::set(*rebuy, "srcMsgId", c.srcMsgId);
-        msg::set(*rebuy, "tournamentId", kTournament);
-        msg::set(*rebuy, "playerEntryIdx", 2u);
-        msg::set(*rebuy, "success", c.success);
-        msg::set(*rebuy, "cause", c.cause);
-        msg::set(*rebuy, "type", static_cast<int>('A'));
-        msg::set(*rebuy, "text", CStringUtf8("add-on"));
+        Zavez::cdm::setField(*rebuy, "srcMsgId", c.srcMsgId);
+        Zavez::cdm::setField(*rebuy, "tournamentId", kTournament);
+        Zavez::cdm::setField(*rebuy, "playerEntryIdx", 2u);
+        Zavez::cdm::setField(*rebuy, "success", c.success);
+        Zavez::cdm::setField(*rebuy, "cause", c.cause);
+        Zavez::cdm::setField(*rebuy, "type", static_cast<int>('A'));
+        Zavez::cdm::setField(*rebuy, "text", CStringUtf8("add-on"));
         m.onRebuyNotification(gameServer(), *rebuy);
         NotificationList raised = drain();
         if (c.kind == 0)
@@ -285,11 +285,11 @@ TEST_F(TournamentHandlersTest, RebuyKindsAndAnswersAreLeftToTheResponseHandler)
     for (uint32_t srcMsgId : {12u, 0u})
     {
         std::unique_ptr<CMessage> status = newMessage(182);
-        msg::set(*status, "srcMsgId", srcMsgId);
-        msg::set(*status, "tournamentId", kTournament);
-        msg::set(*status, "playerEntryIdx", 1u);
-        msg::set(*status, "numberOfRebuyAllowed", 3u);
-        msg::set(*status, "isRebuyPeriodActive", true);
+        Zavez::cdm::setField(*status, "srcMsgId", srcMsgId);
+        Zavez::cdm::setField(*status, "tournamentId", kTournament);
+        Zavez::cdm::setField(*status, "playerEntryIdx", 1u);
+        Zavez::cdm::setField(*status, "numberOfRebuyAllowed", 3u);
+        Zavez::cdm::setField(*status, "isRebuyPeriodActive", true);
         m.onPlayerInTournamentStatusNotification(gameServer(), *status);
         const cdm::CPlayerInTournamentStatus stored =
             m.tournaments().getPlayerInTournamentStatus(kTournament, 1);
@@ -306,8 +306,8 @@ TEST_F(TournamentHandlersTest, SeatNotificationsParkTheirOwnTableRecords)
     for (uint32_t tableId : {601u, 602u})
     {
         std::unique_ptr<CMessage> seated = newMessage(31);
-        msg::set(*seated, "tournamentId", kTournament);
-        msg::set(*seated, "playerEntryIdx", 1u);
+        Zavez::cdm::setField(*seated, "tournamentId", kTournament);
+        Zavez::cdm::setField(*seated, "playerEntryIdx", 1u);
         msg::record<CTableInfo>(*seated, "info") = zavez::test::tableRecord({tableId, 'H', kTournament});
         m.onTournamentSeatedDown(gameServer(), *seated);
         NotificationList raised = drain();
@@ -358,7 +358,7 @@ TEST_F(TournamentHandlersTest, RegistrationAnswers)
         m.tournaments().setPlayerTournamentIds(
             kPlayer, c.requestType == 46 ? std::vector<uint32_t>{kTournament} : std::vector<uint32_t>{});
         std::unique_ptr<CMessage> request = newMessage(c.requestType);
-        msg::set(*request, "tournamentId", kTournament);
+        Zavez::cdm::setField(*request, "tournamentId", kTournament);
         std::unique_ptr<CMessage> answer = result(c.code);
         if (c.requestType == 45)
             m.onRegisterInTournamentResponse(m.lobbyServer(), *request, *answer, window);
@@ -395,8 +395,8 @@ TEST_F(TournamentHandlersTest, TableAndTournamentCommandAnswers)
     {
         ++tableId;
         std::unique_ptr<CMessage> request = newMessage(c.requestType);
-        msg::set(*request, "tableId", tableId);
-        msg::set(*request, "password", CStringUtf8(c.password));
+        Zavez::cdm::setField(*request, "tableId", tableId);
+        Zavez::cdm::setField(*request, "password", CStringUtf8(c.password));
         std::unique_ptr<CMessage> answer = c.answerType == 1 ? result(c.code) : newMessage(c.answerType);
         m.onSelectTableResponse(gameServer(), *request, *answer, window);
         EXPECT_EQ(m.tables().getTablePassword(tableId), c.remembered) << c.requestType << c.password;
@@ -407,9 +407,9 @@ TEST_F(TournamentHandlersTest, TableAndTournamentCommandAnswers)
     for (int code : {0, 7})
     {
         std::unique_ptr<CMessage> request = newMessage(183);
-        msg::set(*request, "tournamentId", kTournament);
-        msg::set(*request, "playerEntryIdx", 2u);
-        msg::set(*request, "command", 5u);
+        Zavez::cdm::setField(*request, "tournamentId", kTournament);
+        Zavez::cdm::setField(*request, "playerEntryIdx", 2u);
+        Zavez::cdm::setField(*request, "command", 5u);
         m.onTournamentPlayerCommandResponse(gameServer(), *request, *result(code), window);
         NotificationList raised = drain();
         ASSERT_EQ(raised.size(), 1u);
@@ -425,8 +425,8 @@ TEST_F(TournamentHandlersTest, TableAndTournamentCommandAnswers)
     for (int code : {1, 0})
     {
         std::unique_ptr<CMessage> request = newMessage(162);
-        msg::set(*request, "tableId", 800u);
-        msg::set(*request, "seatIdx", 3);
+        Zavez::cdm::setField(*request, "tableId", 800u);
+        Zavez::cdm::setField(*request, "seatIdx", 3);
         m.onReserveSeatResponse(gameServer(), *request, *result(code), window);
         NotificationList raised = drain();
         ASSERT_EQ(raised.size(), code == 0 ? 1u : 0u);
@@ -444,8 +444,8 @@ TEST_F(TournamentHandlersTest, TableAndTournamentCommandAnswers)
     for (bool join : {true, true, false})
     {
         std::unique_ptr<CMessage> request = newMessage(12);
-        msg::set(*request, "tableId", 900u);
-        msg::set(*request, "join", join);
+        Zavez::cdm::setField(*request, "tableId", 900u);
+        Zavez::cdm::setField(*request, "join", join);
         m.onJoinWaitListResponse(gameServer(), *request, *result(0), window);
         const auto waiting = m.tables().getTableWaitingPlayers(900);
         ASSERT_EQ(waiting.size(), join ? 1u : 0u);
@@ -465,7 +465,7 @@ TEST_F(TournamentHandlersTest, TableAndTournamentCommandAnswers)
 TEST_F(TournamentHandlersTest, PlayerTournamentsAndPrizeDistributions)
 {
     std::unique_ptr<CMessage> list = newMessage(247);
-    msg::set(*list, "playerId", kPlayer);
+    Zavez::cdm::setField(*list, "playerId", kPlayer);
     msg::numbers<int>(*list, "tournaments") = {5, 7, 5};
     m.onPlayerTournaments(m.lobbyServer(), *list);
     EXPECT_EQ(m.tournaments().getPlayerTournamentIds(kPlayer), (std::vector<uint32_t>{5, 7}));
@@ -480,7 +480,7 @@ TEST_F(TournamentHandlersTest, PlayerTournamentsAndPrizeDistributions)
 
     // Not cached: nothing stored, still told.
     std::unique_ptr<CMessage> prizes = newMessage(687);
-    msg::set(*prizes, "tournamentId", 55u);
+    Zavez::cdm::setField(*prizes, "tournamentId", 55u);
     Zavez::CTournamentPrizeDistribution row;
     row.placeFrom = 1;
     row.placeTo = 3;
@@ -497,7 +497,7 @@ TEST_F(TournamentHandlersTest, PlayerTournamentsAndPrizeDistributions)
     // filed for the request's tournament.
     m.tournaments().storeTournamentInfo(tournamentRecord(55, 'R'));
     std::unique_ptr<CMessage> request = newMessage(195);
-    msg::set(*request, "tournamentId", 55u);
+    Zavez::cdm::setField(*request, "tournamentId", 55u);
     m.onTournamentPrizeDistributionRequestResponse(m.lobbyServer(), *request, *result(0), window);
     EXPECT_TRUE(drain().empty());
     std::unique_ptr<CMessage> answer = newMessage(196);
@@ -513,8 +513,8 @@ TEST_F(TournamentHandlersTest, PlayersAwaitingRebuyAndTheEndOfTheTournament)
 {
     m.tables().storeTableInfo(zavez::test::tableRecord({501, 'H', kTournament}));
     std::unique_ptr<CMessage> awaiting = newMessage(349);
-    msg::set(*awaiting, "tableId", 501u);
-    msg::set(*awaiting, "secondsLeft", 30u);
+    Zavez::cdm::setField(*awaiting, "tableId", 501u);
+    Zavez::cdm::setField(*awaiting, "secondsLeft", 30u);
     msg::numbers<unsigned int>(*awaiting, "playerIdxs") = {2, 2, 5};
     msg::numbers<unsigned int>(*awaiting, "playersEntryIdxs") = {0, 1};
     m.onPlayersAwaitingRebuy(gameServer(), *awaiting);
@@ -528,9 +528,9 @@ TEST_F(TournamentHandlersTest, PlayersAwaitingRebuyAndTheEndOfTheTournament)
     EXPECT_EQ(kinds(drain()), std::vector<uint32_t>{cdm::ntPlayersAwaitingRebuy});
 
     std::unique_ptr<CMessage> ended = newMessage(699);
-    msg::set(*ended, "tableId", 501u);
-    msg::set(*ended, "withPrize", true);
-    msg::set(*ended, "text", CStringUtf8("You finished 3rd"));
+    Zavez::cdm::setField(*ended, "tableId", 501u);
+    Zavez::cdm::setField(*ended, "withPrize", true);
+    Zavez::cdm::setField(*ended, "text", CStringUtf8("You finished 3rd"));
     msg::record<CTournamentInfoEx>(*ended, "tournament").id = kTournament;
     msg::record<CTournamentInfoEx>(*ended, "tournament").updateKind = CTournamentInfoEx::kUnchanged;
     msg::record<CPlayerInTournamentInfo>(*ended, "playerInTournament").updateKind =
@@ -606,8 +606,8 @@ TEST_F(TournamentHandlersTest, LobbyTextsBecomeEscapedRichText)
     {
         hol::base::CSentryEvent::clearSentReports();
         std::unique_ptr<CMessage> text = newMessage(292);
-        msg::set(*text, "type", c.type);
-        msg::set(*text, "message", CStringUtf8(c.message));
+        Zavez::cdm::setField(*text, "type", c.type);
+        Zavez::cdm::setField(*text, "message", CStringUtf8(c.message));
         m.onLobbyCustomTextMessage(m.lobbyServer(), *text);
         NotificationList raised = drain();
         ASSERT_EQ(raised.size(), c.raised ? 1u : 0u) << c.name;
@@ -630,9 +630,9 @@ TEST_F(TournamentHandlersTest, LobbyTextsBecomeEscapedRichText)
     hol::base::CSentryEvent::shutdown();
 
     std::unique_ptr<CMessage> plain = newMessage(175);
-    msg::set(*plain, "tableId", 501u);
-    msg::set(*plain, "type", 4);
-    msg::set(*plain, "message", CStringUtf8("<b>as sent</b>"));
+    Zavez::cdm::setField(*plain, "tableId", 501u);
+    Zavez::cdm::setField(*plain, "type", 4);
+    Zavez::cdm::setField(*plain, "message", CStringUtf8("<b>as sent</b>"));
     m.onCustomTextMessage(gameServer(), *plain);
     NotificationList raised = drain();
     ASSERT_EQ(raised.size(), 1u);

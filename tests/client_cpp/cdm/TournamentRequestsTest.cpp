@@ -3,6 +3,7 @@
 #include "cdm/Dispatcher.h"
 #include "cdm/MessageFields.h"
 #include "cdm/ModelClock.h"
+#include "cdm/NewMessage.h"
 #include "wire/TournamentInfoEx.h"
 
 #include <gtest/gtest.h>
@@ -316,11 +317,11 @@ TEST_F(TournamentRequestsTest, RebuyAnswersAskForTheEntryStatusAgain)
     MessagePtr rebuy = room.game.expect(176);
     ASSERT_NE(rebuy, nullptr);
     MessagePtr answer = CRoomServer::create(177);
-    msg::set(*answer, "tournamentId", kTournament);
-    msg::set(*answer, "playerEntryIdx", 1u);
-    msg::set(*answer, "success", false);
-    msg::set(*answer, "cause", static_cast<int>('N'));
-    msg::set(*answer, "type", static_cast<int>('R'));
+    Zavez::cdm::setField(*answer, "tournamentId", kTournament);
+    Zavez::cdm::setField(*answer, "playerEntryIdx", 1u);
+    Zavez::cdm::setField(*answer, "success", false);
+    Zavez::cdm::setField(*answer, "cause", static_cast<int>('N'));
+    Zavez::cdm::setField(*answer, "type", static_cast<int>('R'));
     const size_t from = collector.size();
     room.game.reply(*rebuy, std::move(answer));
     NotificationPtr failed = collector.waitForKind(cdm::ntTournamentRebuyNotEnoughMoney, from);
@@ -338,9 +339,9 @@ TEST_F(TournamentRequestsTest, RebuyAnswersAskForTheEntryStatusAgain)
 
     // The status answer reaches the window that asked.
     MessagePtr statusAnswer = CRoomServer::create(182);
-    msg::set(*statusAnswer, "tournamentId", kTournament);
-    msg::set(*statusAnswer, "playerEntryIdx", 1u);
-    msg::set(*statusAnswer, "numberOfRebuyAllowed", 2u);
+    Zavez::cdm::setField(*statusAnswer, "tournamentId", kTournament);
+    Zavez::cdm::setField(*statusAnswer, "playerEntryIdx", 1u);
+    Zavez::cdm::setField(*statusAnswer, "numberOfRebuyAllowed", 2u);
     const size_t beforeStatus = collector.size();
     room.game.reply(*status, std::move(statusAnswer));
     NotificationPtr updated = collector.waitForKind(cdm::ntTournamentPlayerStatusUpdated, beforeStatus);
