@@ -1,5 +1,9 @@
 #pragma once
 
+// Typed access to the fields of a catalogue message by name, in the holder
+// types the catalogue gives each kind of field. A name the type lacks, or a
+// field of another kind, throws hol::base::ELogicError.
+
 #include "serializer/Holder.h"
 #include "serializer/Message.h"
 #include "serializer/SelfHolder.h"
@@ -8,54 +12,36 @@
 
 #include <vector>
 
-// Typed access to the named fields of a received message, as the catalogue
-// lays them out: plain values, records, record lists and lists of numbers
-// (setters are in cdm/NewMessage.h). A name the type lacks, or a holder of
-// another kind, throws hol::base::ELogicError.
-namespace Zavez::cdm::msg
+namespace Zavez::cdm
 {
 
-template <class T> T get(const CMessage& message, const char* name)
+// Numbers, flags and texts; one-byte fields are held as int or bool.
+template <class T> const T& fieldValue(const CMessage& message, const char* name)
 {
     return message.getHolder<CVHolder<T>>(name).value();
 }
 
-template <class R> const R& record(const CMessage& message, const char* name)
+template <class T> void setFieldValue(CMessage& message, const char* name, const T& value)
 {
-    return message.getHolder<CSelfHolder<R>>(name).value();
+    message.getHolder<CVHolder<T>>(name).setValue(value);
 }
 
-template <class R> R& record(CMessage& message, const char* name)
-{
-    return message.getHolder<CSelfHolder<R>>(name).value();
-}
-
-template <class R> const std::vector<R>& records(const CMessage& message, const char* name)
-{
-    return message.getHolder<CVecHolder<R, CSerializer<ISerializable>>>(name).elements();
-}
-
-template <class R> std::vector<R>& records(CMessage& message, const char* name)
-{
-    return message.getHolder<CVecHolder<R, CSerializer<ISerializable>>>(name).elements();
-}
-
-// Lists of numbers ("u32 list", "i32 list").
-template <class T> const std::vector<T>& numbers(const CMessage& message, const char* name)
+// A list of numbers.
+template <class T> std::vector<T>& valueList(CMessage& message, const char* name)
 {
     return message.getHolder<CVecHolder<T, CListSpecificSerializer<T>>>(name).elements();
 }
 
-template <class T> std::vector<T>& numbers(CMessage& message, const char* name)
+// A record, and a list of records.
+template <class R> R& recordField(CMessage& message, const char* name)
 {
-    return message.getHolder<CVecHolder<T, CListSpecificSerializer<T>>>(name).elements();
+    return message.getHolder<CSelfHolder<R>>(name).value();
 }
 
-// The "srcMsgId" of an answer; 0 for a message sent on the server's own
-// initiative.
-inline uint32_t sourceId(const CMessage& message)
+template <class R, class S = CSerializer<ISerializable>>
+std::vector<R>& recordList(CMessage& message, const char* name)
 {
-    return get<unsigned int>(message, "srcMsgId");
+    return message.getHolder<CVecHolder<R, S>>(name).elements();
 }
 
-} // namespace Zavez::cdm::msg
+} // namespace Zavez::cdm

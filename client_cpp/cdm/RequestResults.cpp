@@ -28,21 +28,21 @@ bool isResult(const CMessage& answer)
 
 bool succeeded(const CMessage& answer)
 {
-    return isResult(answer) && msg::get<int>(answer, "resultCode") == 0;
+    return isResult(answer) && fieldValue<int>(answer, "resultCode") == 0;
 }
 
 } // namespace
 
 void CClientDataModel::onSelectTableResponse(CServerCB&, CMessage& request, CMessage& answer, const void*)
 {
-    const CStringUtf8 password = msg::get<CStringUtf8>(request, "password");
+    const CStringUtf8 password = fieldValue<CStringUtf8>(request, "password");
     if (password.isEmpty())
         return;
     const int32_t requestType = request.type().typeId();
     const bool admitted = (requestType == kSubscribeTable && succeeded(answer)) ||
                           (requestType == kSelectTable && answer.type().typeId() == kGoToTable);
     if (admitted)
-        m_tables.setTablePassword(msg::get<unsigned int>(request, "tableId"), password);
+        m_tables.setTablePassword(fieldValue<unsigned int>(request, "tableId"), password);
 }
 
 void CClientDataModel::onJoinWaitListResponse(CServerCB&, CMessage& request, CMessage& answer,
@@ -50,9 +50,9 @@ void CClientDataModel::onJoinWaitListResponse(CServerCB&, CMessage& request, CMe
 {
     if (!succeeded(answer))
         return;
-    const uint32_t tableId = msg::get<unsigned int>(request, "tableId");
+    const uint32_t tableId = fieldValue<unsigned int>(request, "tableId");
     const uint32_t playerId = m_accountData.getPlayerId();
-    if (msg::get<bool>(request, "join"))
+    if (fieldValue<bool>(request, "join"))
     {
         const CPlayerProfile profile = m_accountData.getPlayerProfile();
         m_tables.addWaitingPlayer(tableId, playerId, profile.nickName, profile.displayName);
@@ -73,8 +73,8 @@ void CClientDataModel::onReserveSeatResponse(CServerCB&, CMessage& request, CMes
     if (!succeeded(answer))
         return;
     auto reserved =
-        makeNotification(ntTableReserveSeatResponse, msg::get<unsigned int>(request, "tableId"), requester);
-    reserved->setIntParam(msg::get<int>(request, "seatIdx"));
+        makeNotification(ntTableReserveSeatResponse, fieldValue<unsigned int>(request, "tableId"), requester);
+    reserved->setIntParam(fieldValue<int>(request, "seatIdx"));
     m_notifications.push(std::move(reserved));
 }
 
@@ -83,11 +83,12 @@ void CClientDataModel::onTournamentPlayerCommandResponse(CServerCB&, CMessage& r
 {
     if (!isResult(answer))
         return;
-    auto done = makeNotification(msg::get<int>(answer, "resultCode") == 0 ? ntTournamentPlayerCommandSucceeded
-                                                                          : ntTournamentPlayerCommandFailed,
-                                 msg::get<unsigned int>(request, "tournamentId"), requester);
-    done->setUIntParam(msg::get<unsigned int>(request, "playerEntryIdx"));
-    done->setIntParam(static_cast<int32_t>(msg::get<unsigned int>(request, "command")));
+    auto done =
+        makeNotification(fieldValue<int>(answer, "resultCode") == 0 ? ntTournamentPlayerCommandSucceeded
+                                                                    : ntTournamentPlayerCommandFailed,
+                         fieldValue<unsigned int>(request, "tournamentId"), requester);
+    done->setUIntParam(fieldValue<unsigned int>(request, "playerEntryIdx"));
+    done->setIntParam(static_cast<int32_t>(fieldValue<unsigned int>(request, "command")));
     m_notifications.push(std::move(done));
 }
 
@@ -96,7 +97,7 @@ void CClientDataModel::onSubscribeTournamentResponse(CServerCB&, CMessage& reque
 {
     if (!succeeded(answer))
         return;
-    const uint32_t tournamentId = msg::get<unsigned int>(request, "tournamentId");
+    const uint32_t tournamentId = fieldValue<unsigned int>(request, "tournamentId");
     hol::base::system::CMutexLocker lock(m_mutex);
     m_tournamentSubscriptions[tournamentId].insert(requester);
 }
@@ -112,7 +113,7 @@ void CClientDataModel::onRegisterInTournamentResponse(CServerCB&, CMessage& requ
     if (!succeeded(answer))
         return;
     const uint32_t playerId = m_accountData.getPlayerId();
-    m_tournaments.addPlayerRegistration(playerId, msg::get<unsigned int>(request, "tournamentId"));
+    m_tournaments.addPlayerRegistration(playerId, fieldValue<unsigned int>(request, "tournamentId"));
     m_notifications.pushNew(ntPlayerTournamentsUpdated, playerId);
 }
 
@@ -123,7 +124,7 @@ void CClientDataModel::onUnregisterInTournamentResponse(CServerCB&, CMessage& re
         return;
     // The Result carries no tournament id: the request names it.
     const uint32_t playerId = m_accountData.getPlayerId();
-    m_tournaments.removePlayerRegistration(playerId, msg::get<unsigned int>(request, "tournamentId"));
+    m_tournaments.removePlayerRegistration(playerId, fieldValue<unsigned int>(request, "tournamentId"));
     m_notifications.pushNew(ntPlayerTournamentsUpdated, playerId);
 }
 
@@ -135,9 +136,9 @@ void CClientDataModel::onClientPlayNowRequestResponse(CServerCB&, CMessage& requ
         return;
     // Tables found for a template are kept out of the lobby lists.
     const bool kept =
-        std::string(msg::get<CStringUtf8>(request, "strategy").c_str()).find("TemplateTableId") !=
+        std::string(fieldValue<CStringUtf8>(request, "strategy").c_str()).find("TemplateTableId") !=
         std::string::npos;
-    for (const CTableInfo& table : msg::records<CTableInfo>(answer, "tables"))
+    for (const CTableInfo& table : recordList<CTableInfo>(answer, "tables"))
     {
         if (table.updateKind != CTableInfo::kUnchanged)
             m_tables.storeTableInfoMarked(table, kept);

@@ -88,8 +88,8 @@ void CClientDataModel::applyTournamentPrizeDistribution(CServerCB& server, uint3
                                                         CMessage& message)
 {
     m_tournaments.setTournamentPrizeDistribution(
-        tournamentId, msg::records<CTournamentPrizeDistribution>(message, "distributionTable"),
-        msg::records<CTournamentFuturePrizeDistribution>(message, "futurePrizeDistributionTable"));
+        tournamentId, recordList<CTournamentPrizeDistribution>(message, "distributionTable"),
+        recordList<CTournamentFuturePrizeDistribution>(message, "futurePrizeDistributionTable"));
     std::unique_ptr<CNotification> notification =
         makeNotification(ntTournamentPrizeDistributionUpdated, tournamentId);
     notification->setTag(server.getTag());
@@ -111,7 +111,7 @@ bool CClientDataModel::isTournamentServerConnected(const CTournamentInfoEx& info
 
 void CClientDataModel::onLobbyTournamentInfo(CServerCB& server, CMessage& message)
 {
-    const CTournamentInfoEx& info = msg::record<CTournamentInfoEx>(message, "info");
+    const CTournamentInfoEx& info = recordField<CTournamentInfoEx>(message, "info");
     const uint32_t tournamentId = info.id;
     if (tournamentId == 0)
         return;
@@ -128,13 +128,13 @@ void CClientDataModel::onLobbyTournamentInfo(CServerCB& server, CMessage& messag
         m_tournaments.storeTournamentInfo(info);
     if (use.lists)
     {
-        const std::vector<CTableInfo>& tables = msg::records<CTableInfo>(message, "tables");
+        const std::vector<CTableInfo>& tables = recordList<CTableInfo>(message, "tables");
         applyTablesList(tables, 0, true);
         applyTournamentTables(tournamentId, tables);
-        applyTournamentPlayers(tournamentId, msg::records<CPlayerInTournamentInfo>(message, "players"));
+        applyTournamentPlayers(tournamentId, recordList<CPlayerInTournamentInfo>(message, "players"));
         rebuildTournamentTablePlayers(tournamentId);
         applyTournamentShootoutRounds(tournamentId,
-                                      msg::records<CTournamentShootoutRoundInfo>(message, "rounds"));
+                                      recordList<CTournamentShootoutRoundInfo>(message, "rounds"));
         m_notifications.pushNew(ntTablesListUpdated, tournamentId);
     }
     m_notifications.pushNew(ntTournamentUpdated, tournamentId);
@@ -142,10 +142,10 @@ void CClientDataModel::onLobbyTournamentInfo(CServerCB& server, CMessage& messag
 
 void CClientDataModel::onTournamentTables(CServerCB&, CMessage& message)
 {
-    const uint32_t tournamentId = msg::get<unsigned int>(message, "tournamentId");
+    const uint32_t tournamentId = fieldValue<unsigned int>(message, "tournamentId");
     if (tournamentId == 0)
         return;
-    const std::vector<CTableInfo>& tables = msg::records<CTableInfo>(message, "tables");
+    const std::vector<CTableInfo>& tables = recordList<CTableInfo>(message, "tables");
     applyTablesList(tables, 0, true);
     applyTournamentTables(tournamentId, tables);
     m_notifications.pushNew(ntTablesListUpdated, tournamentId);
@@ -154,17 +154,17 @@ void CClientDataModel::onTournamentTables(CServerCB&, CMessage& message)
 
 void CClientDataModel::onTournamentPlayers(CServerCB&, CMessage& message)
 {
-    const uint32_t tournamentId = msg::get<unsigned int>(message, "tournamentId");
+    const uint32_t tournamentId = fieldValue<unsigned int>(message, "tournamentId");
     if (tournamentId == 0)
         return;
-    applyTournamentPlayers(tournamentId, msg::records<CPlayerInTournamentInfo>(message, "players"));
+    applyTournamentPlayers(tournamentId, recordList<CPlayerInTournamentInfo>(message, "players"));
     rebuildTournamentTablePlayers(tournamentId);
     m_notifications.pushNew(ntTournamentUpdated, tournamentId);
 }
 
 void CClientDataModel::onTournamentStarted(CServerCB&, CMessage& message)
 {
-    const CTournamentInfoEx& info = msg::record<CTournamentInfoEx>(message, "info");
+    const CTournamentInfoEx& info = recordField<CTournamentInfoEx>(message, "info");
     if (info.id == 0)
         return;
     m_tournaments.storeTournamentInfo(info);
@@ -176,20 +176,20 @@ void CClientDataModel::onTournamentStarted(CServerCB&, CMessage& message)
 
 void CClientDataModel::onTournamentInvite(CServerCB&, CMessage& message)
 {
-    const CTournamentInfoEx& info = msg::record<CTournamentInfoEx>(message, "info");
+    const CTournamentInfoEx& info = recordField<CTournamentInfoEx>(message, "info");
     if (info.id == 0)
         return;
     m_tournaments.storeTournamentInfo(info);
     m_gameServers.setTournamentServer(info.id, info.gameServerId, true, false);
     m_notifications.pushNew(ntTournamentUpdated, info.id);
     std::unique_ptr<CNotification> invite = makeNotification(ntTournamentInvite, info.id);
-    invite->setUIntParam(msg::get<unsigned int>(message, "playerEntryIdx"));
+    invite->setUIntParam(fieldValue<unsigned int>(message, "playerEntryIdx"));
     m_notifications.push(std::move(invite));
 }
 
 void CClientDataModel::onTournamentClosed(CServerCB&, CMessage& message)
 {
-    const CTournamentInfoEx& info = msg::record<CTournamentInfoEx>(message, "info");
+    const CTournamentInfoEx& info = recordField<CTournamentInfoEx>(message, "info");
     if (info.id == 0)
         return;
     m_tournaments.storeTournamentInfo(info);
@@ -203,19 +203,19 @@ void CClientDataModel::onTournamentPrizeDistributionRequestResponse(CServerCB& s
 {
     if (answer.type().typeId() != kTournamentPrizeDistributionResponse)
         return;
-    applyTournamentPrizeDistribution(server, msg::get<unsigned int>(request, "tournamentId"), answer);
+    applyTournamentPrizeDistribution(server, fieldValue<unsigned int>(request, "tournamentId"), answer);
 }
 
 void CClientDataModel::onTournamentPrizeDistribution(CServerCB& server, CMessage& message)
 {
-    applyTournamentPrizeDistribution(server, msg::get<unsigned int>(message, "tournamentId"), message);
+    applyTournamentPrizeDistribution(server, fieldValue<unsigned int>(message, "tournamentId"), message);
 }
 
 void CClientDataModel::onPlayerTournaments(CServerCB&, CMessage& message)
 {
-    const uint32_t playerId = msg::get<unsigned int>(message, "playerId");
+    const uint32_t playerId = fieldValue<unsigned int>(message, "playerId");
     std::vector<uint32_t> ids;
-    for (int id : msg::numbers<int>(message, "tournaments"))
+    for (int id : valueList<int>(message, "tournaments"))
     {
         const uint32_t tournamentId = static_cast<uint32_t>(id);
         if (std::find(ids.begin(), ids.end(), tournamentId) == ids.end())
@@ -230,9 +230,9 @@ void CClientDataModel::onPlayerTournaments(CServerCB&, CMessage& message)
 
 void CClientDataModel::onTournamentSeatedDown(CServerCB&, CMessage& message)
 {
-    const uint32_t tournamentId = msg::get<unsigned int>(message, "tournamentId");
-    const uint32_t playerEntryIdx = msg::get<unsigned int>(message, "playerEntryIdx");
-    const CTableInfo& info = msg::record<CTableInfo>(message, "info");
+    const uint32_t tournamentId = fieldValue<unsigned int>(message, "tournamentId");
+    const uint32_t playerEntryIdx = fieldValue<unsigned int>(message, "playerEntryIdx");
+    const CTableInfo& info = recordField<CTableInfo>(message, "info");
     m_tables.storeTableInfo(info);
     m_tournaments.addTournamentTable(tournamentId, info.tableId);
     m_notifications.pushNew(ntTableUpdated, info.tableId);
@@ -276,20 +276,20 @@ bool CClientDataModel::takeParkedTableInfo(const CNotification* notification, CT
 
 void CClientDataModel::onTournamentState(CServerCB&, CMessage& message)
 {
-    const uint32_t tournamentId = msg::get<unsigned int>(message, "tournamentId");
+    const uint32_t tournamentId = fieldValue<unsigned int>(message, "tournamentId");
     CTournamentLevelState level;
-    level.level = msg::get<int>(message, "level");
-    level.currentBlind = msg::get<long long>(message, "currentBlind");
+    level.level = fieldValue<int>(message, "level");
+    level.currentBlind = fieldValue<long long>(message, "currentBlind");
     // Big blinds are not on the wire: always twice the small ones.
     level.currentBigBlind = 2 * level.currentBlind;
-    level.currentAnte = msg::get<long long>(message, "currentAnte");
-    level.nextBlind = msg::get<long long>(message, "nextBlind");
+    level.currentAnte = fieldValue<long long>(message, "currentAnte");
+    level.nextBlind = fieldValue<long long>(message, "nextBlind");
     level.nextBigBlind = 2 * level.nextBlind;
-    level.nextAnte = msg::get<long long>(message, "nextAnte");
-    level.levelTime = msg::get<int>(message, "levelTime");
-    level.breakTime = msg::get<int>(message, "breakTime");
-    level.resumeTime = msg::get<int>(message, "resumeTime");
-    level.playTime = msg::get<int>(message, "playTime");
+    level.nextAnte = fieldValue<long long>(message, "nextAnte");
+    level.levelTime = fieldValue<int>(message, "levelTime");
+    level.breakTime = fieldValue<int>(message, "breakTime");
+    level.resumeTime = fieldValue<int>(message, "resumeTime");
+    level.playTime = fieldValue<int>(message, "playTime");
     level.received = epochSecondsNow();
     m_tournaments.setTournamentLevelState(tournamentId, level);
     m_notifications.pushNew(ntTournamentLevelUpdate, tournamentId);
@@ -297,37 +297,38 @@ void CClientDataModel::onTournamentState(CServerCB&, CMessage& message)
 
 void CClientDataModel::onTournamentStateChanged(CServerCB&, CMessage& message)
 {
-    const uint32_t tournamentId = msg::get<unsigned int>(message, "tournamentId");
-    m_tournaments.setTournamentState(tournamentId, static_cast<uint32_t>(msg::get<int>(message, "state")));
+    const uint32_t tournamentId = fieldValue<unsigned int>(message, "tournamentId");
+    m_tournaments.setTournamentState(tournamentId, static_cast<uint32_t>(fieldValue<int>(message, "state")));
     m_notifications.pushNew(ntTournamentUpdated, tournamentId);
 }
 
 CPlayerInTournamentStatus CClientDataModel::readPlayerTournamentStatus(const CMessage& message)
 {
     CPlayerInTournamentStatus status;
-    status.isRebuyPeriodActive = msg::get<bool>(message, "isRebuyPeriodActive");
-    status.isAddonPeriodActive = msg::get<bool>(message, "isAddonPeriodActive");
-    status.isReEntryPeriodActive = msg::get<bool>(message, "isReEntryPeriodActive");
-    status.rebuyAllowedPersonal = msg::get<bool>(message, "rebuyAllowedPersonal");
-    status.addonAllowedPersonal = msg::get<bool>(message, "addonAllowedPersonal");
-    status.reEntryAllowedPersonal = msg::get<bool>(message, "reEntryAllowedPersonal");
-    status.numberOfRebuyAllowed = msg::get<unsigned int>(message, "numberOfRebuyAllowed");
-    status.secondsToRebuyPeriodEnd = msg::get<int>(message, "secondsToRebuyPeriodEnd");
-    status.secondsToAddonPeriodEnd = msg::get<int>(message, "secondsToAddonPeriodEnd");
-    status.secondsToReEntryPeriodEnd = msg::get<int>(message, "secondsToReEntryPeriodEnd");
-    status.secondsToLateRegistrationPeriodEnd = msg::get<int>(message, "secondsToLateRegistrationPeriodEnd");
+    status.isRebuyPeriodActive = fieldValue<bool>(message, "isRebuyPeriodActive");
+    status.isAddonPeriodActive = fieldValue<bool>(message, "isAddonPeriodActive");
+    status.isReEntryPeriodActive = fieldValue<bool>(message, "isReEntryPeriodActive");
+    status.rebuyAllowedPersonal = fieldValue<bool>(message, "rebuyAllowedPersonal");
+    status.addonAllowedPersonal = fieldValue<bool>(message, "addonAllowedPersonal");
+    status.reEntryAllowedPersonal = fieldValue<bool>(message, "reEntryAllowedPersonal");
+    status.numberOfRebuyAllowed = fieldValue<unsigned int>(message, "numberOfRebuyAllowed");
+    status.secondsToRebuyPeriodEnd = fieldValue<int>(message, "secondsToRebuyPeriodEnd");
+    status.secondsToAddonPeriodEnd = fieldValue<int>(message, "secondsToAddonPeriodEnd");
+    status.secondsToReEntryPeriodEnd = fieldValue<int>(message, "secondsToReEntryPeriodEnd");
+    status.secondsToLateRegistrationPeriodEnd =
+        fieldValue<int>(message, "secondsToLateRegistrationPeriodEnd");
     status.received = epochSecondsNow();
-    status.sharedPrizeAvaliable = msg::get<bool>(message, "sharedPrizeAvaliable");
-    status.sharedPrizeAmount = msg::get<long long>(message, "sharedPrizeAmount");
-    status.finalTournamentTableId = msg::get<unsigned int>(message, "finalTournamentTableId");
-    status.awaitingPlayerRebuyAddonDecision = msg::get<bool>(message, "awaitingPlayerRebuyAddonDecision");
+    status.sharedPrizeAvaliable = fieldValue<bool>(message, "sharedPrizeAvaliable");
+    status.sharedPrizeAmount = fieldValue<long long>(message, "sharedPrizeAmount");
+    status.finalTournamentTableId = fieldValue<unsigned int>(message, "finalTournamentTableId");
+    status.awaitingPlayerRebuyAddonDecision = fieldValue<bool>(message, "awaitingPlayerRebuyAddonDecision");
     return status;
 }
 
 void CClientDataModel::storePlayerTournamentStatus(const CMessage& message, const void* requester)
 {
-    const uint32_t tournamentId = msg::get<unsigned int>(message, "tournamentId");
-    const uint32_t playerEntryIdx = msg::get<unsigned int>(message, "playerEntryIdx");
+    const uint32_t tournamentId = fieldValue<unsigned int>(message, "tournamentId");
+    const uint32_t playerEntryIdx = fieldValue<unsigned int>(message, "playerEntryIdx");
     m_tournaments.storePlayerInTournamentStatus(tournamentId, playerEntryIdx,
                                                 readPlayerTournamentStatus(message));
     std::unique_ptr<CNotification> updated =
@@ -339,23 +340,23 @@ void CClientDataModel::storePlayerTournamentStatus(const CMessage& message, cons
 void CClientDataModel::onPlayerInTournamentStatusNotification(CServerCB&, CMessage& message)
 {
     // An answer goes to the request's response handler.
-    if (msg::sourceId(message) == 0)
+    if (fieldValue<unsigned int>(message, "srcMsgId") == 0)
         storePlayerTournamentStatus(message, nullptr);
 }
 
 void CClientDataModel::raiseRebuyResult(const CMessage& answer, const void* requester,
                                         const void* statusRequester)
 {
-    const uint32_t tournamentId = msg::get<unsigned int>(answer, "tournamentId");
-    const uint32_t playerEntryIdx = msg::get<unsigned int>(answer, "playerEntryIdx");
+    const uint32_t tournamentId = fieldValue<unsigned int>(answer, "tournamentId");
+    const uint32_t playerEntryIdx = fieldValue<unsigned int>(answer, "playerEntryIdx");
     NotificationType kind = ntTournamentRebuySucceeded;
-    if (!msg::get<bool>(answer, "success"))
-        kind = msg::get<int>(answer, "cause") == kCauseNotEnoughMoney ? ntTournamentRebuyNotEnoughMoney
-                                                                      : ntTournamentRebuyFailed;
+    if (!fieldValue<bool>(answer, "success"))
+        kind = fieldValue<int>(answer, "cause") == kCauseNotEnoughMoney ? ntTournamentRebuyNotEnoughMoney
+                                                                        : ntTournamentRebuyFailed;
     std::unique_ptr<CNotification> result = makeNotification(kind, tournamentId, requester);
     result->setUIntParam(playerEntryIdx);
-    result->setTag(msg::get<CStringUtf8>(answer, "text"));
-    result->setIntParam(msg::get<int>(answer, "type"));
+    result->setTag(fieldValue<CStringUtf8>(answer, "text"));
+    result->setIntParam(fieldValue<int>(answer, "type"));
     m_notifications.push(std::move(result));
     // The purchase changed what the entry may still buy.
     requestPlayerInTournamentStatus(tournamentId, playerEntryIdx, statusRequester);
@@ -363,15 +364,15 @@ void CClientDataModel::raiseRebuyResult(const CMessage& answer, const void* requ
 
 void CClientDataModel::onRebuyNotification(CServerCB&, CMessage& message)
 {
-    if (msg::sourceId(message) == 0)
+    if (fieldValue<unsigned int>(message, "srcMsgId") == 0)
         raiseRebuyResult(message, nullptr, this);
 }
 
 void CClientDataModel::onTournamentResultAfterLateRegistrationFinished(CServerCB&, CMessage& message)
 {
-    std::unique_ptr<CNotification> result = makeNotification(ntTournamentResultAfterLateRegistrationFinished,
-                                                             msg::get<unsigned int>(message, "tournamentId"));
-    result->setUIntParam(msg::get<unsigned int>(message, "playerEntryIdx"));
+    std::unique_ptr<CNotification> result = makeNotification(
+        ntTournamentResultAfterLateRegistrationFinished, fieldValue<unsigned int>(message, "tournamentId"));
+    result->setUIntParam(fieldValue<unsigned int>(message, "playerEntryIdx"));
     result->message.reset(message.clone());
     m_notifications.push(std::move(result));
 }

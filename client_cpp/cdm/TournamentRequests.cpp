@@ -323,7 +323,7 @@ void CClientDataModel::requestCreateTournament(const CTournamentInfoEx& info, co
 {
     const bool forClub = info.club != 0;
     std::unique_ptr<CMessage> request = newMessage(forClub ? kCreateTournamentForClub : kCreateTournament);
-    msg::record<CTournamentInfoEx>(*request, "tournament") = info;
+    recordField<CTournamentInfoEx>(*request, "tournament") = info;
     setField(*request, "password", password);
     if (forClub)
     {
@@ -337,7 +337,7 @@ void CClientDataModel::requestUpdateTournament(const CTournamentInfoEx& info, co
                                                const void* requester)
 {
     std::unique_ptr<CMessage> request = newMessage(kUpdateTournament);
-    msg::record<CTournamentInfoEx>(*request, "info") = info;
+    recordField<CTournamentInfoEx>(*request, "info") = info;
     setField(*request, "password", password);
     sendRequest(m_lobbyServer, std::move(request), requester);
 }

@@ -53,7 +53,7 @@ inline Zavez::CServerInfo serverInfo(uint32_t id, bool isAppServer, int port)
 inline MessagePtr activeServers(const std::vector<Zavez::CServerInfo>& servers)
 {
     MessagePtr message = CRoomServer::create(190);
-    Zavez::cdm::msg::records<Zavez::CServerInfo>(*message, "servers") = servers;
+    Zavez::cdm::recordList<Zavez::CServerInfo>(*message, "servers") = servers;
     return message;
 }
 

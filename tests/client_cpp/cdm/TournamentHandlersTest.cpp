@@ -23,8 +23,11 @@ using Zavez::CTournamentInfoEx;
 using Zavez::cdm::CNotification;
 using Zavez::cdm::CServerAddress;
 using Zavez::cdm::CServerCB;
+using Zavez::cdm::fieldValue;
 using Zavez::cdm::newMessage;
-namespace msg = Zavez::cdm::msg;
+using Zavez::cdm::recordField;
+using Zavez::cdm::recordList;
+using Zavez::cdm::valueList;
 namespace cdm = Zavez::cdm;
 
 namespace
@@ -138,11 +141,11 @@ TEST(LobbyTournamentInfoUseTest, DecisionTable)
 TEST_F(TournamentHandlersTest, LobbyTournamentInfoAppliesListsAndRaisesInOrder)
 {
     std::unique_ptr<CMessage> info = newMessage(57);
-    msg::record<CTournamentInfoEx>(*info, "info") = tournamentRecord(kTournament, 'R');
+    recordField<CTournamentInfoEx>(*info, "info") = tournamentRecord(kTournament, 'R');
     CTableInfo table = zavez::test::tableRecord({501, 'H', kTournament, 0, 100, 900});
-    msg::records<CTableInfo>(*info, "tables") = {table, zavez::test::unchangedTable(502)};
-    msg::records<CPlayerInTournamentInfo>(*info, "players") = {playerRecord(kPlayer, 0, 501, 500),
-                                                               playerRecord(8, 0, 0, 300)};
+    recordList<CTableInfo>(*info, "tables") = {table, zavez::test::unchangedTable(502)};
+    recordList<CPlayerInTournamentInfo>(*info, "players") = {playerRecord(kPlayer, 0, 501, 500),
+                                                             playerRecord(8, 0, 0, 300)};
     // From the tournament's game server: everything is used.
     m.onLobbyTournamentInfo(gameServer(), *info);
     EXPECT_EQ(kinds(drain()),
@@ -159,8 +162,8 @@ TEST_F(TournamentHandlersTest, LobbyTournamentInfoAppliesListsAndRaisesInOrder)
     // An unchanged record of a registering tournament applies the lists
     // and leaves the cached record alone.
     m.tournaments().setTournamentState(kTournament, 'G');
-    msg::record<CTournamentInfoEx>(*info, "info").updateKind = CTournamentInfoEx::kUnchanged;
-    msg::records<CPlayerInTournamentInfo>(*info, "players") = {playerRecord(8, 0, 501, 300)};
+    recordField<CTournamentInfoEx>(*info, "info").updateKind = CTournamentInfoEx::kUnchanged;
+    recordList<CPlayerInTournamentInfo>(*info, "players") = {playerRecord(8, 0, 501, 300)};
     m.onLobbyTournamentInfo(m.lobbyServer(), *info);
     EXPECT_EQ(kinds(drain()).size(), 4u);
     EXPECT_EQ(m.tournaments().getTournamentInfo(kTournament).state, 'G');
@@ -187,7 +190,7 @@ TEST_F(TournamentHandlersTest, TournamentPlayersConfirmOnlySeatedEntriesOfThePla
     {
         std::unique_ptr<CMessage> players = newMessage(28);
         Zavez::cdm::setField(*players, "tournamentId", kTournament);
-        msg::records<CPlayerInTournamentInfo>(*players, "players") = {c.player};
+        recordList<CPlayerInTournamentInfo>(*players, "players") = {c.player};
         m.onTournamentPlayers(m.lobbyServer(), *players);
         EXPECT_EQ(kinds(drain()),
                   (std::vector<uint32_t>{cdm::ntTournamentPlayersUpdated, cdm::ntTournamentUpdated}));
@@ -308,7 +311,7 @@ TEST_F(TournamentHandlersTest, SeatNotificationsParkTheirOwnTableRecords)
         std::unique_ptr<CMessage> seated = newMessage(31);
         Zavez::cdm::setField(*seated, "tournamentId", kTournament);
         Zavez::cdm::setField(*seated, "playerEntryIdx", 1u);
-        msg::record<CTableInfo>(*seated, "info") = zavez::test::tableRecord({tableId, 'H', kTournament});
+        recordField<CTableInfo>(*seated, "info") = zavez::test::tableRecord({tableId, 'H', kTournament});
         m.onTournamentSeatedDown(gameServer(), *seated);
         NotificationList raised = drain();
         ASSERT_EQ(kinds(raised), (std::vector<uint32_t>{cdm::ntTableUpdated, cdm::ntTournamentSitDown}));
@@ -466,10 +469,10 @@ TEST_F(TournamentHandlersTest, PlayerTournamentsAndPrizeDistributions)
 {
     std::unique_ptr<CMessage> list = newMessage(247);
     Zavez::cdm::setField(*list, "playerId", kPlayer);
-    msg::numbers<int>(*list, "tournaments") = {5, 7, 5};
+    valueList<int>(*list, "tournaments") = {5, 7, 5};
     m.onPlayerTournaments(m.lobbyServer(), *list);
     EXPECT_EQ(m.tournaments().getPlayerTournamentIds(kPlayer), (std::vector<uint32_t>{5, 7}));
-    msg::numbers<int>(*list, "tournaments").clear();
+    valueList<int>(*list, "tournaments").clear();
     m.onPlayerTournaments(m.lobbyServer(), *list);
     EXPECT_TRUE(m.tournaments().getPlayerTournamentIds(kPlayer).empty());
     // The tournaments list it asks for goes nowhere without a connection:
@@ -485,7 +488,7 @@ TEST_F(TournamentHandlersTest, PlayerTournamentsAndPrizeDistributions)
     row.placeFrom = 1;
     row.placeTo = 3;
     row.mainPrizeAmount = 100;
-    msg::records<Zavez::CTournamentPrizeDistribution>(*prizes, "distributionTable") = {row};
+    recordList<Zavez::CTournamentPrizeDistribution>(*prizes, "distributionTable") = {row};
     m.onTournamentPrizeDistribution(gameServer(), *prizes);
     EXPECT_TRUE(m.tournaments().getTournamentFinishList(55).empty());
     NotificationList raised = drain();
@@ -501,7 +504,7 @@ TEST_F(TournamentHandlersTest, PlayerTournamentsAndPrizeDistributions)
     m.onTournamentPrizeDistributionRequestResponse(m.lobbyServer(), *request, *result(0), window);
     EXPECT_TRUE(drain().empty());
     std::unique_ptr<CMessage> answer = newMessage(196);
-    msg::records<Zavez::CTournamentPrizeDistribution>(*answer, "distributionTable") = {row};
+    recordList<Zavez::CTournamentPrizeDistribution>(*answer, "distributionTable") = {row};
     m.onTournamentPrizeDistributionRequestResponse(m.lobbyServer(), *request, *answer, window);
     EXPECT_EQ(m.tournaments().getTournamentFinishList(55).size(), 1u);
     raised = drain();
@@ -515,12 +518,12 @@ TEST_F(TournamentHandlersTest, PlayersAwaitingRebuyAndTheEndOfTheTournament)
     std::unique_ptr<CMessage> awaiting = newMessage(349);
     Zavez::cdm::setField(*awaiting, "tableId", 501u);
     Zavez::cdm::setField(*awaiting, "secondsLeft", 30u);
-    msg::numbers<unsigned int>(*awaiting, "playerIdxs") = {2, 2, 5};
-    msg::numbers<unsigned int>(*awaiting, "playersEntryIdxs") = {0, 1};
+    valueList<unsigned int>(*awaiting, "playerIdxs") = {2, 2, 5};
+    valueList<unsigned int>(*awaiting, "playersEntryIdxs") = {0, 1};
     m.onPlayersAwaitingRebuy(gameServer(), *awaiting);
     EXPECT_TRUE(drain().empty());
     EXPECT_TRUE(m.tournaments().getPlayersAwaitingRebuy(kTournament, 501).players.empty());
-    msg::numbers<unsigned int>(*awaiting, "playersEntryIdxs") = {0, 1, 0};
+    valueList<unsigned int>(*awaiting, "playersEntryIdxs") = {0, 1, 0};
     m.onPlayersAwaitingRebuy(gameServer(), *awaiting);
     const cdm::CPlayersAwaitingRebuy stored = m.tournaments().getPlayersAwaitingRebuy(kTournament, 501);
     EXPECT_EQ(stored.players, (std::map<uint32_t, std::vector<uint32_t>>{{2, {0, 1}}, {5, {0}}}));
@@ -531,9 +534,9 @@ TEST_F(TournamentHandlersTest, PlayersAwaitingRebuyAndTheEndOfTheTournament)
     Zavez::cdm::setField(*ended, "tableId", 501u);
     Zavez::cdm::setField(*ended, "withPrize", true);
     Zavez::cdm::setField(*ended, "text", CStringUtf8("You finished 3rd"));
-    msg::record<CTournamentInfoEx>(*ended, "tournament").id = kTournament;
-    msg::record<CTournamentInfoEx>(*ended, "tournament").updateKind = CTournamentInfoEx::kUnchanged;
-    msg::record<CPlayerInTournamentInfo>(*ended, "playerInTournament").updateKind =
+    recordField<CTournamentInfoEx>(*ended, "tournament").id = kTournament;
+    recordField<CTournamentInfoEx>(*ended, "tournament").updateKind = CTournamentInfoEx::kUnchanged;
+    recordField<CPlayerInTournamentInfo>(*ended, "playerInTournament").updateKind =
         CPlayerInTournamentInfo::kUnchanged;
     m.onPlayerEndTournamentNotification(gameServer(), *ended);
     NotificationList raised = drain();
@@ -542,12 +545,12 @@ TEST_F(TournamentHandlersTest, PlayersAwaitingRebuyAndTheEndOfTheTournament)
     EXPECT_EQ(raised[0]->getParamAsInt("withPrize"), 1);
     EXPECT_EQ(raised[0]->getParam("text"), "You finished 3rd");
 
-    msg::record<CTournamentInfoEx>(*ended, "tournament") = tournamentRecord(kTournament, 'R');
+    recordField<CTournamentInfoEx>(*ended, "tournament") = tournamentRecord(kTournament, 'R');
     CPlayerInTournamentInfo out = playerRecord(kPlayer, 0, 0, 0);
     out.outLevel = 6;
     out.place = 3;
     m.tournaments().setTournamentPlayers(kTournament, {playerRecord(kPlayer, 0, 501, 100)});
-    msg::record<CPlayerInTournamentInfo>(*ended, "playerInTournament") = out;
+    recordField<CPlayerInTournamentInfo>(*ended, "playerInTournament") = out;
     m.onPlayerEndTournamentNotification(gameServer(), *ended);
     EXPECT_EQ(kinds(drain()),
               (std::vector<uint32_t>{cdm::ntTournamentUpdated, cdm::ntTournamentPlayersUpdated,

@@ -18,8 +18,11 @@ using hol::base::CStringUtf8;
 using Zavez::CMessage;
 using Zavez::CTournamentInfoEx;
 using namespace zavez::test;
+using Zavez::cdm::fieldValue;
+using Zavez::cdm::recordField;
+using Zavez::cdm::recordList;
+using Zavez::cdm::valueList;
 using namespace std::chrono_literals;
-namespace msg = Zavez::cdm::msg;
 namespace cdm = Zavez::cdm;
 
 namespace
@@ -37,7 +40,7 @@ constexpr int64_t kSecond = 1000000;
 
 uint32_t u32(const CMessage& message, const char* field)
 {
-    return msg::get<unsigned int>(message, field);
+    return fieldValue<unsigned int>(message, field);
 }
 
 struct TournamentRequestsTest : CLoopbackSessionTest
@@ -122,7 +125,7 @@ struct SRequestCase
     const char* name;
     int32_t typeId;
     std::function<void(cdm::CClientDataModel&, uint32_t tournamentId, const void* requester)> call;
-    std::function<void(const CMessage&)> check;
+    std::function<void(CMessage&)> check;
 };
 
 TEST_F(TournamentRequestsTest, PlayRequestsGoToTheTournamentServerOrNowhere)
@@ -131,18 +134,18 @@ TEST_F(TournamentRequestsTest, PlayRequestsGoToTheTournamentServerOrNowhere)
     cacheTournament();
     const SRequestCase cases[] = {
         {"confirm", 21, [](auto& m, uint32_t t, const void* r) { m.requestTournamentConfirm(t, 2, r); },
-         [](const CMessage& s) { EXPECT_EQ(u32(s, "playerEntryIdx"), 2u); }},
+         [](CMessage& s) { EXPECT_EQ(u32(s, "playerEntryIdx"), 2u); }},
         {"status", kPlayerInTournamentStatusRequest,
          [](auto& m, uint32_t t, const void* r) { m.requestPlayerInTournamentStatus(t, 1, r); },
-         [](const CMessage& s) { EXPECT_EQ(u32(s, "playerEntryIdx"), 1u); }},
+         [](CMessage& s) { EXPECT_EQ(u32(s, "playerEntryIdx"), 1u); }},
         {"command", 183,
          [](auto& m, uint32_t t, const void* r) { m.requestTournamentPlayerCommand(t, 1, 5, r); },
-         [](const CMessage& s) { EXPECT_EQ(u32(s, "command"), 5u); }},
+         [](CMessage& s) { EXPECT_EQ(u32(s, "command"), 5u); }},
         {"add-on", 176, [](auto& m, uint32_t t, const void* r) { m.requestRebuy(t, 3, 'A', r); },
-         [](const CMessage& s)
+         [](CMessage& s)
          {
-             EXPECT_EQ(msg::get<int>(s, "type"), 'A');
-             EXPECT_EQ(msg::get<long long>(s, "chipsAmount"), 0);
+             EXPECT_EQ(fieldValue<int>(s, "type"), 'A');
+             EXPECT_EQ(fieldValue<long long>(s, "chipsAmount"), 0);
              EXPECT_EQ(u32(s, "playerEntryIdx"), 3u);
          }},
         {"leave", 263, [](auto& m, uint32_t t, const void* r) { m.requestLeaveTournament(t, 1, r); },
@@ -181,48 +184,48 @@ TEST_F(TournamentRequestsTest, LobbyRequestsCarryTheirFields)
         {"register", 45,
          [](auto& m, uint32_t t, const void* r)
          { m.requestRegisterInTournament(t, 1, "pw", 9, r, true, 3, 123456, 5, 44); },
-         [](const CMessage& s)
+         [](CMessage& s)
          {
-             EXPECT_EQ(msg::get<CStringUtf8>(s, "password"), "pw");
+             EXPECT_EQ(fieldValue<CStringUtf8>(s, "password"), "pw");
              EXPECT_EQ(u32(s, "grantTicketId"), 9u);
-             EXPECT_TRUE(msg::get<bool>(s, "useCurrencyConversion"));
-             EXPECT_EQ(msg::get<long long>(s, "acceptedExchangeRate"), 123456);
+             EXPECT_TRUE(fieldValue<bool>(s, "useCurrencyConversion"));
+             EXPECT_EQ(fieldValue<long long>(s, "acceptedExchangeRate"), 123456);
              EXPECT_EQ(u32(s, "paymentClubId"), 44u);
          }},
         {"unregister", 46,
          [](auto& m, uint32_t t, const void* r) { m.requestUnregisterInTournament(t, 2, r); },
-         [](const CMessage& s) { EXPECT_EQ(u32(s, "playerEntryIdx"), 2u); }},
+         [](CMessage& s) { EXPECT_EQ(u32(s, "playerEntryIdx"), 2u); }},
         {"spin", 364,
          [](auto& m, uint32_t, const void* r) { m.requestRegisterInSpinTournaments(500, 2, 'R', "Spin", r); },
-         [](const CMessage& s)
+         [](CMessage& s)
          {
-             EXPECT_EQ(msg::get<long long>(s, "buyInFrom"), 500);
-             EXPECT_EQ(msg::get<long long>(s, "buyInTo"), 500);
+             EXPECT_EQ(fieldValue<long long>(s, "buyInFrom"), 500);
+             EXPECT_EQ(fieldValue<long long>(s, "buyInTo"), 500);
              EXPECT_EQ(u32(s, "numberOfTournaments"), 2u);
          }},
         {"club tournament", 559,
          [&](auto& m, uint32_t, const void* r) { m.requestCreateTournament(clubTournament, "pw", r); },
-         [](const CMessage& s)
+         [](CMessage& s)
          {
-             EXPECT_EQ(msg::record<CTournamentInfoEx>(s, "tournament").id, 5u);
+             EXPECT_EQ(recordField<CTournamentInfoEx>(s, "tournament").id, 5u);
              EXPECT_EQ(u32(s, "clubId"), 44u);
              EXPECT_EQ(u32(s, "creatorPlayerId"), 1234u);
          }},
         {"room tournament", 101,
          [&](auto& m, uint32_t, const void* r) { m.requestCreateTournament(roomTournament, "pw", r); },
-         [](const CMessage& s) { EXPECT_EQ(msg::record<CTournamentInfoEx>(s, "tournament").id, 6u); }},
+         [](CMessage& s) { EXPECT_EQ(recordField<CTournamentInfoEx>(s, "tournament").id, 6u); }},
         {"manager register", 124,
          [](auto& m, uint32_t t, const void* r)
          { m.requestTournamentManagerRegister(t, 8, 1, "eve", true, r); },
-         [](const CMessage& s)
+         [](CMessage& s)
          {
              EXPECT_EQ(u32(s, "playerId"), 8u);
-             EXPECT_EQ(msg::get<CStringUtf8>(s, "nickName"), "eve");
-             EXPECT_TRUE(msg::get<bool>(s, "withoutPayment"));
+             EXPECT_EQ(fieldValue<CStringUtf8>(s, "nickName"), "eve");
+             EXPECT_TRUE(fieldValue<bool>(s, "withoutPayment"));
          }},
         {"player tournaments", 246,
          [](auto& m, uint32_t, const void* r) { m.requestPlayerTournaments(8, r); },
-         [](const CMessage& s) { EXPECT_EQ(u32(s, "playerId"), 8u); }},
+         [](CMessage& s) { EXPECT_EQ(u32(s, "playerId"), 8u); }},
         {"tickets of a tournament", 341,
          [](auto& m, uint32_t t, const void* r) { m.requestGrantTicketListForTournament(t, r); }, nullptr},
     };
@@ -265,8 +268,8 @@ TEST_F(TournamentRequestsTest, TournamentsListsWaitForTheIntervalAndFallBackOnTh
     MessagePtr second = room.lobby.expect(kGetTournamentsList);
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
-    EXPECT_EQ(msg::get<int>(*first, "tournamentType"), 'S');
-    EXPECT_EQ(msg::get<int>(*second, "tournamentType"), 'M');
+    EXPECT_EQ(fieldValue<int>(*first, "tournamentType"), 'S');
+    EXPECT_EQ(fieldValue<int>(*second, "tournamentType"), 'M');
 
     // Once the application server is connected the lists come from it,
     // under the same rule on its own dispatcher.
@@ -298,7 +301,7 @@ TEST_F(TournamentRequestsTest, ConfirmationSendsTheLocationWhereTheTournamentAsk
     model.requestTournamentConfirm(kTournament, 0, requester);
     MessagePtr toGame = room.game.expect(kGps);
     ASSERT_NE(toGame, nullptr);
-    EXPECT_DOUBLE_EQ(msg::get<double>(*toGame, "latitude"), 48.2);
+    EXPECT_DOUBLE_EQ(fieldValue<double>(*toGame, "latitude"), 48.2);
     EXPECT_NE(room.lobby.expect(kGps), nullptr);
     // The coordinates come before the confirmation.
     EXPECT_NE(room.game.expect(21), nullptr);
