@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ReplayFixtures.h"
+#include "cdm/ClientDataModel.h"
 #include "cdm/Games.h"
 #include "cdm/Notification.h"
 
@@ -95,6 +96,33 @@ void BM_GameStatesHandled(benchmark::State& state)
     state.SetLabel(stepping ? "recording + stepping + notifications" : "recording only");
 }
 
+// The same stream through the model's game-state handler: the games store
+// as above plus the table's games, players, count and cash range in the
+// tables cache and the handler's notifications, the queue emptied after
+// every state as the pump does.
+void BM_ModelGameStatesHandled(benchmark::State& state)
+{
+    const std::vector<Zavez::test::SRecordedHand> recorded = Zavez::test::recordedHands();
+    Zavez::cdm::CClientDataModel model("", "");
+    size_t handled = 0;
+    uint32_t nextGameId = 1;
+    for (auto _ : state)
+    {
+        for (size_t h = 0; h < 100; ++h, ++nextGameId)
+        {
+            for (SState& sent : handStates(recorded[h % recorded.size()], nextGameId))
+            {
+                model.applyGameState(sent.state, sent.events);
+                ++handled;
+                while (CNotification* notification = model.notifications().pop())
+                    delete notification;
+            }
+        }
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(handled));
+    state.SetLabel("game-state handler");
+}
+
 size_t liveHeapBytes()
 {
     return mallinfo2().uordblks;
@@ -123,6 +151,7 @@ void reportTableMemory()
 } // namespace
 
 BENCHMARK(BM_GameStatesHandled)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ModelGameStatesHandled)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

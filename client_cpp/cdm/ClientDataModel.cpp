@@ -150,6 +150,19 @@ const SHandlerRow kHandlerRows[] = {
     {kGame, 175, &CClientDataModel::onCustomTextMessage, nullptr},
     {kGame, 699, &CClientDataModel::onPlayerEndTournamentNotification, nullptr},
     {kGame, 267, nullptr, &CClientDataModel::onClientPlayNowRequestResponse},
+    {kGame, 22, &CClientDataModel::onGameState, nullptr},
+    {kGame, 611, &CClientDataModel::onRummyGameState, nullptr},
+    {kGame, 23, &CClientDataModel::onTableState, nullptr},
+    {kGame, 14, nullptr, &CClientDataModel::onGetTableStateResponse},
+    {kGame, 34, &CClientDataModel::onGoToTable, nullptr},
+    {kGame, 33, &CClientDataModel::onSeatReserved, nullptr},
+    {kGame, 231, &CClientDataModel::onClientSeatsForReplay, nullptr},
+    {kGame, 140, &CClientDataModel::onJackpotAwarded, nullptr},
+    {kLobby, 134, &CClientDataModel::onPlayerTables, nullptr},
+    {kGame, 134, &CClientDataModel::onPlayerTables, nullptr},
+    {kLobby, 0, &CClientDataModel::onChat, nullptr},
+    {kLobby, 458, &CClientDataModel::onGameReplay, nullptr},
+    {kLobby, 139, &CClientDataModel::onHandsHistory, nullptr},
 };
 
 CStringUtf8 describe(const std::exception& e)
@@ -186,7 +199,31 @@ void CClientDataModel::construct()
     messageRegistry();
     CGamesLookups gameLookups;
     gameLookups.playerId = [this] { return m_accountData.getPlayerId(); };
+    gameLookups.previousGameId = [this](uint32_t tableId, uint64_t playerEntryIdx, uint32_t gameId)
+    { return m_tables.findPreviousGameId(tableId, static_cast<uint32_t>(playerEntryIdx), gameId, false); };
+    gameLookups.tournamentLevel = [this](uint32_t tournamentId)
+    { return m_tournaments.getTournamentLevelState(tournamentId); };
+    gameLookups.tableShape = [this](uint32_t tableId, size_t& seatCount, int& gameType)
+    {
+        const CTableInfoPermanent table = m_tables.getTableInfoPermanent(tableId);
+        if (table.tableId != tableId)
+            return false;
+        seatCount = static_cast<size_t>(table.seats);
+        gameType = table.GT;
+        return true;
+    };
+    gameLookups.seatName = [this](const CClientSeat& seat) {
+        return m_miniConfig->getUseDisplayNameInsteadOfNickInClient() && !seat.dn.isEmpty() ? seat.dn
+                                                                                            : seat.nk;
+    };
     m_games = std::make_unique<CGames>(m_notifications, gameLookups);
+    // The tables cache tells finished games by the summaries of the store.
+    m_tables.setGameFinishedLookup(
+        [this](uint32_t gameId)
+        {
+            const CGameSummary summary = m_games->getGameSummary(gameId);
+            return summary.started && summary.finished;
+        });
     m_lobbyDispatcher = std::make_unique<CDispatcher>(this);
     m_gameDispatcher = std::make_unique<CDispatcher>(this);
     registerHandlers();

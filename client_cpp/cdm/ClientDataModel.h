@@ -8,7 +8,9 @@
 #include "cdm/CurrencySource.h"
 #include "cdm/GameServers.h"
 #include "cdm/Games.h"
+#include "cdm/LobbyChat.h"
 #include "cdm/Notification.h"
+#include "cdm/PlayerFoundTables.h"
 #include "cdm/ServerAddress.h"
 #include "cdm/ServerCB.h"
 #include "cdm/ServerList.h"
@@ -19,6 +21,7 @@
 #include "hol/base/system/Mutex.h"
 #include "hol/base/system/Runnable.h"
 #include "hol/base/system/Thread.h"
+#include "wire/ChatMessageInfo.h"
 #include "wire/FastMessageInfo.h"
 #include "wire/PlayerLevelInfo.h"
 
@@ -801,6 +804,59 @@ public:
     // gone. Answers the tables that counted.
     std::vector<CTableInfo> applyClubTables(const std::vector<CTableInfo>& tables, int32_t gameType,
                                             uint32_t clubId, bool partial);
+    // Single tables and hands: table and game states, find-player results,
+    // play and chat at a table, the lobby chat, replays and hand histories.
+    CLobbyChat& lobbyChat() { return m_lobbyChat; }
+    CPlayerFoundTables& playerFoundTables() { return m_playerFoundTables; }
+    // Handlers (model thread).
+    void onGameState(CServerCB& server, CMessage& message);
+    void onRummyGameState(CServerCB& server, CMessage& message);
+    // Records the state (completed in place) in the games store and keeps
+    // the table's games, players, player count and cash range current.
+    void applyGameState(CClientGameStateBase& state, const std::vector<CAnimationEvent>& events);
+    void onTableState(CServerCB& server, CMessage& message);
+    void onGetTableStateResponse(CServerCB& server, CMessage& request, CMessage& answer,
+                                 const void* requester);
+    void onGoToTable(CServerCB& server, CMessage& message);
+    void onSeatReserved(CServerCB& server, CMessage& message);
+    void onClientSeatsForReplay(CServerCB& server, CMessage& message);
+    void onJackpotAwarded(CServerCB& server, CMessage& message);
+    void onPlayerTables(CServerCB& server, CMessage& message);
+    void onChat(CServerCB& server, CMessage& message);
+    void onGameReplay(CServerCB& server, CMessage& message);
+    void onHandsHistory(CServerCB& server, CMessage& message);
+    // Request builders (GUI thread). Those bound to a table write one
+    // warning line and send nothing when the table's server is unknown.
+    void requestPlayAction(uint32_t tableId, uint32_t playerEntryIdx, int32_t action, int64_t funds,
+                           const std::vector<int64_t>& cardIndexes, const void* requester);
+    void requestPlayerGameCommand(uint32_t tableId, uint32_t playerEntryIdx, int32_t command,
+                                  const void* requester);
+    void requestPlayerGameCommand(uint32_t tableId, uint32_t playerEntryIdx, int32_t command,
+                                  const std::vector<int64_t>& cardIndexes, const void* requester);
+    void requestTableAutoTopUpEnable(uint32_t tableId, uint32_t playerEntryIdx, int64_t amount1,
+                                     int64_t amount2, const void* requester);
+    void requestTableAutoTopUpDisable(uint32_t tableId, uint32_t playerEntryIdx, const void* requester);
+    // Throws what the server choice or the sending throws.
+    void postTableChatMessage(uint32_t tableId, uint32_t playerEntryIdx, const CChatMessageInfo& chat,
+                              const void* requester);
+    void requestPostTableChat(uint32_t tableId, uint32_t playerEntryIdx,
+                              const hol::base::CStringUtf8& message, const hol::base::CStringUtf8& colour,
+                              const void* requester);
+    void requestPostFastMessage(uint32_t tableId, uint32_t playerEntryIdx, uint32_t fastMessageId,
+                                const void* requester);
+    void requestPostSeatEmoji(uint32_t tableId, uint32_t playerEntryIdx, uint32_t emojiId,
+                              const void* requester);
+    // The lobby chat: refused silently while the flood guard holds.
+    void requestChat(const hol::base::CStringUtf8& message, const hol::base::CStringUtf8& colour,
+                     const void* requester);
+    void requestTableBroadcastChat(const hol::base::CStringUtf8& message, const void* requester);
+    void requestInsuranceDecision(uint32_t tableId, uint32_t potIdx, int64_t insuranceAmount,
+                                  int64_t subAmount, const std::vector<uint32_t>& outs,
+                                  const void* requester);
+    void requestActivateInsuranceTimeBank(uint32_t tableId, uint32_t productId, int32_t time,
+                                          const void* requester);
+    void requestActivateRabbitHunting(uint32_t tableId, uint32_t productId, const void* requester);
+    void requestPlayerStatistic(uint32_t playerId, uint32_t tableId);
 
 private:
     void construct();
@@ -903,6 +959,8 @@ private:
     // Guarded by m_mutex.
     std::map<uint32_t, CPlayerLevelInfo> m_playerLevels;
     std::map<uint32_t, CFastMessageInfo> m_fastMessages;
+    CLobbyChat m_lobbyChat{[this] { return m_accountData.getPlayerId(); }};
+    CPlayerFoundTables m_playerFoundTables;
     // The caches, which hold references to game-server blocks: released in
     // the destructor before the blocks go.
     CTables m_tables;

@@ -5,6 +5,7 @@
 // the replay of the hand state reads them.
 
 #include <algorithm>
+#include <type_traits>
 
 #include "cdm/Games.h"
 #include "hol/base/DateTime.h"
@@ -37,22 +38,28 @@ bool isChinesePoker(int gameType)
            gameType == 'U';
 }
 
-// The table before the hand's first dealt state: no turn, cards, bets or
-// pot, every stack back from the blinds and antes, the button where the
-// previous hand left it.
-CClientGameState preDealState(const CClientGameState& dealt, const CClientGameStateBase& previous,
-                              const std::vector<CAnimationEvent>& events, bool waiting)
+// The table before the hand's first dealt state: no turn, cards or pot,
+// every stack back from the blinds (and, at poker, the antes), the button
+// where the previous hand left it. Poker also clears the bets, rummy the
+// open deck.
+template <class State>
+State preDealState(const State& dealt, const CClientGameStateBase& previous,
+                   const std::vector<CAnimationEvent>& events, bool waiting)
 {
-    CClientGameState state = dealt;
+    constexpr bool poker = std::is_same_v<State, CClientGameState>;
+    State state = dealt;
     state.clearActiveSeat();
     state.clearAllSeatCards();
     state.resetDeskRound();
-    state.clearAllBets();
+    if constexpr (poker)
+        state.clearAllBets();
+    else
+        state.clearOpenDeck();
     if (waiting)
         state.clearTableState();
     for (const CAnimationEvent& event : events)
     {
-        if (event.type == atChangeBet || event.type == atChangeAnte)
+        if (event.type == atChangeBet || (poker && event.type == atChangeAnte))
         {
             if (event.seatIdx < state.seats.size())
                 state.seats[event.seatIdx].addToStack(event.funds);
@@ -63,6 +70,14 @@ CClientGameState preDealState(const CClientGameState& dealt, const CClientGameSt
             state.dealerIdx = previous.gameId != 0 ? previous.dealerIdx : kNoSeat;
     }
     return state;
+}
+
+// The dealt state and the previous one as State, when both are of that kind.
+template <class State>
+const State* sameKind(const CClientGameStateBase& dealt, const CClientGameStateBase& previous)
+{
+    const auto* typed = dynamic_cast<const State*>(&dealt);
+    return typed != nullptr && dynamic_cast<const State*>(&previous) != nullptr ? typed : nullptr;
 }
 } // namespace
 
@@ -105,8 +120,8 @@ void CGames::addGameState(const std::vector<CAnimationEvent>& events, CClientGam
     }
 
     // A block stored once the game is past waiting stays.
-    if (inTournamentPlay && (game.steps.empty() || game.steps.back()->state->tableState == 0 ||
-                             summary.levelState.received == 0))
+    if (inTournamentPlay &&
+        (game.steps.empty() || game.steps.back()->state->tableState == 0 || summary.levelState.received == 0))
         summary.levelState = level;
 
     GameStatePtr previous;
@@ -146,9 +161,11 @@ void CGames::addGameState(const std::vector<CAnimationEvent>& events, CClientGam
     if (game.steps.empty() && !events.empty() && state.tableState == 1 &&
         (state.roundN == 0 || state.allSeatsInHandHoldOneCard()))
     {
-        const auto* dealt = dynamic_cast<const CClientGameState*>(&state);
-        if (dealt != nullptr && dynamic_cast<const CClientGameState*>(previous.get()) != nullptr)
-            foldPrevious = addPreDealSteps(game, step->time, *dealt, *previous, events);
+        // A state of another kind than the previous one gets no pre-deal steps.
+        if (const auto* poker = sameKind<CClientGameState>(state, *previous))
+            foldPrevious = addPreDealSteps(game, step->time, *poker, *previous, events);
+        else if (const auto* rummy = sameKind<CRummyClientGameState>(state, *previous))
+            foldPrevious = addPreDealSteps(game, step->time, *rummy, *previous, events);
     }
 
     if (game.steps.empty())
@@ -161,15 +178,16 @@ void CGames::addGameState(const std::vector<CAnimationEvent>& events, CClientGam
     trimTable(state.tableId, state.gameId);
 }
 
-GameStatePtr CGames::addPreDealSteps(CGame& game, const CStringUtf8& time, const CClientGameState& dealt,
+template <class State>
+GameStatePtr CGames::addPreDealSteps(CGame& game, const CStringUtf8& time, const State& dealt,
                                      const CClientGameStateBase& previous,
                                      const std::vector<CAnimationEvent>& events)
 {
-    auto waiting = std::make_unique<CGameStep>(
-        std::make_shared<CClientGameState>(preDealState(dealt, previous, events, true)));
+    auto waiting =
+        std::make_unique<CGameStep>(std::make_shared<State>(preDealState(dealt, previous, events, true)));
     waiting->time = hol::base::dateTimeMinusMs(time, 2000);
-    auto dealing = std::make_unique<CGameStep>(
-        std::make_shared<CClientGameState>(preDealState(dealt, previous, events, false)));
+    auto dealing =
+        std::make_unique<CGameStep>(std::make_shared<State>(preDealState(dealt, previous, events, false)));
     dealing->time = hol::base::dateTimeMinusMs(time, 1000);
     game.summary.endTime = dealing->time;
     GameStatePtr beforeDeal = dealing->state;

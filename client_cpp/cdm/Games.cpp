@@ -81,6 +81,7 @@ template <> void getGameState(const CGameStep& step, CClientGameStateBase& out, 
 }
 
 template void getGameState(const CGameStep&, CClientGameState&, bool);
+template void getGameState(const CGameStep&, CRummyClientGameState&, bool);
 
 CGames::CGames(CNotificationQueue& notifications, CGamesLookups lookups, size_t maxGamesPerTable)
     : m_notifications(notifications), m_lookups(std::move(lookups)),
@@ -134,6 +135,8 @@ GameStatePtr CGames::makeEmptyState(const CClientGameStateBase* templateState)
         return std::make_shared<CClientGameStateBase>();
     if (dynamic_cast<const CClientGameState*>(templateState) != nullptr)
         return std::make_shared<CClientGameState>(templateState->seats.size());
+    if (dynamic_cast<const CRummyClientGameState*>(templateState) != nullptr)
+        return std::make_shared<CRummyClientGameState>(templateState->seats.size());
     return std::make_shared<CClientGameStateBase>(templateState->seats.size());
 }
 
@@ -178,8 +181,10 @@ template <class T> void CGames::getPreviousGameState(const CGame& game, T& out, 
 
 template bool CGames::getLastGameState(uint32_t, CClientGameStateBase&, bool);
 template bool CGames::getLastGameState(uint32_t, CClientGameState&, bool);
+template bool CGames::getLastGameState(uint32_t, CRummyClientGameState&, bool);
 template void CGames::getPreviousGameState(const CGame&, CClientGameStateBase&, bool);
 template void CGames::getPreviousGameState(const CGame&, CClientGameState&, bool);
+template void CGames::getPreviousGameState(const CGame&, CRummyClientGameState&, bool);
 
 bool CGames::hasNoStartedState(uint32_t gameId)
 {
@@ -286,10 +291,8 @@ void CGames::applyHandHistory(const CHandHistoryEntry& entry)
     int gameType = 0;
     if (m_lookups.tableShape && m_lookups.tableShape(entry.tableId, seatCount, gameType))
     {
-        // Rummy tables ('A', 'V', 'W') have no state of their own yet: they
-        // take the common part.
         if (gameType == 'A' || gameType == 'V' || gameType == 'W')
-            shape = std::make_unique<CClientGameStateBase>(seatCount);
+            shape = std::make_unique<CRummyClientGameState>(seatCount);
         else
             shape = std::make_unique<CClientGameState>(seatCount);
     }

@@ -32,6 +32,7 @@
 #include "logic/ClientGameState.h"
 #include "logic/ClientGameStateBase.h"
 #include "logic/ClientSeat.h"
+#include "logic/RummyClientGameState.h"
 #include "wire/AnimationEvent.h"
 #include "wire/Funds.h"
 
@@ -226,8 +227,10 @@ public:
 private:
     // Appends the waiting and the dealing picture before the hand's first
     // dealt state; returns the second, which the new step's events start from.
-    GameStatePtr addPreDealSteps(CGame& game, const hol::base::CStringUtf8& time,
-                                 const CClientGameState& dealt, const CClientGameStateBase& previous,
+    // State is the poker or the rummy state.
+    template <class State>
+    GameStatePtr addPreDealSteps(CGame& game, const hol::base::CStringUtf8& time, const State& dealt,
+                                 const CClientGameStateBase& previous,
                                  const std::vector<CAnimationEvent>& events);
     void updateSummary(CGame& game, const std::vector<CAnimationEvent>& events,
                        const CClientGameStateBase& state);

@@ -145,6 +145,68 @@ TEST(GameRecording, FirstDealtStateOfAHandGetsTheWaitingAndDealingPicturesBefore
     }
 }
 
+Zavez::CRummyClientGameState rummyState(uint32_t gameId, int32_t tableState)
+{
+    Zavez::CRummyClientGameState state(3);
+    state.seats = {seatOf(11, 1000, {1, 2}), seatOf(12, 950, {-1, -1}), seatOf(13, 900, {-1, -1})};
+    state.seats[1].bet = 50;
+    state.gameId = gameId;
+    state.tableId = kTable;
+    state.tableState = tableState;
+    state.clientIdx = 0;
+    state.activeIdx = 1;
+    state.dealerIdx = 0;
+    state.desk.setPot(70);
+    state.openDeck = {{5, 0}, {6, 1}};
+    return state;
+}
+
+TEST(GameRecording, RummyHandsGetTheirOwnPreDealPictures)
+{
+    SStore store(std::map<uint32_t, uint32_t>{{601, 600}});
+    Zavez::CRummyClientGameState previous = rummyState(600, 3);
+    previous.dealerIdx = 2;
+    store.games.addGameState({}, previous);
+    Zavez::CRummyClientGameState dealt = rummyState(601, 1);
+    store.games.addGameState(eventsOf(E::createChangeBet(1, 50), E::createChangeAnte(2, 10),
+                                      E::createChangeDealer(0), E::createCardToPlayer(0)),
+                             dealt);
+
+    hol::base::system::CMutexLocker lock(store.games.mutex());
+    const CGame* game = store.games.findGame(601);
+    ASSERT_EQ(game->steps.size(), 3u);
+    for (size_t i = 0; i < 2; ++i)
+    {
+        SCOPED_TRACE(i);
+        const auto* before = dynamic_cast<const Zavez::CRummyClientGameState*>(game->steps[i]->state.get());
+        ASSERT_NE(before, nullptr) << "a rummy picture";
+        EXPECT_EQ(before->tableState, static_cast<int32_t>(i));
+        // The blind comes back to the stack; rummy antes and bets stay.
+        EXPECT_EQ(before->seats[1].stack, 1000);
+        EXPECT_EQ(before->seats[2].stack, 900);
+        EXPECT_EQ(before->seats[1].bet, 50);
+        EXPECT_EQ(before->seats[0].cards.cardsCount(), 0u);
+        EXPECT_EQ(before->desk.pot(), 0);
+        EXPECT_TRUE(before->openDeck.empty());
+        EXPECT_EQ(before->activeIdx, 255u);
+        EXPECT_EQ(before->dealerIdx, 2u);
+    }
+    // The new step animates from the dealing picture.
+    ASSERT_EQ(game->steps[2]->events.size(), 4u);
+    EXPECT_EQ(game->steps[2]->events[2].mergedValues, (std::vector<uint64_t>{2}));
+    EXPECT_TRUE(game->steps[2]->state->seats[0].cards.cardsCount() == 2);
+
+    // A rummy state after a poker game of the table: kinds differ, no
+    // pre-deal pictures.
+    SStore mixed(std::map<uint32_t, uint32_t>{{701, 700}});
+    CClientGameState poker = pokerState(700, 3);
+    mixed.games.addGameState({}, poker);
+    Zavez::CRummyClientGameState next = rummyState(701, 1);
+    mixed.games.addGameState(eventsOf(E::createChangeBet(1, 50)), next);
+    hol::base::system::CMutexLocker mixedLock(mixed.games.mutex());
+    EXPECT_EQ(mixed.games.findGame(701)->steps.size(), 1u);
+}
+
 TEST(GameRecording, StatesThatDoNotStartAHandGetNoPreDealSteps)
 {
     struct SCase

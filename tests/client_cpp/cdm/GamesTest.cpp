@@ -1,8 +1,12 @@
 #include "GamesTestSupport.h"
 
+#include "wire/HandHistoryRec.h"
+
 #include "hol/base/Exception.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include <atomic>
 #include <list>
@@ -233,6 +237,46 @@ TEST(Games, HandHistoryRecordsCompleteWhatTheClientDidNotSeeInPlay)
             EXPECT_EQ(empty.seats.size(), 6u);
             EXPECT_TRUE(after.started);
         }
+    }
+}
+
+TEST(Games, AGameKnownOnlyFromAHandHistoryTakesItsTablesKindAndSeats)
+{
+    struct SCase
+    {
+        const char* name;
+        bool cached;
+        int gameType;
+        const char* kind;
+        size_t seats;
+    };
+    for (const SCase& c :
+         {SCase{"rummy table", true, 'A', "rummy", 4}, SCase{"poker table", true, 'O', "poker", 4},
+          SCase{"table not cached", false, 'H', "common", 0}})
+    {
+        SCOPED_TRACE(c.name);
+        CNotificationQueue queue;
+        CGamesLookups lookups;
+        lookups.tableShape = [&c](uint32_t, size_t& seats, int& gameType)
+        {
+            seats = 4;
+            gameType = c.gameType;
+            return c.cached;
+        };
+        CGames games(queue, lookups);
+        Zavez::CHandHistoryRec rec;
+        rec.gameId = 9;
+        rec.tableId = kTable;
+        rec.gameType = c.gameType;
+        games.applyHandHistoryRecord(rec);
+
+        hol::base::system::CMutexLocker lock(games.mutex());
+        const Zavez::CClientGameStateBase* shape = games.findGame(9)->initialState.get();
+        ASSERT_NE(shape, nullptr);
+        const bool rummy = dynamic_cast<const Zavez::CRummyClientGameState*>(shape) != nullptr;
+        const bool poker = dynamic_cast<const Zavez::CClientGameState*>(shape) != nullptr;
+        EXPECT_EQ(rummy ? "rummy" : poker ? "poker" : "common", std::string(c.kind));
+        EXPECT_EQ(shape->seats.size(), c.seats);
     }
 }
 

@@ -30,8 +30,8 @@ TEST(LobbyChat, OlderAndRepeatedMessagesAreDroppedAndOthersCountAsUnread)
 {
     CLobbyChat chat([] { return kMe; });
     chat.addMessage(message("2026-01-01 10:00:05", 7, "hello"));
-    chat.addMessage(message("2026-01-01 10:00:05", 7, "hello"));   // repeated
-    chat.addMessage(message("2026-01-01 10:00:04", 8, "late"));    // older
+    chat.addMessage(message("2026-01-01 10:00:05", 7, "hello"));     // repeated
+    chat.addMessage(message("2026-01-01 10:00:04", 8, "late"));      // older
     chat.addMessage(message("2026-01-01 10:00:05", 8, "same time")); // another text
     chat.addMessage(message("2026-01-01 10:00:06", kMe, "mine"));
     EXPECT_EQ(chat.getMessageCount(), 3u);
@@ -84,9 +84,8 @@ TEST(LobbyChat, FourSendsWithinEightSecondsHoldTheNextOneForFifteenMinutes)
         SCOPED_TRACE(c.name);
         CLobbyChat chat([] { return kMe; });
         const int64_t start = Zavez::cdm::modelClockMicros();
-        auto moveTo = [start](int64_t seconds) {
-            Zavez::cdm::advanceModelClock(start + seconds * 1000000 - Zavez::cdm::modelClockMicros());
-        };
+        auto moveTo = [start](int64_t seconds)
+        { Zavez::cdm::advanceModelClock(start + seconds * 1000000 - Zavez::cdm::modelClockMicros()); };
         for (const int64_t at : c.sendSeconds)
         {
             moveTo(at);
@@ -106,14 +105,17 @@ TEST(LobbyChat, MessagesArriveOnOneThreadWhileAnotherReads)
 {
     CLobbyChat chat([] { return kMe; }, 50);
     std::atomic<bool> done{false};
-    std::thread model([&] {
-        for (uint32_t i = 0; i < 2000; ++i)
+    std::thread model(
+        [&]
         {
-            CStringUtf8 time("2026-01-01 10:00:00");
-            chat.addMessage(message(time.c_str(), i % 3 == 0 ? kMe : 7, CStringUtf8::fromUInt32(i).c_str()));
-        }
-        done = true;
-    });
+            for (uint32_t i = 0; i < 2000; ++i)
+            {
+                CStringUtf8 time("2026-01-01 10:00:00");
+                chat.addMessage(
+                    message(time.c_str(), i % 3 == 0 ? kMe : 7, CStringUtf8::fromUInt32(i).c_str()));
+            }
+            done = true;
+        });
     uint64_t seen = 0;
     while (!done)
     {

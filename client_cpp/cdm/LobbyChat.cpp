@@ -55,7 +55,8 @@ std::vector<CChatMessageInfo> CLobbyChat::getMessages(uint64_t firstIndex)
     if (firstIndex != 0 && firstIndex >= m_dropped + m_messages.size())
         return {};
     const size_t from = firstIndex <= m_dropped ? 0 : static_cast<size_t>(firstIndex - m_dropped);
-    return std::vector<CChatMessageInfo>(m_messages.begin() + static_cast<std::ptrdiff_t>(from), m_messages.end());
+    return std::vector<CChatMessageInfo>(m_messages.begin() + static_cast<std::ptrdiff_t>(from),
+                                         m_messages.end());
 }
 
 uint64_t CLobbyChat::getUnreadCount()
