@@ -3,9 +3,9 @@
 // chat behind its flood guard, insurance decisions, the insurance time bank,
 // rabbit hunting and a player's statistics.
 #include "cdm/ClientDataModel.h"
+#include "cdm/LoggedRequest.h"
 #include "cdm/MessageFields.h"
 #include "cdm/NewMessage.h"
-#include "hol/base/Exception.h"
 #include "hol/base/logging/Logger.h"
 
 #include <utility>
@@ -42,22 +42,6 @@ enum EChatMessageType : int8_t
     kFastMessage = 28,
     kSeatEmoji = 29,
 };
-
-// A table-bound builder: a failure to find the table's server (or to build
-// and register the message) sends nothing and leaves one warning line
-// naming the builder and its logged arguments.
-template <class Send> void sendLogged(const char* builder, const CStringUtf8& arguments, Send send)
-{
-    try
-    {
-        send();
-    }
-    catch (const hol::base::ELogicError& e)
-    {
-        HOL_LOG_WARN(s_log,
-                     CStringUtf8("CClientDataModel::") + builder + "( " + arguments + " ): " + e.what());
-    }
-}
 
 CStringUtf8 ids(uint32_t first)
 {
@@ -125,18 +109,19 @@ void CClientDataModel::requestPlayAction(uint32_t tableId, uint32_t playerEntryI
                                          int64_t funds, const std::vector<int64_t>& cardIndexes,
                                          const void* requester)
 {
-    sendLogged("requestPlayAction", ids(tableId),
-               [&]
-               {
-                   CServerCB& server = *m_gameServers.requireServerForTable(tableId);
-                   std::unique_ptr<CMessage> request = newMessage(kPlayEx);
-                   setFieldValue<unsigned int>(*request, "tableId", tableId);
-                   setFieldValue<unsigned int>(*request, "playerEntryIdx", playerEntryIdx);
-                   setFieldValue<int>(*request, "action", action);
-                   setFieldValue<long long>(*request, "funds", funds);
-                   valueList<int>(*request, "cardIndexes") = cardPositions(cardIndexes);
-                   sendRequest(server, std::move(request), requester);
-               });
+    sendToTableServer(
+        "requestPlayAction", tableId,
+        [&]
+        {
+            std::unique_ptr<CMessage> request = newMessage(kPlayEx);
+            setFieldValue<unsigned int>(*request, "tableId", tableId);
+            setFieldValue<unsigned int>(*request, "playerEntryIdx", playerEntryIdx);
+            setFieldValue<int>(*request, "action", action);
+            setFieldValue<long long>(*request, "funds", funds);
+            valueList<int>(*request, "cardIndexes") = cardPositions(cardIndexes);
+            return request;
+        },
+        requester);
 }
 
 void CClientDataModel::requestPlayerGameCommand(uint32_t tableId, uint32_t playerEntryIdx, int32_t command,
@@ -149,38 +134,26 @@ void CClientDataModel::requestPlayerGameCommand(uint32_t tableId, uint32_t playe
                                                 const std::vector<int64_t>& cardIndexes,
                                                 const void* requester)
 {
-    sendLogged("requestPlayerGameCommand", ids(tableId),
-               [&]
-               {
-                   CServerCB& server = *m_gameServers.requireServerForTable(tableId);
-                   sendRequest(server, playerCommand(tableId, playerEntryIdx, command, cardIndexes, 0, 0),
-                               requester);
-               });
+    sendToTableServer(
+        "requestPlayerGameCommand", tableId,
+        [&] { return playerCommand(tableId, playerEntryIdx, command, cardIndexes, 0, 0); }, requester);
 }
 
 void CClientDataModel::requestTableAutoTopUpEnable(uint32_t tableId, uint32_t playerEntryIdx, int64_t amount1,
                                                    int64_t amount2, const void* requester)
 {
-    sendLogged("requestTableAutoTopUpEnable", ids(tableId),
-               [&]
-               {
-                   CServerCB& server = *m_gameServers.requireServerForTable(tableId);
-                   sendRequest(server,
-                               playerCommand(tableId, playerEntryIdx, kAutoTopUpEnable, {}, amount1, amount2),
-                               requester);
-               });
+    sendToTableServer(
+        "requestTableAutoTopUpEnable", tableId,
+        [&] { return playerCommand(tableId, playerEntryIdx, kAutoTopUpEnable, {}, amount1, amount2); },
+        requester);
 }
 
 void CClientDataModel::requestTableAutoTopUpDisable(uint32_t tableId, uint32_t playerEntryIdx,
                                                     const void* requester)
 {
-    sendLogged("requestTableAutoTopUpDisable", ids(tableId),
-               [&]
-               {
-                   CServerCB& server = *m_gameServers.requireServerForTable(tableId);
-                   sendRequest(server, playerCommand(tableId, playerEntryIdx, kAutoTopUpDisable, {}, 0, 0),
-                               requester);
-               });
+    sendToTableServer(
+        "requestTableAutoTopUpDisable", tableId,
+        [&] { return playerCommand(tableId, playerEntryIdx, kAutoTopUpDisable, {}, 0, 0); }, requester);
 }
 
 void CClientDataModel::postTableChatMessage(uint32_t tableId, uint32_t playerEntryIdx,
@@ -194,26 +167,26 @@ void CClientDataModel::requestPostTableChat(uint32_t tableId, uint32_t playerEnt
                                             const CStringUtf8& message, const CStringUtf8& colour,
                                             const void* requester)
 {
-    sendLogged("requestPostTableChat", ids(tableId),
-               [&]
-               { postTableChatMessage(tableId, playerEntryIdx, chatRecord(message, colour), requester); });
+    runLoggedRequest(
+        s_log, "requestPostTableChat", ids(tableId),
+        [&] { postTableChatMessage(tableId, playerEntryIdx, chatRecord(message, colour), requester); });
 }
 
 void CClientDataModel::requestPostFastMessage(uint32_t tableId, uint32_t playerEntryIdx,
                                               uint32_t fastMessageId, const void* requester)
 {
-    sendLogged("requestPostFastMessage", ids(tableId),
-               [&] {
-                   postTableChatMessage(tableId, playerEntryIdx, typedChatRecord(kFastMessage, fastMessageId),
-                                        requester);
-               });
+    runLoggedRequest(s_log, "requestPostFastMessage", ids(tableId),
+                     [&] {
+                         postTableChatMessage(tableId, playerEntryIdx,
+                                              typedChatRecord(kFastMessage, fastMessageId), requester);
+                     });
 }
 
 void CClientDataModel::requestPostSeatEmoji(uint32_t tableId, uint32_t playerEntryIdx, uint32_t emojiId,
                                             const void* requester)
 {
-    sendLogged(
-        "requestPostSeatEmoji", ids(tableId),
+    runLoggedRequest(
+        s_log, "requestPostSeatEmoji", ids(tableId),
         [&]
         { postTableChatMessage(tableId, playerEntryIdx, typedChatRecord(kSeatEmoji, emojiId), requester); });
 }
@@ -240,48 +213,49 @@ void CClientDataModel::requestInsuranceDecision(uint32_t tableId, uint32_t potId
                                                 int64_t subAmount, const std::vector<uint32_t>& outs,
                                                 const void* requester)
 {
-    sendLogged("requestInsuranceDecision", ids(tableId),
-               [&]
-               {
-                   CServerCB& server = *m_gameServers.requireServerForTable(tableId);
-                   std::unique_ptr<CMessage> request = newMessage(kInsuranceDecision);
-                   setFieldValue<unsigned int>(*request, "tableId", tableId);
-                   setFieldValue<unsigned int>(*request, "potIdx", potIdx);
-                   setFieldValue<long long>(*request, "insuranceAmount", insuranceAmount);
-                   setFieldValue<long long>(*request, "subAmount", subAmount);
-                   valueList<unsigned int>(*request, "outs").assign(outs.begin(), outs.end());
-                   sendRequest(server, std::move(request), requester);
-               });
+    sendToTableServer(
+        "requestInsuranceDecision", tableId,
+        [&]
+        {
+            std::unique_ptr<CMessage> request = newMessage(kInsuranceDecision);
+            setFieldValue<unsigned int>(*request, "tableId", tableId);
+            setFieldValue<unsigned int>(*request, "potIdx", potIdx);
+            setFieldValue<long long>(*request, "insuranceAmount", insuranceAmount);
+            setFieldValue<long long>(*request, "subAmount", subAmount);
+            valueList<unsigned int>(*request, "outs").assign(outs.begin(), outs.end());
+            return request;
+        },
+        requester);
 }
 
 void CClientDataModel::requestActivateInsuranceTimeBank(uint32_t tableId, uint32_t productId, int32_t time,
                                                         const void* requester)
 {
-    sendLogged("requestActivateInsuranceTimeBank",
-               ids(tableId, productId) + ", " + CStringUtf8::fromInt32(time),
-               [&]
-               {
-                   CServerCB& server = *m_gameServers.requireServerForTable(tableId);
-                   std::unique_ptr<CMessage> request = newMessage(kActivateInsuranceTimeBank);
-                   setFieldValue<unsigned int>(*request, "tableId", tableId);
-                   setFieldValue<unsigned int>(*request, "productId", productId);
-                   setFieldValue<int>(*request, "time", time);
-                   sendRequest(server, std::move(request), requester);
-               });
+    runLoggedRequest(s_log, "requestActivateInsuranceTimeBank",
+                     ids(tableId, productId) + ", " + CStringUtf8::fromInt32(time),
+                     [&]
+                     {
+                         CServerCB& server = *m_gameServers.requireServerForTable(tableId);
+                         std::unique_ptr<CMessage> request = newMessage(kActivateInsuranceTimeBank);
+                         setFieldValue<unsigned int>(*request, "tableId", tableId);
+                         setFieldValue<unsigned int>(*request, "productId", productId);
+                         setFieldValue<int>(*request, "time", time);
+                         sendRequest(server, std::move(request), requester);
+                     });
 }
 
 void CClientDataModel::requestActivateRabbitHunting(uint32_t tableId, uint32_t productId,
                                                     const void* requester)
 {
-    sendLogged("requestActivateRabbitHunting", ids(tableId, productId),
-               [&]
-               {
-                   CServerCB& server = *m_gameServers.requireServerForTable(tableId);
-                   std::unique_ptr<CMessage> request = newMessage(kActivateRabbitHunting);
-                   setFieldValue<unsigned int>(*request, "tableId", tableId);
-                   setFieldValue<unsigned int>(*request, "productId", productId);
-                   sendRequest(server, std::move(request), requester);
-               });
+    runLoggedRequest(s_log, "requestActivateRabbitHunting", ids(tableId, productId),
+                     [&]
+                     {
+                         CServerCB& server = *m_gameServers.requireServerForTable(tableId);
+                         std::unique_ptr<CMessage> request = newMessage(kActivateRabbitHunting);
+                         setFieldValue<unsigned int>(*request, "tableId", tableId);
+                         setFieldValue<unsigned int>(*request, "productId", productId);
+                         sendRequest(server, std::move(request), requester);
+                     });
 }
 
 void CClientDataModel::requestPlayerStatistic(uint32_t playerId, uint32_t tableId)

@@ -2,6 +2,7 @@
 // and game server.
 #include "CacheRecords.h"
 #include "ModelHarness.h"
+#include "TableRoomFixture.h"
 
 #include "cdm/ClientDataModel.h"
 #include "cdm/Dispatcher.h"
@@ -48,8 +49,7 @@ constexpr int32_t kCurrencyExchangeRateList = 446;
 
 bool isGameMessage(const Zavez::cdm::CNotification& n, int32_t typeId)
 {
-    return n.kind == Zavez::cdm::ntMessage && n.message && n.message->type().typeId() == typeId &&
-           n.getTag() != "lobby";
+    return TableRoomTest::isGameMessage(n, typeId);
 }
 
 // A model greeted by the loopback lobby, with a game-server block serving
