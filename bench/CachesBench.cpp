@@ -4,6 +4,7 @@
 // players list of a tournament with 10,000 entries.
 #include "cdm/Tables.h"
 #include "cdm/Tournaments.h"
+#include "support/LobbyTables.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,27 +20,7 @@ constexpr uint32_t kPlayers = 10000;
 
 std::vector<Zavez::CTableInfo> tablesList(bool unchanged)
 {
-    std::vector<Zavez::CTableInfo> list(kTables);
-    for (uint32_t i = 0; i < kTables; ++i)
-    {
-        Zavez::CTableInfo& table = list[i];
-        table.tableId = i + 1;
-        if (unchanged)
-        {
-            table.updateKind = Zavez::CTableInfo::kUnchanged;
-            continue;
-        }
-        table.GT = i % 3 ? 'H' : 'O';
-        table.name = ("Lobby table number " + std::to_string(i + 1)).c_str();
-        table.smallBlind = 100;
-        table.bigBlind = 200;
-        table.minCash = 4000;
-        table.maxCash = 20000;
-        table.plrs = i % 7;
-        table.gameServerId = 1 + i % 8;
-        table.gactivities = {1, 2};
-    }
-    return list;
+    return Zavez::bench::lobbyTables(kTables, unchanged, true);
 }
 
 void BM_TablesListMergeAndCopy(benchmark::State& state)

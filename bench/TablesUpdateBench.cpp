@@ -13,6 +13,7 @@
 #include "serializer/OutStream.h"
 #include "serializer/Serializer.h"
 #include "serializer/VecHolder.h"
+#include "support/LobbyTables.h"
 
 #include <benchmark/benchmark.h>
 
@@ -35,23 +36,7 @@ std::vector<char> tablesListFrame(bool unchanged)
     std::unique_ptr<CMessage> message = cdm::newMessage(kTablesList);
     auto& tables =
         message->getHolder<CVecHolder<CTableInfo, CSerializer<ISerializable>>>("tables").elements();
-    for (uint32_t i = 0; i < kTables; ++i)
-    {
-        CTableInfo table;
-        table.tableId = i + 1;
-        if (unchanged)
-            table.updateKind = CTableInfo::kUnchanged;
-        table.GT = 'H';
-        table.name = ("Lobby table number " + std::to_string(i + 1)).c_str();
-        table.smallBlind = 100;
-        table.bigBlind = 200;
-        table.minCash = 4000;
-        table.maxCash = 20000;
-        table.plrs = i % 7;
-        table.gameServerId = 1 + i % 8;
-        table.gactivities = {1, 2};
-        tables.push_back(table);
-    }
+    tables = bench::lobbyTables(kTables, unchanged, false);
     std::vector<char> bytes(static_cast<size_t>(message->size(kVersion)));
     COutStream out(bytes.data(), bytes.size(), kVersion);
     message->write(out);
