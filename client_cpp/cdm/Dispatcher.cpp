@@ -259,6 +259,14 @@ void CDispatcher::removeRequest(PendingMap::iterator entry)
 
 void CDispatcher::checkRequests()
 {
+    // Reconnected after the dispatcher's lock is released: a disconnect asks
+    // the game-server set, whose mutex comes before the dispatcher's.
+    for (const std::shared_ptr<CConnection>& connection : failTimedOutRequests())
+        connection->reconnect();
+}
+
+std::vector<std::shared_ptr<CConnection>> CDispatcher::failTimedOutRequests()
+{
     CMutexLocker lock(m_mutex);
     std::vector<uint32_t> failed;
     std::vector<CServerCB*> silent;
@@ -295,7 +303,7 @@ void CDispatcher::checkRequests()
         }
     }
     if (failed.empty())
-        return;
+        return {};
     for (const auto& [id, entry] : m_pending)
     {
         if (!sameServer(entry->server.get(), silent) ||
@@ -331,15 +339,17 @@ void CDispatcher::checkRequests()
         respond(*entry, *entry->server.get(), *answer);
     }
 
+    std::vector<std::shared_ptr<CConnection>> reconnect;
     for (CServerCB* server : silent)
     {
         if (!server->getConnectionState())
             continue;
         HOL_LOG_INFO(s_log,
                      "Before connection->reconnect() from checkRequests. server=" + server->toString());
-        if (const std::shared_ptr<CConnection> connection = server->getConnection())
-            connection->reconnect();
+        if (std::shared_ptr<CConnection> connection = server->getConnection())
+            reconnect.push_back(std::move(connection));
     }
+    return reconnect;
 }
 
 void CDispatcher::findRequestIdsByServer(const CServerAddress& address, std::vector<uint32_t>& ids)

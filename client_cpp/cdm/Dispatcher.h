@@ -89,6 +89,9 @@ public:
     void clear();
 
 private:
+    // Fails the timed-out requests under the lock; gives the connections of
+    // the servers that stayed silent, to reconnect once the lock is free.
+    std::vector<std::shared_ptr<CConnection>> failTimedOutRequests();
     using PendingMap = std::unordered_map<uint32_t, std::unique_ptr<CPendingRequest>>;
 
     void handleResponse(uint32_t id, CServerCB& server, CMessage& answer);

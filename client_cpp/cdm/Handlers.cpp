@@ -527,8 +527,9 @@ void CClientDataModel::onGameServer(CServerCB&, CMessage& message)
 void CClientDataModel::onActiveServersList(CServerCB&, CMessage& message)
 {
     {
+        // Not under the server list's mutex: making a block locks the block,
+        // and a block's connection reports its state into the list.
         hol::base::system::CMutexLocker servers(m_gameServers.mutex());
-        hol::base::system::CMutexLocker list(m_serverList.mutex());
         m_serverList.clearAppServerFlags();
         bool anyAppServer = false;
         for (const CServerInfo& info : recordList<CServerInfo>(message, "servers"))
