@@ -520,6 +520,13 @@ public:
     // tournament notices and server texts; the statistics and the table
     // records parked for a seat notification.
     void requestTournamentsList(int32_t tournamentType, const void* requester);
+    // The find-player searches: each files a pending entry in
+    // playerFoundTables() under the returned message id, which the caller
+    // keeps to recognise the answer. A tournament whose server is unknown
+    // gives 0 and files nothing.
+    uint32_t requestPlayerTables(uint32_t tournamentId, uint32_t playerId, const void* requester);
+    uint32_t requestPlayerTablesByNick(const hol::base::CStringUtf8& nick, const void* requester);
+    uint32_t requestPlayerTablesByPlayerId(uint32_t playerId, const void* requester);
     void requestLobbyTournamentInfo(uint32_t tournamentId, const void* requester);
     void requestLobbyTournamentInfoFromServer(uint32_t tournamentId, const void* requester);
     void requestRegisterInTournament(uint32_t tournamentId, uint32_t playerEntryIdx,
@@ -806,8 +813,14 @@ public:
                                             uint32_t clubId, bool partial);
     // Single tables and hands: table and game states, find-player results,
     // play and chat at a table, the lobby chat, replays and hand histories.
-    CLobbyChat& lobbyChat() { return m_lobbyChat; }
-    CPlayerFoundTables& playerFoundTables() { return m_playerFoundTables; }
+    CLobbyChat& lobbyChat()
+    {
+        return m_lobbyChat;
+    }
+    CPlayerFoundTables& playerFoundTables()
+    {
+        return m_playerFoundTables;
+    }
     // Handlers (model thread).
     void onGameState(CServerCB& server, CMessage& message);
     void onRummyGameState(CServerCB& server, CMessage& message);
@@ -862,6 +875,9 @@ private:
     void construct();
     // Files the request with the dispatcher of the server, then sends it.
     void sendRequest(CServerCB& server, std::unique_ptr<CMessage> request, const void* requester);
+    // As sendRequest, with the find-player entry filed between the two.
+    uint32_t sendFindPlayerRequest(CServerCB& server, std::unique_ptr<CMessage> request,
+                                   const void* requester);
     void sendToLobby(int32_t typeId, const void* requester);
     // Tables: a table-bound request to the table's server, logged when the
     // server cannot be determined.

@@ -36,6 +36,9 @@ enum ETournamentRequest : int32_t
     kSubscribeTournament = 184,
     kUnsubscribeTournament = 185,
     kTournamentPrizeDistributionRequest = 195,
+    kGetPlayerTables = 133,
+    kGetPlayerTablesByNick = 157,
+    kGetPlayerTablesByPlayerId = 170,
     kGetPlayerTournaments = 246,
     kLeaveTournament = 263,
     kGrantTicketListRequest = 335,
@@ -80,6 +83,45 @@ bool CClientDataModel::sendToTournamentServer(uint32_t tournamentId, std::unique
     if (server)
         sendRequest(*server, std::move(request), requester);
     return server != nullptr;
+}
+
+uint32_t CClientDataModel::sendFindPlayerRequest(CServerCB& server, std::unique_ptr<CMessage> request,
+                                                 const void* requester)
+{
+    const uint32_t id = request->messageId();
+    CDispatcher& dispatcher = &server == &m_lobbyServer ? *m_lobbyDispatcher : *m_gameDispatcher;
+    dispatcher.registerRequest(CServerRef(&server), *request, requester);
+    // Filed before the send, so an answer arriving at once finds its entry.
+    m_playerFoundTables.addRequest(id);
+    server.send(request.release());
+    return id;
+}
+
+uint32_t CClientDataModel::requestPlayerTables(uint32_t tournamentId, uint32_t playerId,
+                                               const void* requester)
+{
+    CServerCB* server = m_gameServers.getServerForTournament(tournamentId);
+    if (!server)
+        return 0;
+    std::unique_ptr<CMessage> request = newMessage(kGetPlayerTables);
+    setField(*request, "playerId", static_cast<unsigned int>(playerId));
+    return sendFindPlayerRequest(*server, std::move(request), requester);
+}
+
+uint32_t CClientDataModel::requestPlayerTablesByNick(const CStringUtf8& nick, const void* requester)
+{
+    std::unique_ptr<CMessage> request = newMessage(kGetPlayerTablesByNick);
+    setText(*request, "nick", nick);
+    setField(*request, "synchronous", false);
+    return sendFindPlayerRequest(m_lobbyServer, std::move(request), requester);
+}
+
+uint32_t CClientDataModel::requestPlayerTablesByPlayerId(uint32_t playerId, const void* requester)
+{
+    std::unique_ptr<CMessage> request = newMessage(kGetPlayerTablesByPlayerId);
+    setField(*request, "playerId", static_cast<unsigned int>(playerId));
+    setField(*request, "synchronous", false);
+    return sendFindPlayerRequest(m_lobbyServer, std::move(request), requester);
 }
 
 void CClientDataModel::requestTournamentsList(int32_t tournamentType, const void* requester)

@@ -354,3 +354,55 @@ TEST_F(TournamentRequestsTest, RebuyAnswersAskForTheEntryStatusAgain)
 }
 
 } // namespace
+
+// The find-player searches file their entry under the message id they
+// return, and the answer to that id fills it.
+TEST_F(TournamentRequestsTest, FindPlayerSearchesFileTheirEntryUnderTheSentMessageId)
+{
+    connectGame(kTournament);
+    cacheTournament();
+    EXPECT_EQ(model.requestPlayerTables(kUnknownTournament, 42, requester), 0u);
+    EXPECT_EQ(model.playerFoundTables().size(), 0u);
+
+    const uint32_t inTournament = model.requestPlayerTables(kTournament, 42, requester);
+    MessagePtr sent = room.game.expect(133);
+    ASSERT_NE(sent, nullptr);
+    EXPECT_EQ(sent->messageId(), inTournament);
+    EXPECT_EQ(u32(*sent, "playerId"), 42u);
+
+    const uint32_t byNick = model.requestPlayerTablesByNick("Ann", requester);
+    const uint32_t byId = model.requestPlayerTablesByPlayerId(42, requester);
+    MessagePtr nickSent = room.lobby.expect(157);
+    MessagePtr idSent = room.lobby.expect(170);
+    ASSERT_NE(nickSent, nullptr);
+    ASSERT_NE(idSent, nullptr);
+    EXPECT_EQ(nickSent->messageId(), byNick);
+    EXPECT_EQ(fieldValue<CStringUtf8>(*nickSent, "nick"), CStringUtf8("Ann"));
+    EXPECT_FALSE(fieldValue<bool>(*nickSent, "synchronous"));
+    EXPECT_EQ(idSent->messageId(), byId);
+    EXPECT_EQ(u32(*idSent, "playerId"), 42u);
+    EXPECT_FALSE(fieldValue<bool>(*idSent, "synchronous"));
+    for (const uint32_t id : {inTournament, byNick, byId})
+    {
+        EXPECT_NE(id, 0u);
+        EXPECT_EQ(model.playerFoundTables().getPlayerFoundTables(id).requestId, id);
+        EXPECT_EQ(model.playerFoundTables().getPlayerFoundTables(id).playerId, 0u);
+    }
+    EXPECT_EQ(model.playerFoundTables().size(), 3u);
+
+    MessagePtr answer = CRoomServer::create(134);
+    Zavez::CTableInfo table;
+    table.tableId = 5;
+    table.gameServerId = 1;
+    recordList<Zavez::CTableInfo>(*answer, "tables") = {table};
+    valueList<unsigned int>(*answer, "playerEntryIdxs") = {1};
+    answer->getHolder<Zavez::CVHolder<unsigned int>>("playerId").setValue(42);
+    const size_t from = collector.size();
+    room.lobby.reply(*nickSent, std::move(answer));
+    ASSERT_NE(collector.waitForKind(cdm::ntPlayerFoundTablesUpdated, from), nullptr);
+    const cdm::CPlayerFoundTables::Entry found = model.playerFoundTables().getPlayerFoundTables(byNick);
+    EXPECT_EQ(found.playerId, 42u);
+    ASSERT_EQ(found.tables.size(), 1u);
+    EXPECT_EQ(found.tables[0].tableId, 5u);
+    EXPECT_EQ(model.playerFoundTables().getPlayerFoundTables(byId).playerId, 0u);
+}
