@@ -1,9 +1,30 @@
 # Build-wide settings and helper functions.
 
+option(ZAVEZ_FAST_BUILD "Precompiled headers and unity builds for the project's libraries and tests" ON)
+
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
-    set(CMAKE_C_COMPILER_LAUNCHER "${CCACHE_PROGRAM}")
-    set(CMAKE_CXX_COMPILER_LAUNCHER "${CCACHE_PROGRAM}")
+    set(zavez_launcher "${CCACHE_PROGRAM}")
+    if(ZAVEZ_FAST_BUILD)
+        # ccache caches a compile that uses a precompiled header only when it
+        # may ignore the macros and time macros the header was made with; the
+        # user's own sloppiness settings are kept. GCC must name the header it
+        # loads in the preprocessed text, or ccache cannot hash it.
+        execute_process(COMMAND "${CCACHE_PROGRAM}" --get-config sloppiness
+                        OUTPUT_VARIABLE zavez_sloppiness OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+        if(DEFINED ENV{CCACHE_SLOPPINESS})
+            set(zavez_sloppiness "$ENV{CCACHE_SLOPPINESS}")
+        endif()
+        string(REPLACE "," ";" zavez_sloppiness "${zavez_sloppiness}")
+        list(APPEND zavez_sloppiness pch_defines time_macros)
+        list(REMOVE_ITEM zavez_sloppiness "")
+        list(REMOVE_DUPLICATES zavez_sloppiness)
+        string(REPLACE ";" "," zavez_sloppiness "${zavez_sloppiness}")
+        set(zavez_launcher "${CMAKE_COMMAND}" -E env "CCACHE_SLOPPINESS=${zavez_sloppiness}" "${CCACHE_PROGRAM}")
+        add_compile_options($<$<COMPILE_LANG_AND_ID:CXX,GNU>:-fpch-preprocess>)
+    endif()
+    set(CMAKE_C_COMPILER_LAUNCHER ${zavez_launcher})
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${zavez_launcher})
 endif()
 
 if(ZAVEZ_SANITIZE AND ZAVEZ_TSAN)
@@ -27,9 +48,153 @@ function(zavez_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra)
 endfunction()
 
-# zavez_add_library(name [folder-relative sources...] DEPS <targets> INCLUDES <dirs>)
+# Standard headers that most of our sources pull in (directly or through
+# hol/base/StringUtf8.h and the serializer): every target precompiles them.
+set(ZAVEZ_PCH_STD
+    <algorithm> <array> <atomic> <chrono> <cmath> <condition_variable> <cstddef> <cstdint> <cstring>
+    <functional> <limits> <map> <memory> <mutex> <set> <sstream> <stdexcept> <string> <string_view>
+    <tuple> <type_traits> <unordered_map> <utility> <vector>)
+# Qt headers that a target precompiles on top, those of each Qt module it sees.
+set(ZAVEZ_PCH_QT_CORE
+    <QByteArray> <QDateTime> <QDebug> <QHash> <QList> <QMap> <QObject> <QPointer> <QSet> <QString>
+    <QStringList> <QTimer> <QUrl> <QVariant> <QVector>)
+set(ZAVEZ_PCH_QT_GUI <QColor> <QFont> <QFontMetrics> <QIcon> <QImage> <QPainter> <QPixmap>)
+set(ZAVEZ_PCH_QT_WIDGETS
+    <QAbstractButton> <QBoxLayout> <QCheckBox> <QComboBox> <QDialog> <QFrame> <QGridLayout> <QLabel>
+    <QLineEdit> <QPushButton> <QScrollArea> <QWidget>)
+set(ZAVEZ_PCH_QT_QUICK <QQmlContext> <QQmlEngine> <QQuickItem> <QQuickWindow>)
+# Test executables precompile these on top.
+set(ZAVEZ_PCH_TEST <gtest/gtest.h> <gmock/gmock.h>)
+# Sources per unity-build file: large enough to share the parsing of common
+# headers, small enough to keep two cores busy and a rebuild short.
+set(ZAVEZ_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unity-build file (ZAVEZ_FAST_BUILD)")
+
+# The precompiled headers of a target: the standard ones, the Qt ones of the
+# Qt modules it sees (zavez_qt_modules) and its own.
+function(zavez_pch_headers out qt_modules)
+    set(headers ${ZAVEZ_PCH_STD} ${ARGN})
+    foreach(module ${qt_modules})
+        list(APPEND headers ${ZAVEZ_PCH_QT_${module}})
+    endforeach()
+    set(${out} ${headers} PARENT_SCOPE)
+endfunction()
+
+# Makes a target cheaper to build without changing what it builds: sources
+# compiled in unity batches and common headers precompiled. A source that
+# cannot share a unity file (a clash that is part of what it is) sets the
+# source property SKIP_UNITY_BUILD_INCLUSION. Off with -DZAVEZ_FAST_BUILD=OFF.
+#   zavez_fast_build(target [NO_UNITY] [PCH <headers>...] [QT <modules>...] [REUSE_PCH <target>])
+function(zavez_fast_build target)
+    cmake_parse_arguments(ARG "NO_UNITY" "REUSE_PCH" "PCH;QT" ${ARGN})
+    if(NOT ZAVEZ_FAST_BUILD)
+        return()
+    endif()
+    if(NOT ARG_NO_UNITY)
+        # Each source keeps its logger in a variable named s_log at file scope
+        # (see hol/base/logging/Logger.h); in a unity file each such variable
+        # gets a name of its own, so the loggers stay one per source as written.
+        set(before "#define ZAVEZ_UNITY_PASTE2(a, b) a##b\n#define ZAVEZ_UNITY_PASTE(a, b) ZAVEZ_UNITY_PASTE2(a, b)\n")
+        string(APPEND before "#define s_log ZAVEZ_UNITY_PASTE(s_log_, ZAVEZ_UNITY_ID)")
+        set_target_properties(${target} PROPERTIES
+            UNITY_BUILD ON
+            UNITY_BUILD_BATCH_SIZE ${ZAVEZ_UNITY_BATCH_SIZE}
+            UNITY_BUILD_UNIQUE_ID ZAVEZ_UNITY_ID
+            UNITY_BUILD_CODE_BEFORE_INCLUDE "${before}"
+            UNITY_BUILD_CODE_AFTER_INCLUDE "#undef s_log")
+    endif()
+    if(ARG_REUSE_PCH)
+        target_precompile_headers(${target} REUSE_FROM ${ARG_REUSE_PCH})
+    else()
+        zavez_pch_headers(headers "${ARG_QT}" ${ARG_PCH})
+        target_precompile_headers(${target} PRIVATE ${headers})
+    endif()
+endfunction()
+
+# The Qt modules (CORE, GUI, WIDGETS, QUICK) whose headers a target that
+# links <libs> sees, through what it links and what those pass on. Targets
+# not defined yet are not followed.
+function(zavez_qt_modules out)
+    set(pending ${ARGN})
+    set(seen "")
+    set(modules "")
+    while(pending)
+        list(POP_FRONT pending item)
+        if(item MATCHES "^Qt[56]?::(.*)$")
+            string(TOUPPER "${CMAKE_MATCH_1}" module)
+            if(module STREQUAL "QUICKWIDGETS")
+                list(APPEND modules CORE GUI WIDGETS QUICK)
+            elseif(module MATCHES "^(QUICK|QML|QUICKCONTROLS2)$")
+                list(APPEND modules CORE GUI QUICK)
+            elseif(module STREQUAL "WIDGETS")
+                list(APPEND modules CORE GUI WIDGETS)
+            elseif(module STREQUAL "GUI")
+                list(APPEND modules CORE GUI)
+            else()
+                list(APPEND modules CORE)
+            endif()
+        elseif(TARGET ${item} AND NOT item IN_LIST seen)
+            list(APPEND seen ${item})
+            get_target_property(next ${item} INTERFACE_LINK_LIBRARIES)
+            if(next)
+                # $<LINK_ONLY:...> entries pass on no headers.
+                list(FILTER next EXCLUDE REGEX "^\\$<")
+                list(APPEND pending ${next})
+            endif()
+        endif()
+    endwhile()
+    list(REMOVE_DUPLICATES modules)
+    set(${out} ${modules} PARENT_SCOPE)
+endfunction()
+
+# Whether <target> gains from a precompiled header of its own: it has more
+# sources than fit in one unity file (one file parses its headers once
+# anyway) and it sees Qt or names headers of its own.
+function(zavez_wants_own_pch out target qt pch files_per_unit)
+    get_target_property(sources ${target} SOURCES)
+    list(FILTER sources INCLUDE REGEX "\\.(cpp|cc|cxx)$")
+    list(LENGTH sources count)
+    math(EXPR units "(${count} + ${files_per_unit} - 1) / ${files_per_unit}")
+    if((qt OR pch) AND units GREATER 1)
+        set(${out} TRUE PARENT_SCOPE)
+    else()
+        set(${out} FALSE PARENT_SCOPE)
+    endif()
+endfunction()
+
+# A small target of the given type that makes a shared precompiled header
+# for the targets of that type whose flags match (the same sanitizer and
+# warning flags; Qt headers are left out, so Qt's definitions do not matter).
+function(zavez_pch_owner owner type)
+    if(TARGET ${owner})
+        return()
+    endif()
+    set(source ${CMAKE_BINARY_DIR}/${owner}.cpp)
+    if(type STREQUAL "EXECUTABLE")
+        file(CONFIGURE OUTPUT ${source} CONTENT "int main() { return 0; }\n")
+        add_executable(${owner} ${source})
+    else()
+        file(CONFIGURE OUTPUT ${source} CONTENT "int zavez_pch_owner_unused() { return 0; }\n")
+        add_library(${owner} STATIC ${source})
+    endif()
+    zavez_warnings(${owner})
+    set(headers ${ZAVEZ_PCH_STD})
+    if(type STREQUAL "EXECUTABLE")
+        # Executables are the tests: GoogleTest's headers too.
+        list(APPEND headers ${ZAVEZ_PCH_TEST})
+    endif()
+    target_link_libraries(${owner} PRIVATE ${ARGN})
+    target_precompile_headers(${owner} PRIVATE ${headers})
+endfunction()
+
+# zavez_add_library(name SOURCES <sources> DEPS <targets> PRIVATE_DEPS <targets>
+#                   INCLUDES <dirs> [PCH <headers>])
+#   PCH names further headers (as included, in angle brackets) that most of
+#   the library's sources pull in; the library then makes its own precompiled
+#   header, as does a library that sees Qt (with the Qt headers), when it has
+#   more sources than one unity file holds. The others share one made of the
+#   standard headers.
 function(zavez_add_library name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PRIVATE_DEPS;INCLUDES" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PRIVATE_DEPS;INCLUDES;PCH" ${ARGN})
     add_library(${name} STATIC ${ARG_SOURCES})
     zavez_warnings(${name})
     if(ARG_INCLUDES)
@@ -40,5 +205,32 @@ function(zavez_add_library name)
     endif()
     if(ARG_PRIVATE_DEPS)
         target_link_libraries(${name} PRIVATE ${ARG_PRIVATE_DEPS})
+    endif()
+    zavez_qt_modules(qt ${ARG_DEPS} ${ARG_PRIVATE_DEPS})
+    zavez_wants_own_pch(own ${name} "${qt}" "${ARG_PCH}" ${ZAVEZ_UNITY_BATCH_SIZE})
+    if(own)
+        zavez_fast_build(${name} PCH ${ARG_PCH} QT ${qt})
+    elseif(ZAVEZ_FAST_BUILD)
+        zavez_pch_owner(zavez_pch_library LIBRARY)
+        zavez_fast_build(${name} REUSE_PCH zavez_pch_library)
+    endif()
+endfunction()
+
+# The unity and precompiled-header settings of a test executable that links
+# <libs> (called by zavez_add_gtest). Tests that do not see Qt share one
+# precompiled header of the standard and GoogleTest headers; a test that sees
+# Qt and has more sources than one unity file holds makes its own, with the
+# Qt headers of the modules it sees.
+function(zavez_fast_build_test target)
+    if(NOT ZAVEZ_FAST_BUILD)
+        return()
+    endif()
+    zavez_qt_modules(qt ${ARGN})
+    zavez_wants_own_pch(own ${target} "${qt}" "" 1)
+    if(own)
+        zavez_fast_build(${target} NO_UNITY PCH ${ZAVEZ_PCH_TEST} QT ${qt})
+    else()
+        zavez_pch_owner(zavez_pch_test EXECUTABLE GTest::gtest GTest::gmock)
+        zavez_fast_build(${target} NO_UNITY REUSE_PCH zavez_pch_test)
     endif()
 endfunction()

@@ -23,7 +23,7 @@ enum EClubMessageType : int32_t
     kClubsList = 491,
 };
 
-constexpr int32_t kNoMoneyType = '_';
+constexpr int32_t kNoClubMoneyType = '_';
 
 uint32_t idField(const CMessage& message, const char* name)
 {
@@ -238,7 +238,7 @@ void CClientDataModel::onClubPlayerBalance(CServerCB&, CMessage& message)
     // The club amount is filed under the account's money type; "cmt" only
     // says whether one came.
     const bool clubAmountApplies =
-        clubMoneyType != kNoMoneyType && m_miniConfig->getUseBalancePartitioningBetweenClubs();
+        clubMoneyType != kNoClubMoneyType && m_miniConfig->getUseBalancePartitioningBetweenClubs();
     if (playerId == m_accountData.getPlayerId())
     {
         m_accountData.setBalance(moneyType, amount);

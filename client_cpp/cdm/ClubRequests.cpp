@@ -76,7 +76,7 @@ enum EClubRequestType : int32_t
     kClubOwnerHistoryStep2TournamentDetails = 685,
 };
 
-constexpr int32_t kDefaultListUpdateInterval = 30;
+constexpr int32_t kDefaultClubListUpdateInterval = 30;
 
 // Ids and other unsigned 32-bit fields.
 void setId(CMessage& message, const char* name, uint32_t value)
@@ -102,7 +102,7 @@ bool CClientDataModel::isListRequestRecent(int32_t typeId, uint32_t clubId, cons
     double age = 0;
     if (!m_lobbyDispatcher->findRequestByField(typeId, static_cast<int32_t>(clubId), "clubId", age))
         return false;
-    return age < m_miniConfig->getIntOption(intervalOption, kDefaultListUpdateInterval);
+    return age < m_miniConfig->getIntOption(intervalOption, kDefaultClubListUpdateInterval);
 }
 
 void CClientDataModel::requestOwnerClubsList(bool force, const void* requester)

@@ -18,7 +18,6 @@ namespace
 {
 hol::base::logging::CLogger s_log("CDM.CGames.Cursor");
 
-const unsigned long long kNoSeat = CClientGameStateBase::kNoSeat;
 // Seat flag bit 10: the seat's avatar is to be drawn marked ("!").
 const uint32_t kAvatarMark = 1u << 10;
 // The client-seat flags that make a turn another one: sitting out, in the
@@ -242,7 +241,7 @@ bool CGames::isSameClientTurn(const CGameStep& step, const CGameStep& previous) 
     const CClientGameStateBase& before = *previous.state;
     if (state.clientIdx != before.clientIdx || state.gameId != before.gameId || state.roundN != before.roundN)
         return false;
-    if (state.clientIdx != kNoSeat)
+    if (state.clientIdx != CClientGameStateBase::kNoSeat)
     {
         if (state.clientIdx >= state.seats.size() || state.clientIdx >= before.seats.size())
         {

@@ -22,7 +22,6 @@ namespace
 {
 hol::base::logging::CLogger s_log("CDM.CGames.Recording");
 
-const unsigned long long kNoSeat = CClientGameStateBase::kNoSeat;
 
 void reportBadSeat(const CClientGameStateBase& state, const char* what, uint64_t index)
 {
@@ -67,7 +66,7 @@ State preDealState(const State& dealt, const CClientGameStateBase& previous,
                 reportBadSeat(state, "blind or ante seat", event.seatIdx);
         }
         else if (event.type == atChangeDealer)
-            state.dealerIdx = previous.gameId != 0 ? previous.dealerIdx : kNoSeat;
+            state.dealerIdx = previous.gameId != 0 ? previous.dealerIdx : CClientGameStateBase::kNoSeat;
     }
     return state;
 }
@@ -98,7 +97,7 @@ void CGames::addGameState(const std::vector<CAnimationEvent>& events, CClientGam
     CGame& game = getOrCreateGame(state.gameId, &state);
     CGameSummary& summary = game.summary;
 
-    if (state.clientIdx != kNoSeat)
+    if (state.clientIdx != CClientGameStateBase::kNoSeat)
     {
         if (state.clientIdx < state.seats.size())
         {
@@ -214,7 +213,7 @@ void CGames::updateSummary(CGame& game, const std::vector<CAnimationEvent>& even
         for (const CAnimationEvent& event : events)
         {
             const bool wins = event.type == atPlayerWin || (event.type == atDealerSelected && oneCardEach);
-            if (!wins || event.seatIdx == kNoSeat)
+            if (!wins || event.seatIdx == CClientGameStateBase::kNoSeat)
                 continue;
             if (event.seatIdx >= state.seats.size())
             {

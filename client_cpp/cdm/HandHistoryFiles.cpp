@@ -30,7 +30,6 @@ namespace
 {
 hol::base::logging::CLogger s_log("HHW");
 
-const unsigned long long kNoSeat = CClientGameStateBase::kNoSeat;
 
 // The community-card games; draw, stud, mixed, Chinese and rummy tables are
 // never written.
@@ -55,7 +54,7 @@ bool isWrittenGame(int gameType)
     }
 }
 
-std::string str(const CStringUtf8& text)
+std::string stdText(const CStringUtf8& text)
 {
     return std::string(text.c_str(), text.byteSize());
 }
@@ -95,7 +94,7 @@ bool isPlainComponent(const std::string& name)
 
 std::string withSlash(const CStringUtf8& folder)
 {
-    std::string text = str(folder);
+    std::string text = stdText(folder);
     if (text.empty() || text.back() != '/')
         text += '/';
     return text;
@@ -148,7 +147,7 @@ void writeAll(int fd, const std::string& bytes, const std::string& path)
 
 CStringUtf8 CHandHistoryWriter::safeFileName(const CStringUtf8& text)
 {
-    std::string out = str(text);
+    std::string out = stdText(text);
     for (char& c : out)
         if (std::string("\\/:*?'\"<>|").find(c) != std::string::npos)
             c = '_';
@@ -157,7 +156,7 @@ CStringUtf8 CHandHistoryWriter::safeFileName(const CStringUtf8& text)
 
 CStringUtf8 CHandHistoryWriter::safePathComponent(const CStringUtf8& text, size_t maxBytes)
 {
-    std::string out = cutUtf8(whitelisted(str(text)), maxBytes);
+    std::string out = cutUtf8(whitelisted(stdText(text)), maxBytes);
     // A blank at either end would make a name easy to confuse with another.
     while (!out.empty() && out.back() == ' ')
         out.pop_back();
@@ -168,7 +167,7 @@ CStringUtf8 CHandHistoryWriter::safePathComponent(const CStringUtf8& text, size_
 
 CStringUtf8 CHandHistoryWriter::fileName() const
 {
-    std::string date = str(m_model.handHistoryNow());
+    std::string date = stdText(m_model.handHistoryNow());
     date = date.substr(0, date.find(' '));
     date.erase(std::remove(date.begin(), date.end(), '-'), date.end());
 
@@ -182,16 +181,16 @@ CStringUtf8 CHandHistoryWriter::fileName() const
         else if (m_tournament.maxEntries >= 2)
             suffix = " (" + std::to_string(entry) + "/" + std::to_string(m_tournament.maxEntries) + ")";
         name = "HH" + date + " T" + std::to_string(m_table.tour) + suffix + " " +
-               str(potTypeText(m_table.PType)) + " " + str(gameTypeText(m_table.GT)) + " " +
-               str(amountText(m_tournament.buyIn)) + " + " + str(amountText(m_tournament.entryFee)) + ".txt";
+               stdText(potTypeText(m_table.PType)) + " " + stdText(gameTypeText(m_table.GT)) + " " +
+               stdText(amountText(m_tournament.buyIn)) + " + " + stdText(amountText(m_tournament.entryFee)) + ".txt";
     }
     else
     {
-        const std::string table = cutUtf8(str(safeFileName(m_table.name)), kMaxTableNameBytes);
+        const std::string table = cutUtf8(stdText(safeFileName(m_table.name)), kMaxTableNameBytes);
         name = "HH" + date + " " + table + " (#" + std::to_string(m_table.tableId) + ") - " +
-               str(amountText(m_table.smallBlind)) + "-" + str(amountText(m_table.bigBlind)) + " - " +
-               str(moneyTypeText(m_table.MT)) + " " + str(potTypeText(m_table.PType)) + " " +
-               str(gameTypeText(m_table.GT)) + ".txt";
+               stdText(amountText(m_table.smallBlind)) + "-" + stdText(amountText(m_table.bigBlind)) + " - " +
+               stdText(moneyTypeText(m_table.MT)) + " " + stdText(potTypeText(m_table.PType)) + " " +
+               stdText(gameTypeText(m_table.GT)) + ".txt";
     }
     // Amounts follow the server's currency patterns: nothing in them may
     // reach the file system as anything but a plain name.
@@ -204,7 +203,7 @@ CStringUtf8 CHandHistoryWriter::fileName() const
 
 void CHandHistoryWriter::createPath(const CStringUtf8& folder)
 {
-    const std::string path = str(folder);
+    const std::string path = stdText(folder);
     struct stat info;
     if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
         return;
@@ -224,11 +223,11 @@ void CHandHistoryWriter::createPath(const CStringUtf8& folder)
 void CHandHistoryWriter::writeLines(const CStringUtf8& folder, const CStringUtf8& name,
                                     const std::vector<std::string>& lines, bool separator)
 {
-    const std::string file = str(name);
+    const std::string file = stdText(name);
     if (!isPlainComponent(file))
         throw hol::base::EInvalidArgument(CStringUtf8("Not a plain hand-history file name: ") + name);
     createPath(folder);
-    checkConfined(str(folder));
+    checkConfined(stdText(folder));
     const std::string path = withSlash(folder) + file;
 
     const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
@@ -268,7 +267,7 @@ void CHandHistoryWriter::deleteOldFiles(const CStringUtf8& folder, int32_t days,
     std::vector<CStringUtf8> old;
     for (hol::base::system::CDirIterator it(folder); !it.atEnd(); it.next())
     {
-        const std::string name = str(it.name());
+        const std::string name = stdText(it.name());
         if (name.size() < 6 || name.compare(0, 2, "HH") != 0 || name.compare(name.size() - 4, 4, ".txt") != 0)
             continue;
         const size_t blank = name.find(' ');
@@ -329,7 +328,7 @@ void CHandHistoryWriter::process(const CStringUtf8& folder)
             return;
         }
         const unsigned long long client = first->clientIdx;
-        if (first->tableState != 1 || first->allSeatsInHandHoldOneCard() || client == kNoSeat ||
+        if (first->tableState != 1 || first->allSeatsInHandHoldOneCard() || client == CClientGameStateBase::kNoSeat ||
             client >= first->seats.size())
             return;
         const CClientSeat& own = first->seats[client];

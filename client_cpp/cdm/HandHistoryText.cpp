@@ -28,7 +28,6 @@ namespace
 hol::base::logging::CLogger s_log("HHW");
 
 const size_t kNone = static_cast<size_t>(-1);
-const unsigned long long kNoSeat = CClientGameStateBase::kNoSeat;
 const char* const kRoomName = "DovovudaVavaz";
 const char* const kCastFailed = "Casting to CClientGameState failed";
 
@@ -403,7 +402,7 @@ size_t CHandHistoryWriter::addSeatChanges(SReplay& replay, const CClientGameStat
         if ((!cOccupied || otherPlayer) && pOccupied && !p.hasFlag(CBaseSeat::fReserved))
         {
             add(name(previous, i) + " leaves the table");
-            if (current.clientIdx == kNoSeat)
+            if (current.clientIdx == CClientGameStateBase::kNoSeat)
                 return kNone;
         }
         else if (cOccupied && !c.hasFlag(CBaseSeat::fReserved) &&
@@ -762,7 +761,7 @@ void CHandHistoryWriter::writeHand(const CStringUtf8& folder, bool opening)
                     return;
                 replay.clearSeat(named);
             }
-            if (current.clientIdx == kNoSeat)
+            if (current.clientIdx == CClientGameStateBase::kNoSeat)
             {
                 write(folder, replay.lines, false);
                 return;
@@ -781,7 +780,7 @@ void CHandHistoryWriter::writeHand(const CStringUtf8& folder, bool opening)
         else if (event.type == atPlayerAction && addPlayerActions(replay, event, current, writeEventLines))
             return;
 
-        if (opening && !replay.dealt && current.clientIdx != kNoSeat)
+        if (opening && !replay.dealt && current.clientIdx != CClientGameStateBase::kNoSeat)
         {
             const CClientSeat& own = requireSeat(current, current.clientIdx);
             const std::vector<int32_t>& cards = own.cards.cards();

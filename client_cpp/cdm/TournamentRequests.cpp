@@ -50,7 +50,7 @@ enum ETournamentRequest : int32_t
     kCreateTournamentForClub = 559,
 };
 
-constexpr int32_t kDefaultListUpdateInterval = 30;
+constexpr int32_t kDefaultTournamentListUpdateInterval = 30;
 
 std::unique_ptr<CMessage> tournamentMessage(int32_t typeId, uint32_t tournamentId)
 {
@@ -129,7 +129,7 @@ void CClientDataModel::requestTournamentsList(int32_t tournamentType, const void
     std::unique_ptr<CMessage> request = newMessage(kGetTournamentsList);
     setField(*request, "tournamentType", static_cast<int>(tournamentType));
     const double interval =
-        m_miniConfig->getIntOption("TournamentsListUpdateInterval", kDefaultListUpdateInterval);
+        m_miniConfig->getIntOption("TournamentsListUpdateInterval", kDefaultTournamentListUpdateInterval);
     // A list of the same type asked for a moment ago is still on its way.
     auto recentlyAsked = [&](CDispatcher& dispatcher)
     {

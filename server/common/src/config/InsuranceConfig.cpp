@@ -21,7 +21,7 @@ namespace
 constexpr uint32_t builtInMaxUsedOuts = 14;
 constexpr uint32_t builtInMaxAllowedPots = 1;
 
-uint32_t propertyValue(const CXmlElem& players, const char* name)
+uint32_t unsignedProperty(const CXmlElem& players, const char* name)
 {
     return sectionxml::uint32Value(players.childWithAttribute("property-uint", "name", name), "value");
 }
@@ -205,7 +205,7 @@ void CInsurancePlayersConfig::configure(const CXmlElem element)
                                  entry.num = sectionxml::uint32Value(child, "num");
                                  try
                                  {
-                                     entry.maxUsedOuts = propertyValue(child, "MaxUsedOuts");
+                                     entry.maxUsedOuts = unsignedProperty(child, "MaxUsedOuts");
                                  }
                                  catch (const hol::base::EException&)
                                  {
@@ -216,7 +216,7 @@ void CInsurancePlayersConfig::configure(const CXmlElem element)
                                  }
                                  try
                                  {
-                                     entry.maxAllowedPots = propertyValue(child, "MaxAllowedPots");
+                                     entry.maxAllowedPots = unsignedProperty(child, "MaxAllowedPots");
                                  }
                                  catch (const hol::base::EException&)
                                  {

@@ -21,7 +21,7 @@ using wire::saturatingAdd;
 using wire::saturatingMul;
 using wire::saturatingSub;
 
-constexpr uint32_t kOpen = 0xFFFFFFFFu;
+constexpr uint32_t kUnbounded = 0xFFFFFFFFu;
 
 // A count from a floating quotient: 0 below 1 (and for NaN), the largest
 // count above the 32-bit range.
@@ -30,7 +30,7 @@ uint32_t countFromDouble(double value)
     if (!(value > 0.0))
         return 0;
     if (value >= 4294967295.0)
-        return kOpen;
+        return kUnbounded;
     return static_cast<uint32_t>(value);
 }
 
@@ -318,7 +318,7 @@ Funds CPrizeConfig::getSecondPrize(const CTournamentInfoEx& tournament, uint32_t
     }
     case 'W':
         if (extra != 0)
-            players = static_cast<uint32_t>(std::min<Funds>(std::max<Funds>(extra, 0), kOpen));
+            players = static_cast<uint32_t>(std::min<Funds>(std::max<Funds>(extra, 0), kUnbounded));
         else
             players = getFieldSizeForPaidPlaces(tournament, tournament.secondPrizePlaces);
         break;
