@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 
+#include "HandRules.h"
 #include "hol/base/logging/Logger.h"
 
 namespace Zavez
@@ -24,15 +25,8 @@ bool isKnownCard(int32_t card)
     return card >= 0 && card <= kLastCard;
 }
 
-int32_t rankOf(int32_t card)
-{
-    return card >> 2;
-}
-
-int32_t suitOf(int32_t card)
-{
-    return card & 3;
-}
+using handrules::rankOf;
+using handrules::suitOf;
 
 // The card's points; a hidden or unknown card (a peer's bad data, or a card
 // the client cannot see) has none, and the first one is logged.
