@@ -31,12 +31,22 @@ if(ZAVEZ_SANITIZE AND ZAVEZ_TSAN)
     message(FATAL_ERROR "ZAVEZ_SANITIZE and ZAVEZ_TSAN cannot be combined")
 endif()
 
+# The test command's sanitizer builds need only what a sanitizer report
+# prints (functions, files and lines): without the types and variables of full
+# debug information every source compiles about a fifth faster. Off by
+# default, so a build made by hand can be debugged.
+option(ZAVEZ_LINE_TABLES_ONLY "Sanitizer builds with line tables only (-g1) instead of full debug information" OFF)
+set(zavez_sanitizer_debug -g)
+if(ZAVEZ_LINE_TABLES_ONLY)
+    set(zavez_sanitizer_debug -g1)
+endif()
+
 if(ZAVEZ_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined
-                        -fno-omit-frame-pointer -O1 -g)
+                        -fno-omit-frame-pointer -O1 ${zavez_sanitizer_debug})
     add_link_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined)
 elseif(ZAVEZ_TSAN)
-    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer -O1 -g)
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer -O1 ${zavez_sanitizer_debug})
     add_link_options(-fsanitize=thread)
 elseif(ZAVEZ_FUZZ)
     add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -g)

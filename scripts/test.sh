@@ -12,12 +12,12 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
 
 build="$root/build-asan"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZAVEZ_SANITIZE=ON
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZAVEZ_SANITIZE=ON -DZAVEZ_LINE_TABLES_ONLY=ON
 cmake --build "$build" -j "$jobs"
 (cd "$build" && ctest --output-on-failure -j "$jobs" --timeout 300)
 
 tsan="$root/build-tsan"
-cmake -S "$root" -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZAVEZ_TSAN=ON
+cmake -S "$root" -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZAVEZ_TSAN=ON -DZAVEZ_LINE_TABLES_ONLY=ON
 cmake --build "$tsan" -j "$jobs"
 if [[ -n "$(cd "$tsan" && ctest -N -L threads | grep -E '^ +Test +#' || true)" ]]; then
     (cd "$tsan" && ctest --output-on-failure -j "$jobs" --timeout 300 -L threads)
