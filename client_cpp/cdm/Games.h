@@ -28,7 +28,7 @@
 #include "cdm/TournamentValues.h"
 #include "hol/base/StringUtf8.h"
 #include "hol/base/system/Mutex.h"
-#include "logic/CardsSet.h"
+#include "cards/CardsSet.h"
 #include "logic/ClientGameState.h"
 #include "logic/ClientGameStateBase.h"
 #include "logic/ClientSeat.h"

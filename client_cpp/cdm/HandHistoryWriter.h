@@ -18,7 +18,7 @@
 #include "cdm/DrawingStepState.h"
 #include "cdm/Games.h"
 #include "hol/base/StringUtf8.h"
-#include "logic/CardsSet.h"
+#include "cards/CardsSet.h"
 #include "logic/ClientGameState.h"
 #include "wire/Funds.h"
 #include "wire/TableInfoPermanent.h"

@@ -21,7 +21,7 @@
 #include "cdm/ClientDataModel.h"
 #include "cdm/CurrencySource.h"
 #include "cdm/HandHistoryWriter.h"
-#include "logic/CardsSet.h"
+#include "cards/CardsSet.h"
 #include "logic/ClientGameState.h"
 #include "wire/CurrencyInfoSource.h"
 #include "wire/PlayerInTournamentInfo.h"

@@ -7,7 +7,7 @@
 #include "cdm/NewMessage.h"
 #include "cdm/Translator.h"
 #include "wire/ChatMessageInfo.h"
-#include "wire/GameReplayInfo.h"
+#include "logic/GameReplayInfo.h"
 #include "wire/HandHistoryRec.h"
 
 #include <gtest/gtest.h>

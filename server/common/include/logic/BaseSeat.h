@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "hol/base/StringUtf8.h"
-#include "logic/CardsSet.h"
+#include "cards/CardsSet.h"
 #include "serializer/Serializable.h"
 #include "wire/FieldRecord.h"
 #include "wire/Funds.h"

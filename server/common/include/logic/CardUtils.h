@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "hol/base/StringUtf8.h"
-#include "logic/CardsSet.h"
+#include "cards/CardsSet.h"
 
 namespace Zavez
 {

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "hol/base/StringUtf8.h"
-#include "logic/CardsSet.h"
+#include "cards/CardsSet.h"
 #include "logic/GameParameters.h"
 
 namespace Zavez

@@ -29,7 +29,7 @@
 #include <vector>
 
 #include "hol/base/StringUtf8.h"
-#include "logic/CardsSet.h"
+#include "cards/CardsSet.h"
 #include "logic/ClientGameStateBase.h"
 #include "wire/RummyHandResults.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "hol/base/StringUtf8.h"
-#include "logic/CardsSet.h"
+#include "cards/CardsSet.h"
 #include "wire/FieldRecord.h"
 
 namespace Zavez

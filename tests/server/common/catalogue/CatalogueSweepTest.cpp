@@ -15,7 +15,7 @@
 
 #include "catalogue/ProtocolCatalogue.h"
 #include "hol/base/Exception.h"
-#include "logic/CardsSet.h"
+#include "cards/CardsSet.h"
 #include "serializer/FieldDescriptor.h"
 #include "serializer/PlaceholderRecord.h"
 

@@ -12,7 +12,7 @@
 #include "hol/base/Exception.h"
 #include "serializer/InStream.h"
 #include "valuetext/ValueTextConverters.h"
-#include "wire/GameReplayInfo.h"
+#include "logic/GameReplayInfo.h"
 
 namespace Zavez
 {

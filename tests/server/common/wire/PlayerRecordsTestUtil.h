@@ -12,7 +12,7 @@
 #include "RecordHarness.h"
 #include "hol/base/Exception.h"
 #include "hol/base/StringUtf8.h"
-#include "logic/CardsSet.h"
+#include "cards/CardsSet.h"
 #include "serializer/InStream.h"
 #include "serializer/OutStream.h"
 
