@@ -51,7 +51,8 @@ PlayersInTournamentLess PlayersInTournamentLess::with(const CStringUtf8& column,
     return PlayersInTournamentLess(m_tournament, column, ascending, m_countryLess);
 }
 
-bool PlayersInTournamentLess::operator()(const CPlayerInTournamentInfo& a, const CPlayerInTournamentInfo& b) const
+bool PlayersInTournamentLess::operator()(const CPlayerInTournamentInfo& a,
+                                         const CPlayerInTournamentInfo& b) const
 {
     if (*m_column == kCountryFlag)
     {

@@ -18,8 +18,8 @@ namespace zavez::test
 {
 
 using hol::base::CStringUtf8;
-using hol::base::net::CSSLContext;
 using hol::base::net::CSimpleSocket;
+using hol::base::net::CSSLContext;
 using hol::base::net::CSSLSocket;
 using hol::base::net::ISocket;
 

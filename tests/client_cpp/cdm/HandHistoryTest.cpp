@@ -18,10 +18,10 @@
 #include <vector>
 
 #include "CacheRecords.h"
+#include "cards/CardsSet.h"
 #include "cdm/ClientDataModel.h"
 #include "cdm/CurrencySource.h"
 #include "cdm/HandHistoryWriter.h"
-#include "cards/CardsSet.h"
 #include "logic/ClientGameState.h"
 #include "wire/CurrencyInfoSource.h"
 #include "wire/PlayerInTournamentInfo.h"

@@ -63,7 +63,8 @@ TEST(DeviceLabel, HardwareAddressPrefersTheWirelessInterface)
         {"none", {}, ""},
     };
     for (const SInterfaceCase& c : cases)
-        EXPECT_EQ(std::string(Zavez::platform::chooseHardwareAddress(c.interfaces).c_str()), c.address) << c.what;
+        EXPECT_EQ(std::string(Zavez::platform::chooseHardwareAddress(c.interfaces).c_str()), c.address)
+            << c.what;
 }
 
 // The real platform layer (offscreen): the derived device id, the screens,

@@ -171,8 +171,7 @@ TEST(PlayersInTournamentLessTest, EqualEntriesAndUnknownColumns)
         EXPECT_FALSE(less(lower, upper)) << c.column;
     }
     const CStringUtf8 unknown("seats");
-    EXPECT_FALSE(
-        PlayersInTournamentLess(info, unknown, true)(entry({"a", -1, 1}), entry({"b", -1, 2})));
+    EXPECT_FALSE(PlayersInTournamentLess(info, unknown, true)(entry({"a", -1, 1}), entry({"b", -1, 2})));
 }
 
 TEST(PlayersInTournamentLessTest, CountryFlagOrder)

@@ -10,8 +10,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "hol/base/StringUtf8.h"
 #include "cards/CardsSet.h"
+#include "hol/base/StringUtf8.h"
 
 namespace Zavez
 {

@@ -16,8 +16,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "hol/base/StringUtf8.h"
 #include "cards/CardsSet.h"
+#include "hol/base/StringUtf8.h"
 #include "logic/GameParameters.h"
 
 namespace Zavez

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "hol/base/StringUtf8.h"
 #include "cards/CardsSet.h"
+#include "hol/base/StringUtf8.h"
 #include "wire/FieldRecord.h"
 
 namespace Zavez

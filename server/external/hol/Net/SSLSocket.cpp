@@ -265,7 +265,8 @@ std::shared_ptr<ISocket> CSSLSocket::accept()
     return accepted;
 }
 
-std::shared_ptr<CSSLSocket> CSSLSocket::serverSide(CSSLContext* context, const std::shared_ptr<ISocket>& plain)
+std::shared_ptr<CSSLSocket> CSSLSocket::serverSide(CSSLContext* context,
+                                                   const std::shared_ptr<ISocket>& plain)
 {
     auto accepted = std::make_shared<CSSLSocket>(context, plain);
     SSL_set_accept_state(accepted->m_ssl);
