@@ -189,10 +189,10 @@ void CRoomServer::reply(const Zavez::CMessage& request, MessagePtr answer, int c
 
 CRoomServer::SConnection& CRoomServer::heldConnection(std::unique_lock<std::mutex>& lock, int connection)
 {
-    // The client's side of the TLS handshake ends when the server's flight
-    // arrives, which the server thread writes inside its accept, before it
-    // files the connection: a test that acts on the client's "connection
-    // opened" may get here first. So wait, bounded, for the server side.
+    // A test may act for the client's next connection while the server
+    // thread has yet to file it (the previous one dropped or asked to close,
+    // the new one still in the listener's backlog): wait, bounded, until the
+    // server side holds one.
     SConnection* held = nullptr;
     m_changed.wait_for(lock, kSendDeadline,
                        [&]
