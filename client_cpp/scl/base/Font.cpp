@@ -177,6 +177,80 @@ const CResolvedFace& resolvedFace(const CStringUtf8& face)
     return cache.emplace(face, resolveFace(toQString(face))).first->second;
 }
 
+// What shapes a QFont; colour and shadow do not.
+struct CFontShape
+{
+    CStringUtf8 face;
+    double pointSize = 0;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    int quality = 0;
+
+    bool operator==(const CFontShape& other) const
+    {
+        return pointSize == other.pointSize && bold == other.bold && italic == other.italic &&
+               underline == other.underline && quality == other.quality && face == other.face;
+    }
+};
+
+struct CFontShapeHash
+{
+    size_t operator()(const CFontShape& shape) const
+    {
+        size_t h = static_cast<size_t>(shape.face.hash());
+        h = h * 31 + std::hash<double>()(shape.pointSize);
+        return h * 31 +
+               static_cast<size_t>(shape.quality * 8 + shape.bold * 4 + shape.italic * 2 + shape.underline);
+    }
+};
+
+struct CBuiltFont
+{
+    QFont font;
+    CStringUtf8 family;
+};
+
+CBuiltFont buildFont(const CFontShape& shape)
+{
+    const CResolvedFace& face = resolvedFace(shape.face);
+    const int weight = face.weight >= 0 ? face.weight : (shape.bold ? QFont::Bold : QFont::Normal);
+    CBuiltFont built{QFont(face.family, static_cast<int>(shape.pointSize), weight, shape.italic),
+                     face.familyUtf8};
+    const int pixels = pointsToPixels(shape.pointSize);
+    if (pixels > 0)
+        built.font.setPixelSize(pixels);
+    if (shape.underline)
+        built.font.setUnderline(true);
+    built.font.setStyleStrategy(shape.quality == 3 ? QFont::NoAntialias : QFont::PreferAntialias);
+    return built;
+}
+
+// Built fonts, process-wide, with the last one looked up in front: the
+// cells of a grid ask for the same shape one after another, and that check
+// copies no text. Resizing makes new sizes, so the cache is bounded.
+const CBuiltFont& builtFont(const CStringUtf8& face, double pointSize, bool bold, bool italic, bool underline,
+                            int quality)
+{
+    static std::unordered_map<CFontShape, CBuiltFont, CFontShapeHash> cache;
+    static CFontShape lastShape;
+    static const CBuiltFont* last = nullptr;
+    if (last && pointSize == lastShape.pointSize && bold == lastShape.bold && italic == lastShape.italic &&
+        underline == lastShape.underline && quality == lastShape.quality && face == lastShape.face)
+        return *last;
+    const CFontShape shape{face, pointSize, bold, italic, underline, quality};
+    auto it = cache.find(shape);
+    if (it == cache.end())
+    {
+        if (cache.size() >= 1024)
+            cache.clear();
+        it = cache.emplace(shape, buildFont(shape)).first;
+    }
+    lastShape = shape;
+    last = &it->second;
+    return *last;
+}
+
 } // namespace
 
 int pointsToPixels(double points)
@@ -240,7 +314,7 @@ void CFont::dropQFont()
 
 void CFont::fromQFont(const QFont& font)
 {
-    m_font = std::make_unique<QFont>(font);
+    m_font.emplace(font);
     m_face = fromQString(font.family());
     m_baseFace = m_face;
     // A font set by points reads as one point less, as it always has.
@@ -353,17 +427,10 @@ const CStringUtf8& CFont::family() const
 
 void CFont::createQFont() const
 {
-    SCL_ASSERT(m_font == NULL);
-    const CResolvedFace& face = resolvedFace(m_face);
-    const int weight = face.weight >= 0 ? face.weight : (m_bold ? QFont::Bold : QFont::Normal);
-    m_family = face.familyUtf8;
-    m_font = std::make_unique<QFont>(face.family, static_cast<int>(m_pointSize), weight, m_italic);
-    const int pixels = pointsToPixels(m_pointSize);
-    if (pixels > 0)
-        m_font->setPixelSize(pixels);
-    if (m_underline)
-        m_font->setUnderline(true);
-    m_font->setStyleStrategy(m_quality == 3 ? QFont::NoAntialias : QFont::PreferAntialias);
+    SCL_ASSERT(m_font == std::nullopt);
+    const CBuiltFont& built = builtFont(m_face, m_pointSize, m_bold, m_italic, m_underline, m_quality);
+    m_family = built.family;
+    m_font.emplace(built.font);
 }
 
 } // namespace Zavez::scl

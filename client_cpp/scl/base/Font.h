@@ -11,10 +11,10 @@
 
 #include "hol/base/StringUtf8.h"
 
-#include <cstdint>
-#include <memory>
+#include <QFont>
 
-class QFont;
+#include <cstdint>
+#include <optional>
 
 namespace Zavez::scl
 {
@@ -50,7 +50,7 @@ public:
     const CPoint& shadowOffset() const { return m_shadowOffset; }
     const CResizeParams& resize() const { return m_resize; }
     const CResizeParams& resizeAlt() const { return m_resizeAlt; }
-    bool hasQFont() const { return static_cast<bool>(m_font); }
+    bool hasQFont() const { return m_font.has_value(); }
 
     void setFace(const hol::base::CStringUtf8& face);
     void setStyle(const hol::base::CStringUtf8& style);
@@ -74,7 +74,9 @@ public:
 private:
     void dropQFont();
 
-    mutable std::unique_ptr<QFont> m_font;
+    // Held in place rather than through a pointer: grids copy a description
+    // per cell, and each copy builds its QFont again.
+    mutable std::optional<QFont> m_font;
     hol::base::CStringUtf8 m_face;
     hol::base::CStringUtf8 m_baseFace;
     mutable hol::base::CStringUtf8 m_family;
