@@ -122,55 +122,34 @@ int CResizer::byDifference(int value, int difference) const
     return finish(v);
 }
 
-int CResizer::scaleWidth(int value) const
+int CResizer::scaleLength(int value, int mode, int reference, int current, double ownRatio) const
 {
     int result = value;
-    switch (params.widthMode)
+    if (mode == 1)
     {
-    case 1:
-        result = byDifference(value, currentSize.width - referenceSize.width);
-        break;
-    case 2:
-    {
-        const double ratio =
-            params.saveProportions ? std::min(horizontalRatio(), verticalRatio()) : horizontalRatio();
-        result = byRatio(value, ratio);
-        if (value == referenceSize.width && std::abs(static_cast<long long>(result) - currentSize.width) == 1)
-            result = currentSize.width;
-        break;
+        result = byDifference(value, current - reference);
     }
-    default:
-        break;
+    else if (mode == 2)
+    {
+        const double ratio = params.saveProportions ? std::min(horizontalRatio(), verticalRatio()) : ownRatio;
+        result = byRatio(value, ratio);
+        // The reference extent itself lands exactly on the current one.
+        if (value == reference && std::abs(static_cast<long long>(result) - current) == 1)
+            result = current;
     }
     if (value > 0 && result <= 0)
         result = 1;
     return result;
 }
 
+int CResizer::scaleWidth(int value) const
+{
+    return scaleLength(value, params.widthMode, referenceSize.width, currentSize.width, horizontalRatio());
+}
+
 int CResizer::scaleHeight(int value) const
 {
-    int result = value;
-    switch (params.heightMode)
-    {
-    case 1:
-        result = byDifference(value, currentSize.height - referenceSize.height);
-        break;
-    case 2:
-    {
-        const double ratio =
-            params.saveProportions ? std::min(horizontalRatio(), verticalRatio()) : verticalRatio();
-        result = byRatio(value, ratio);
-        if (value == referenceSize.height &&
-            std::abs(static_cast<long long>(result) - currentSize.height) == 1)
-            result = currentSize.height;
-        break;
-    }
-    default:
-        break;
-    }
-    if (value > 0 && result <= 0)
-        result = 1;
-    return result;
+    return scaleLength(value, params.heightMode, referenceSize.height, currentSize.height, verticalRatio());
 }
 
 void CResizer::scaleSize(CSize& size) const

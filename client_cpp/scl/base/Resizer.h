@@ -61,6 +61,7 @@ public:
 private:
     double horizontalRatio() const;
     double verticalRatio() const;
+    int scaleLength(int value, int mode, int reference, int current, double ownRatio) const;
     int byRatio(int value, double ratio) const;
     int byDifference(int value, int difference) const;
     float factorFor(double ratio) const;
