@@ -48,6 +48,19 @@ QColor probe(const CImage& image, int x, int y)
                                          << ", expected " << expected.name(QColor::HexArgb).toStdString();
 }
 
+// The CRC-32 of PNG chunks, for a header the test rewrites.
+uint32_t crc32Of(const QByteArray& bytes)
+{
+    uint32_t crc = 0xffffffffu;
+    for (char byte : bytes)
+    {
+        crc ^= static_cast<uint8_t>(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
 class ImageTest : public ::testing::Test
 {
 protected:
@@ -502,11 +515,23 @@ TEST_F(ImageTest, BrokenFilesAndDataLeaveTheImageEmpty)
     folder.writeBytes("text.png", png);
     EXPECT_EQ(CImage::imageFileSize(utf8(folder.path("text.png"))), CSize(8, 8));
 
+    // A header that claims 20000 x 20000 pixels is refused before anything
+    // that size is allocated.
+    QByteArray huge = png.left(33);
+    const char side[4] = {0, 0, 0x4e, 0x20};
+    huge.replace(16, 4, side, 4);
+    huge.replace(20, 4, side, 4);
+    const uint32_t crc = crc32Of(huge.mid(12, 17));
+    const char crcBytes[4] = {char(crc >> 24), char(crc >> 16), char(crc >> 8), char(crc)};
+    huge.replace(29, 4, crcBytes, 4);
+    huge += png.mid(33);
+
     struct
     {
         QByteArray data;
         bool loads;
     } cases[] = {
+        {huge, false},
         {png, true},
         {png.left(40), false},
         {QByteArray("<?xml version=\"1.0\"?><svg"), false},
@@ -521,6 +546,9 @@ TEST_F(ImageTest, BrokenFilesAndDataLeaveTheImageEmpty)
         EXPECT_EQ(image.loadFromData(c.data.constData(), size_t(c.data.size())), c.loads);
         EXPECT_EQ(image.isNull(), !c.loads);
     }
+    CImage fromFile;
+    EXPECT_FALSE(fromFile.load(utf8(folder.writeBytes("huge.png", huge))));
+    EXPECT_TRUE(fromFile.isNull());
 }
 
 TEST_F(ImageTest, LoadFromDataKindsAndSavingToABuffer)
