@@ -1,0 +1,18 @@
+#pragma once
+
+// Texts of the 32-bit colours the client's skins and controls use: alpha in
+// bits 24 to 31, blue in 16 to 23, green in 8 to 15, red in 0 to 7
+// (0xff000000 is opaque black).
+
+#include "hol/base/StringUtf8.h"
+
+#include <cstdint>
+
+namespace Zavez::utils
+{
+
+// "rgba( r, g, b, a )" with the alpha as a fraction of 255 ("%0.13g": 255
+// gives 1), or "rgb( r, g, b )" without it.
+hol::base::CStringUtf8 cssColor(uint32_t color, bool withAlpha);
+
+} // namespace Zavez::utils
