@@ -121,6 +121,13 @@ TEST_P(ModelConnection, ConnectsVerifiesAndAnnouncesTheOpening)
     // Once greeted, the lobby's messages go out and the answers come back
     // routed to the request.
     fixture.model.lobbyServer().setReady(true);
+    // The ping's answer delay decides the quality asserted below; with the
+    // clock held it is exactly 0 however slowly a loaded machine answers.
+    struct SFrozenClock
+    {
+        SFrozenClock() { Zavez::cdm::freezeModelClock(true); }
+        ~SFrozenClock() { Zavez::cdm::freezeModelClock(false); }
+    } frozen;
     const size_t mark = collector.size();
     fixture.model.requestClientPing(fixture.model.lobbyServer(), fixture.model.lobbyDispatcher());
     MessagePtr ping = server.expect(kClientPing);
