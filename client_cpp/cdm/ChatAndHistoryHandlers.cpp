@@ -1,7 +1,7 @@
 // The lobby's chat room, one game's replay and the player's hand history:
 // lists the lobby sends that feed the lobby chat and the games store.
 #include "cdm/ClientDataModel.h"
-#include "cdm/MessageFields.h"
+#include "cdm/NewMessage.h"
 #include "wire/GameReplayInfo.h"
 #include "wire/HandHistoryRec.h"
 #include "wire/TableInfo.h"
@@ -14,7 +14,7 @@ using hol::base::CStringUtf8;
 void CClientDataModel::onChat(CServerCB&, CMessage& message)
 {
     // Table chats are the table windows' own.
-    if (fieldValue<unsigned int>(message, "tableId") != 0)
+    if (field<unsigned int>(message, "tableId") != 0)
         return;
     for (const CChatMessageInfo& chat : recordList<CChatMessageInfo>(message, "chatMessage"))
         m_lobbyChat.addMessage(chat);

@@ -4,7 +4,7 @@
 // seat, the seats of a replay, a jackpot and the find-player answers.
 #include "cdm/ClientDataModel.h"
 #include "cdm/Dispatcher.h"
-#include "cdm/MessageFields.h"
+#include "cdm/NewMessage.h"
 #include "cdm/Translator.h"
 #include "wire/AnimationEvent.h"
 #include "wire/TableInfo.h"
@@ -246,7 +246,7 @@ void CClientDataModel::applyGameState(CClientGameStateBase& state, const std::ve
 
 void CClientDataModel::onTableState(CServerCB&, CMessage& message)
 {
-    const uint32_t tableId = fieldValue<unsigned int>(message, "tableId");
+    const uint32_t tableId = field<unsigned int>(message, "tableId");
     const std::vector<CTablePlayerInfo>& seats = recordList<CTablePlayerInfo>(message, "seats");
     const std::vector<CTablePlayerInfo>& waitList = recordList<CTablePlayerInfo>(message, "waitList");
 
@@ -307,9 +307,9 @@ void CClientDataModel::onGetTableStateResponse(CServerCB&, CMessage& request, CM
         return;
     // The dispatcher's own time-out says nothing about the table.
     if (answerType == kResult &&
-        fieldValue<CStringUtf8>(answer, "text") == translate("error-message.request-timeout-expired"))
+        field<CStringUtf8>(answer, "text") == translate("error-message.request-timeout-expired"))
         return;
-    const uint32_t tableId = fieldValue<unsigned int>(request, "tableId");
+    const uint32_t tableId = field<unsigned int>(request, "tableId");
     m_tournaments.removeTableFromTournaments(tableId);
     const CTableInfoPermanent permanent = m_tables.getTableInfoPermanent(tableId);
     if (permanent.tableId != tableId || tableId == 0)
@@ -328,48 +328,48 @@ void CClientDataModel::onGoToTable(CServerCB&, CMessage& message)
     m_notifications.pushNew(ntTableUpdated, info.tableId);
     auto goTo = std::make_unique<CNotification>(ntTableGoto);
     goTo->setObjectId(info.tableId);
-    goTo->setUIntParam(fieldValue<unsigned int>(message, "playerEntryIdx"));
-    goTo->setIntParam(fieldValue<int>(message, "seatIdx"));
+    goTo->setUIntParam(field<unsigned int>(message, "playerEntryIdx"));
+    goTo->setIntParam(field<int>(message, "seatIdx"));
     m_notifications.push(std::move(goTo));
 }
 
 void CClientDataModel::onSeatReserved(CServerCB&, CMessage& message)
 {
-    const uint32_t tableId = fieldValue<unsigned int>(message, "tableId");
-    const int32_t timeout = fieldValue<int>(message, "timeout");
+    const uint32_t tableId = field<unsigned int>(message, "tableId");
+    const int32_t timeout = field<int>(message, "timeout");
     m_tables.removeWaitingPlayer(tableId, m_accountData.getPlayerId());
     m_tables.releaseTableServer(tableId, timeout);
     m_notifications.pushNew(ntTableUpdated, tableId);
     auto reserved = std::make_unique<CNotification>(ntTableSeatReserved);
     reserved->setObjectId(tableId);
-    reserved->setIntParam(fieldValue<int>(message, "seatIdx"));
-    reserved->setParamAsUInt("playerEntryIdx", fieldValue<unsigned int>(message, "playerEntryIdx"));
+    reserved->setIntParam(field<int>(message, "seatIdx"));
+    reserved->setParamAsUInt("playerEntryIdx", field<unsigned int>(message, "playerEntryIdx"));
     reserved->setParamAsInt("timeout", timeout);
     m_notifications.push(std::move(reserved));
 }
 
 void CClientDataModel::onClientSeatsForReplay(CServerCB&, CMessage& message)
 {
-    m_games->storeReplaySeats(fieldValue<unsigned int>(message, "gameId"),
+    m_games->storeReplaySeats(field<unsigned int>(message, "gameId"),
                               recordList<CClientSeat, CSerializerAsNonObject>(message, "seats"));
 }
 
 void CClientDataModel::onJackpotAwarded(CServerCB&, CMessage& message)
 {
     auto jackpot = std::make_unique<CNotification>(ntJackpotAwarded);
-    jackpot->setObjectId(fieldValue<unsigned int>(message, "tableId"));
-    jackpot->setTag(fieldValue<CStringUtf8>(message, "message"));
+    jackpot->setObjectId(field<unsigned int>(message, "tableId"));
+    jackpot->setTag(field<CStringUtf8>(message, "message"));
     m_notifications.push(std::move(jackpot));
 }
 
 void CClientDataModel::onPlayerTables(CServerCB&, CMessage& message)
 {
     const std::vector<CTableInfo>& tables = recordList<CTableInfo>(message, "tables");
-    const std::vector<unsigned int>& entries = valueList<unsigned int>(message, "playerEntryIdxs");
+    const std::vector<unsigned int>& entries = numberList<unsigned int>(message, "playerEntryIdxs");
     if (tables.size() != entries.size())
         return;
-    const uint32_t requestId = fieldValue<unsigned int>(message, "srcMsgId");
-    const uint32_t playerId = fieldValue<unsigned int>(message, "playerId");
+    const uint32_t requestId = field<unsigned int>(message, "srcMsgId");
+    const uint32_t playerId = field<unsigned int>(message, "playerId");
     std::vector<std::pair<uint32_t, uint32_t>> found;
     std::set<uint32_t> tableIds;
     for (size_t i = 0; i < tables.size(); ++i)

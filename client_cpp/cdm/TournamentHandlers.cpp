@@ -4,7 +4,7 @@
 // registrations, the seat the player is moved to, the blind level, the
 // state letter, the player's rebuy status and results.
 #include "cdm/ClientDataModel.h"
-#include "cdm/MessageFields.h"
+#include "cdm/NewMessage.h"
 #include "wire/TableInfo.h"
 #include "wire/TournamentInfoEx.h"
 
@@ -142,7 +142,7 @@ void CClientDataModel::onLobbyTournamentInfo(CServerCB& server, CMessage& messag
 
 void CClientDataModel::onTournamentTables(CServerCB&, CMessage& message)
 {
-    const uint32_t tournamentId = fieldValue<unsigned int>(message, "tournamentId");
+    const uint32_t tournamentId = field<unsigned int>(message, "tournamentId");
     if (tournamentId == 0)
         return;
     const std::vector<CTableInfo>& tables = recordList<CTableInfo>(message, "tables");
@@ -154,7 +154,7 @@ void CClientDataModel::onTournamentTables(CServerCB&, CMessage& message)
 
 void CClientDataModel::onTournamentPlayers(CServerCB&, CMessage& message)
 {
-    const uint32_t tournamentId = fieldValue<unsigned int>(message, "tournamentId");
+    const uint32_t tournamentId = field<unsigned int>(message, "tournamentId");
     if (tournamentId == 0)
         return;
     applyTournamentPlayers(tournamentId, recordList<CPlayerInTournamentInfo>(message, "players"));
@@ -183,7 +183,7 @@ void CClientDataModel::onTournamentInvite(CServerCB&, CMessage& message)
     m_gameServers.setTournamentServer(info.id, info.gameServerId, true, false);
     m_notifications.pushNew(ntTournamentUpdated, info.id);
     std::unique_ptr<CNotification> invite = makeNotification(ntTournamentInvite, info.id);
-    invite->setUIntParam(fieldValue<unsigned int>(message, "playerEntryIdx"));
+    invite->setUIntParam(field<unsigned int>(message, "playerEntryIdx"));
     m_notifications.push(std::move(invite));
 }
 
@@ -203,19 +203,19 @@ void CClientDataModel::onTournamentPrizeDistributionRequestResponse(CServerCB& s
 {
     if (answer.type().typeId() != kTournamentPrizeDistributionResponse)
         return;
-    applyTournamentPrizeDistribution(server, fieldValue<unsigned int>(request, "tournamentId"), answer);
+    applyTournamentPrizeDistribution(server, field<unsigned int>(request, "tournamentId"), answer);
 }
 
 void CClientDataModel::onTournamentPrizeDistribution(CServerCB& server, CMessage& message)
 {
-    applyTournamentPrizeDistribution(server, fieldValue<unsigned int>(message, "tournamentId"), message);
+    applyTournamentPrizeDistribution(server, field<unsigned int>(message, "tournamentId"), message);
 }
 
 void CClientDataModel::onPlayerTournaments(CServerCB&, CMessage& message)
 {
-    const uint32_t playerId = fieldValue<unsigned int>(message, "playerId");
+    const uint32_t playerId = field<unsigned int>(message, "playerId");
     std::vector<uint32_t> ids;
-    for (int id : valueList<int>(message, "tournaments"))
+    for (int id : numberList<int>(message, "tournaments"))
     {
         const uint32_t tournamentId = static_cast<uint32_t>(id);
         if (std::find(ids.begin(), ids.end(), tournamentId) == ids.end())
@@ -230,8 +230,8 @@ void CClientDataModel::onPlayerTournaments(CServerCB&, CMessage& message)
 
 void CClientDataModel::onTournamentSeatedDown(CServerCB&, CMessage& message)
 {
-    const uint32_t tournamentId = fieldValue<unsigned int>(message, "tournamentId");
-    const uint32_t playerEntryIdx = fieldValue<unsigned int>(message, "playerEntryIdx");
+    const uint32_t tournamentId = field<unsigned int>(message, "tournamentId");
+    const uint32_t playerEntryIdx = field<unsigned int>(message, "playerEntryIdx");
     const CTableInfo& info = recordField<CTableInfo>(message, "info");
     m_tables.storeTableInfo(info);
     m_tournaments.addTournamentTable(tournamentId, info.tableId);
@@ -276,20 +276,20 @@ bool CClientDataModel::takeParkedTableInfo(const CNotification* notification, CT
 
 void CClientDataModel::onTournamentState(CServerCB&, CMessage& message)
 {
-    const uint32_t tournamentId = fieldValue<unsigned int>(message, "tournamentId");
+    const uint32_t tournamentId = field<unsigned int>(message, "tournamentId");
     CTournamentLevelState level;
-    level.level = fieldValue<int>(message, "level");
-    level.currentBlind = fieldValue<long long>(message, "currentBlind");
+    level.level = field<int>(message, "level");
+    level.currentBlind = field<long long>(message, "currentBlind");
     // Big blinds are not on the wire: always twice the small ones.
     level.currentBigBlind = 2 * level.currentBlind;
-    level.currentAnte = fieldValue<long long>(message, "currentAnte");
-    level.nextBlind = fieldValue<long long>(message, "nextBlind");
+    level.currentAnte = field<long long>(message, "currentAnte");
+    level.nextBlind = field<long long>(message, "nextBlind");
     level.nextBigBlind = 2 * level.nextBlind;
-    level.nextAnte = fieldValue<long long>(message, "nextAnte");
-    level.levelTime = fieldValue<int>(message, "levelTime");
-    level.breakTime = fieldValue<int>(message, "breakTime");
-    level.resumeTime = fieldValue<int>(message, "resumeTime");
-    level.playTime = fieldValue<int>(message, "playTime");
+    level.nextAnte = field<long long>(message, "nextAnte");
+    level.levelTime = field<int>(message, "levelTime");
+    level.breakTime = field<int>(message, "breakTime");
+    level.resumeTime = field<int>(message, "resumeTime");
+    level.playTime = field<int>(message, "playTime");
     level.received = epochSecondsNow();
     m_tournaments.setTournamentLevelState(tournamentId, level);
     m_notifications.pushNew(ntTournamentLevelUpdate, tournamentId);
@@ -297,38 +297,37 @@ void CClientDataModel::onTournamentState(CServerCB&, CMessage& message)
 
 void CClientDataModel::onTournamentStateChanged(CServerCB&, CMessage& message)
 {
-    const uint32_t tournamentId = fieldValue<unsigned int>(message, "tournamentId");
-    m_tournaments.setTournamentState(tournamentId, static_cast<uint32_t>(fieldValue<int>(message, "state")));
+    const uint32_t tournamentId = field<unsigned int>(message, "tournamentId");
+    m_tournaments.setTournamentState(tournamentId, static_cast<uint32_t>(field<int>(message, "state")));
     m_notifications.pushNew(ntTournamentUpdated, tournamentId);
 }
 
 CPlayerInTournamentStatus CClientDataModel::readPlayerTournamentStatus(const CMessage& message)
 {
     CPlayerInTournamentStatus status;
-    status.isRebuyPeriodActive = fieldValue<bool>(message, "isRebuyPeriodActive");
-    status.isAddonPeriodActive = fieldValue<bool>(message, "isAddonPeriodActive");
-    status.isReEntryPeriodActive = fieldValue<bool>(message, "isReEntryPeriodActive");
-    status.rebuyAllowedPersonal = fieldValue<bool>(message, "rebuyAllowedPersonal");
-    status.addonAllowedPersonal = fieldValue<bool>(message, "addonAllowedPersonal");
-    status.reEntryAllowedPersonal = fieldValue<bool>(message, "reEntryAllowedPersonal");
-    status.numberOfRebuyAllowed = fieldValue<unsigned int>(message, "numberOfRebuyAllowed");
-    status.secondsToRebuyPeriodEnd = fieldValue<int>(message, "secondsToRebuyPeriodEnd");
-    status.secondsToAddonPeriodEnd = fieldValue<int>(message, "secondsToAddonPeriodEnd");
-    status.secondsToReEntryPeriodEnd = fieldValue<int>(message, "secondsToReEntryPeriodEnd");
-    status.secondsToLateRegistrationPeriodEnd =
-        fieldValue<int>(message, "secondsToLateRegistrationPeriodEnd");
+    status.isRebuyPeriodActive = field<bool>(message, "isRebuyPeriodActive");
+    status.isAddonPeriodActive = field<bool>(message, "isAddonPeriodActive");
+    status.isReEntryPeriodActive = field<bool>(message, "isReEntryPeriodActive");
+    status.rebuyAllowedPersonal = field<bool>(message, "rebuyAllowedPersonal");
+    status.addonAllowedPersonal = field<bool>(message, "addonAllowedPersonal");
+    status.reEntryAllowedPersonal = field<bool>(message, "reEntryAllowedPersonal");
+    status.numberOfRebuyAllowed = field<unsigned int>(message, "numberOfRebuyAllowed");
+    status.secondsToRebuyPeriodEnd = field<int>(message, "secondsToRebuyPeriodEnd");
+    status.secondsToAddonPeriodEnd = field<int>(message, "secondsToAddonPeriodEnd");
+    status.secondsToReEntryPeriodEnd = field<int>(message, "secondsToReEntryPeriodEnd");
+    status.secondsToLateRegistrationPeriodEnd = field<int>(message, "secondsToLateRegistrationPeriodEnd");
     status.received = epochSecondsNow();
-    status.sharedPrizeAvaliable = fieldValue<bool>(message, "sharedPrizeAvaliable");
-    status.sharedPrizeAmount = fieldValue<long long>(message, "sharedPrizeAmount");
-    status.finalTournamentTableId = fieldValue<unsigned int>(message, "finalTournamentTableId");
-    status.awaitingPlayerRebuyAddonDecision = fieldValue<bool>(message, "awaitingPlayerRebuyAddonDecision");
+    status.sharedPrizeAvaliable = field<bool>(message, "sharedPrizeAvaliable");
+    status.sharedPrizeAmount = field<long long>(message, "sharedPrizeAmount");
+    status.finalTournamentTableId = field<unsigned int>(message, "finalTournamentTableId");
+    status.awaitingPlayerRebuyAddonDecision = field<bool>(message, "awaitingPlayerRebuyAddonDecision");
     return status;
 }
 
 void CClientDataModel::storePlayerTournamentStatus(const CMessage& message, const void* requester)
 {
-    const uint32_t tournamentId = fieldValue<unsigned int>(message, "tournamentId");
-    const uint32_t playerEntryIdx = fieldValue<unsigned int>(message, "playerEntryIdx");
+    const uint32_t tournamentId = field<unsigned int>(message, "tournamentId");
+    const uint32_t playerEntryIdx = field<unsigned int>(message, "playerEntryIdx");
     m_tournaments.storePlayerInTournamentStatus(tournamentId, playerEntryIdx,
                                                 readPlayerTournamentStatus(message));
     std::unique_ptr<CNotification> updated =
@@ -340,23 +339,23 @@ void CClientDataModel::storePlayerTournamentStatus(const CMessage& message, cons
 void CClientDataModel::onPlayerInTournamentStatusNotification(CServerCB&, CMessage& message)
 {
     // An answer goes to the request's response handler.
-    if (fieldValue<unsigned int>(message, "srcMsgId") == 0)
+    if (field<unsigned int>(message, "srcMsgId") == 0)
         storePlayerTournamentStatus(message, nullptr);
 }
 
 void CClientDataModel::raiseRebuyResult(const CMessage& answer, const void* requester,
                                         const void* statusRequester)
 {
-    const uint32_t tournamentId = fieldValue<unsigned int>(answer, "tournamentId");
-    const uint32_t playerEntryIdx = fieldValue<unsigned int>(answer, "playerEntryIdx");
+    const uint32_t tournamentId = field<unsigned int>(answer, "tournamentId");
+    const uint32_t playerEntryIdx = field<unsigned int>(answer, "playerEntryIdx");
     NotificationType kind = ntTournamentRebuySucceeded;
-    if (!fieldValue<bool>(answer, "success"))
-        kind = fieldValue<int>(answer, "cause") == kCauseNotEnoughMoney ? ntTournamentRebuyNotEnoughMoney
-                                                                        : ntTournamentRebuyFailed;
+    if (!field<bool>(answer, "success"))
+        kind = field<int>(answer, "cause") == kCauseNotEnoughMoney ? ntTournamentRebuyNotEnoughMoney
+                                                                   : ntTournamentRebuyFailed;
     std::unique_ptr<CNotification> result = makeNotification(kind, tournamentId, requester);
     result->setUIntParam(playerEntryIdx);
-    result->setTag(fieldValue<CStringUtf8>(answer, "text"));
-    result->setIntParam(fieldValue<int>(answer, "type"));
+    result->setTag(field<CStringUtf8>(answer, "text"));
+    result->setIntParam(field<int>(answer, "type"));
     m_notifications.push(std::move(result));
     // The purchase changed what the entry may still buy.
     requestPlayerInTournamentStatus(tournamentId, playerEntryIdx, statusRequester);
@@ -364,15 +363,15 @@ void CClientDataModel::raiseRebuyResult(const CMessage& answer, const void* requ
 
 void CClientDataModel::onRebuyNotification(CServerCB&, CMessage& message)
 {
-    if (fieldValue<unsigned int>(message, "srcMsgId") == 0)
+    if (field<unsigned int>(message, "srcMsgId") == 0)
         raiseRebuyResult(message, nullptr, this);
 }
 
 void CClientDataModel::onTournamentResultAfterLateRegistrationFinished(CServerCB&, CMessage& message)
 {
-    std::unique_ptr<CNotification> result = makeNotification(
-        ntTournamentResultAfterLateRegistrationFinished, fieldValue<unsigned int>(message, "tournamentId"));
-    result->setUIntParam(fieldValue<unsigned int>(message, "playerEntryIdx"));
+    std::unique_ptr<CNotification> result = makeNotification(ntTournamentResultAfterLateRegistrationFinished,
+                                                             field<unsigned int>(message, "tournamentId"));
+    result->setUIntParam(field<unsigned int>(message, "playerEntryIdx"));
     result->message.reset(message.clone());
     m_notifications.push(std::move(result));
 }

@@ -5,7 +5,6 @@
 // lists, registrations and tickets go to the lobby.
 #include "cdm/ClientDataModel.h"
 #include "cdm/Dispatcher.h"
-#include "cdm/MessageFields.h"
 #include "cdm/NewMessage.h"
 #include "config/MiniConfig.h"
 #include "wire/TournamentInfoEx.h"

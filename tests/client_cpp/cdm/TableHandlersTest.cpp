@@ -3,7 +3,6 @@
 #include "CacheRecords.h"
 
 #include "cdm/ClientDataModel.h"
-#include "cdm/MessageFields.h"
 #include "cdm/NewMessage.h"
 #include "cdm/Translator.h"
 #include "wire/ChatMessageInfo.h"
@@ -304,7 +303,7 @@ TEST_F(STableHandlers, TableStateKeepsTheRangeOfPoolsAndTournamentsAndThePlayers
     {
         SCOPED_TRACE(c.name);
         std::unique_ptr<CMessage> message = newMessage(23);
-        setFieldValue<unsigned int>(*message, "tableId", c.tableId);
+        setField<unsigned int>(*message, "tableId", c.tableId);
         recordList<CTablePlayerInfo>(*message, "seats") = {player(11, 900), player(12, 200)};
         CTablePlayerInfo me = player(1234, 0);
         me.playerRate = 9;
@@ -351,10 +350,10 @@ TEST_F(STableHandlers, ARefusedTableStateRequestTakesTheTableOffTheLobby)
         model.tournaments().setTournamentTableIds(kTournamentId, {kTableId, 3});
         drain();
         std::unique_ptr<CMessage> request = newMessage(14);
-        setFieldValue<unsigned int>(*request, "tableId", kTableId);
+        setField<unsigned int>(*request, "tableId", kTableId);
         std::unique_ptr<CMessage> answer = newMessage(c.answerType);
         if (c.answerType == 1)
-            setFieldValue<CStringUtf8>(*answer, "text", c.text);
+            setField<CStringUtf8>(*answer, "text", c.text);
         model.onGetTableStateResponse(anyServer(), *request, *answer, nullptr);
 
         EXPECT_EQ(model.tournaments().getTournamentTableIds(kTournamentId).size(), c.removed ? 1u : 2u);
@@ -385,11 +384,11 @@ TEST_F(STableHandlers, FindPlayerAnswersAreStoredAndToldPerTableThenPerRequest)
     {
         SCOPED_TRACE(c.name);
         std::unique_ptr<CMessage> message = newMessage(134);
-        setFieldValue<unsigned int>(*message, "srcMsgId", 601);
-        setFieldValue<unsigned int>(*message, "playerId", 55);
+        setField<unsigned int>(*message, "srcMsgId", 601);
+        setField<unsigned int>(*message, "playerId", 55);
         for (const uint32_t id : c.tableIds)
             recordList<CTableInfo>(*message, "tables").push_back(tableRecord({id, 'H', 0, 0, 0, 0}));
-        valueList<unsigned int>(*message, "playerEntryIdxs") = c.entries;
+        numberList<unsigned int>(*message, "playerEntryIdxs") = c.entries;
         model.onPlayerTables(anyServer(), *message);
 
         std::vector<std::unique_ptr<CNotification>> raised = drain();
@@ -425,24 +424,24 @@ TEST_F(STableHandlers, GoToTableSeatReservedJackpotAndReplaySeats)
 
     std::unique_ptr<CMessage> goTo = newMessage(34);
     recordField<CTableInfo>(*goTo, "info") = tableRecord({88, 'O', 0, 0, 0, 0});
-    setFieldValue<int>(*goTo, "seatIdx", 3);
-    setFieldValue<unsigned int>(*goTo, "playerEntryIdx", 1);
+    setField<int>(*goTo, "seatIdx", 3);
+    setField<unsigned int>(*goTo, "playerEntryIdx", 1);
     model.onGoToTable(anyServer(), *goTo);
     EXPECT_EQ(model.tables().getTableInfoPermanent(88).GT, 'O');
 
     std::unique_ptr<CMessage> reserved = newMessage(33);
-    setFieldValue<unsigned int>(*reserved, "tableId", kTableId);
-    setFieldValue<int>(*reserved, "seatIdx", 2);
-    setFieldValue<int>(*reserved, "timeout", 30);
-    setFieldValue<unsigned int>(*reserved, "playerEntryIdx", 1);
+    setField<unsigned int>(*reserved, "tableId", kTableId);
+    setField<int>(*reserved, "seatIdx", 2);
+    setField<int>(*reserved, "timeout", 30);
+    setField<unsigned int>(*reserved, "playerEntryIdx", 1);
     model.onSeatReserved(anyServer(), *reserved);
     const std::vector<CTablePlayerInfo> waiting = model.tables().getTableWaitingPlayers(kTableId);
     ASSERT_EQ(waiting.size(), 1u);
     EXPECT_EQ(waiting[0].playerId, 12u);
 
     std::unique_ptr<CMessage> jackpot = newMessage(140);
-    setFieldValue<unsigned int>(*jackpot, "tableId", kTableId);
-    setFieldValue<CStringUtf8>(*jackpot, "message", "bad beat");
+    setField<unsigned int>(*jackpot, "tableId", kTableId);
+    setField<CStringUtf8>(*jackpot, "message", "bad beat");
     model.onJackpotAwarded(anyServer(), *jackpot);
 
     std::vector<std::unique_ptr<CNotification>> raised = drain();
@@ -464,7 +463,7 @@ TEST_F(STableHandlers, GoToTableSeatReservedJackpotAndReplaySeats)
     // the game's next state arrives.
     apply(gameState(kTableId, 40, 2, {seat(11, 100), seat(12, 100)}));
     std::unique_ptr<CMessage> seats = newMessage(231);
-    setFieldValue<unsigned int>(*seats, "gameId", 40);
+    setField<unsigned int>(*seats, "gameId", 40);
     CClientSeat shown = seat(12, 100);
     shown.cards.setCards({12, 25});
     recordList<CClientSeat, Zavez::CSerializerAsNonObject>(*seats, "seats") = {seat(11, 100), shown};
@@ -485,7 +484,7 @@ TEST_F(STableHandlers, LobbyChatReplaysAndHandHistoriesReachTheirStores)
     auto chat = [](uint32_t tableId, const char* text)
     {
         std::unique_ptr<CMessage> message = newMessage(0);
-        setFieldValue<unsigned int>(*message, "tableId", tableId);
+        setField<unsigned int>(*message, "tableId", tableId);
         Zavez::CChatMessageInfo line;
         line.creationTime = "2026-12-17 05:00:00";
         line.authorId = 12;

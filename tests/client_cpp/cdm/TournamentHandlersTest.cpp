@@ -1,6 +1,5 @@
 #include "CacheRecords.h"
 #include "cdm/ClientDataModel.h"
-#include "cdm/MessageFields.h"
 #include "cdm/NewMessage.h"
 #include "cdm/Notification.h"
 #include "hol/base/SentryEvent.h"
@@ -23,11 +22,11 @@ using Zavez::CTournamentInfoEx;
 using Zavez::cdm::CNotification;
 using Zavez::cdm::CServerAddress;
 using Zavez::cdm::CServerCB;
-using Zavez::cdm::fieldValue;
+using Zavez::cdm::field;
 using Zavez::cdm::newMessage;
+using Zavez::cdm::numberList;
 using Zavez::cdm::recordField;
 using Zavez::cdm::recordList;
-using Zavez::cdm::valueList;
 namespace cdm = Zavez::cdm;
 
 namespace
@@ -469,10 +468,10 @@ TEST_F(TournamentHandlersTest, PlayerTournamentsAndPrizeDistributions)
 {
     std::unique_ptr<CMessage> list = newMessage(247);
     Zavez::cdm::setField(*list, "playerId", kPlayer);
-    valueList<int>(*list, "tournaments") = {5, 7, 5};
+    numberList<int>(*list, "tournaments") = {5, 7, 5};
     m.onPlayerTournaments(m.lobbyServer(), *list);
     EXPECT_EQ(m.tournaments().getPlayerTournamentIds(kPlayer), (std::vector<uint32_t>{5, 7}));
-    valueList<int>(*list, "tournaments").clear();
+    numberList<int>(*list, "tournaments").clear();
     m.onPlayerTournaments(m.lobbyServer(), *list);
     EXPECT_TRUE(m.tournaments().getPlayerTournamentIds(kPlayer).empty());
     // The tournaments list it asks for goes nowhere without a connection:
@@ -518,12 +517,12 @@ TEST_F(TournamentHandlersTest, PlayersAwaitingRebuyAndTheEndOfTheTournament)
     std::unique_ptr<CMessage> awaiting = newMessage(349);
     Zavez::cdm::setField(*awaiting, "tableId", 501u);
     Zavez::cdm::setField(*awaiting, "secondsLeft", 30u);
-    valueList<unsigned int>(*awaiting, "playerIdxs") = {2, 2, 5};
-    valueList<unsigned int>(*awaiting, "playersEntryIdxs") = {0, 1};
+    numberList<unsigned int>(*awaiting, "playerIdxs") = {2, 2, 5};
+    numberList<unsigned int>(*awaiting, "playersEntryIdxs") = {0, 1};
     m.onPlayersAwaitingRebuy(gameServer(), *awaiting);
     EXPECT_TRUE(drain().empty());
     EXPECT_TRUE(m.tournaments().getPlayersAwaitingRebuy(kTournament, 501).players.empty());
-    valueList<unsigned int>(*awaiting, "playersEntryIdxs") = {0, 1, 0};
+    numberList<unsigned int>(*awaiting, "playersEntryIdxs") = {0, 1, 0};
     m.onPlayersAwaitingRebuy(gameServer(), *awaiting);
     const cdm::CPlayersAwaitingRebuy stored = m.tournaments().getPlayersAwaitingRebuy(kTournament, 501);
     EXPECT_EQ(stored.players, (std::map<uint32_t, std::vector<uint32_t>>{{2, {0, 1}}, {5, {0}}}));
