@@ -2,7 +2,7 @@
 // top-up, table chat with texts, quick messages and seat emoji, the lobby
 // chat behind its flood guard, insurance decisions, the insurance time bank,
 // rabbit hunting and a player's statistics.
-#include "cdm/ClientDataModel.h"
+#include "cdm/ClientDataModelPrivate.h"
 #include "cdm/LoggedRequest.h"
 #include "cdm/NewMessage.h"
 #include "hol/base/logging/Logger.h"
@@ -158,7 +158,7 @@ void CClientDataModel::requestTableAutoTopUpDisable(uint32_t tableId, uint32_t p
 void CClientDataModel::postTableChatMessage(uint32_t tableId, uint32_t playerEntryIdx,
                                             const CChatMessageInfo& chat, const void* requester)
 {
-    CServerCB& server = *m_gameServers.requireServerForTable(tableId);
+    CServerCB& server = *m_gameServers->requireServerForTable(tableId);
     sendRequest(server, chatMessage(tableId, playerEntryIdx, chat), requester);
 }
 
@@ -193,10 +193,10 @@ void CClientDataModel::requestPostSeatEmoji(uint32_t tableId, uint32_t playerEnt
 void CClientDataModel::requestChat(const CStringUtf8& message, const CStringUtf8& colour,
                                    const void* requester)
 {
-    if (!m_lobbyChat.canSendMessage())
+    if (!m_lobbyChat->canSendMessage())
         return;
     sendRequest(m_lobbyServer, chatMessage(0, 0, chatRecord(message, colour)), requester);
-    m_lobbyChat.noteMessageSent();
+    m_lobbyChat->noteMessageSent();
 }
 
 void CClientDataModel::requestTableBroadcastChat(const CStringUtf8& message, const void* requester)
@@ -234,7 +234,7 @@ void CClientDataModel::requestActivateInsuranceTimeBank(uint32_t tableId, uint32
                      ids(tableId, productId) + ", " + CStringUtf8::fromInt32(time),
                      [&]
                      {
-                         CServerCB& server = *m_gameServers.requireServerForTable(tableId);
+                         CServerCB& server = *m_gameServers->requireServerForTable(tableId);
                          std::unique_ptr<CMessage> request = newMessage(kActivateInsuranceTimeBank);
                          setField<unsigned int>(*request, "tableId", tableId);
                          setField<unsigned int>(*request, "productId", productId);
@@ -249,7 +249,7 @@ void CClientDataModel::requestActivateRabbitHunting(uint32_t tableId, uint32_t p
     runLoggedRequest(s_log, "requestActivateRabbitHunting", ids(tableId, productId),
                      [&]
                      {
-                         CServerCB& server = *m_gameServers.requireServerForTable(tableId);
+                         CServerCB& server = *m_gameServers->requireServerForTable(tableId);
                          std::unique_ptr<CMessage> request = newMessage(kActivateRabbitHunting);
                          setField<unsigned int>(*request, "tableId", tableId);
                          setField<unsigned int>(*request, "productId", productId);

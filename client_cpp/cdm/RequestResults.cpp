@@ -2,7 +2,7 @@
 // of private tables, wait lists, seat reservations, tournament commands,
 // live-update subscriptions and registrations. The dispatcher's own
 // time-out answer (a Result with code 1) changes nothing here.
-#include "cdm/ClientDataModel.h"
+#include "cdm/ClientDataModelPrivate.h"
 #include "cdm/NewMessage.h"
 #include "wire/TableInfo.h"
 
@@ -42,7 +42,7 @@ void CClientDataModel::onSelectTableResponse(CServerCB&, CMessage& request, CMes
     const bool admitted = (requestType == kSubscribeTable && succeeded(answer)) ||
                           (requestType == kSelectTable && answer.type().typeId() == kGoToTable);
     if (admitted)
-        m_tables.setTablePassword(field<unsigned int>(request, "tableId"), password);
+        m_tables->setTablePassword(field<unsigned int>(request, "tableId"), password);
 }
 
 void CClientDataModel::onJoinWaitListResponse(CServerCB&, CMessage& request, CMessage& answer,
@@ -51,20 +51,20 @@ void CClientDataModel::onJoinWaitListResponse(CServerCB&, CMessage& request, CMe
     if (!succeeded(answer))
         return;
     const uint32_t tableId = field<unsigned int>(request, "tableId");
-    const uint32_t playerId = m_accountData.getPlayerId();
+    const uint32_t playerId = m_accountData->getPlayerId();
     if (field<bool>(request, "join"))
     {
-        const CPlayerProfile profile = m_accountData.getPlayerProfile();
-        m_tables.addWaitingPlayer(tableId, playerId, profile.nickName, profile.displayName);
+        const CPlayerProfile profile = m_accountData->getPlayerProfile();
+        m_tables->addWaitingPlayer(tableId, playerId, profile.nickName, profile.displayName);
         // The connection stays while the player waits.
-        m_tables.holdTableServer(tableId);
+        m_tables->holdTableServer(tableId);
     }
     else
     {
-        m_tables.removeWaitingPlayer(tableId, playerId);
-        m_tables.releaseTableServer(tableId, 0);
+        m_tables->removeWaitingPlayer(tableId, playerId);
+        m_tables->releaseTableServer(tableId, 0);
     }
-    m_notifications.push(makeNotification(ntTableUpdated, tableId, requester));
+    m_notifications->push(makeNotification(ntTableUpdated, tableId, requester));
 }
 
 void CClientDataModel::onReserveSeatResponse(CServerCB&, CMessage& request, CMessage& answer,
@@ -75,7 +75,7 @@ void CClientDataModel::onReserveSeatResponse(CServerCB&, CMessage& request, CMes
     auto reserved =
         makeNotification(ntTableReserveSeatResponse, field<unsigned int>(request, "tableId"), requester);
     reserved->setIntParam(field<int>(request, "seatIdx"));
-    m_notifications.push(std::move(reserved));
+    m_notifications->push(std::move(reserved));
 }
 
 void CClientDataModel::onTournamentPlayerCommandResponse(CServerCB&, CMessage& request, CMessage& answer,
@@ -88,7 +88,7 @@ void CClientDataModel::onTournamentPlayerCommandResponse(CServerCB&, CMessage& r
                                  field<unsigned int>(request, "tournamentId"), requester);
     done->setUIntParam(field<unsigned int>(request, "playerEntryIdx"));
     done->setIntParam(static_cast<int32_t>(field<unsigned int>(request, "command")));
-    m_notifications.push(std::move(done));
+    m_notifications->push(std::move(done));
 }
 
 void CClientDataModel::onSubscribeTournamentResponse(CServerCB&, CMessage& request, CMessage& answer,
@@ -111,9 +111,9 @@ void CClientDataModel::onRegisterInTournamentResponse(CServerCB&, CMessage& requ
 {
     if (!succeeded(answer))
         return;
-    const uint32_t playerId = m_accountData.getPlayerId();
-    m_tournaments.addPlayerRegistration(playerId, field<unsigned int>(request, "tournamentId"));
-    m_notifications.pushNew(ntPlayerTournamentsUpdated, playerId);
+    const uint32_t playerId = m_accountData->getPlayerId();
+    m_tournaments->addPlayerRegistration(playerId, field<unsigned int>(request, "tournamentId"));
+    m_notifications->pushNew(ntPlayerTournamentsUpdated, playerId);
 }
 
 void CClientDataModel::onUnregisterInTournamentResponse(CServerCB&, CMessage& request, CMessage& answer,
@@ -122,9 +122,9 @@ void CClientDataModel::onUnregisterInTournamentResponse(CServerCB&, CMessage& re
     if (!succeeded(answer))
         return;
     // The Result carries no tournament id: the request names it.
-    const uint32_t playerId = m_accountData.getPlayerId();
-    m_tournaments.removePlayerRegistration(playerId, field<unsigned int>(request, "tournamentId"));
-    m_notifications.pushNew(ntPlayerTournamentsUpdated, playerId);
+    const uint32_t playerId = m_accountData->getPlayerId();
+    m_tournaments->removePlayerRegistration(playerId, field<unsigned int>(request, "tournamentId"));
+    m_notifications->pushNew(ntPlayerTournamentsUpdated, playerId);
 }
 
 void CClientDataModel::onClientPlayNowRequestResponse(CServerCB&, CMessage& request, CMessage& answer,
@@ -139,7 +139,7 @@ void CClientDataModel::onClientPlayNowRequestResponse(CServerCB&, CMessage& requ
     for (const CTableInfo& table : recordList<CTableInfo>(answer, "tables"))
     {
         if (table.updateKind != CTableInfo::kUnchanged)
-            m_tables.storeTableInfoMarked(table, kept);
+            m_tables->storeTableInfoMarked(table, kept);
     }
 }
 

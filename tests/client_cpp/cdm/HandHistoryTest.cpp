@@ -19,8 +19,12 @@
 
 #include "CacheRecords.h"
 #include "cdm/ClientDataModel.h"
+#include "cdm/Currencies.h"
 #include "cdm/CurrencySource.h"
+#include "cdm/Games.h"
 #include "cdm/HandHistoryWriter.h"
+#include "cdm/Servers.h"
+#include "cdm/Tournaments.h"
 #include "logic/CardsSet.h"
 #include "logic/ClientGameState.h"
 #include "wire/CurrencyInfoSource.h"

@@ -3,6 +3,7 @@
 #include "ModelHarness.h"
 
 #include "cdm/ClientDataModel.h"
+#include "cdm/GameServers.h"
 #include "cdm/NewMessage.h"
 #include "cdm/Notification.h"
 #include "cdm/ServerCB.h"

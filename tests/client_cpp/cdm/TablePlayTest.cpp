@@ -6,9 +6,12 @@
 
 #include "cdm/ClientDataModel.h"
 #include "cdm/Dispatcher.h"
+#include "cdm/GameServers.h"
+#include "cdm/Games.h"
 #include "cdm/ModelClock.h"
 #include "cdm/NewMessage.h"
 #include "cdm/ServerCB.h"
+#include "cdm/Tables.h"
 #include "hol/base/logging/BufferAppender.h"
 #include "hol/base/logging/LoggingManager.h"
 #include "serializer/Message.h"

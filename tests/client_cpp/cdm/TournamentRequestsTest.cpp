@@ -3,6 +3,9 @@
 #include "cdm/Dispatcher.h"
 #include "cdm/ModelClock.h"
 #include "cdm/NewMessage.h"
+#include "cdm/PlayerFoundTables.h"
+#include "cdm/Tournaments.h"
+#include "wire/TableInfo.h"
 #include "wire/TournamentInfoEx.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,9 @@
 #include "LoopbackSession.h"
 
+#include "cdm/GameServers.h"
 #include "cdm/NewMessage.h"
+#include "cdm/Tables.h"
+#include "cdm/Tournaments.h"
 #include "wire/PlayerInTournamentInfo.h"
 #include "wire/TableInfo.h"
 #include "wire/TournamentInfo.h"
