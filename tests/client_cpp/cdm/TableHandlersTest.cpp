@@ -12,8 +12,8 @@
 #include "cdm/Tables.h"
 #include "cdm/Tournaments.h"
 #include "cdm/Translator.h"
+#include "logic/GameReplayInfo.h"
 #include "wire/ChatMessageInfo.h"
-#include "wire/GameReplayInfo.h"
 #include "wire/HandHistoryRec.h"
 
 #include <gtest/gtest.h>
