@@ -1,12 +1,17 @@
 // One lobby update of the cash tables on the model thread: the bytes of a
-// "TablesList" frame of 2,000 tables read into a message, its copy for the
-// notification of the received message, the answer's handler merging the
-// tables into the cache, and its ntTablesListUpdated taken off the queue.
+// "TablesList" frame of 2,000 tables read into a message, the game
+// dispatcher matching it to the pending request (its copy goes with the
+// ntResponse notification), the answer's handler merging the tables into the
+// cache, and the notifications taken off the queue.
 // Once with full records into a warm cache, once with every record marked
 // unchanged (the usual update when little moved).
 #include "catalogue/ProtocolCatalogue.h"
 #include "cdm/ClientDataModel.h"
+#include "cdm/Dispatcher.h"
 #include "cdm/NewMessage.h"
+#include "cdm/Notification.h"
+#include "cdm/ServerCB.h"
+#include "serializer/Holder.h"
 #include "serializer/InStream.h"
 #include "serializer/Message.h"
 #include "serializer/MessageRegistry.h"
@@ -61,9 +66,9 @@ void BM_TablesListUpdate(benchmark::State& state)
             state.SkipWithError("decode failed");
             return;
         }
-        std::unique_ptr<CMessage> copy(answer->clone());
-        benchmark::DoNotOptimize(copy.get());
-        model.onGetTablesListResponse(model.lobbyServer(), *request, *answer, nullptr);
+        model.gameDispatcher().registerRequest(cdm::CServerRef(&model.lobbyServer()), *request, nullptr);
+        answer->getHolder<CVHolder<unsigned int>>("srcMsgId").setValue(request->messageId());
+        model.gameDispatcher().dispatch(model.lobbyServer(), *answer);
         while (cdm::CNotification* notification = model.notifications().pop())
             delete notification;
     };

@@ -1,4 +1,4 @@
-#include "cdm/ClientDataModel.h"
+#include "cdm/ClientDataModelPrivate.h"
 
 #include "catalogue/ProtocolCatalogue.h"
 #include "cdm/Connection.h"
@@ -54,10 +54,19 @@ struct SHandlerRow
     MessageMember onMessage;
     ResponseMember onResponse;
 };
+} // namespace
+
+// The holder of the registrations: the model's friend, so that its handlers
+// stay private.
+class CHandlerTable
+{
+public:
+    static const SHandlerRow kRows[];
+};
 
 // The registrations, in the order they are made. A handler joins the model
 // with one row here.
-const SHandlerRow kHandlerRows[] = {
+const SHandlerRow CHandlerTable::kRows[] = {
     {kGame, kServerVersionType, &CClientDataModel::onServerVersion, nullptr},
     {kLobby, kServerVersionType, &CClientDataModel::onServerVersion, nullptr},
     {kLobby, 3, &CClientDataModel::onConnectionOpened, nullptr},
@@ -165,6 +174,8 @@ const SHandlerRow kHandlerRows[] = {
     {kLobby, 139, &CClientDataModel::onHandsHistory, nullptr},
 };
 
+namespace
+{
 CStringUtf8 describe(const std::exception& e)
 {
     return CStringUtf8(" Exception ") + typeid(e).name() + " caught. Message: " + e.what();
@@ -175,9 +186,8 @@ const CStringUtf8 kUnknownException(" Unknown exception caught.");
 
 CClientDataModel::CClientDataModel(const CServerAddress& lobby, const CStringUtf8& clientCertificate,
                                    const CStringUtf8& caCertificate)
-    : m_thread(this), m_lobbyServer(this, "lobby"), m_gameServers(this),
-      m_miniConfig(std::make_unique<CMiniConfig>(randomBetween)), m_tables(this), m_tournaments(this),
-      m_clientCertificate(clientCertificate), m_caCertificate(caCertificate)
+    : m_thread(this), m_lobbyServer(this, "lobby"), m_clientCertificate(clientCertificate),
+      m_caCertificate(caCertificate)
 {
     construct();
     setLobbyServer(lobby);
@@ -185,9 +195,8 @@ CClientDataModel::CClientDataModel(const CServerAddress& lobby, const CStringUtf
 }
 
 CClientDataModel::CClientDataModel(const CStringUtf8& clientCertificate, const CStringUtf8& caCertificate)
-    : m_thread(this), m_lobbyServer(this, "lobby"), m_gameServers(this),
-      m_miniConfig(std::make_unique<CMiniConfig>(randomBetween)), m_tables(this), m_tournaments(this),
-      m_clientCertificate(clientCertificate), m_caCertificate(caCertificate)
+    : m_thread(this), m_lobbyServer(this, "lobby"), m_clientCertificate(clientCertificate),
+      m_caCertificate(caCertificate)
 {
     construct();
     m_thread.start();
@@ -197,15 +206,33 @@ void CClientDataModel::construct()
 {
     // The message registry is built before any thread of the model uses it.
     messageRegistry();
+    // The caches and stores in the order of their members, which go in the
+    // reverse one.
+    m_gameServers = std::make_unique<CGameServers>(this);
+    m_notifications = std::make_unique<CNotificationQueue>();
+    m_clubs = std::make_unique<CClubs>(*m_notifications);
+    m_serverList = std::make_unique<CServerList>();
+    m_miniConfig = std::make_unique<CMiniConfig>(randomBetween);
+    m_servers = std::make_unique<CServers>();
+    m_accountData = std::make_unique<CAccountData>();
+    m_connectionIndicator = std::make_unique<CConnectionIndicator>();
+    m_currencies = std::make_unique<CCurrencies>();
+    m_exchangeRates = std::make_unique<CCurrencyExchangeRates>();
+    m_countries = std::make_unique<CCountries>();
+    m_records = std::make_unique<SRecords>();
+    m_lobbyChat = std::make_unique<CLobbyChat>([this] { return m_accountData->getPlayerId(); });
+    m_playerFoundTables = std::make_unique<CPlayerFoundTables>();
+    m_tables = std::make_unique<CTables>(this);
+    m_tournaments = std::make_unique<CTournaments>(this);
     CGamesLookups gameLookups;
-    gameLookups.playerId = [this] { return m_accountData.getPlayerId(); };
+    gameLookups.playerId = [this] { return m_accountData->getPlayerId(); };
     gameLookups.previousGameId = [this](uint32_t tableId, uint64_t playerEntryIdx, uint32_t gameId)
-    { return m_tables.findPreviousGameId(tableId, static_cast<uint32_t>(playerEntryIdx), gameId, false); };
+    { return m_tables->findPreviousGameId(tableId, static_cast<uint32_t>(playerEntryIdx), gameId, false); };
     gameLookups.tournamentLevel = [this](uint32_t tournamentId)
-    { return m_tournaments.getTournamentLevelState(tournamentId); };
+    { return m_tournaments->getTournamentLevelState(tournamentId); };
     gameLookups.tableShape = [this](uint32_t tableId, size_t& seatCount, int& gameType)
     {
-        const CTableInfoPermanent table = m_tables.getTableInfoPermanent(tableId);
+        const CTableInfoPermanent table = m_tables->getTableInfoPermanent(tableId);
         if (table.tableId != tableId)
             return false;
         seatCount = static_cast<size_t>(table.seats);
@@ -216,9 +243,9 @@ void CClientDataModel::construct()
         return m_miniConfig->getUseDisplayNameInsteadOfNickInClient() && !seat.dn.isEmpty() ? seat.dn
                                                                                             : seat.nk;
     };
-    m_games = std::make_unique<CGames>(m_notifications, gameLookups);
+    m_games = std::make_unique<CGames>(*m_notifications, gameLookups);
     // The tables cache tells finished games by the summaries of the store.
-    m_tables.setGameFinishedLookup(
+    m_tables->setGameFinishedLookup(
         [this](uint32_t gameId)
         {
             const CGameSummary summary = m_games->getGameSummary(gameId);
@@ -229,21 +256,21 @@ void CClientDataModel::construct()
     registerHandlers();
     // The game-server set finds a table's or a tournament's server from
     // what the caches hold.
-    m_gameServers.setTableLookup(
+    m_gameServers->setTableLookup(
         [this](uint32_t tableId)
         {
-            const CTableInfo table = m_tables.getTableInfo(tableId);
+            const CTableInfo table = m_tables->getTableInfo(tableId);
             return CHostedObject{table.tableId, table.tour, table.gameServerId};
         });
-    m_gameServers.setTournamentLookup(
+    m_gameServers->setTournamentLookup(
         [this](uint32_t tournamentId)
         {
-            const CTournamentInfoEx tournament = m_tournaments.getTournamentInfo(tournamentId);
+            const CTournamentInfoEx tournament = m_tournaments->getTournamentInfo(tournamentId);
             return CHostedObject{tournament.id, 0, tournament.gameServerId};
         });
     setClientPingInterval(m_clientPingInterval.load());
     m_currencySource = std::make_shared<CCClientDataModelCurrencySource>(
-        m_currencies, m_exchangeRates,
+        *m_currencies, *m_exchangeRates,
         [this] { return m_miniConfig->getUseTournamentDigitGroupSeparator(); });
     currencyInfoSourceHolder().setSource(m_currencySource);
 }
@@ -257,16 +284,16 @@ CClientDataModel::~CClientDataModel()
     m_stopRequested.store(true);
     if (m_thread.isStarted())
         m_thread.join();
-    m_tables.releaseAllTableServers();
+    m_tables->releaseAllTableServers();
     m_lobbyDispatcher->clear();
     m_gameDispatcher->clear();
-    m_gameServers.destroyAll();
+    m_gameServers->destroyAll();
     currencyInfoSourceHolder().resetIf(m_currencySource.get());
 }
 
 void CClientDataModel::registerHandlers()
 {
-    for (const SHandlerRow& row : kHandlerRows)
+    for (const SHandlerRow& row : CHandlerTable::kRows)
     {
         CDispatcher& dispatcher = row.dispatcher == kLobby ? *m_lobbyDispatcher : *m_gameDispatcher;
         if (row.onMessage)
@@ -308,13 +335,13 @@ void CClientDataModel::setLobbyServer(const CServerAddress& lobby)
 {
     if (lobby.isEmpty())
         return;
-    m_serverList.updateServer(Zavez::CServerInfo(), "lobby", lobby);
+    m_serverList->updateServer(Zavez::CServerInfo(), "lobby", lobby);
     m_lobbyServer.connect(lobby, false);
 }
 
 uint32_t CClientDataModel::gameServerReferenceCount(const CServerAddress& address)
 {
-    CServerCB* block = m_gameServers.findByAddress(address);
+    CServerCB* block = m_gameServers->findByAddress(address);
     return block ? block->getReferenceCount() : 0;
 }
 
@@ -339,7 +366,7 @@ void CClientDataModel::run()
     }
     try
     {
-        m_gameServers.disconnectAll();
+        m_gameServers->disconnectAll();
         m_lobbyServer.disconnect();
     }
     catch (const std::exception& e)
@@ -357,16 +384,16 @@ void CClientDataModel::runPass()
     if (m_clientPingEnabled.load())
         pingServers(false);
     m_lobbyServer.tick();
-    m_gameServers.tickAll();
+    m_gameServers->tickAll();
     dispatchReceivedMessages(m_lobbyServer, *m_lobbyDispatcher);
-    m_gameServers.dispatchAll();
+    m_gameServers->dispatchAll();
     if (m_lobbyLoginRequested.exchange(false))
         sendStoredLobbyLogin();
     if (m_lobbyDisconnectRequested.exchange(false))
         m_lobbyServer.disconnect();
     m_lobbyDispatcher->checkRequests();
     m_gameDispatcher->checkRequests();
-    m_gameServers.killIdleConnections();
+    m_gameServers->killIdleConnections();
     std::lock_guard<std::mutex> lock(m_workerMutex);
     if (m_externalWorker)
         m_externalWorker->doWork();
@@ -375,7 +402,7 @@ void CClientDataModel::runPass()
 void CClientDataModel::pingServers(bool force)
 {
     pingIfIdle(m_lobbyServer, *m_lobbyDispatcher, force);
-    for (CServerCB* server : m_gameServers.getServers())
+    for (CServerCB* server : m_gameServers->getServers())
         pingIfIdle(*server, *m_gameDispatcher, force);
 }
 
@@ -413,19 +440,19 @@ void CClientDataModel::dispatchReceivedMessages(CServerCB& server, CDispatcher& 
         if (message->type().typeId() == kTableEventType)
         {
             const uint32_t tableId = message->getHolder<CSelfHolder<CTableEvent>>("event").value().tableId;
-            const CTableInfoPermanent table = m_tables.getTableInfoPermanent(tableId);
+            const CTableInfoPermanent table = m_tables->getTableInfoPermanent(tableId);
             const bool fastFold =
                 table.tableId == tableId && (table.flags & CTableInfoPermanent::kFastFold) != 0;
             notification->setParamAsInt("isFastFoldTable", fastFold ? 1 : 0);
         }
-        m_notifications.push(std::move(notification));
+        m_notifications->push(std::move(notification));
         dispatcher.dispatch(server, *message);
     }
 }
 
 void CClientDataModel::onServerConnectionState(const CServerAddress& address, int32_t state)
 {
-    m_serverList.setConnectionState(address, state);
+    m_serverList->setConnectionState(address, state);
     if (state != 6 || address.isEmpty())
         return;
     CDispatcher& dispatcher = m_lobbyServer.getAddress() == address ? *m_lobbyDispatcher : *m_gameDispatcher;

@@ -1,29 +1,15 @@
 #pragma once
 
-#include "cdm/AccountData.h"
-#include "cdm/Clubs.h"
-#include "cdm/ConnectionIndicator.h"
-#include "cdm/Countries.h"
-#include "cdm/Currencies.h"
-#include "cdm/CurrencySource.h"
-#include "cdm/GameServers.h"
-#include "cdm/Games.h"
-#include "cdm/LobbyChat.h"
-#include "cdm/Notification.h"
-#include "cdm/PlayerFoundTables.h"
-#include "cdm/ServerAddress.h"
+// Only what the class definition itself needs is included: the caches,
+// stores and records are named here and defined in their own headers, which
+// a caller includes for the parts it uses. The model's own sources include
+// cdm/ClientDataModelPrivate.h.
+#include "cdm/NotificationType.h"
 #include "cdm/ServerCB.h"
-#include "cdm/ServerList.h"
-#include "cdm/Servers.h"
-#include "cdm/Tables.h"
-#include "cdm/Tournaments.h"
 #include "hol/base/StringUtf8.h"
 #include "hol/base/system/Mutex.h"
 #include "hol/base/system/Runnable.h"
 #include "hol/base/system/Thread.h"
-#include "wire/ChatMessageInfo.h"
-#include "wire/FastMessageInfo.h"
-#include "wire/PlayerLevelInfo.h"
 
 #include <atomic>
 #include <cstdint>
@@ -38,19 +24,50 @@
 
 namespace Zavez
 {
+class CAnimationEvent;
+class CChatMessageInfo;
+class CClientGameStateBase;
+class CClubUnionInfo;
+class CCurrencyInfo;
+class CFastMessageInfo;
 class CGameParameters;
 class CMessage;
 class CMiniConfig;
+class CPlayerInTournamentInfo;
+class CPlayerLevelInfo;
 class CPlayerOptionInfo;
 class CServerInfo;
+class CTableInfo;
 class CTableInfoPermanent;
+class CTournamentInfo;
 class CTournamentInfoEx;
+class CTournamentShootoutRoundInfo;
 } // namespace Zavez
 
 namespace Zavez::cdm
 {
 
+class CAccountData;
+class CCClientDataModelCurrencySource;
+class CClubs;
+class CConnectionIndicator;
+class CCountries;
+class CCurrencies;
+class CCurrencyExchangeRateInfoEx;
+class CCurrencyExchangeRates;
 class CDispatcher;
+class CGameServers;
+class CGames;
+class CLobbyChat;
+class CNotification;
+class CNotificationQueue;
+class CPlayerFoundTables;
+class CServerList;
+class CServers;
+class CTables;
+class CTournaments;
+struct CPlayerInTournamentStatus;
+struct CPlayerProfile;
 
 // What a LobbyTournamentInfo is used for: its record merged into the cache,
 // its tables, players and rounds applied.
@@ -156,14 +173,6 @@ public:
     // Sends ClientPing to the server, registered with the dispatcher.
     void requestClientPing(CServerCB& server, CDispatcher& dispatcher);
 
-    // Configuration, lobby state and server handlers (model thread).
-    void onServerVersion(CServerCB& server, CMessage& message);
-    void onConfigureClient(CServerCB& server, CMessage& message);
-    void onLobbyState(CServerCB& server, CMessage& message);
-    void onRulesConfig(CServerCB& server, CMessage& message);
-    void onGameServer(CServerCB& server, CMessage& message);
-    void onActiveServersList(CServerCB& server, CMessage& message);
-    void onServerDown(CServerCB& server, CMessage& message);
     // Records the server and, for the application server, moves the mark
     // and the model's reference to the block of its address.
     void applyServerInfo(const CServerInfo& info);
@@ -188,25 +197,25 @@ public:
     bool isGameRequestPendingForEntryAndField(int32_t typeId, uint32_t tableId, uint32_t entryIndex,
                                               int32_t value, const char* field);
 
-    CNotificationQueue& notifications() { return m_notifications; }
-    CClubs& clubs() { return m_clubs; }
+    CNotificationQueue& notifications() { return *m_notifications; }
+    CClubs& clubs() { return *m_clubs; }
     CGames& games() { return *m_games; }
-    CConnectionIndicator& connectionIndicator() { return m_connectionIndicator; }
-    CServerList& serverList() { return m_serverList; }
+    CConnectionIndicator& connectionIndicator() { return *m_connectionIndicator; }
+    CServerList& serverList() { return *m_serverList; }
     CServerCB& lobbyServer() { return m_lobbyServer; }
     CDispatcher& lobbyDispatcher() { return *m_lobbyDispatcher; }
     CDispatcher& gameDispatcher() { return *m_gameDispatcher; }
-    CGameServers& gameServers() { return m_gameServers; }
-    CServers& servers() { return m_servers; }
-    const CCurrencies& currencies() const { return m_currencies; }
-    const CCurrencyExchangeRates& exchangeRates() const { return m_exchangeRates; }
-    const CCountries& countries() const { return m_countries; }
+    CGameServers& gameServers() { return *m_gameServers; }
+    CServers& servers() { return *m_servers; }
+    const CCurrencies& currencies() const { return *m_currencies; }
+    const CCurrencyExchangeRates& exchangeRates() const { return *m_exchangeRates; }
+    const CCountries& countries() const { return *m_countries; }
     // Copies of the tables the lobby sends whole.
     std::map<uint32_t, CPlayerLevelInfo> playerLevels();
     std::map<uint32_t, CFastMessageInfo> fastMessages();
-    CTables& tables() { return m_tables; }
-    CTournaments& tournaments() { return m_tournaments; }
-    CAccountData& accountData() { return m_accountData; }
+    CTables& tables() { return *m_tables; }
+    CTournaments& tournaments() { return *m_tournaments; }
+    CAccountData& accountData() { return *m_accountData; }
     CMiniConfig& miniConfig() { return *m_miniConfig; }
     // The greeting every new connection sends first (the caller owns it).
     CMessage* makeClientVersion();
@@ -357,8 +366,6 @@ public:
     void sendRawLobbyMessage(CMessage* message, const void* requester);
     void sendRawGameMessage(CMessage* message, int32_t unused, const void* requester);
     void sendRawTournamentMessage(CMessage* message, uint32_t tournamentId, const void* requester);
-    // The referral links of a player (lobby).
-    void onReferalsList(CServerCB& server, CMessage& message);
 
 #ifdef ZAVEZ_OPERATOR_REQUESTS
     // The room operator's commands (lobby). No window of this client sends
@@ -402,26 +409,6 @@ public:
     void requestSrvChangeDetails(uint32_t playerId, const CPlayerProfile& profile, const void* requester);
 #endif
 
-    // Session handlers (model thread).
-    void onConnectionOpened(CServerCB& server, CMessage& message);
-    void onLobbyConnectionClosed(CServerCB& server, CMessage& message);
-    void onGameConnectionClosed(CServerCB& server, CMessage& message);
-    void onLobbyResult(CServerCB& server, CMessage& message);
-    void onGameResult(CServerCB& server, CMessage& message);
-    void onNotifyFromServer(CServerCB& server, CMessage& message);
-    void onLobbyAuthState(CServerCB& server, CMessage& message);
-    void onGameAuthState(CServerCB& server, CMessage& message);
-    void onUserDetails(CServerCB& server, CMessage& message);
-    void onGetPlayerBalanceWithTableStacksResponse(CServerCB& server, CMessage& request, CMessage& answer,
-                                                   const void* requester);
-    void onChangePasswordResponse(CServerCB& server, CMessage& request, CMessage& answer,
-                                  const void* requester);
-    // Lists the lobby sends whole.
-    void onCurrencyList(CServerCB& server, CMessage& message);
-    void onCurrencyExchangeRateList(CServerCB& server, CMessage& message);
-    void onCountries(CServerCB& server, CMessage& message);
-    void onPlayerLevels(CServerCB& server, CMessage& message);
-    void onFastMessages(CServerCB& server, CMessage& message);
     // Ends the lobby session locally, the clubs cache with it; with the
     // lists also the per-session state of the lobby.
     void resetSession();
@@ -450,7 +437,7 @@ public:
     uint32_t gameServerReferenceCount(const CServerAddress& address);
 
     // Tables: the cash-table lists, opening and watching a table, the wait
-    // list, seats, table creation; the lists' handlers and closing a table.
+    // list, seats, table creation; applying the lists and closing a table.
     // The table-bound builders log a server they cannot determine and send
     // nothing.
     void requestTablesList(int32_t gameType, bool force, const void* requester);
@@ -501,13 +488,6 @@ public:
                             const void* requester);
     void requestUpdateTable(const CTableInfo& info, const void* requester);
     void requestDeleteTable(uint32_t tableId, const void* requester);
-    void onGetTablesListResponse(CServerCB& server, CMessage& request, CMessage& answer,
-                                 const void* requester);
-    void onTableClosed(CServerCB& server, CMessage& message);
-    void onTableEvent(CServerCB& server, CMessage& message);
-    void onTournamentsList(CServerCB& server, CMessage& message);
-    void onGrantTicketTournamentSatteliteRequestResponse(CServerCB& server, CMessage& request,
-                                                         CMessage& answer, const void* requester);
     // Tables without a game server are left out (unchanged ones stay).
     void applyTablesList(const std::vector<CTableInfo>& tables, int32_t gameType, bool tournamentList);
     void closeTable(uint32_t tableId);
@@ -515,10 +495,8 @@ public:
     void applyTournamentsList(const std::vector<CTournamentInfo>& tournaments, uint32_t clubId);
 
     // Tournaments: the requests of the lobbies, tournament windows and
-    // tournament tables; the handlers of the tournament lobby, of play and
-    // of the answers to the player's table and tournament requests; the
-    // tournament notices and server texts; the statistics and the table
-    // records parked for a seat notification.
+    // tournament tables; applying the lists the handlers received; the
+    // statistics and the table records parked for a seat notification.
     void requestTournamentsList(int32_t tournamentType, const void* requester);
     // The find-player searches: each files a pending entry in
     // playerFoundTables() under the returned message id, which the caller
@@ -572,54 +550,12 @@ public:
     void requestTournamentManagerUnregister(uint32_t tournamentId, uint32_t playerId, uint32_t playerEntryIdx,
                                             const void* requester);
 
-    void onLobbyTournamentInfo(CServerCB& server, CMessage& message);
-    void onTournamentTables(CServerCB& server, CMessage& message);
-    void onTournamentPlayers(CServerCB& server, CMessage& message);
-    void onTournamentStarted(CServerCB& server, CMessage& message);
-    void onTournamentInvite(CServerCB& server, CMessage& message);
-    void onTournamentClosed(CServerCB& server, CMessage& message);
-    void onTournamentPrizeDistributionRequestResponse(CServerCB& server, CMessage& request, CMessage& answer,
-                                                      const void* requester);
-    void onTournamentPrizeDistribution(CServerCB& server, CMessage& message);
-    void onPlayerTournaments(CServerCB& server, CMessage& message);
     void applyTournamentTables(uint32_t tournamentId, const std::vector<CTableInfo>& tables);
     void applyTournamentPlayers(uint32_t tournamentId, const std::vector<CPlayerInTournamentInfo>& players);
     void applyTournamentShootoutRounds(uint32_t tournamentId,
                                        const std::vector<CTournamentShootoutRoundInfo>& rounds);
     void applyTournamentPrizeDistribution(CServerCB& server, uint32_t tournamentId, CMessage& message);
 
-    void onTournamentSeatedDown(CServerCB& server, CMessage& message);
-    void onTournamentState(CServerCB& server, CMessage& message);
-    void onTournamentStateChanged(CServerCB& server, CMessage& message);
-    void onPlayerInTournamentStatusNotification(CServerCB& server, CMessage& message);
-    void onRebuyNotification(CServerCB& server, CMessage& message);
-    void onTournamentResultAfterLateRegistrationFinished(CServerCB& server, CMessage& message);
-
-    void onSelectTableResponse(CServerCB& server, CMessage& request, CMessage& answer, const void* requester);
-    void onJoinWaitListResponse(CServerCB& server, CMessage& request, CMessage& answer,
-                                const void* requester);
-    void onReserveSeatResponse(CServerCB& server, CMessage& request, CMessage& answer, const void* requester);
-    void onPlayerInTournamentStatusRequestResponse(CServerCB& server, CMessage& request, CMessage& answer,
-                                                   const void* requester);
-    void onRebuyRequestResponse(CServerCB& server, CMessage& request, CMessage& answer,
-                                const void* requester);
-    void onTournamentPlayerCommandResponse(CServerCB& server, CMessage& request, CMessage& answer,
-                                           const void* requester);
-    void onSubscribeTournamentResponse(CServerCB& server, CMessage& request, CMessage& answer,
-                                       const void* requester);
-    void onUnsubscribeTournamentResponse(CServerCB& server, CMessage& request, CMessage& answer,
-                                         const void* requester);
-    void onRegisterInTournamentResponse(CServerCB& server, CMessage& request, CMessage& answer,
-                                        const void* requester);
-
-    void onUnregisterInTournamentResponse(CServerCB& server, CMessage& request, CMessage& answer,
-                                          const void* requester);
-    void onPlayersAwaitingRebuy(CServerCB& server, CMessage& message);
-    void onLobbyCustomTextMessage(CServerCB& server, CMessage& message);
-    void onCustomTextMessage(CServerCB& server, CMessage& message);
-    void onPlayerEndTournamentNotification(CServerCB& server, CMessage& message);
-    void onClientPlayNowRequestResponse(CServerCB& server, CMessage& request, CMessage& answer,
-                                        const void* requester);
     void notifyAddressResolver(uint8_t flag, const hol::base::CStringUtf8& text);
 
     bool isPlayerInTournament(uint32_t tournamentId);
@@ -659,11 +595,9 @@ public:
     void setHandHistoryClock(std::function<hol::base::CStringUtf8()> clock);
     hol::base::CStringUtf8 handHistoryNow();
 
-    // Clubs and unions: the request builders, sent to the lobby, and the
-    // handlers of the lobby's club lists, balances and notices (model
-    // thread). Dates are the date-time texts of the room, amounts minor
-    // units of their money type; fields the builders send as 0 the server
-    // fills from the session.
+    // Clubs and unions: the request builders, sent to the lobby. Dates are the date-time texts of the room,
+    // amounts minor units of their money type; fields the builders send as 0 the server fills from the
+    // session.
     void requestOwnerClubsList(bool force, const void* requester);
     void requestPlayerClubsList(bool force, const void* requester);
     void requestClubTablesList(uint32_t clubId, bool force, const void* requester);
@@ -780,32 +714,6 @@ public:
                                           const hol::base::CStringUtf8& dateTo, const void* requester);
     void requestClubUnionDestroy(uint32_t unionId, const void* requester);
 
-    void onGetOwerClubsListResponse(CServerCB& server, CMessage& request, CMessage& answer,
-                                    const void* requester);
-    // Also the answer to getPlayerClubInfo.
-    void onGetPlayerClubsListResponse(CServerCB& server, CMessage& request, CMessage& answer,
-                                      const void* requester);
-    void onClubMembersList(CServerCB& server, CMessage& message);
-    void onClubMembershipRequestList(CServerCB& server, CMessage& message);
-    void onClubTablesList(CServerCB& server, CMessage& message);
-    void onUpdateTableForClubResponse(CServerCB& server, CMessage& request, CMessage& answer,
-                                      const void* requester);
-    void onClubTableParticipationRequestList(CServerCB& server, CMessage& message);
-    void onClubTableParticipationRequestNotify(CServerCB& server, CMessage& message);
-    void onClubTournamentRegistrationRequestList(CServerCB& server, CMessage& message);
-    void onClubTournamentsList(CServerCB& server, CMessage& message);
-    void onClubOwnerHistory(CServerCB& server, CMessage& message);
-    void onClubBalance(CServerCB& server, CMessage& message);
-    void onClubPlayerBalance(CServerCB& server, CMessage& message);
-    void onClubUnionBalance(CServerCB& server, CMessage& message);
-    void onClubUnionJackpotBalance(CServerCB& server, CMessage& message);
-    void onClubUnionMembershipRequestList(CServerCB& server, CMessage& message);
-    void onClubUnionMembersList(CServerCB& server, CMessage& message);
-    void onClubUnionList(CServerCB& server, CMessage& message);
-    void onClubUnionMembershipRequestDecisionNotify(CServerCB& server, CMessage& message);
-    void onClubGameDoneNotification(CServerCB& server, CMessage& message);
-    void onClubCashToTableNotification(CServerCB& server, CMessage& message);
-    void onClubCashFromTableNotification(CServerCB& server, CMessage& message);
     // A club's table list reaches the tables cache: only tables marked
     // unchanged or placed on a game server count; the others are treated as
     // gone. Answers the tables that counted.
@@ -815,29 +723,15 @@ public:
     // play and chat at a table, the lobby chat, replays and hand histories.
     CLobbyChat& lobbyChat()
     {
-        return m_lobbyChat;
+        return *m_lobbyChat;
     }
     CPlayerFoundTables& playerFoundTables()
     {
-        return m_playerFoundTables;
+        return *m_playerFoundTables;
     }
-    // Handlers (model thread).
-    void onGameState(CServerCB& server, CMessage& message);
-    void onRummyGameState(CServerCB& server, CMessage& message);
     // Records the state (completed in place) in the games store and keeps
     // the table's games, players, player count and cash range current.
     void applyGameState(CClientGameStateBase& state, const std::vector<CAnimationEvent>& events);
-    void onTableState(CServerCB& server, CMessage& message);
-    void onGetTableStateResponse(CServerCB& server, CMessage& request, CMessage& answer,
-                                 const void* requester);
-    void onGoToTable(CServerCB& server, CMessage& message);
-    void onSeatReserved(CServerCB& server, CMessage& message);
-    void onClientSeatsForReplay(CServerCB& server, CMessage& message);
-    void onJackpotAwarded(CServerCB& server, CMessage& message);
-    void onPlayerTables(CServerCB& server, CMessage& message);
-    void onChat(CServerCB& server, CMessage& message);
-    void onGameReplay(CServerCB& server, CMessage& message);
-    void onHandsHistory(CServerCB& server, CMessage& message);
     // Request builders (GUI thread). Those bound to a table write one
     // warning line and send nothing when the table's server is unknown.
     void requestPlayAction(uint32_t tableId, uint32_t playerEntryIdx, int32_t action, int64_t funds,
@@ -926,13 +820,134 @@ private:
     void storePlayerTournamentStatus(const CMessage& message, const void* requester);
     void runPass();
 
+    // Message and response handlers (model thread). Only the registration
+    // table in ClientDataModel.cpp reaches them: they run through the
+    // dispatchers, under the dispatcher's lock.
+    friend class CHandlerTable;
+    void onServerVersion(CServerCB& server, CMessage& message);
+    void onConfigureClient(CServerCB& server, CMessage& message);
+    void onLobbyState(CServerCB& server, CMessage& message);
+    void onRulesConfig(CServerCB& server, CMessage& message);
+    void onGameServer(CServerCB& server, CMessage& message);
+    void onActiveServersList(CServerCB& server, CMessage& message);
+    void onServerDown(CServerCB& server, CMessage& message);
+    // The referral links of a player (lobby).
+    void onReferalsList(CServerCB& server, CMessage& message);
+    void onConnectionOpened(CServerCB& server, CMessage& message);
+    void onLobbyConnectionClosed(CServerCB& server, CMessage& message);
+    void onGameConnectionClosed(CServerCB& server, CMessage& message);
+    void onLobbyResult(CServerCB& server, CMessage& message);
+    void onGameResult(CServerCB& server, CMessage& message);
+    void onNotifyFromServer(CServerCB& server, CMessage& message);
+    void onLobbyAuthState(CServerCB& server, CMessage& message);
+    void onGameAuthState(CServerCB& server, CMessage& message);
+    void onUserDetails(CServerCB& server, CMessage& message);
+    void onGetPlayerBalanceWithTableStacksResponse(CServerCB& server, CMessage& request, CMessage& answer,
+                                                   const void* requester);
+    void onChangePasswordResponse(CServerCB& server, CMessage& request, CMessage& answer,
+                                  const void* requester);
+    void onCurrencyList(CServerCB& server, CMessage& message);
+    void onCurrencyExchangeRateList(CServerCB& server, CMessage& message);
+    void onCountries(CServerCB& server, CMessage& message);
+    void onPlayerLevels(CServerCB& server, CMessage& message);
+    void onFastMessages(CServerCB& server, CMessage& message);
+    void onGetTablesListResponse(CServerCB& server, CMessage& request, CMessage& answer,
+                                 const void* requester);
+    void onTableClosed(CServerCB& server, CMessage& message);
+    void onTableEvent(CServerCB& server, CMessage& message);
+    void onTournamentsList(CServerCB& server, CMessage& message);
+    void onGrantTicketTournamentSatteliteRequestResponse(CServerCB& server, CMessage& request,
+                                                         CMessage& answer, const void* requester);
+    void onLobbyTournamentInfo(CServerCB& server, CMessage& message);
+    void onTournamentTables(CServerCB& server, CMessage& message);
+    void onTournamentPlayers(CServerCB& server, CMessage& message);
+    void onTournamentStarted(CServerCB& server, CMessage& message);
+    void onTournamentInvite(CServerCB& server, CMessage& message);
+    void onTournamentClosed(CServerCB& server, CMessage& message);
+    void onTournamentPrizeDistributionRequestResponse(CServerCB& server, CMessage& request, CMessage& answer,
+                                                      const void* requester);
+    void onTournamentPrizeDistribution(CServerCB& server, CMessage& message);
+    void onPlayerTournaments(CServerCB& server, CMessage& message);
+    void onTournamentSeatedDown(CServerCB& server, CMessage& message);
+    void onTournamentState(CServerCB& server, CMessage& message);
+    void onTournamentStateChanged(CServerCB& server, CMessage& message);
+    void onPlayerInTournamentStatusNotification(CServerCB& server, CMessage& message);
+    void onRebuyNotification(CServerCB& server, CMessage& message);
+    void onTournamentResultAfterLateRegistrationFinished(CServerCB& server, CMessage& message);
+    void onSelectTableResponse(CServerCB& server, CMessage& request, CMessage& answer, const void* requester);
+    void onJoinWaitListResponse(CServerCB& server, CMessage& request, CMessage& answer,
+                                const void* requester);
+    void onReserveSeatResponse(CServerCB& server, CMessage& request, CMessage& answer, const void* requester);
+    void onPlayerInTournamentStatusRequestResponse(CServerCB& server, CMessage& request, CMessage& answer,
+                                                   const void* requester);
+    void onRebuyRequestResponse(CServerCB& server, CMessage& request, CMessage& answer,
+                                const void* requester);
+    void onTournamentPlayerCommandResponse(CServerCB& server, CMessage& request, CMessage& answer,
+                                           const void* requester);
+    void onSubscribeTournamentResponse(CServerCB& server, CMessage& request, CMessage& answer,
+                                       const void* requester);
+    void onUnsubscribeTournamentResponse(CServerCB& server, CMessage& request, CMessage& answer,
+                                         const void* requester);
+    void onRegisterInTournamentResponse(CServerCB& server, CMessage& request, CMessage& answer,
+                                        const void* requester);
+    void onUnregisterInTournamentResponse(CServerCB& server, CMessage& request, CMessage& answer,
+                                          const void* requester);
+    void onPlayersAwaitingRebuy(CServerCB& server, CMessage& message);
+    void onLobbyCustomTextMessage(CServerCB& server, CMessage& message);
+    void onCustomTextMessage(CServerCB& server, CMessage& message);
+    void onPlayerEndTournamentNotification(CServerCB& server, CMessage& message);
+    void onClientPlayNowRequestResponse(CServerCB& server, CMessage& request, CMessage& answer,
+                                        const void* requester);
+    void onGetOwerClubsListResponse(CServerCB& server, CMessage& request, CMessage& answer,
+                                    const void* requester);
+    // Also the answer to getPlayerClubInfo.
+    void onGetPlayerClubsListResponse(CServerCB& server, CMessage& request, CMessage& answer,
+                                      const void* requester);
+    void onClubMembersList(CServerCB& server, CMessage& message);
+    void onClubMembershipRequestList(CServerCB& server, CMessage& message);
+    void onClubTablesList(CServerCB& server, CMessage& message);
+    void onUpdateTableForClubResponse(CServerCB& server, CMessage& request, CMessage& answer,
+                                      const void* requester);
+    void onClubTableParticipationRequestList(CServerCB& server, CMessage& message);
+    void onClubTableParticipationRequestNotify(CServerCB& server, CMessage& message);
+    void onClubTournamentRegistrationRequestList(CServerCB& server, CMessage& message);
+    void onClubTournamentsList(CServerCB& server, CMessage& message);
+    void onClubOwnerHistory(CServerCB& server, CMessage& message);
+    void onClubBalance(CServerCB& server, CMessage& message);
+    void onClubPlayerBalance(CServerCB& server, CMessage& message);
+    void onClubUnionBalance(CServerCB& server, CMessage& message);
+    void onClubUnionJackpotBalance(CServerCB& server, CMessage& message);
+    void onClubUnionMembershipRequestList(CServerCB& server, CMessage& message);
+    void onClubUnionMembersList(CServerCB& server, CMessage& message);
+    void onClubUnionList(CServerCB& server, CMessage& message);
+    void onClubUnionMembershipRequestDecisionNotify(CServerCB& server, CMessage& message);
+    void onClubGameDoneNotification(CServerCB& server, CMessage& message);
+    void onClubCashToTableNotification(CServerCB& server, CMessage& message);
+    void onClubCashFromTableNotification(CServerCB& server, CMessage& message);
+    void onGameState(CServerCB& server, CMessage& message);
+    void onRummyGameState(CServerCB& server, CMessage& message);
+    void onTableState(CServerCB& server, CMessage& message);
+    void onGetTableStateResponse(CServerCB& server, CMessage& request, CMessage& answer,
+                                 const void* requester);
+    void onGoToTable(CServerCB& server, CMessage& message);
+    void onSeatReserved(CServerCB& server, CMessage& message);
+    void onClientSeatsForReplay(CServerCB& server, CMessage& message);
+    void onJackpotAwarded(CServerCB& server, CMessage& message);
+    void onPlayerTables(CServerCB& server, CMessage& message);
+    void onChat(CServerCB& server, CMessage& message);
+    void onGameReplay(CServerCB& server, CMessage& message);
+    void onHandsHistory(CServerCB& server, CMessage& message);
+
     hol::base::system::CThread m_thread;
     std::atomic<bool> m_stopRequested{false};
     hol::base::system::CMutex m_mutex;
     std::unique_ptr<CDispatcher> m_lobbyDispatcher;
     std::unique_ptr<CDispatcher> m_gameDispatcher;
     CServerCB m_lobbyServer;
-    CGameServers m_gameServers;
+    // The caches and stores are held through pointers so that this header
+    // names their classes only; they are made in construct() in this order
+    // and go in the reverse one.
+    std::unique_ptr<CGameServers> m_gameServers;
     // A lock of its own: the server handlers set the reference while they
     // hold the game-server set's mutex, which comes before it (see the lock
     // order in docs/ENGINEERING.md).
@@ -948,15 +963,15 @@ private:
     std::mutex m_workerMutex;
     IExternalWorker* m_externalWorker = nullptr;
     std::atomic<int32_t> m_clientPingInterval{DEFAULT_CLIENT_PING_INTERVAL};
-    CNotificationQueue m_notifications;
+    std::unique_ptr<CNotificationQueue> m_notifications;
     // After the queue: the caches raise their notifications on it.
-    CClubs m_clubs{m_notifications};
+    std::unique_ptr<CClubs> m_clubs;
     // After the queue it raises its notifications on.
     std::unique_ptr<CGames> m_games;
-    CServerList m_serverList;
+    std::unique_ptr<CServerList> m_serverList;
     std::unique_ptr<CMiniConfig> m_miniConfig;
-    CServers m_servers;
-    CAccountData m_accountData;
+    std::unique_ptr<CServers> m_servers;
+    std::unique_ptr<CAccountData> m_accountData;
     // Guarded by m_mutex.
     bool m_locationKnown = false;
     double m_latitude = 0;
@@ -972,26 +987,24 @@ private:
     // Held while a choice is stored and told to the servers.
     std::mutex m_displayMoneyTypeMutex;
     std::atomic<bool> m_clientPingEnabled{false};
-    CConnectionIndicator m_connectionIndicator;
-    CCurrencies m_currencies;
-    CCurrencyExchangeRates m_exchangeRates;
+    std::unique_ptr<CConnectionIndicator> m_connectionIndicator;
+    std::unique_ptr<CCurrencies> m_currencies;
+    std::unique_ptr<CCurrencyExchangeRates> m_exchangeRates;
     // Installed as the program's money source while no other is.
     std::shared_ptr<CCClientDataModelCurrencySource> m_currencySource;
-    CCountries m_countries;
-    // Guarded by m_mutex.
-    std::map<uint32_t, CPlayerLevelInfo> m_playerLevels;
-    std::map<uint32_t, CFastMessageInfo> m_fastMessages;
-    CLobbyChat m_lobbyChat{[this] { return m_accountData.getPlayerId(); }};
-    CPlayerFoundTables m_playerFoundTables;
+    std::unique_ptr<CCountries> m_countries;
+    // The lobby's level and quick-message tables and the parked table
+    // records (ClientDataModelPrivate.h); guarded by m_mutex.
+    struct SRecords;
+    std::unique_ptr<SRecords> m_records;
+    std::unique_ptr<CLobbyChat> m_lobbyChat;
+    std::unique_ptr<CPlayerFoundTables> m_playerFoundTables;
     // The caches, which hold references to game-server blocks: released in
     // the destructor before the blocks go.
-    CTables m_tables;
-    CTournaments m_tournaments;
+    std::unique_ptr<CTables> m_tables;
+    std::unique_ptr<CTournaments> m_tournaments;
     // Tournament id to its subscribed windows; guarded by m_mutex.
     std::map<uint32_t, std::set<const void*>> m_tournamentSubscriptions;
-    // Table records parked for the seat notification that announces them;
-    // guarded by m_mutex.
-    std::map<const CNotification*, CTableInfo> m_parkedTableInfos;
     const hol::base::CStringUtf8 m_clientCertificate;
     const hol::base::CStringUtf8 m_caCertificate;
 };

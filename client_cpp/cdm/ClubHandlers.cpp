@@ -2,7 +2,7 @@
 // requests, club tables and the owner's history, balances of clubs and
 // unions, the unions with their members and requests, and the notices of
 // club money moving to and from tables.
-#include "cdm/ClientDataModel.h"
+#include "cdm/ClientDataModelPrivate.h"
 #include "cdm/NewMessage.h"
 #include "config/MiniConfig.h"
 #include "wire/ClubOwnerHistoryInfoForTournament.h"
@@ -55,20 +55,20 @@ void CClientDataModel::applyClubsList(const CMessage& answer, bool ownedHalf)
     std::vector<uint32_t> listed;
     for (const CClubInfo& club : recordList<CClubInfo>(answer, "clubs"))
     {
-        m_clubs.storeClubInfo(club);
+        m_clubs->storeClubInfo(club);
         listed.push_back(club.id);
     }
     std::sort(listed.begin(), listed.end());
     // Each list speaks only for its own half: the owner's list never drops
     // a membership and the member's list never an owned club.
-    const uint32_t playerId = m_accountData.getPlayerId();
-    for (const CClubInfo& club : m_clubs.getClubs(true))
+    const uint32_t playerId = m_accountData->getPlayerId();
+    for (const CClubInfo& club : m_clubs->getClubs(true))
     {
         const bool owned = club.ownerPlayerId == playerId;
         if (owned == ownedHalf && !std::binary_search(listed.begin(), listed.end(), club.id))
-            m_clubs.markClubRemoved(club.id);
+            m_clubs->markClubRemoved(club.id);
     }
-    m_notifications.pushNew(ntClubsListUpdated);
+    m_notifications->pushNew(ntClubsListUpdated);
 }
 
 void CClientDataModel::onGetOwerClubsListResponse(CServerCB&, CMessage&, CMessage& answer, const void*)
@@ -90,8 +90,8 @@ void CClientDataModel::onClubMembersList(CServerCB&, CMessage& message)
     const uint32_t clubId = idField(message, "clubId");
     if (clubId == 0)
         return;
-    m_clubs.storeClubMembers(clubId, recordList<CClubTablePlayerInfoEx>(message, "members"));
-    m_notifications.pushNew(ntClubMembersUpdated, clubId);
+    m_clubs->storeClubMembers(clubId, recordList<CClubTablePlayerInfoEx>(message, "members"));
+    m_notifications->pushNew(ntClubMembersUpdated, clubId);
 }
 
 void CClientDataModel::onClubMembershipRequestList(CServerCB&, CMessage& message)
@@ -99,9 +99,9 @@ void CClientDataModel::onClubMembershipRequestList(CServerCB&, CMessage& message
     const uint32_t clubId = idField(message, "clubId");
     if (clubId == 0)
         return;
-    m_clubs.storeMembershipRequests(clubId,
-                                    recordList<CClubMembershipRequestInfo>(message, "membershipRequests"));
-    m_notifications.pushNew(ntClubMembershipRequestsUpdated, clubId);
+    m_clubs->storeMembershipRequests(clubId,
+                                     recordList<CClubMembershipRequestInfo>(message, "membershipRequests"));
+    m_notifications->pushNew(ntClubMembershipRequestsUpdated, clubId);
 }
 
 void CClientDataModel::onClubTableParticipationRequestList(CServerCB&, CMessage& message)
@@ -110,8 +110,8 @@ void CClientDataModel::onClubTableParticipationRequestList(CServerCB&, CMessage&
     const uint32_t tableId = idField(message, "tableId");
     if (clubId == 0 || tableId == 0)
         return;
-    m_clubs.storeTableParticipationRequests(clubId, tableId, participationRequests(message, tableId));
-    m_notifications.pushNew(ntClubTableParticipationRequestsUpdated, clubId);
+    m_clubs->storeTableParticipationRequests(clubId, tableId, participationRequests(message, tableId));
+    m_notifications->pushNew(ntClubTableParticipationRequestsUpdated, clubId);
 }
 
 void CClientDataModel::onClubTableParticipationRequestNotify(CServerCB&, CMessage& message)
@@ -121,8 +121,8 @@ void CClientDataModel::onClubTableParticipationRequestNotify(CServerCB&, CMessag
     if (clubId == 0 || tableId == 0)
         return;
     for (const CClubTableParticipationRequestInfo& request : participationRequests(message, tableId))
-        m_clubs.applyTableParticipationRequest(request);
-    m_notifications.pushNew(ntClubTableParticipationRequestsUpdated, clubId);
+        m_clubs->applyTableParticipationRequest(request);
+    m_notifications->pushNew(ntClubTableParticipationRequestsUpdated, clubId);
 }
 
 void CClientDataModel::onClubTournamentRegistrationRequestList(CServerCB&, CMessage& message)
@@ -131,9 +131,9 @@ void CClientDataModel::onClubTournamentRegistrationRequestList(CServerCB&, CMess
     const uint32_t tournamentId = idField(message, "tournamentId");
     if (clubId == 0 || tournamentId == 0)
         return;
-    m_clubs.storeTournamentRegistrationRequests(
+    m_clubs->storeTournamentRegistrationRequests(
         clubId, tournamentId, recordList<CClubTournamentRegistrationRequestInfo>(message, "requests"));
-    m_notifications.pushNew(ntClubTournamentRegistrationRequestsUpdated, clubId);
+    m_notifications->pushNew(ntClubTournamentRegistrationRequestsUpdated, clubId);
 }
 
 // Club tables ------------------------------------------------------------------
@@ -148,7 +148,7 @@ std::vector<CTableInfo> CClientDataModel::applyClubTables(const std::vector<CTab
         if (table.updateKind == CTableInfo::kUnchanged || table.gameServerId != 0)
             kept.push_back(table);
     }
-    m_tables.applyClubTablesList(kept, gameType, clubId, partial);
+    m_tables->applyClubTablesList(kept, gameType, clubId, partial);
     return kept;
 }
 
@@ -166,14 +166,14 @@ void CClientDataModel::onClubTablesList(CServerCB&, CMessage& message)
         // A record marked unchanged carries no attributes: the cached table
         // tells which list it belongs to.
         const uint32_t flags = table.updateKind == CTableInfo::kUnchanged
-                                   ? m_tables.getTableInfoPermanent(table.tableId).flags
+                                   ? m_tables->getTableInfoPermanent(table.tableId).flags
                                    : table.flags;
         (flags & CTableInfoPermanent::kClubSecondList ? unionIds : ownIds).push_back(table.tableId);
     }
-    m_clubs.storeClubTableIds(clubId, ownIds, unionIds);
-    m_notifications.pushNew(ntTablesListUpdated);
-    m_notifications.pushNew(ntClubTablesUpdated, clubId);
-    m_notifications.pushNew(ntClubLobbyUpdated, clubId);
+    m_clubs->storeClubTableIds(clubId, ownIds, unionIds);
+    m_notifications->pushNew(ntTablesListUpdated);
+    m_notifications->pushNew(ntClubTablesUpdated, clubId);
+    m_notifications->pushNew(ntClubLobbyUpdated, clubId);
 }
 
 void CClientDataModel::onUpdateTableForClubResponse(CServerCB&, CMessage& request, CMessage& answer,
@@ -182,8 +182,8 @@ void CClientDataModel::onUpdateTableForClubResponse(CServerCB&, CMessage& reques
     if (answer.type().typeId() != kResult || field<int>(answer, "resultCode") != 0)
         return;
     const CTableInfo& info = recordField<CTableInfo>(request, "info");
-    m_tables.storeTableInfoPermanent(info);
-    m_notifications.pushNew(ntTableUpdated, info.tableId);
+    m_tables->storeTableInfoPermanent(info);
+    m_notifications->pushNew(ntTableUpdated, info.tableId);
 }
 
 void CClientDataModel::onClubTournamentsList(CServerCB&, CMessage& message)
@@ -191,9 +191,9 @@ void CClientDataModel::onClubTournamentsList(CServerCB&, CMessage& message)
     // Club id 0 merges the list as the general one and is still told.
     const uint32_t clubId = idField(message, "clubId");
     applyTournamentsList(recordList<CTournamentInfo>(message, "tournaments"), clubId);
-    m_notifications.pushNew(ntTournamentsListUpdated);
-    m_notifications.pushNew(ntClubTournamentsUpdated, clubId);
-    m_notifications.pushNew(ntClubLobbyUpdated, clubId);
+    m_notifications->pushNew(ntTournamentsListUpdated);
+    m_notifications->pushNew(ntClubTournamentsUpdated, clubId);
+    m_notifications->pushNew(ntClubLobbyUpdated, clubId);
 }
 
 void CClientDataModel::onClubOwnerHistory(CServerCB&, CMessage& message)
@@ -202,7 +202,7 @@ void CClientDataModel::onClubOwnerHistory(CServerCB&, CMessage& message)
          recordList<CClubOwnerHistoryInfoForTournament>(message, "tournaments"))
     {
         // Id 0 names no tournament: nothing to keep for it.
-        if (record.tournamentId == 0 || m_tournaments.getTournamentInfo(record.tournamentId).id != 0)
+        if (record.tournamentId == 0 || m_tournaments->getTournamentInfo(record.tournamentId).id != 0)
             continue;
         CTournamentInfoEx info;
         info.id = record.tournamentId;
@@ -212,7 +212,7 @@ void CClientDataModel::onClubOwnerHistory(CServerCB&, CMessage& message)
         info.PT = record.potType;
         info.MT = record.moneyType;
         info.TT = record.tourType;
-        m_tournaments.storeTournamentInfo(info);
+        m_tournaments->storeTournamentInfo(info);
     }
 }
 
@@ -222,9 +222,9 @@ void CClientDataModel::onClubBalance(CServerCB&, CMessage& message)
 {
     const uint32_t clubId = idField(message, "clubId");
     const uint32_t moneyType = static_cast<uint32_t>(field<int>(message, "mt"));
-    m_clubs.setClubBalance(clubId, moneyType, amountField(message, "mtAmount"));
-    m_clubs.setClubUnionBalance(clubId, moneyType, amountField(message, "mtUnionAmount"));
-    m_notifications.pushNew(ntClubBalanceUpdated);
+    m_clubs->setClubBalance(clubId, moneyType, amountField(message, "mtAmount"));
+    m_clubs->setClubUnionBalance(clubId, moneyType, amountField(message, "mtUnionAmount"));
+    m_notifications->pushNew(ntClubBalanceUpdated);
 }
 
 void CClientDataModel::onClubPlayerBalance(CServerCB&, CMessage& message)
@@ -239,30 +239,30 @@ void CClientDataModel::onClubPlayerBalance(CServerCB&, CMessage& message)
     // says whether one came.
     const bool clubAmountApplies =
         clubMoneyType != kNoClubMoneyType && m_miniConfig->getUseBalancePartitioningBetweenClubs();
-    if (playerId == m_accountData.getPlayerId())
+    if (playerId == m_accountData->getPlayerId())
     {
-        m_accountData.setBalance(moneyType, amount);
+        m_accountData->setBalance(moneyType, amount);
         if (clubAmountApplies)
-            m_clubs.setClubPlayerBalance(clubId, static_cast<uint32_t>(moneyType), clubAmount);
+            m_clubs->setClubPlayerBalance(clubId, static_cast<uint32_t>(moneyType), clubAmount);
     }
     if (clubAmountApplies)
-        m_clubs.setClubMemberBalance(clubId, playerId, static_cast<uint32_t>(moneyType), clubAmount);
-    m_notifications.pushNew(ntClubPlayerBalanceUpdated);
+        m_clubs->setClubMemberBalance(clubId, playerId, static_cast<uint32_t>(moneyType), clubAmount);
+    m_notifications->pushNew(ntClubPlayerBalanceUpdated);
 }
 
 void CClientDataModel::onClubUnionBalance(CServerCB&, CMessage& message)
 {
-    m_clubs.setUnionBalance(idField(message, "unionId"), static_cast<uint32_t>(field<int>(message, "mt")),
-                            amountField(message, "mtAmount"));
-    m_notifications.pushNew(ntClubUnionBalanceUpdated);
+    m_clubs->setUnionBalance(idField(message, "unionId"), static_cast<uint32_t>(field<int>(message, "mt")),
+                             amountField(message, "mtAmount"));
+    m_notifications->pushNew(ntClubUnionBalanceUpdated);
 }
 
 void CClientDataModel::onClubUnionJackpotBalance(CServerCB&, CMessage& message)
 {
-    m_clubs.setUnionJackpotBalance(idField(message, "unionId"),
-                                   static_cast<uint32_t>(field<int>(message, "mt")),
-                                   amountField(message, "mtAmount"));
-    m_notifications.pushNew(ntClubUnionJackpotBalanceUpdated);
+    m_clubs->setUnionJackpotBalance(idField(message, "unionId"),
+                                    static_cast<uint32_t>(field<int>(message, "mt")),
+                                    amountField(message, "mtAmount"));
+    m_notifications->pushNew(ntClubUnionJackpotBalanceUpdated);
 }
 
 // Unions ----------------------------------------------------------------------
@@ -272,9 +272,9 @@ void CClientDataModel::onClubUnionMembershipRequestList(CServerCB&, CMessage& me
     const uint32_t unionId = idField(message, "unionId");
     if (unionId == 0)
         return;
-    m_clubs.storeUnionMembershipRequests(
+    m_clubs->storeUnionMembershipRequests(
         unionId, recordList<CClubUnionMembershipRequestInfo>(message, "membershipRequests"));
-    m_notifications.pushNew(ntClubUnionMembershipRequestsUpdated, unionId);
+    m_notifications->pushNew(ntClubUnionMembershipRequestsUpdated, unionId);
 }
 
 void CClientDataModel::onClubUnionMembersList(CServerCB&, CMessage& message)
@@ -282,9 +282,9 @@ void CClientDataModel::onClubUnionMembersList(CServerCB&, CMessage& message)
     const uint32_t unionId = idField(message, "unionId");
     if (unionId == 0)
         return;
-    m_clubs.storeUnionMembers(textField(message, "localNow"), unionId,
-                              recordList<CClubInfo>(message, "members"));
-    m_notifications.pushNew(ntClubUnionMembersUpdated, unionId);
+    m_clubs->storeUnionMembers(textField(message, "localNow"), unionId,
+                               recordList<CClubInfo>(message, "members"));
+    m_notifications->pushNew(ntClubUnionMembersUpdated, unionId);
 }
 
 void CClientDataModel::onClubUnionList(CServerCB&, CMessage& message)
@@ -294,9 +294,9 @@ void CClientDataModel::onClubUnionList(CServerCB&, CMessage& message)
         // A union without id ends the list; what came before it stays.
         if (unionInfo.id == 0)
             return;
-        m_clubs.storeUnionInfo(unionInfo);
+        m_clubs->storeUnionInfo(unionInfo);
     }
-    m_notifications.pushNew(ntClubUnionListUpdated);
+    m_notifications->pushNew(ntClubUnionListUpdated);
 }
 
 void CClientDataModel::onClubUnionMembershipRequestDecisionNotify(CServerCB&, CMessage& message)
@@ -307,7 +307,7 @@ void CClientDataModel::onClubUnionMembershipRequestDecisionNotify(CServerCB&, CM
     notification->setObjectId(idField(message, "clubId"));
     // The receiver reads the decision's request records from the copy.
     notification->message.reset(message.clone());
-    m_notifications.push(std::move(notification));
+    m_notifications->push(std::move(notification));
 }
 
 // Club notices ----------------------------------------------------------------
@@ -322,7 +322,7 @@ void CClientDataModel::raiseClubTableNotice(NotificationType kind, const CMessag
     notification->setParamAsObjectId("clubId", clubId);
     notification->setParamAsObjectId("unionId", idField(message, "unionId"));
     notification->setParamAsObjectId("tableId", tableId);
-    m_notifications.push(std::move(notification));
+    m_notifications->push(std::move(notification));
 }
 
 void CClientDataModel::onClubGameDoneNotification(CServerCB&, CMessage& message)

@@ -1,6 +1,6 @@
 // The request builders of clubs and club unions. Every one goes to the lobby
 // and is filed with the lobby dispatcher; the club handlers apply the answers.
-#include "cdm/ClientDataModel.h"
+#include "cdm/ClientDataModelPrivate.h"
 #include "cdm/Dispatcher.h"
 #include "cdm/NewMessage.h"
 #include "config/MiniConfig.h"
@@ -328,7 +328,7 @@ void CClientDataModel::requestClubAssignRole(uint32_t clubId, uint32_t playerId,
     sendClubRequest(kClubAssignRole,
                     {{"clubId", clubId},
                      {"playerId", playerId},
-                     {"assignRolePlayerId", m_accountData.getPlayerId()},
+                     {"assignRolePlayerId", m_accountData->getPlayerId()},
                      {"role", role}},
                     requester);
 }
@@ -339,7 +339,7 @@ void CClientDataModel::requestClubAssignAgent(uint32_t clubId, uint32_t playerId
     sendClubRequest(kClubAssignAgent,
                     {{"clubId", clubId},
                      {"playerId", playerId},
-                     {"assignAgentPlayerId", m_accountData.getPlayerId()},
+                     {"assignAgentPlayerId", m_accountData->getPlayerId()},
                      {"agentPlayerId", agentPlayerId},
                      {"operation", 0}},
                     requester);
@@ -351,7 +351,7 @@ void CClientDataModel::requestClubAssignAgentOperation1(uint32_t clubId, uint32_
     sendClubRequest(kClubAssignAgent,
                     {{"clubId", clubId},
                      {"playerId", playerId},
-                     {"assignAgentPlayerId", m_accountData.getPlayerId()},
+                     {"assignAgentPlayerId", m_accountData->getPlayerId()},
                      {"agentPlayerId", agentPlayerId},
                      {"operation", 1}},
                     requester);
@@ -363,7 +363,7 @@ void CClientDataModel::requestClubSetAgentOptions(uint32_t clubId, uint32_t play
     std::unique_ptr<CMessage> request = newMessage(kClubSetAgentOptions);
     setId(*request, "clubId", clubId);
     setId(*request, "playerId", playerId);
-    setId(*request, "assignOptionsPlayerId", m_accountData.getPlayerId());
+    setId(*request, "assignOptionsPlayerId", m_accountData->getPlayerId());
     setField(*request, "canApproveMemberRequests", canApproveMemberRequests);
     sendRequest(m_lobbyServer, std::move(request), requester);
 }
@@ -500,7 +500,7 @@ void CClientDataModel::requestClubUnionCreate(uint32_t unionOwnerClubId, const C
 {
     std::unique_ptr<CMessage> request = newMessage(kClubUnionCreate);
     setId(*request, "unionOwnerClubId", unionOwnerClubId);
-    setId(*request, "unionOwnerPlayerId", m_accountData.getPlayerId());
+    setId(*request, "unionOwnerPlayerId", m_accountData->getPlayerId());
     setText(*request, "name", name);
     sendRequest(m_lobbyServer, std::move(request), requester);
 }
@@ -509,7 +509,7 @@ void CClientDataModel::requestClubUnionCreateValidation(uint32_t unionOwnerClubI
 {
     sendClubRequest(
         kClubUnionCreateValidation,
-        {{"unionOwnerClubId", unionOwnerClubId}, {"unionOwnerPlayerId", m_accountData.getPlayerId()}},
+        {{"unionOwnerClubId", unionOwnerClubId}, {"unionOwnerPlayerId", m_accountData->getPlayerId()}},
         requester);
 }
 
@@ -576,7 +576,7 @@ void CClientDataModel::sendClubUnionUpdate(uint32_t unionId,
                                            const std::function<void(CClubUnionInfo&)>& change,
                                            const void* requester)
 {
-    CClubUnionInfo changed = m_clubs.getUnionInfo(unionId);
+    CClubUnionInfo changed = m_clubs->getUnionInfo(unionId);
     // Only a cached union can be sent whole.
     if (changed.id != unionId)
         return;

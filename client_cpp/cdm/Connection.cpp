@@ -5,6 +5,8 @@
 #include "cdm/ConnectionIndicator.h"
 #include "cdm/ModelClock.h"
 #include "cdm/Notification.h"
+#include "cdm/ServerList.h"
+#include "cdm/Tournaments.h"
 #include "datetime/Clock.h"
 #include "hol/Net/NetUtils.h"
 #include "hol/Net/SSLContext.h"

@@ -13,7 +13,7 @@
 #include <typeinfo>
 #include <unistd.h>
 
-#include "cdm/ClientDataModel.h"
+#include "cdm/ClientDataModelPrivate.h"
 #include "cdm/HandHistoryWriter.h"
 #include "datetime/DateTime.h"
 #include "hol/base/Exception.h"
@@ -448,7 +448,7 @@ CStringUtf8 CClientDataModel::getHandHistoryPath()
         return CStringUtf8();
     // The login name may be an e-mail or phone text the server chose: it
     // becomes one plain folder name or nothing is written.
-    const CStringUtf8 login = CHandHistoryWriter::safePathComponent(m_servers.getLoginName(),
+    const CStringUtf8 login = CHandHistoryWriter::safePathComponent(m_servers->getLoginName(),
                                                                     CHandHistoryWriter::kMaxFolderNameBytes);
     if (login.isEmpty())
         return CStringUtf8();
@@ -476,7 +476,7 @@ void CClientDataModel::processHandHistory(const CTableInfoPermanent& table, uint
     if (path.isEmpty())
         return;
     const CTournamentInfoEx tournament =
-        table.tour != 0 ? m_tournaments.getTournamentInfo(table.tour) : CTournamentInfoEx();
+        table.tour != 0 ? m_tournaments->getTournamentInfo(table.tour) : CTournamentInfoEx();
     CHandHistoryWriter writer(*this, table, tournament, gameId);
     writer.process(path);
 }

@@ -9,6 +9,7 @@
 
 #include "cdm/ClientDataModel.h"
 #include "cdm/HandHistoryWriter.h"
+#include "cdm/Tournaments.h"
 #include "config/MiniConfig.h"
 #include "hol/base/Exception.h"
 #include "hol/base/SentryEvent.h"

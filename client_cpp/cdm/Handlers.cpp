@@ -2,7 +2,7 @@
 // answers, the end of a session, the authorization text and the account
 // details and balances the lobby sends.
 #include "catalogue/ProtocolCatalogue.h"
-#include "cdm/ClientDataModel.h"
+#include "cdm/ClientDataModelPrivate.h"
 #include "cdm/Connection.h"
 #include "cdm/Dispatcher.h"
 #include "cdm/NewMessage.h"
@@ -136,9 +136,9 @@ void CClientDataModel::onConnectionOpened(CServerCB& server, CMessage&)
         requestCountries();
     }
     sendDeviceGPSCoordinatesToServer(&server);
-    if (m_servers.isLoggedIn())
+    if (m_servers->isLoggedIn())
     {
-        server.sendLogin(*m_gameDispatcher, m_servers.getLoginName(), m_servers.getLoginPassword(),
+        server.sendLogin(*m_gameDispatcher, m_servers->getLoginName(), m_servers->getLoginPassword(),
                          CStringUtf8(), kNoTfaType, authText(), nullptr, true);
         server.setLoginState(true);
     }
@@ -149,13 +149,13 @@ void CClientDataModel::onConnectionOpened(CServerCB& server, CMessage&)
 
 void CClientDataModel::onLobbyConnectionClosed(CServerCB&, CMessage&)
 {
-    m_connectionIndicator.onConnectionClosed();
+    m_connectionIndicator->onConnectionClosed();
     resetSessionAndLists();
 }
 
 void CClientDataModel::onGameConnectionClosed(CServerCB&, CMessage&)
 {
-    m_connectionIndicator.onConnectionClosed();
+    m_connectionIndicator->onConnectionClosed();
 }
 
 void CClientDataModel::onLobbyResult(CServerCB& server, CMessage& message)
@@ -174,18 +174,18 @@ void CClientDataModel::onLobbyResult(CServerCB& server, CMessage& message)
         {
             HOL_LOG_WARN(s_log, CStringUtf8("Login answer without a player id: ") + e.what());
             resetSession();
-            m_servers.resetLoginSession();
+            m_servers->resetLoginSession();
             return;
         }
         m_lobbyServer.setLoginState(false);
         m_lobbyServer.setLoggedIn(true);
         m_lobbyServer.flushPendingMessages();
-        m_servers.markLoggedIn();
-        m_accountData.setPlayerId(playerId);
-        const CStringUtf8 password = m_servers.getLoginPassword();
+        m_servers->markLoggedIn();
+        m_accountData->setPlayerId(playerId);
+        const CStringUtf8 password = m_servers->getLoginPassword();
         if (!password.isEmpty())
-            m_gameServers.loginAll(m_servers.getLoginName(), password, authText(), nullptr);
-        m_notifications.pushNew(ntAuthorizationStateUpdated);
+            m_gameServers->loginAll(m_servers->getLoginName(), password, authText(), nullptr);
+        m_notifications->pushNew(ntAuthorizationStateUpdated);
         requestCurrencyList(nullptr);
         cleanUpHandHistory();
         return;
@@ -194,8 +194,8 @@ void CClientDataModel::onLobbyResult(CServerCB& server, CMessage& message)
     {
         resetSession();
         if (code == 4 || code == 5)
-            m_servers.wipeCredentials();
-        m_servers.resetLoginSession();
+            m_servers->wipeCredentials();
+        m_servers->resetLoginSession();
         if (code == 4 || code == 5)
             requestCurrencyList(nullptr);
         return;
@@ -204,7 +204,7 @@ void CClientDataModel::onLobbyResult(CServerCB& server, CMessage& message)
     {
         try
         {
-            m_gameServers.disconnectAll();
+            m_gameServers->disconnectAll();
             server.disconnect();
         }
         catch (const std::exception& e)
@@ -218,7 +218,7 @@ void CClientDataModel::onLobbyResult(CServerCB& server, CMessage& message)
         }
         auto notification = std::make_unique<CNotification>(ntServerProtocolInconsistence);
         notification->setTag(message.getHolder<CVHolder<CStringUtf8>>("text").value());
-        m_notifications.push(std::move(notification));
+        m_notifications->push(std::move(notification));
     }
 }
 
@@ -244,10 +244,10 @@ void CClientDataModel::onNotifyFromServer(CServerCB&, CMessage& message)
 {
     if (resultCode(message) != 4)
         return;
-    m_gameServers.sendSoftLogout();
+    m_gameServers->sendSoftLogout();
     resetSession();
-    m_servers.wipeCredentials();
-    m_servers.resetLoginSession();
+    m_servers->wipeCredentials();
+    m_servers->resetLoginSession();
 }
 
 void CClientDataModel::onLobbyAuthState(CServerCB&, CMessage& message)
@@ -259,39 +259,39 @@ void CClientDataModel::onGameAuthState(CServerCB&, CMessage&) {}
 
 void CClientDataModel::onUserDetails(CServerCB&, CMessage& message)
 {
-    const bool firstDetails = m_accountData.getPlayerProfile().nickName.isEmpty();
+    const bool firstDetails = m_accountData->getPlayerProfile().nickName.isEmpty();
     const CPlayerProfile profile = readProfile(message);
-    m_accountData.setPlayerProfile(profile);
+    m_accountData->setPlayerProfile(profile);
     std::vector<int32_t> moneyTypes;
     for (const CCashInfo& cash : recordList<CCashInfo>(message, "cashInfoList"))
     {
-        m_accountData.setBalance(cash.mt, cash.ma);
+        m_accountData->setBalance(cash.mt, cash.ma);
         moneyTypes.push_back(cash.mt);
     }
-    m_accountData.setPlayerRate(static_cast<int32_t>(field<unsigned int>(message, "playerRate")));
-    m_accountData.setLobbyShopActionBlocked(field<bool>(message, "lobbyShopActionBlocked"));
-    m_accountData.setGroupActivityAssigned(field<bool>(message, "isGroupActivityAssigned"));
+    m_accountData->setPlayerRate(static_cast<int32_t>(field<unsigned int>(message, "playerRate")));
+    m_accountData->setLobbyShopActionBlocked(field<bool>(message, "lobbyShopActionBlocked"));
+    m_accountData->setGroupActivityAssigned(field<bool>(message, "isGroupActivityAssigned"));
 
     auto notification = std::make_unique<CNotification>(ntAccountUpdated);
     notification->setIntParam(firstDetails ? 1 : 0);
-    pushNotification(m_notifications, std::move(notification));
+    pushNotification(*m_notifications, std::move(notification));
 
     if (!moneyTypes.empty())
         requestPlayerBalanceWithTableStacks(moneyTypes.front(), nullptr);
 
-    if (!m_servers.getLoginName().isEmpty())
+    if (!m_servers->getLoginName().isEmpty())
     {
         if (m_miniConfig->getUseEmailAsLoginAtAuthentication() && !profile.eMail.isEmpty())
-            m_servers.setLoginName(profile.eMail);
+            m_servers->setLoginName(profile.eMail);
         else if (m_miniConfig->getUsePhoneAsLoginAtAuthentication() && !profile.phoneNumber.isEmpty())
-            m_servers.setLoginName(profile.phoneNumber);
+            m_servers->setLoginName(profile.phoneNumber);
     }
 
     for (const CPlayerStatisticInfo& statistic :
          recordList<CPlayerStatisticInfo>(message, "playerStatisticsByGameTypes"))
-        m_accountData.setPlayerStatistic(statistic);
+        m_accountData->setPlayerStatistic(statistic);
     for (const CPlayerFeatureInfo& feature : recordList<CPlayerFeatureInfo>(message, "playerFeatures"))
-        m_accountData.setPlayerFeature(feature);
+        m_accountData->setPlayerFeature(feature);
 }
 
 void CClientDataModel::onGetPlayerBalanceWithTableStacksResponse(CServerCB&, CMessage& request,
@@ -302,21 +302,21 @@ void CClientDataModel::onGetPlayerBalanceWithTableStacksResponse(CServerCB&, CMe
     const int32_t moneyType = field<int>(request, "moneyType");
     const int64_t balance = field<long long>(answer, "balance");
     const int64_t tableStacks = field<long long>(answer, "tableStacks");
-    m_accountData.setBalance(moneyType, balance);
-    m_accountData.setTableStacks(moneyType, tableStacks);
-    if (!m_servers.hasStartFunds(moneyType))
-        m_servers.setStartFunds(moneyType, balance + tableStacks);
+    m_accountData->setBalance(moneyType, balance);
+    m_accountData->setTableStacks(moneyType, tableStacks);
+    if (!m_servers->hasStartFunds(moneyType))
+        m_servers->setStartFunds(moneyType, balance + tableStacks);
     for (const CCashInfo& cash : recordList<CCashInfo>(answer, "cashInfoList"))
-        m_accountData.setTableStacks(cash.mt, cash.ma);
+        m_accountData->setTableStacks(cash.mt, cash.ma);
     auto notification = std::make_unique<CNotification>(ntAccountUpdated);
     notification->setTag("tableStacks");
-    pushNotification(m_notifications, std::move(notification));
+    pushNotification(*m_notifications, std::move(notification));
 }
 
 void CClientDataModel::onChangePasswordResponse(CServerCB&, CMessage& request, CMessage& answer, const void*)
 {
     if (answer.type().typeId() == CDispatcher::RESULT_TYPE && resultCode(answer) == 0)
-        m_servers.setLoginPassword(request.getHolder<CVHolder<CStringUtf8>>("newPassword").value());
+        m_servers->setLoginPassword(request.getHolder<CVHolder<CStringUtf8>>("newPassword").value());
 }
 
 void CClientDataModel::resetSession()
@@ -327,29 +327,29 @@ void CClientDataModel::resetSession()
         m_lobbyServer.setLoginState(false);
         m_lobbyServer.setLoggedIn(false);
     }
-    if (m_servers.isLoggedIn())
+    if (m_servers->isLoggedIn())
     {
         setSessionAuth(authText());
-        const auto [identityProvider, accessToken] = m_accountData.getOAuthIdentity();
-        m_servers.setLoggedIn(false);
-        m_accountData.reset();
+        const auto [identityProvider, accessToken] = m_accountData->getOAuthIdentity();
+        m_servers->setLoggedIn(false);
+        m_accountData->reset();
         auto notification = std::make_unique<CNotification>(ntAuthorizationStateUpdated);
         if (!identityProvider.isEmpty() && !accessToken.isEmpty())
         {
             notification->setParam("oauth_access_token", accessToken);
             notification->setParam("oauth_identity_provider", identityProvider);
         }
-        pushNotification(m_notifications, std::move(notification));
+        pushNotification(*m_notifications, std::move(notification));
     }
-    m_clubs.resetClubs();
+    m_clubs->resetClubs();
 }
 
 void CClientDataModel::resetSessionAndLists()
 {
     resetSession();
-    m_servers.resetLobbySession();
-    m_tables.resetTableStates();
-    m_tournaments.resetDynamicData();
+    m_servers->resetLobbySession();
+    m_tables->resetTableStates();
+    m_tournaments->resetDynamicData();
 }
 
 CStringUtf8 CClientDataModel::authText()
@@ -387,7 +387,7 @@ void parseXml(TiXmlDocument& document, const CStringUtf8& text)
 
 void CClientDataModel::onConfigureClient(CServerCB& server, CMessage& message)
 {
-    if (&server != &m_lobbyServer && &server != m_gameServers.getAppServer())
+    if (&server != &m_lobbyServer && &server != m_gameServers->getAppServer())
     {
         HOL_LOG_INFO(s_log, "ConfigureClient is not from Lobby or App Server - skip");
         return;
@@ -403,9 +403,9 @@ void CClientDataModel::onConfigureClient(CServerCB& server, CMessage& message)
         m_miniConfig->setServerTimeOffset(timeDiff(utcNowAsString(), textField(message, "serverUTCTime")));
         // Player names throughout the client follow the room's choice.
         utils::setAlternativeTextsEnabled(m_miniConfig->getUseDisplayNameInsteadOfNickInClient());
-        m_servers.setConfigured(true);
+        m_servers->setConfigured(true);
         m_configurationReceived.store(true);
-        pushNotification(m_notifications, std::make_unique<CNotification>(ntReady));
+        pushNotification(*m_notifications, std::make_unique<CNotification>(ntReady));
         // The application server's configuration is handled on the game
         // dispatch, under the game-server set, which comes after the lobby's
         // dispatcher: the stored login is filed by the pass afterwards.
@@ -421,10 +421,10 @@ void CClientDataModel::onConfigureClient(CServerCB& server, CMessage& message)
 
 void CClientDataModel::sendStoredLobbyLogin()
 {
-    const CStringUtf8 password = m_servers.getLoginPassword();
+    const CStringUtf8 password = m_servers->getLoginPassword();
     if (m_lobbyServer.isLoggedIn() || password.isEmpty())
         return;
-    m_lobbyServer.sendLogin(*m_lobbyDispatcher, m_servers.getLoginName(), password, CStringUtf8(), kNoTfaType,
+    m_lobbyServer.sendLogin(*m_lobbyDispatcher, m_servers->getLoginName(), password, CStringUtf8(), kNoTfaType,
                             authText(), nullptr, false);
     m_lobbyServer.setLoginState(true);
 }
@@ -464,8 +464,8 @@ void CClientDataModel::onLobbyState(CServerCB&, CMessage& message)
     state.playingPlayersEffective = field<int>(message, "playingPlayersEffective");
     state.lobbyStatDetails = recordList<CLobbyStatDetail>(message, "lobbyStatDetails");
     state.tablesNonEmpty = field<int>(message, "tablesNonEmpty");
-    m_servers.setLobbyState(state);
-    pushNotification(m_notifications, std::make_unique<CNotification>(ntLobbyStateUpdated));
+    m_servers->setLobbyState(state);
+    pushNotification(*m_notifications, std::make_unique<CNotification>(ntLobbyStateUpdated));
 
     // Until the room has configured the client or named its application
     // server, every lobby state asks for a game server, one at a time.
@@ -477,28 +477,28 @@ void CClientDataModel::onLobbyState(CServerCB&, CMessage& message)
 
 void CClientDataModel::onRulesConfig(CServerCB& server, CMessage& message)
 {
-    if (&server != &m_lobbyServer && &server != m_gameServers.getAppServer())
+    if (&server != &m_lobbyServer && &server != m_gameServers->getAppServer())
     {
         HOL_LOG_INFO(s_log, "RulesConfig is not from Lobby or App Server - skip");
         return;
     }
     m_miniConfig->setPrizeConfig(message.getHolder<CSelfHolder<CPrizeConfig>>("prizeConfig").value());
     m_miniConfig->setLevelTables(message.getHolder<CSelfHolder<CLevelsConfig>>("levelsConfig").value());
-    pushNotification(m_notifications, std::make_unique<CNotification>(ntConfigUpdated));
+    pushNotification(*m_notifications, std::make_unique<CNotification>(ntConfigUpdated));
 }
 
 void CClientDataModel::applyServerInfo(const CServerInfo& info)
 {
     const CServerAddress address(info.host, info.port);
-    m_serverList.updateServer(info, "game", address);
+    m_serverList->updateServer(info, "game", address);
     auto updated = std::make_unique<CNotification>(ntServerUpdated);
     updated->setObjectId(info.id);
-    pushNotification(m_notifications, std::move(updated));
+    pushNotification(*m_notifications, std::move(updated));
     if (!info.isAppServer)
         return;
 
-    CServerCB* current = m_gameServers.getAppServer();
-    CServerCB* found = m_gameServers.findByAddress(address);
+    CServerCB* current = m_gameServers->getAppServer();
+    CServerCB* found = m_gameServers->findByAddress(address);
     if (current != nullptr)
     {
         current->setAppServer(false);
@@ -506,7 +506,7 @@ void CClientDataModel::applyServerInfo(const CServerInfo& info)
         {
             if (!current->getAddress().isEmpty())
             {
-                found = m_gameServers.createServer(address, 0, true, false);
+                found = m_gameServers->createServer(address, 0, true, false);
             }
             else
             {
@@ -518,7 +518,7 @@ void CClientDataModel::applyServerInfo(const CServerInfo& info)
     }
     else if (found == nullptr)
     {
-        found = m_gameServers.createServer(address, 0, true, false);
+        found = m_gameServers->createServer(address, 0, true, false);
     }
     found->setGameTypes(std::vector<int32_t>(info.gameTypes.begin(), info.gameTypes.end()));
     found->setAppServer(true);
@@ -536,8 +536,8 @@ void CClientDataModel::onActiveServersList(CServerCB&, CMessage& message)
     {
         // Not under the server list's mutex: making a block locks the block,
         // and a block's connection reports its state into the list.
-        hol::base::system::CMutexLocker servers(m_gameServers.mutex());
-        m_serverList.clearAppServerFlags();
+        hol::base::system::CMutexLocker servers(m_gameServers->mutex());
+        m_serverList->clearAppServerFlags();
         bool anyAppServer = false;
         for (const CServerInfo& info : recordList<CServerInfo>(message, "servers"))
         {
@@ -555,7 +555,7 @@ void CClientDataModel::onActiveServersList(CServerCB&, CMessage& message)
             }
         }
     }
-    pushNotification(m_notifications, std::make_unique<CNotification>(ntGameServerReceived));
+    pushNotification(*m_notifications, std::make_unique<CNotification>(ntGameServerReceived));
 }
 
 void CClientDataModel::onServerDown(CServerCB& server, CMessage&)
@@ -578,7 +578,7 @@ void CClientDataModel::onServerVersion(CServerCB& server, CMessage& message)
     notification->setTag(translate("error.server-protocol-inconsistence")
                              .arg(version, server.getTag(), MIN_SERVER_PROTOCOL_VERSION,
                                   CConnection::CLIENT_PROTOCOL_VERSION));
-    m_notifications.push(std::move(notification));
+    m_notifications->push(std::move(notification));
 }
 
 } // namespace Zavez::cdm

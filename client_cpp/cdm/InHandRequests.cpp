@@ -2,9 +2,8 @@
 // top-up, table chat with texts, quick messages and seat emoji, the lobby
 // chat behind its flood guard, insurance decisions, the insurance time bank,
 // rabbit hunting and a player's statistics.
-#include "cdm/ClientDataModel.h"
+#include "cdm/ClientDataModelPrivate.h"
 #include "cdm/LoggedRequest.h"
-#include "cdm/MessageFields.h"
 #include "cdm/NewMessage.h"
 #include "hol/base/logging/Logger.h"
 
@@ -84,22 +83,22 @@ std::unique_ptr<CMessage> playerCommand(uint32_t tableId, uint32_t playerEntryId
                                         int64_t amount2)
 {
     std::unique_ptr<CMessage> request = newMessage(kPlayerCommand);
-    setFieldValue<unsigned int>(*request, "tableId", tableId);
-    setFieldValue<int>(*request, "command", command);
-    setFieldValue<unsigned int>(*request, "playerEntryIdx", playerEntryIdx);
-    valueList<int>(*request, "cardIndexes") = cardPositions(cardIndexes);
-    setFieldValue<long long>(*request, "amount1", amount1);
-    setFieldValue<long long>(*request, "amount2", amount2);
+    setField<unsigned int>(*request, "tableId", tableId);
+    setField<int>(*request, "command", command);
+    setField<unsigned int>(*request, "playerEntryIdx", playerEntryIdx);
+    numberList<int>(*request, "cardIndexes") = cardPositions(cardIndexes);
+    setField<long long>(*request, "amount1", amount1);
+    setField<long long>(*request, "amount2", amount2);
     return request;
 }
 
 std::unique_ptr<CMessage> chatMessage(uint32_t tableId, uint32_t playerEntryIdx, const CChatMessageInfo& chat)
 {
     std::unique_ptr<CMessage> request = newMessage(kChat);
-    setFieldValue<unsigned int>(*request, "tableId", tableId);
-    setFieldValue<bool>(*request, "history", false);
+    setField<unsigned int>(*request, "tableId", tableId);
+    setField<bool>(*request, "history", false);
     recordList<CChatMessageInfo>(*request, "chatMessage").push_back(chat);
-    setFieldValue<unsigned int>(*request, "playerEntryIdx", playerEntryIdx);
+    setField<unsigned int>(*request, "playerEntryIdx", playerEntryIdx);
     return request;
 }
 
@@ -114,11 +113,11 @@ void CClientDataModel::requestPlayAction(uint32_t tableId, uint32_t playerEntryI
         [&]
         {
             std::unique_ptr<CMessage> request = newMessage(kPlayEx);
-            setFieldValue<unsigned int>(*request, "tableId", tableId);
-            setFieldValue<unsigned int>(*request, "playerEntryIdx", playerEntryIdx);
-            setFieldValue<int>(*request, "action", action);
-            setFieldValue<long long>(*request, "funds", funds);
-            valueList<int>(*request, "cardIndexes") = cardPositions(cardIndexes);
+            setField<unsigned int>(*request, "tableId", tableId);
+            setField<unsigned int>(*request, "playerEntryIdx", playerEntryIdx);
+            setField<int>(*request, "action", action);
+            setField<long long>(*request, "funds", funds);
+            numberList<int>(*request, "cardIndexes") = cardPositions(cardIndexes);
             return request;
         },
         requester);
@@ -159,7 +158,7 @@ void CClientDataModel::requestTableAutoTopUpDisable(uint32_t tableId, uint32_t p
 void CClientDataModel::postTableChatMessage(uint32_t tableId, uint32_t playerEntryIdx,
                                             const CChatMessageInfo& chat, const void* requester)
 {
-    CServerCB& server = *m_gameServers.requireServerForTable(tableId);
+    CServerCB& server = *m_gameServers->requireServerForTable(tableId);
     sendRequest(server, chatMessage(tableId, playerEntryIdx, chat), requester);
 }
 
@@ -194,10 +193,10 @@ void CClientDataModel::requestPostSeatEmoji(uint32_t tableId, uint32_t playerEnt
 void CClientDataModel::requestChat(const CStringUtf8& message, const CStringUtf8& colour,
                                    const void* requester)
 {
-    if (!m_lobbyChat.canSendMessage())
+    if (!m_lobbyChat->canSendMessage())
         return;
     sendRequest(m_lobbyServer, chatMessage(0, 0, chatRecord(message, colour)), requester);
-    m_lobbyChat.noteMessageSent();
+    m_lobbyChat->noteMessageSent();
 }
 
 void CClientDataModel::requestTableBroadcastChat(const CStringUtf8& message, const void* requester)
@@ -218,11 +217,11 @@ void CClientDataModel::requestInsuranceDecision(uint32_t tableId, uint32_t potId
         [&]
         {
             std::unique_ptr<CMessage> request = newMessage(kInsuranceDecision);
-            setFieldValue<unsigned int>(*request, "tableId", tableId);
-            setFieldValue<unsigned int>(*request, "potIdx", potIdx);
-            setFieldValue<long long>(*request, "insuranceAmount", insuranceAmount);
-            setFieldValue<long long>(*request, "subAmount", subAmount);
-            valueList<unsigned int>(*request, "outs").assign(outs.begin(), outs.end());
+            setField<unsigned int>(*request, "tableId", tableId);
+            setField<unsigned int>(*request, "potIdx", potIdx);
+            setField<long long>(*request, "insuranceAmount", insuranceAmount);
+            setField<long long>(*request, "subAmount", subAmount);
+            numberList<unsigned int>(*request, "outs").assign(outs.begin(), outs.end());
             return request;
         },
         requester);
@@ -235,11 +234,11 @@ void CClientDataModel::requestActivateInsuranceTimeBank(uint32_t tableId, uint32
                      ids(tableId, productId) + ", " + CStringUtf8::fromInt32(time),
                      [&]
                      {
-                         CServerCB& server = *m_gameServers.requireServerForTable(tableId);
+                         CServerCB& server = *m_gameServers->requireServerForTable(tableId);
                          std::unique_ptr<CMessage> request = newMessage(kActivateInsuranceTimeBank);
-                         setFieldValue<unsigned int>(*request, "tableId", tableId);
-                         setFieldValue<unsigned int>(*request, "productId", productId);
-                         setFieldValue<int>(*request, "time", time);
+                         setField<unsigned int>(*request, "tableId", tableId);
+                         setField<unsigned int>(*request, "productId", productId);
+                         setField<int>(*request, "time", time);
                          sendRequest(server, std::move(request), requester);
                      });
 }
@@ -250,10 +249,10 @@ void CClientDataModel::requestActivateRabbitHunting(uint32_t tableId, uint32_t p
     runLoggedRequest(s_log, "requestActivateRabbitHunting", ids(tableId, productId),
                      [&]
                      {
-                         CServerCB& server = *m_gameServers.requireServerForTable(tableId);
+                         CServerCB& server = *m_gameServers->requireServerForTable(tableId);
                          std::unique_ptr<CMessage> request = newMessage(kActivateRabbitHunting);
-                         setFieldValue<unsigned int>(*request, "tableId", tableId);
-                         setFieldValue<unsigned int>(*request, "productId", productId);
+                         setField<unsigned int>(*request, "tableId", tableId);
+                         setField<unsigned int>(*request, "productId", productId);
                          sendRequest(server, std::move(request), requester);
                      });
 }
@@ -261,8 +260,8 @@ void CClientDataModel::requestActivateRabbitHunting(uint32_t tableId, uint32_t p
 void CClientDataModel::requestPlayerStatistic(uint32_t playerId, uint32_t tableId)
 {
     std::unique_ptr<CMessage> request = newMessage(kPlayerStatisticRequest);
-    setFieldValue<unsigned int>(*request, "playerId", playerId);
-    setFieldValue<unsigned int>(*request, "tableId", tableId);
+    setField<unsigned int>(*request, "playerId", playerId);
+    setField<unsigned int>(*request, "tableId", tableId);
     m_lobbyServer.send(request.release());
 }
 

@@ -1,6 +1,6 @@
 // The handlers of the lobby's lists of cash tables and tournaments, and of
 // the messages that take a table out of them.
-#include "cdm/ClientDataModel.h"
+#include "cdm/ClientDataModelPrivate.h"
 #include "cdm/NewMessage.h"
 #include "hol/base/logging/Logger.h"
 #include "serializer/Holder.h"
@@ -47,7 +47,7 @@ void CClientDataModel::onGetTablesListResponse(CServerCB&, CMessage& request, CM
     auto notification = std::make_unique<CNotification>(ntTablesListUpdated);
     notification->setObjectId(0);
     notification->setIntParam(gameType);
-    m_notifications.push(std::move(notification));
+    m_notifications->push(std::move(notification));
 }
 
 void CClientDataModel::applyTablesList(const std::vector<CTableInfo>& tables, int32_t gameType,
@@ -58,7 +58,7 @@ void CClientDataModel::applyTablesList(const std::vector<CTableInfo>& tables, in
     const auto firstDropped = std::find_if_not(tables.begin(), tables.end(), isKept);
     if (firstDropped == tables.end())
     {
-        m_tables.applyTablesList(tables, gameType, tournamentList);
+        m_tables->applyTablesList(tables, gameType, tournamentList);
         return;
     }
     std::vector<CTableInfo> kept(tables.begin(), firstDropped);
@@ -73,7 +73,7 @@ void CClientDataModel::applyTablesList(const std::vector<CTableInfo>& tables, in
         HOL_LOG_WARN(s_log, "Applying tables: ignore table ID = " + CStringUtf8::fromUInt32(table->tableId) +
                                 ", game server ID = " + CStringUtf8::fromUInt32(table->gameServerId));
     }
-    m_tables.applyTablesList(kept, gameType, tournamentList);
+    m_tables->applyTablesList(kept, gameType, tournamentList);
 }
 
 void CClientDataModel::onTableClosed(CServerCB&, CMessage& message)
@@ -90,23 +90,23 @@ void CClientDataModel::onTableEvent(CServerCB&, CMessage& message)
 
 void CClientDataModel::closeTable(uint32_t tableId)
 {
-    m_tables.markTableRemoved(tableId);
-    const uint32_t clubId = m_clubs.removeTableFromClubs(tableId);
-    const uint32_t tournamentId = m_tournaments.removeTableFromTournaments(tableId);
+    m_tables->markTableRemoved(tableId);
+    const uint32_t clubId = m_clubs->removeTableFromClubs(tableId);
+    const uint32_t tournamentId = m_tournaments->removeTableFromTournaments(tableId);
     // Raised after every cache change, so a window that reads the caches on
     // the first of them already sees the table gone everywhere.
     if (clubId != 0)
-        m_notifications.pushNew(ntClubTablesUpdated, clubId);
+        m_notifications->pushNew(ntClubTablesUpdated, clubId);
     if (tournamentId != 0)
-        m_notifications.pushNew(ntTournamentUpdated, tournamentId);
-    m_notifications.pushNew(ntTableClosed, tableId);
-    m_notifications.pushNew(ntTablesListUpdated, tournamentId);
+        m_notifications->pushNew(ntTournamentUpdated, tournamentId);
+    m_notifications->pushNew(ntTableClosed, tableId);
+    m_notifications->pushNew(ntTablesListUpdated, tournamentId);
 }
 
 void CClientDataModel::onTournamentsList(CServerCB&, CMessage& message)
 {
     applyTournamentsList(recordList<CTournamentInfo>(message, "tournaments"), 0);
-    m_notifications.pushNew(ntTournamentsListUpdated);
+    m_notifications->pushNew(ntTournamentsListUpdated);
 }
 
 void CClientDataModel::applyTournamentsList(const std::vector<CTournamentInfo>& tournaments, uint32_t clubId)
@@ -117,26 +117,26 @@ void CClientDataModel::applyTournamentsList(const std::vector<CTournamentInfo>& 
     received.reserve(tournaments.size());
     for (const CTournamentInfo& tournament : tournaments)
     {
-        m_tournaments.applyTournamentInfo(tournament);
-        m_tournaments.restoreTournament(tournament.id);
+        m_tournaments->applyTournamentInfo(tournament);
+        m_tournaments->restoreTournament(tournament.id);
         (tournament.flags & kSecondListFlag ? secondList : firstList).push_back(tournament.id);
         received.push_back(tournament.id);
     }
     std::sort(received.begin(), received.end());
     const std::vector<uint32_t> known =
-        clubId != 0 ? m_clubs.getClubTournamentIds(clubId, false) : m_tournaments.getTournamentIds();
+        clubId != 0 ? m_clubs->getClubTournamentIds(clubId, false) : m_tournaments->getTournamentIds();
     for (const uint32_t id : known)
     {
         if (std::binary_search(received.begin(), received.end(), id))
             continue;
         // A list speaks only for its own club's tournaments (club 0: those
         // of no club).
-        const CTournamentInfoEx cached = m_tournaments.getTournamentInfo(id);
+        const CTournamentInfoEx cached = m_tournaments->getTournamentInfo(id);
         if (cached.id == id && cached.club == clubId)
-            m_tournaments.removeTournament(id);
+            m_tournaments->removeTournament(id);
     }
     if (clubId != 0)
-        m_clubs.storeClubTournamentIds(clubId, firstList, secondList);
+        m_clubs->storeClubTournamentIds(clubId, firstList, secondList);
 }
 
 void CClientDataModel::onGrantTicketTournamentSatteliteRequestResponse(CServerCB&, CMessage& request,
@@ -148,12 +148,12 @@ void CClientDataModel::onGrantTicketTournamentSatteliteRequestResponse(CServerCB
     std::vector<uint32_t> satelliteIds;
     for (const CTournamentInfo& satellite : recordList<CTournamentInfo>(answer, "tournaments"))
     {
-        m_tournaments.applyTournamentInfo(satellite, false);
+        m_tournaments->applyTournamentInfo(satellite, false);
         satelliteIds.push_back(satellite.id);
     }
-    m_tournaments.setSatelliteTournamentIds(tournamentId, satelliteIds);
-    m_notifications.pushNew(ntTournamentsListUpdated);
-    m_notifications.pushNew(ntTournamentSatellitesUpdated, tournamentId);
+    m_tournaments->setSatelliteTournamentIds(tournamentId, satelliteIds);
+    m_notifications->pushNew(ntTournamentsListUpdated);
+    m_notifications->pushNew(ntTournamentSatellitesUpdated, tournamentId);
 }
 
 } // namespace Zavez::cdm

@@ -1,6 +1,6 @@
 // The model's money queries and play-now texts: the player's account and
 // session joined to the free functions over the currency caches.
-#include "cdm/ClientDataModel.h"
+#include "cdm/ClientDataModelPrivate.h"
 #include "cdm/MoneyQueries.h"
 #include "cdm/PlayNow.h"
 #include "wire/TableInfoPermanent.h"
@@ -37,7 +37,7 @@ int64_t amountDue(int64_t amount1, int64_t amount2)
 bool CClientDataModel::getConversionRateForBuyIn(int32_t moneyType, int64_t amount1, int64_t amount2,
                                                  CCurrencyExchangeRateInfoEx& rate)
 {
-    return conversionRateForBuyIn(m_currencies, m_exchangeRates, playerMoney(m_accountData), moneyType,
+    return conversionRateForBuyIn(*m_currencies, *m_exchangeRates, playerMoney(*m_accountData), moneyType,
                                   amountDue(amount1, amount2), rate);
 }
 
@@ -50,13 +50,13 @@ bool CClientDataModel::getTournamentExchangeRate(const CTournamentInfoEx& tourna
 bool CClientDataModel::getTableConversionRate(const CTableInfoPermanent& table, int64_t amount,
                                               CCurrencyExchangeRateInfoEx& rate)
 {
-    return conversionRateForBuyIn(m_currencies, m_exchangeRates, playerMoney(m_accountData), table.MT, amount,
-                                  rate);
+    return conversionRateForBuyIn(*m_currencies, *m_exchangeRates, playerMoney(*m_accountData), table.MT,
+                                  amount, rate);
 }
 
 CStringUtf8 CClientDataModel::getRealMoneyBalanceAsStr()
 {
-    return realMoneyBalanceText(m_currencies, playerMoney(m_accountData));
+    return realMoneyBalanceText(*m_currencies, playerMoney(*m_accountData));
 }
 
 CStringUtf8 CClientDataModel::getRealMoneyTypeGroupName(bool useFullName, bool usePlayerCurrency,
@@ -64,27 +64,27 @@ CStringUtf8 CClientDataModel::getRealMoneyTypeGroupName(bool useFullName, bool u
                                                         const CStringUtf8& fallback)
 {
     const uint32_t own = usePlayerCurrency ? static_cast<uint32_t>(getUserCurrencyId()) : 0;
-    return realMoneyTypeGroupName(m_currencies, playerMoney(m_accountData), own, useFullName,
+    return realMoneyTypeGroupName(*m_currencies, playerMoney(*m_accountData), own, useFullName,
                                   usePlayerCurrency, suffix, fallback);
 }
 
 int32_t CClientDataModel::getUserCurrencyId()
 {
-    const uint32_t preferred = static_cast<uint32_t>(m_accountData.getPlayerProfile().preferedCurrencyId);
-    return static_cast<int32_t>(userCurrencyId(m_currencies, m_servers.isLoggedIn(), preferred));
+    const uint32_t preferred = static_cast<uint32_t>(m_accountData->getPlayerProfile().preferedCurrencyId);
+    return static_cast<int32_t>(userCurrencyId(*m_currencies, m_servers->isLoggedIn(), preferred));
 }
 
 bool CClientDataModel::isBigBlindDisplayAllowed(const CTableInfoPermanent& table,
                                                 const CGameParameters& parameters) const
 {
-    return Zavez::cdm::isBigBlindDisplayAllowed(m_currencies, table, parameters);
+    return Zavez::cdm::isBigBlindDisplayAllowed(*m_currencies, table, parameters);
 }
 
 CStringUtf8 CClientDataModel::buildTemplateTablePlayNowStrategy(uint32_t templateTableId, int32_t moneyType,
                                                                 const CStringUtf8& sortKey,
                                                                 const CStringUtf8& password)
 {
-    return templateTablePlayNowStrategy(templateTableId, moneyType, m_accountData.getBalance(moneyType),
+    return templateTablePlayNowStrategy(templateTableId, moneyType, m_accountData->getBalance(moneyType),
                                         sortKey, password);
 }
 
@@ -96,7 +96,7 @@ CStringUtf8 CClientDataModel::buildPlayNowCriteria(int32_t moneyType, int64_t ba
                                                    const CStringUtf8& sortKey)
 {
     SPlayNowCriteria criteria;
-    criteria.moneyType = playNowMoneyType(moneyType, m_currencies);
+    criteria.moneyType = playNowMoneyType(moneyType, *m_currencies);
     criteria.baseStakes = baseStakes;
     criteria.fixedBuyIn = fixedBuyIn;
     criteria.potTypes = potTypes;
@@ -106,9 +106,9 @@ CStringUtf8 CClientDataModel::buildPlayNowCriteria(int32_t moneyType, int64_t ba
     criteria.buyInBBMultiplier = buyInBBMultiplier;
     criteria.gameTypes = gameTypes;
     criteria.sortKey = sortKey;
-    const SPlayerMoney player = playerMoney(m_accountData);
+    const SPlayerMoney player = playerMoney(*m_accountData);
     return playNowCriteriaText(criteria, playNowPlayerCash(criteria.moneyType, player.preferredCurrencyId,
-                                                           m_currencies, player.balanceOf));
+                                                           *m_currencies, player.balanceOf));
 }
 
 } // namespace Zavez::cdm

@@ -1,5 +1,9 @@
 #pragma once
 
+// New catalogue messages and typed access to the fields of any message by
+// name, in the holder types the catalogue gives each kind of field. A name
+// the type lacks, or a field of another kind, throws hol::base::ELogicError.
+
 #include "catalogue/ProtocolCatalogue.h"
 #include "hol/base/StringUtf8.h"
 #include "serializer/Holder.h"
@@ -24,8 +28,8 @@ inline std::unique_ptr<CMessage> newMessage(int32_t typeId)
     return std::unique_ptr<CMessage>(messageRegistry().createMessage(nullptr, typeId));
 }
 
-// Sets a field by name and marks it set; a name the type lacks or a value
-// of another kind throws hol::base::ELogicError.
+// Numbers, flags and texts; one-byte fields are held as int or bool. Setting
+// marks the field set.
 template <class T> void setField(CMessage& message, const char* name, const T& value)
 {
     message.getHolder<CVHolder<T>>(name).setValue(value);
@@ -34,6 +38,16 @@ template <class T> void setField(CMessage& message, const char* name, const T& v
 inline void setText(CMessage& message, const char* name, const hol::base::CStringUtf8& value)
 {
     setField(message, name, value);
+}
+
+template <class T> T field(const CMessage& message, const char* name)
+{
+    return message.getHolder<CVHolder<T>>(name).value();
+}
+
+inline hol::base::CStringUtf8 textField(const CMessage& message, const char* name)
+{
+    return field<hol::base::CStringUtf8>(message, name);
 }
 
 // A fresh message with the unsigned id fields set, in the order given.
@@ -47,45 +61,59 @@ inline std::unique_ptr<CMessage> withIds(int32_t typeId, IdFields ids)
     return message;
 }
 
-// Appends a number to a list field of numbers.
+// A list of numbers: read, filled in place, or appended to.
+template <class T> using NumberList = CVecHolder<T, CListSpecificSerializer<T>>;
+
+template <class T> const std::vector<T>& numberList(const CMessage& message, const char* name)
+{
+    return message.getHolder<NumberList<T>>(name).elements();
+}
+
+template <class T> std::vector<T>& numberList(CMessage& message, const char* name)
+{
+    return message.getHolder<NumberList<T>>(name).elements();
+}
+
 template <class T> void appendNumber(CMessage& message, const char* name, const T& value)
 {
-    message.getHolder<CVecHolder<T, CListSpecificSerializer<T>>>(name).elements().push_back(value);
+    numberList<T>(message, name).push_back(value);
 }
 
-template <class R> using RecordList = CVecHolder<R, CSerializer<ISerializable>>;
+// A list of records; most lists write each record as an object, a few with
+// another serializer (S).
+template <class R, class S = CSerializer<ISerializable>> using RecordList = CVecHolder<R, S>;
 
-// Appends a record to a list field of records.
-template <class Record> void appendRecord(CMessage& message, const char* name, const Record& record)
+template <class R, class S = CSerializer<ISerializable>>
+const std::vector<R>& recordList(const CMessage& message, const char* name)
 {
-    message.getHolder<RecordList<Record>>(name).elements().push_back(record);
+    return message.getHolder<RecordList<R, S>>(name).elements();
 }
 
-// Reads a field by name; the holder type follows the field's kind in the
-// catalogue, and a name or kind that does not match throws
-// hol::base::ELogicError.
-template <class T> T field(const CMessage& message, const char* name)
+template <class R, class S = CSerializer<ISerializable>>
+std::vector<R>& recordList(CMessage& message, const char* name)
 {
-    return message.getHolder<CVHolder<T>>(name).value();
-}
-
-inline hol::base::CStringUtf8 textField(const CMessage& message, const char* name)
-{
-    return field<hol::base::CStringUtf8>(message, name);
-}
-
-template <class R> const std::vector<R>& recordList(const CMessage& message, const char* name)
-{
-    return message.getHolder<RecordList<R>>(name).elements();
+    return message.getHolder<RecordList<R, S>>(name).elements();
 }
 
 template <class R> void setRecordList(CMessage& message, const char* name, const std::vector<R>& records)
 {
-    message.getHolder<RecordList<R>>(name).elements() = records;
+    recordList<R>(message, name) = records;
 }
 
-// A field holding one embedded record.
+// Appends a record to a list field of records.
+template <class Record> void appendRecord(CMessage& message, const char* name, const Record& record)
+{
+    recordList<Record>(message, name).push_back(record);
+}
+
+// A field holding one embedded record: read, changed in place, or set (which
+// marks it set).
 template <class R> const R& recordField(const CMessage& message, const char* name)
+{
+    return message.getHolder<CSelfHolder<R>>(name).value();
+}
+
+template <class R> R& recordField(CMessage& message, const char* name)
 {
     return message.getHolder<CSelfHolder<R>>(name).value();
 }

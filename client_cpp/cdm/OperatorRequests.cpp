@@ -2,7 +2,7 @@
 // table control, tournament control and configuration files. The client's
 // windows never send them; they are compiled only with the operator build
 // option.
-#include "cdm/ClientDataModel.h"
+#include "cdm/ClientDataModelPrivate.h"
 #include "cdm/NewMessage.h"
 #include "cdm/ProfileFields.h"
 

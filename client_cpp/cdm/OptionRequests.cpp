@@ -1,7 +1,7 @@
 // The request builders of the cashier, the histories, the player's options
 // stored on the server, player searches and referrals, and the sends of
 // messages the caller built.
-#include "cdm/ClientDataModel.h"
+#include "cdm/ClientDataModelPrivate.h"
 #include "cdm/Dispatcher.h"
 #include "cdm/NewMessage.h"
 #include "hol/base/Exception.h"
@@ -187,14 +187,14 @@ void CClientDataModel::requestReferalControl(uint32_t refererPlayerId, uint32_t 
                                              const void* requester)
 {
     sendRequest(m_lobbyServer,
-                referalControl(refererPlayerId, referalPlayerId, m_accountData.getPlayerId(), 0), requester);
+                referalControl(refererPlayerId, referalPlayerId, m_accountData->getPlayerId(), 0), requester);
 }
 
 void CClientDataModel::requestReferalControlAction1(uint32_t refererPlayerId, uint32_t referalPlayerId,
                                                     const void* requester)
 {
     sendRequest(m_lobbyServer,
-                referalControl(refererPlayerId, referalPlayerId, m_accountData.getPlayerId(), 1), requester);
+                referalControl(refererPlayerId, referalPlayerId, m_accountData->getPlayerId(), 1), requester);
 }
 
 void CClientDataModel::requestReferalsList(uint32_t playerId, const void* requester)
@@ -232,7 +232,7 @@ void CClientDataModel::requestCustomOptionsQuery(const CStringUtf8& key, const C
 void CClientDataModel::requestSetCustomOptions(const std::vector<CPlayerOptionInfo>& options,
                                                const void* requester)
 {
-    sendRequest(m_lobbyServer, customOptionsQuery(m_accountData.getPlayerId(), kStoreOptions, options),
+    sendRequest(m_lobbyServer, customOptionsQuery(m_accountData->getPlayerId(), kStoreOptions, options),
                 requester);
 }
 
@@ -244,12 +244,12 @@ void CClientDataModel::requestRemoveCustomOption(const CStringUtf8& key, const v
 void CClientDataModel::requestRemoveCustomOptions(const std::vector<CStringUtf8>& keys, const void* requester)
 {
     sendRequest(m_lobbyServer,
-                customOptionsQuery(m_accountData.getPlayerId(), kRemoveOptions, keysOnly(keys)), requester);
+                customOptionsQuery(m_accountData->getPlayerId(), kRemoveOptions, keysOnly(keys)), requester);
 }
 
 void CClientDataModel::requestGetCustomOptions(const std::vector<CStringUtf8>& keys, const void* requester)
 {
-    sendRequest(m_lobbyServer, customOptionsQuery(m_accountData.getPlayerId(), kGetOptions, keysOnly(keys)),
+    sendRequest(m_lobbyServer, customOptionsQuery(m_accountData->getPlayerId(), kGetOptions, keysOnly(keys)),
                 requester);
 }
 
@@ -299,7 +299,7 @@ void CClientDataModel::sendRawGameMessage(CMessage* message, int32_t, const void
     std::unique_ptr<CMessage> owned(message);
     try
     {
-        sendRequest(*m_gameServers.requireAppServer(), std::move(owned), requester);
+        sendRequest(*m_gameServers->requireAppServer(), std::move(owned), requester);
     }
     catch (const hol::base::ELogicError& e)
     {
@@ -311,7 +311,7 @@ void CClientDataModel::sendRawTournamentMessage(CMessage* message, uint32_t tour
                                                 const void* requester)
 {
     std::unique_ptr<CMessage> owned(message);
-    CServerCB* server = m_gameServers.getServerForTournament(tournamentId);
+    CServerCB* server = m_gameServers->getServerForTournament(tournamentId);
     if (server == nullptr)
         return;
     sendRequest(*server, std::move(owned), requester);

@@ -1,7 +1,7 @@
 // The player's position for tables and tournaments that ask for it: a room
 // may require it before a seat or an entry is given, so it goes to the
 // object's own server and to the lobby.
-#include "cdm/ClientDataModel.h"
+#include "cdm/ClientDataModelPrivate.h"
 #include "wire/TableInfo.h"
 #include "wire/TournamentInfo.h"
 
@@ -35,10 +35,10 @@ void CClientDataModel::sendTournamentGPSCoordinates(uint32_t tournamentId)
 {
     if (!isLocationKnown())
         return;
-    const CTournamentInfoEx tournament = m_tournaments.getTournamentInfo(tournamentId);
+    const CTournamentInfoEx tournament = m_tournaments->getTournamentInfo(tournamentId);
     if (tournament.id == 0 || tournament.gpsRestrictionMode != kPositionRequired)
         return;
-    sendToGameServer(m_gameServers, m_gameServers.getServerForTournament(tournamentId),
+    sendToGameServer(*m_gameServers, m_gameServers->getServerForTournament(tournamentId),
                      [this](CServerCB* server) { sendDeviceGPSCoordinatesToServer(server); });
     sendDeviceGPSCoordinatesToServer(&m_lobbyServer);
 }
@@ -47,7 +47,7 @@ void CClientDataModel::sendTableGPSCoordinates(uint32_t tableId)
 {
     if (!isLocationKnown())
         return;
-    const CTableInfo table = m_tables.getTableInfo(tableId);
+    const CTableInfo table = m_tables->getTableInfo(tableId);
     if (table.tableId == 0)
         return;
     // A tournament's tables follow the tournament's setting.
@@ -58,7 +58,7 @@ void CClientDataModel::sendTableGPSCoordinates(uint32_t tableId)
     }
     if (table.gpsRestrictionMode != kPositionRequired)
         return;
-    sendToGameServer(m_gameServers, m_gameServers.getServerForTable(tableId),
+    sendToGameServer(*m_gameServers, m_gameServers->getServerForTable(tableId),
                      [this](CServerCB* server) { sendDeviceGPSCoordinatesToServer(server); });
     sendDeviceGPSCoordinatesToServer(&m_lobbyServer);
 }

@@ -2,8 +2,8 @@
 // of private tables, wait lists, seat reservations, tournament commands,
 // live-update subscriptions and registrations. The dispatcher's own
 // time-out answer (a Result with code 1) changes nothing here.
-#include "cdm/ClientDataModel.h"
-#include "cdm/MessageFields.h"
+#include "cdm/ClientDataModelPrivate.h"
+#include "cdm/NewMessage.h"
 #include "wire/TableInfo.h"
 
 #include <string>
@@ -28,21 +28,21 @@ bool isResult(const CMessage& answer)
 
 bool succeeded(const CMessage& answer)
 {
-    return isResult(answer) && fieldValue<int>(answer, "resultCode") == 0;
+    return isResult(answer) && field<int>(answer, "resultCode") == 0;
 }
 
 } // namespace
 
 void CClientDataModel::onSelectTableResponse(CServerCB&, CMessage& request, CMessage& answer, const void*)
 {
-    const CStringUtf8 password = fieldValue<CStringUtf8>(request, "password");
+    const CStringUtf8 password = field<CStringUtf8>(request, "password");
     if (password.isEmpty())
         return;
     const int32_t requestType = request.type().typeId();
     const bool admitted = (requestType == kSubscribeTable && succeeded(answer)) ||
                           (requestType == kSelectTable && answer.type().typeId() == kGoToTable);
     if (admitted)
-        m_tables.setTablePassword(fieldValue<unsigned int>(request, "tableId"), password);
+        m_tables->setTablePassword(field<unsigned int>(request, "tableId"), password);
 }
 
 void CClientDataModel::onJoinWaitListResponse(CServerCB&, CMessage& request, CMessage& answer,
@@ -50,21 +50,21 @@ void CClientDataModel::onJoinWaitListResponse(CServerCB&, CMessage& request, CMe
 {
     if (!succeeded(answer))
         return;
-    const uint32_t tableId = fieldValue<unsigned int>(request, "tableId");
-    const uint32_t playerId = m_accountData.getPlayerId();
-    if (fieldValue<bool>(request, "join"))
+    const uint32_t tableId = field<unsigned int>(request, "tableId");
+    const uint32_t playerId = m_accountData->getPlayerId();
+    if (field<bool>(request, "join"))
     {
-        const CPlayerProfile profile = m_accountData.getPlayerProfile();
-        m_tables.addWaitingPlayer(tableId, playerId, profile.nickName, profile.displayName);
+        const CPlayerProfile profile = m_accountData->getPlayerProfile();
+        m_tables->addWaitingPlayer(tableId, playerId, profile.nickName, profile.displayName);
         // The connection stays while the player waits.
-        m_tables.holdTableServer(tableId);
+        m_tables->holdTableServer(tableId);
     }
     else
     {
-        m_tables.removeWaitingPlayer(tableId, playerId);
-        m_tables.releaseTableServer(tableId, 0);
+        m_tables->removeWaitingPlayer(tableId, playerId);
+        m_tables->releaseTableServer(tableId, 0);
     }
-    m_notifications.push(makeNotification(ntTableUpdated, tableId, requester));
+    m_notifications->push(makeNotification(ntTableUpdated, tableId, requester));
 }
 
 void CClientDataModel::onReserveSeatResponse(CServerCB&, CMessage& request, CMessage& answer,
@@ -73,9 +73,9 @@ void CClientDataModel::onReserveSeatResponse(CServerCB&, CMessage& request, CMes
     if (!succeeded(answer))
         return;
     auto reserved =
-        makeNotification(ntTableReserveSeatResponse, fieldValue<unsigned int>(request, "tableId"), requester);
-    reserved->setIntParam(fieldValue<int>(request, "seatIdx"));
-    m_notifications.push(std::move(reserved));
+        makeNotification(ntTableReserveSeatResponse, field<unsigned int>(request, "tableId"), requester);
+    reserved->setIntParam(field<int>(request, "seatIdx"));
+    m_notifications->push(std::move(reserved));
 }
 
 void CClientDataModel::onTournamentPlayerCommandResponse(CServerCB&, CMessage& request, CMessage& answer,
@@ -83,13 +83,12 @@ void CClientDataModel::onTournamentPlayerCommandResponse(CServerCB&, CMessage& r
 {
     if (!isResult(answer))
         return;
-    auto done =
-        makeNotification(fieldValue<int>(answer, "resultCode") == 0 ? ntTournamentPlayerCommandSucceeded
-                                                                    : ntTournamentPlayerCommandFailed,
-                         fieldValue<unsigned int>(request, "tournamentId"), requester);
-    done->setUIntParam(fieldValue<unsigned int>(request, "playerEntryIdx"));
-    done->setIntParam(static_cast<int32_t>(fieldValue<unsigned int>(request, "command")));
-    m_notifications.push(std::move(done));
+    auto done = makeNotification(field<int>(answer, "resultCode") == 0 ? ntTournamentPlayerCommandSucceeded
+                                                                       : ntTournamentPlayerCommandFailed,
+                                 field<unsigned int>(request, "tournamentId"), requester);
+    done->setUIntParam(field<unsigned int>(request, "playerEntryIdx"));
+    done->setIntParam(static_cast<int32_t>(field<unsigned int>(request, "command")));
+    m_notifications->push(std::move(done));
 }
 
 void CClientDataModel::onSubscribeTournamentResponse(CServerCB&, CMessage& request, CMessage& answer,
@@ -97,7 +96,7 @@ void CClientDataModel::onSubscribeTournamentResponse(CServerCB&, CMessage& reque
 {
     if (!succeeded(answer))
         return;
-    const uint32_t tournamentId = fieldValue<unsigned int>(request, "tournamentId");
+    const uint32_t tournamentId = field<unsigned int>(request, "tournamentId");
     hol::base::system::CMutexLocker lock(m_mutex);
     m_tournamentSubscriptions[tournamentId].insert(requester);
 }
@@ -112,9 +111,9 @@ void CClientDataModel::onRegisterInTournamentResponse(CServerCB&, CMessage& requ
 {
     if (!succeeded(answer))
         return;
-    const uint32_t playerId = m_accountData.getPlayerId();
-    m_tournaments.addPlayerRegistration(playerId, fieldValue<unsigned int>(request, "tournamentId"));
-    m_notifications.pushNew(ntPlayerTournamentsUpdated, playerId);
+    const uint32_t playerId = m_accountData->getPlayerId();
+    m_tournaments->addPlayerRegistration(playerId, field<unsigned int>(request, "tournamentId"));
+    m_notifications->pushNew(ntPlayerTournamentsUpdated, playerId);
 }
 
 void CClientDataModel::onUnregisterInTournamentResponse(CServerCB&, CMessage& request, CMessage& answer,
@@ -123,9 +122,9 @@ void CClientDataModel::onUnregisterInTournamentResponse(CServerCB&, CMessage& re
     if (!succeeded(answer))
         return;
     // The Result carries no tournament id: the request names it.
-    const uint32_t playerId = m_accountData.getPlayerId();
-    m_tournaments.removePlayerRegistration(playerId, fieldValue<unsigned int>(request, "tournamentId"));
-    m_notifications.pushNew(ntPlayerTournamentsUpdated, playerId);
+    const uint32_t playerId = m_accountData->getPlayerId();
+    m_tournaments->removePlayerRegistration(playerId, field<unsigned int>(request, "tournamentId"));
+    m_notifications->pushNew(ntPlayerTournamentsUpdated, playerId);
 }
 
 void CClientDataModel::onClientPlayNowRequestResponse(CServerCB&, CMessage& request, CMessage& answer,
@@ -135,13 +134,12 @@ void CClientDataModel::onClientPlayNowRequestResponse(CServerCB&, CMessage& requ
     if (answer.type().typeId() != kClientPlayNowResponse)
         return;
     // Tables found for a template are kept out of the lobby lists.
-    const bool kept =
-        std::string(fieldValue<CStringUtf8>(request, "strategy").c_str()).find("TemplateTableId") !=
-        std::string::npos;
+    const bool kept = std::string(field<CStringUtf8>(request, "strategy").c_str()).find("TemplateTableId") !=
+                      std::string::npos;
     for (const CTableInfo& table : recordList<CTableInfo>(answer, "tables"))
     {
         if (table.updateKind != CTableInfo::kUnchanged)
-            m_tables.storeTableInfoMarked(table, kept);
+            m_tables->storeTableInfoMarked(table, kept);
     }
 }
 

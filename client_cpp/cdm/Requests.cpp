@@ -2,11 +2,11 @@
 // its message, chooses the server, files the request with that server's
 // dispatcher and hands the message to the server's control block.
 #include "catalogue/ProtocolCatalogue.h"
-#include "cdm/ClientDataModel.h"
+#include "cdm/ClientDataModelPrivate.h"
 #include "cdm/Connection.h"
 #include "cdm/Dispatcher.h"
-#include "cdm/NewMessage.h"
 #include "cdm/MoneyQueries.h"
+#include "cdm/NewMessage.h"
 #include "cdm/ProfileFields.h"
 #include "cdm/Translator.h"
 #include "hol/base/logging/Logger.h"
@@ -75,9 +75,9 @@ void CClientDataModel::sendToLobby(int32_t typeId, const void* requester)
 void CClientDataModel::requestLogin(const CStringUtf8& login, const CStringUtf8& password,
                                     const CStringUtf8& tfaAuth, int32_t tfaType, const void* requester)
 {
-    m_servers.setLoginName(login);
-    m_servers.setLoginPassword(password);
-    m_servers.setAuthorizationShown(false);
+    m_servers->setLoginName(login);
+    m_servers->setLoginPassword(password);
+    m_servers->setAuthorizationShown(false);
     m_lobbyServer.sendLogin(*m_lobbyDispatcher, login, password, tfaAuth, tfaType, sessionAuth(), requester,
                             false);
     m_lobbyServer.setLoginState(true);
@@ -86,11 +86,11 @@ void CClientDataModel::requestLogin(const CStringUtf8& login, const CStringUtf8&
 
 void CClientDataModel::requestLogout(const void* requester)
 {
-    m_servers.wipeCredentials();
-    m_servers.resetLoginSession();
+    m_servers->wipeCredentials();
+    m_servers->resetLoginSession();
     if (m_lobbyServer.isLoggedIn())
         m_lobbyServer.sendLogout(*m_lobbyDispatcher, requester);
-    m_gameServers.logoutAll(requester);
+    m_gameServers->logoutAll(requester);
 }
 
 void CClientDataModel::requestClientVersion()
@@ -101,7 +101,7 @@ void CClientDataModel::requestClientVersion()
         requestCountries();
         requestCurrencyList(nullptr);
     }
-    m_gameServers.sendClientVersion();
+    m_gameServers->sendClientVersion();
     sendSessionDisplayMoneyType();
 }
 
@@ -321,7 +321,7 @@ void CClientDataModel::requestRegister(const CPlayerProfile& profile, const CStr
 void CClientDataModel::requestPlayerLimits(const void* requester)
 {
     std::unique_ptr<CMessage> request = newMessage(kPlayerLimits);
-    setField(*request, "playerId", static_cast<unsigned int>(m_accountData.getPlayerId()));
+    setField(*request, "playerId", static_cast<unsigned int>(m_accountData->getPlayerId()));
     setField(*request, "moneyType", kRealMoney);
     sendRequest(m_lobbyServer, std::move(request), requester);
 }
@@ -430,13 +430,13 @@ void CClientDataModel::setDisplayMoneyType(int32_t moneyType)
 
 CCurrencyInfo CClientDataModel::getDisplayCurrencyInfo(const CCurrencyInfo& fallback) const
 {
-    return displayCurrencyInfo(m_currencies, m_displayMoneyType.load(), fallback);
+    return displayCurrencyInfo(*m_currencies, m_displayMoneyType.load(), fallback);
 }
 
 void CClientDataModel::sendSessionDisplayMoneyType()
 {
     sendSessionDisplayMoneyTypeToServer(&m_lobbyServer);
-    for (CServerCB* server : m_gameServers.getServers())
+    for (CServerCB* server : m_gameServers->getServers())
         sendSessionDisplayMoneyTypeToServer(server);
 }
 

@@ -2,9 +2,9 @@
 // game state of a hand, the table state with its seats and wait list, a
 // table-state request the server refused, the jump to a table, a reserved
 // seat, the seats of a replay, a jackpot and the find-player answers.
-#include "cdm/ClientDataModel.h"
+#include "cdm/ClientDataModelPrivate.h"
 #include "cdm/Dispatcher.h"
-#include "cdm/MessageFields.h"
+#include "cdm/NewMessage.h"
 #include "cdm/Translator.h"
 #include "wire/AnimationEvent.h"
 #include "wire/TableInfo.h"
@@ -122,25 +122,25 @@ void CClientDataModel::applyGameState(CClientGameStateBase& state, const std::ve
     // before this one, looked up before anything is stored.
     bool wasSeated = false;
     {
-        const uint32_t lastGameId = m_tables.findLastGameId(tableId, entry, false);
+        const uint32_t lastGameId = m_tables->findLastGameId(tableId, entry, false);
         hol::base::system::CMutexLocker lock(m_games->mutex());
         if (const CGame* last = m_games->findGame(lastGameId))
             wasSeated = !last->steps.empty() && isOwnSeatTaken(*last->steps.back()->state);
     }
 
-    m_tables.addTableGame(tableId, entry, gameId);
+    m_tables->addTableGame(tableId, entry, gameId);
 
-    CTableInfoPermanent permanent = m_tables.getTableInfoPermanent(tableId);
+    CTableInfoPermanent permanent = m_tables->getTableInfoPermanent(tableId);
     const bool unknown = permanent.tableId != tableId;
     if (unknown)
         permanent.tableId = tableId;
     if (state.tournId != 0 && permanent.tour == 0)
     {
         permanent.tour = state.tournId;
-        m_tables.storeTableInfoPermanent(permanent);
+        m_tables->storeTableInfoPermanent(permanent);
     }
     else if (unknown)
-        m_tables.storeTableInfoPermanent(permanent);
+        m_tables->storeTableInfoPermanent(permanent);
 
     m_games->addGameState(events, state);
     m_games->applyReplaySeats(gameId);
@@ -148,11 +148,11 @@ void CClientDataModel::applyGameState(CClientGameStateBase& state, const std::ve
     auto gameUpdated = std::make_unique<CNotification>(ntGameUpdated);
     gameUpdated->setObjectId(tableId);
     gameUpdated->setUIntParam(entry);
-    m_notifications.push(std::move(gameUpdated));
+    m_notifications->push(std::move(gameUpdated));
 
     // The lobby's picture of the table: players, count and cash range,
     // touched only when something it shows changed.
-    CTableInfoState tableState = m_tables.getTableInfoState(tableId);
+    CTableInfoState tableState = m_tables->getTableInfoState(tableId);
     tableState.tableId = tableId;
     const bool fastFold = isFastFold(permanent);
     const size_t occupied = state.countOccupiedSeats();
@@ -167,7 +167,7 @@ void CClientDataModel::applyGameState(CClientGameStateBase& state, const std::ve
         players.push_back(playerOf(seat));
         inHand.push_back(seat.hasFlag(CBaseSeat::fInHand));
     }
-    const std::vector<CTablePlayerInfo> cached = m_tables.getTablePlayers(tableId);
+    const std::vector<CTablePlayerInfo> cached = m_tables->getTablePlayers(tableId);
     for (size_t i = 0; i < players.size(); ++i)
     {
         CTablePlayerInfo& player = players[i];
@@ -203,9 +203,9 @@ void CClientDataModel::applyGameState(CClientGameStateBase& state, const std::ve
                                                  });
     }
     if (fastFold)
-        m_tables.mergeTablePlayers(tableId, players);
+        m_tables->mergeTablePlayers(tableId, players);
     else
-        m_tables.setTablePlayers(tableId, players);
+        m_tables->setTablePlayers(tableId, players);
 
     const SCashRange range = cashRangeOf(state);
     const bool cashMoved = !fastFold && isBetweenHands(state) &&
@@ -215,14 +215,14 @@ void CClientDataModel::applyGameState(CClientGameStateBase& state, const std::ve
         if (!fastFold)
         {
             if (isBetweenHands(state))
-                m_tables.setTableCashStats(tableId, range.smallest, range.largest, range.average);
+                m_tables->setTableCashStats(tableId, range.smallest, range.largest, range.average);
             tableState.plrs = occupied;
-            m_tables.storeTableInfoState(tableState);
+            m_tables->storeTableInfoState(tableState);
         }
         auto tableUpdated = std::make_unique<CNotification>(ntTableUpdated);
         tableUpdated->setObjectId(tableId);
         tableUpdated->setUIntParam(entry);
-        m_notifications.push(std::move(tableUpdated));
+        m_notifications->push(std::move(tableUpdated));
         if (changed)
             requestTableState(tableId, nullptr);
     }
@@ -240,20 +240,20 @@ void CClientDataModel::applyGameState(CClientGameStateBase& state, const std::ve
         seated->setIntParam(static_cast<int32_t>(state.clientIdx));
         seated->setUIntParam(entry);
         seated->requester = this;
-        m_notifications.push(std::move(seated));
+        m_notifications->push(std::move(seated));
     }
 }
 
 void CClientDataModel::onTableState(CServerCB&, CMessage& message)
 {
-    const uint32_t tableId = fieldValue<unsigned int>(message, "tableId");
+    const uint32_t tableId = field<unsigned int>(message, "tableId");
     const std::vector<CTablePlayerInfo>& seats = recordList<CTablePlayerInfo>(message, "seats");
     const std::vector<CTablePlayerInfo>& waitList = recordList<CTablePlayerInfo>(message, "waitList");
 
-    CTableInfoState tableState = m_tables.getTableInfoState(tableId);
+    CTableInfoState tableState = m_tables->getTableInfoState(tableId);
     tableState.tableId = tableId;
     tableState.plrs = seats.size();
-    const CTableInfoPermanent permanent = m_tables.getTableInfoPermanent(tableId);
+    const CTableInfoPermanent permanent = m_tables->getTableInfoPermanent(tableId);
     // A fast-fold pool shows the range of the whole pool, a tournament table
     // the one of its tournament's list.
     if (permanent.tableId == tableId && !isFastFold(permanent))
@@ -267,7 +267,7 @@ void CClientDataModel::onTableState(CServerCB&, CMessage& message)
         }
     }
 
-    const uint32_t me = m_accountData.getPlayerId();
+    const uint32_t me = m_accountData->getPlayerId();
     bool rateChanged = false;
     if (me != 0)
     {
@@ -276,9 +276,9 @@ void CClientDataModel::onTableState(CServerCB&, CMessage& message)
             for (const CTablePlayerInfo& player : *list)
             {
                 const int32_t rate = static_cast<int32_t>(player.playerRate);
-                if (player.playerId == me && rate != m_accountData.getPlayerRate())
+                if (player.playerId == me && rate != m_accountData->getPlayerRate())
                 {
-                    m_accountData.setPlayerRate(rate);
+                    m_accountData->setPlayerRate(rate);
                     rateChanged = true;
                 }
             }
@@ -288,15 +288,15 @@ void CClientDataModel::onTableState(CServerCB&, CMessage& message)
     {
         auto accountUpdated = std::make_unique<CNotification>(ntAccountUpdated);
         accountUpdated->setTag("tableState");
-        m_notifications.push(std::move(accountUpdated));
+        m_notifications->push(std::move(accountUpdated));
     }
 
-    m_tables.storeTableInfoState(tableState);
+    m_tables->storeTableInfoState(tableState);
     if (permanent.tour == 0)
-        m_tables.setTableCashStats(tableId, tableState.minCash, tableState.maxCash, tableState.avgCash);
-    m_tables.setTablePlayers(tableId, seats);
-    m_tables.setTableWaitingPlayers(tableId, waitList);
-    m_notifications.pushNew(ntTableUpdated, tableId);
+        m_tables->setTableCashStats(tableId, tableState.minCash, tableState.maxCash, tableState.avgCash);
+    m_tables->setTablePlayers(tableId, seats);
+    m_tables->setTableWaitingPlayers(tableId, waitList);
+    m_notifications->pushNew(ntTableUpdated, tableId);
 }
 
 void CClientDataModel::onGetTableStateResponse(CServerCB&, CMessage& request, CMessage& answer, const void*)
@@ -307,84 +307,84 @@ void CClientDataModel::onGetTableStateResponse(CServerCB&, CMessage& request, CM
         return;
     // The dispatcher's own time-out says nothing about the table.
     if (answerType == kResult &&
-        fieldValue<CStringUtf8>(answer, "text") == translate("error-message.request-timeout-expired"))
+        field<CStringUtf8>(answer, "text") == translate("error-message.request-timeout-expired"))
         return;
-    const uint32_t tableId = fieldValue<unsigned int>(request, "tableId");
-    m_tournaments.removeTableFromTournaments(tableId);
-    const CTableInfoPermanent permanent = m_tables.getTableInfoPermanent(tableId);
+    const uint32_t tableId = field<unsigned int>(request, "tableId");
+    m_tournaments->removeTableFromTournaments(tableId);
+    const CTableInfoPermanent permanent = m_tables->getTableInfoPermanent(tableId);
     if (permanent.tableId != tableId || tableId == 0)
         return;
-    m_tables.markTableRemoved(tableId);
+    m_tables->markTableRemoved(tableId);
     auto listUpdated = std::make_unique<CNotification>(ntTablesListUpdated);
     listUpdated->setObjectId(0);
     listUpdated->setIntParam(permanent.GT);
-    m_notifications.push(std::move(listUpdated));
+    m_notifications->push(std::move(listUpdated));
 }
 
 void CClientDataModel::onGoToTable(CServerCB&, CMessage& message)
 {
     const CTableInfo& info = recordField<CTableInfo>(message, "info");
-    m_tables.storeTableInfo(info);
-    m_notifications.pushNew(ntTableUpdated, info.tableId);
+    m_tables->storeTableInfo(info);
+    m_notifications->pushNew(ntTableUpdated, info.tableId);
     auto goTo = std::make_unique<CNotification>(ntTableGoto);
     goTo->setObjectId(info.tableId);
-    goTo->setUIntParam(fieldValue<unsigned int>(message, "playerEntryIdx"));
-    goTo->setIntParam(fieldValue<int>(message, "seatIdx"));
-    m_notifications.push(std::move(goTo));
+    goTo->setUIntParam(field<unsigned int>(message, "playerEntryIdx"));
+    goTo->setIntParam(field<int>(message, "seatIdx"));
+    m_notifications->push(std::move(goTo));
 }
 
 void CClientDataModel::onSeatReserved(CServerCB&, CMessage& message)
 {
-    const uint32_t tableId = fieldValue<unsigned int>(message, "tableId");
-    const int32_t timeout = fieldValue<int>(message, "timeout");
-    m_tables.removeWaitingPlayer(tableId, m_accountData.getPlayerId());
-    m_tables.releaseTableServer(tableId, timeout);
-    m_notifications.pushNew(ntTableUpdated, tableId);
+    const uint32_t tableId = field<unsigned int>(message, "tableId");
+    const int32_t timeout = field<int>(message, "timeout");
+    m_tables->removeWaitingPlayer(tableId, m_accountData->getPlayerId());
+    m_tables->releaseTableServer(tableId, timeout);
+    m_notifications->pushNew(ntTableUpdated, tableId);
     auto reserved = std::make_unique<CNotification>(ntTableSeatReserved);
     reserved->setObjectId(tableId);
-    reserved->setIntParam(fieldValue<int>(message, "seatIdx"));
-    reserved->setParamAsUInt("playerEntryIdx", fieldValue<unsigned int>(message, "playerEntryIdx"));
+    reserved->setIntParam(field<int>(message, "seatIdx"));
+    reserved->setParamAsUInt("playerEntryIdx", field<unsigned int>(message, "playerEntryIdx"));
     reserved->setParamAsInt("timeout", timeout);
-    m_notifications.push(std::move(reserved));
+    m_notifications->push(std::move(reserved));
 }
 
 void CClientDataModel::onClientSeatsForReplay(CServerCB&, CMessage& message)
 {
-    m_games->storeReplaySeats(fieldValue<unsigned int>(message, "gameId"),
+    m_games->storeReplaySeats(field<unsigned int>(message, "gameId"),
                               recordList<CClientSeat, CSerializerAsNonObject>(message, "seats"));
 }
 
 void CClientDataModel::onJackpotAwarded(CServerCB&, CMessage& message)
 {
     auto jackpot = std::make_unique<CNotification>(ntJackpotAwarded);
-    jackpot->setObjectId(fieldValue<unsigned int>(message, "tableId"));
-    jackpot->setTag(fieldValue<CStringUtf8>(message, "message"));
-    m_notifications.push(std::move(jackpot));
+    jackpot->setObjectId(field<unsigned int>(message, "tableId"));
+    jackpot->setTag(field<CStringUtf8>(message, "message"));
+    m_notifications->push(std::move(jackpot));
 }
 
 void CClientDataModel::onPlayerTables(CServerCB&, CMessage& message)
 {
     const std::vector<CTableInfo>& tables = recordList<CTableInfo>(message, "tables");
-    const std::vector<unsigned int>& entries = valueList<unsigned int>(message, "playerEntryIdxs");
+    const std::vector<unsigned int>& entries = numberList<unsigned int>(message, "playerEntryIdxs");
     if (tables.size() != entries.size())
         return;
-    const uint32_t requestId = fieldValue<unsigned int>(message, "srcMsgId");
-    const uint32_t playerId = fieldValue<unsigned int>(message, "playerId");
+    const uint32_t requestId = field<unsigned int>(message, "srcMsgId");
+    const uint32_t playerId = field<unsigned int>(message, "playerId");
     std::vector<std::pair<uint32_t, uint32_t>> found;
     std::set<uint32_t> tableIds;
     for (size_t i = 0; i < tables.size(); ++i)
     {
-        m_tables.storeTableInfo(tables[i]);
+        m_tables->storeTableInfo(tables[i]);
         found.emplace_back(tables[i].tableId, entries[i]);
         tableIds.insert(tables[i].tableId);
     }
-    m_playerFoundTables.setResult(requestId, playerId, found);
+    m_playerFoundTables->setResult(requestId, playerId, found);
     for (const uint32_t tableId : tableIds)
-        m_notifications.pushNew(ntTableUpdated, tableId);
+        m_notifications->pushNew(ntTableUpdated, tableId);
     auto updated = std::make_unique<CNotification>(ntPlayerFoundTablesUpdated);
     updated->setObjectId(requestId);
     updated->setParamAsObjectId("playerId", playerId);
-    m_notifications.push(std::move(updated));
+    m_notifications->push(std::move(updated));
 }
 
 } // namespace Zavez::cdm

@@ -2,7 +2,7 @@
 // watching a table, the wait list, seats and the tables players create.
 // Table-bound builders run inside the warning handler of runLoggedRequest.
 #include "cdm/AccountData.h"
-#include "cdm/ClientDataModel.h"
+#include "cdm/ClientDataModelPrivate.h"
 #include "cdm/Dispatcher.h"
 #include "cdm/LoggedRequest.h"
 #include "cdm/NewMessage.h"
@@ -106,7 +106,7 @@ void CClientDataModel::sendToTableServer(const char* operation, uint32_t tableId
     runLoggedRequest(s_log, operation, idText(tableId),
                      [&]
                      {
-                         CServerCB* server = m_gameServers.requireServerForTable(tableId);
+                         CServerCB* server = m_gameServers->requireServerForTable(tableId);
                          sendRequest(*server, build(), requester);
                      });
 }
@@ -125,7 +125,7 @@ void CClientDataModel::requestTablesList(int32_t gameType, bool force, const voi
     runLoggedRequest(s_log, "requestTablesList", CStringUtf8::fromInt32(gameType),
                      [&]
                      {
-                         CServerCB* server = m_gameServers.requireAppServer();
+                         CServerCB* server = m_gameServers->requireAppServer();
                          std::unique_ptr<CMessage> request = newMessage(kGetTablesList);
                          setField(*request, "gameType", gameType);
                          sendRequest(*server, std::move(request), requester);
@@ -138,7 +138,7 @@ void CClientDataModel::requestSelectTable(uint32_t tableId, uint32_t playerEntry
     runLoggedRequest(s_log, "requestSelectTable", idText(tableId),
                      [&]
                      {
-                         CServerCB* server = m_gameServers.getOrCreateServerForTable(tableId);
+                         CServerCB* server = m_gameServers->getOrCreateServerForTable(tableId);
                          std::unique_ptr<CMessage> request =
                              entryMessage(kSelectTable, tableId, playerEntryIdx);
                          setField(*request, "password", password);
@@ -154,18 +154,18 @@ void CClientDataModel::requestTableState(uint32_t tableId, const void* requester
     runLoggedRequest(s_log, "requestTableState", idText(tableId),
                      [&]
                      {
-                         const CTableInfoPermanent table = m_tables.getTableInfoPermanent(tableId);
+                         const CTableInfoPermanent table = m_tables->getTableInfoPermanent(tableId);
                          const bool cached = table.tableId == tableId;
                          // A fast-fold pool is no table of its own: its state
                          // stands for the seats the pool hands out.
                          const bool isRealTable =
                              !cached || (table.flags & CTableInfoPermanent::kFastFold) == 0;
-                         CServerCB* server = m_gameServers.getServerForTable(tableId);
+                         CServerCB* server = m_gameServers->getServerForTable(tableId);
                          if (server == nullptr)
                          {
                              if (cached && table.tour != 0)
                                  throw hol::base::ELogicError("Server for tournament table not found");
-                             server = m_gameServers.requireAppServer();
+                             server = m_gameServers->requireAppServer();
                          }
                          std::unique_ptr<CMessage> request = entryMessage(kGetTableState, tableId, 0);
                          setField(*request, "isRealTable", isRealTable);
@@ -179,7 +179,7 @@ void CClientDataModel::requestSubscribeTable(uint32_t tableId, uint32_t playerEn
     runLoggedRequest(s_log, "requestSubscribeTable", idText(tableId),
                      [&]
                      {
-                         CServerCB* server = m_gameServers.requireServerForTable(tableId);
+                         CServerCB* server = m_gameServers->requireServerForTable(tableId);
                          std::unique_ptr<CMessage> request =
                              entryMessage(kSubscribeTable, tableId, playerEntryIdx);
                          setField(*request, "password", password);
@@ -194,7 +194,7 @@ void CClientDataModel::requestUnsubscribeTable(uint32_t tableId, uint32_t player
     runLoggedRequest(s_log, "requestUnsubscribeTable", idText(tableId),
                      [&]
                      {
-                         CServerCB* server = m_gameServers.requireServerForTable(tableId);
+                         CServerCB* server = m_gameServers->requireServerForTable(tableId);
                          // A LeaveTable would only wait for a connection whose
                          // loss already took the player off the table.
                          if (!server->getConnectionState())
@@ -247,7 +247,7 @@ void CClientDataModel::requestSitDown(uint32_t tableId, uint32_t entryCnt, int32
         s_log, "requestSitDown", idText(tableId),
         [&]
         {
-            CServerCB* server = m_gameServers.requireServerForTable(tableId);
+            CServerCB* server = m_gameServers->requireServerForTable(tableId);
             CTables::SitDownConversion conversion;
             conversion.useCurrencyConversion = useCurrencyConversion;
             conversion.srcCurrencyId = srcCurrencyId;
@@ -268,9 +268,9 @@ void CClientDataModel::requestSitDown(uint32_t tableId, uint32_t entryCnt, int32
             sendRequest(*server, std::move(request), requester);
             // The later entries take their seats with the rate accepted now.
             if (entryCnt >= 2)
-                m_tables.setSitDownConversion(tableId, conversion.useCurrencyConversion,
-                                              conversion.srcCurrencyId, conversion.acceptedExchangeRate,
-                                              conversion.acceptedPrecision);
+                m_tables->setSitDownConversion(tableId, conversion.useCurrencyConversion,
+                                               conversion.srcCurrencyId, conversion.acceptedExchangeRate,
+                                               conversion.acceptedPrecision);
         });
 }
 
@@ -285,8 +285,9 @@ void CClientDataModel::requestSeatReconnectWithRememberedConversion(uint32_t tab
         [&]
         {
             CTables::SitDownConversion conversion;
-            m_tables.getSitDownConversion(tableId, conversion.useCurrencyConversion, conversion.srcCurrencyId,
-                                          conversion.acceptedExchangeRate, conversion.acceptedPrecision);
+            m_tables->getSitDownConversion(tableId, conversion.useCurrencyConversion,
+                                           conversion.srcCurrencyId, conversion.acceptedExchangeRate,
+                                           conversion.acceptedPrecision);
             return singleEntrySitDown(tableId, playerEntryIdx, seatIdx, 0, password, conversion);
         },
         requester);
@@ -398,7 +399,7 @@ void CClientDataModel::requestTableSpectators(uint32_t tableId, const void* requ
 
 void CClientDataModel::requestTableMoneyReturn(uint32_t playerId, uint32_t tableId, int64_t amount)
 {
-    CServerCB* server = m_gameServers.requireServerForTable(tableId);
+    CServerCB* server = m_gameServers->requireServerForTable(tableId);
     std::unique_ptr<CMessage> notice = tableMessage(kTableMoneyReturn, tableId);
     setField(*notice, "playerId", playerId);
     setField(*notice, "amount", static_cast<long long>(amount));
@@ -408,7 +409,7 @@ void CClientDataModel::requestTableMoneyReturn(uint32_t playerId, uint32_t table
 void CClientDataModel::requestClientPlayNow(const CStringUtf8& strategy, bool withSitdown,
                                             const void* requester)
 {
-    CServerCB* server = m_gameServers.getAppServer();
+    CServerCB* server = m_gameServers->getAppServer();
     if (server == nullptr)
         return;
     std::unique_ptr<CMessage> request = newMessage(kClientPlayNow);
@@ -427,7 +428,7 @@ void CClientDataModel::requestCreateTable(const CTableInfo& info, const CStringU
     if (clubTable)
     {
         setField(*request, "clubId", info.club);
-        setField(*request, "creatorPlayerId", m_accountData.getPlayerId());
+        setField(*request, "creatorPlayerId", m_accountData->getPlayerId());
     }
     sendRequest(m_lobbyServer, std::move(request), requester);
 }

@@ -2,8 +2,8 @@
 // still rebuy at a table, the end of the player's tournament, and the
 // lobby's rich texts with their links into the client, built only from
 // escaped server text.
-#include "cdm/ClientDataModel.h"
-#include "cdm/MessageFields.h"
+#include "cdm/ClientDataModelPrivate.h"
+#include "cdm/NewMessage.h"
 #include "config/MiniConfig.h"
 #include "hol/base/SentryEvent.h"
 #include "hol/base/logging/Logger.h"
@@ -191,23 +191,23 @@ SServerText readServerText(int32_t type, const CStringUtf8& message)
 
 void CClientDataModel::onPlayersAwaitingRebuy(CServerCB&, CMessage& message)
 {
-    const std::vector<unsigned int>& players = valueList<unsigned int>(message, "playerIdxs");
-    const std::vector<unsigned int>& entries = valueList<unsigned int>(message, "playersEntryIdxs");
+    const std::vector<unsigned int>& players = numberList<unsigned int>(message, "playerIdxs");
+    const std::vector<unsigned int>& entries = numberList<unsigned int>(message, "playersEntryIdxs");
     if (players.size() != entries.size())
         return;
     CPlayersAwaitingRebuy record;
-    record.tableId = fieldValue<unsigned int>(message, "tableId");
-    record.secondsLeft = fieldValue<unsigned int>(message, "secondsLeft");
+    record.tableId = field<unsigned int>(message, "tableId");
+    record.secondsLeft = field<unsigned int>(message, "secondsLeft");
     for (size_t i = 0; i < players.size(); ++i)
         record.players[players[i]].push_back(entries[i]);
-    const uint32_t tournamentId = m_tables.getTableInfoPermanent(record.tableId).tour;
-    m_tournaments.storePlayersAwaitingRebuy(tournamentId, record);
-    m_notifications.pushNew(ntPlayersAwaitingRebuy, record.tableId);
+    const uint32_t tournamentId = m_tables->getTableInfoPermanent(record.tableId).tour;
+    m_tournaments->storePlayersAwaitingRebuy(tournamentId, record);
+    m_notifications->pushNew(ntPlayersAwaitingRebuy, record.tableId);
 }
 
 void CClientDataModel::onLobbyCustomTextMessage(CServerCB&, CMessage& message)
 {
-    const int32_t type = fieldValue<int>(message, "type");
+    const int32_t type = field<int>(message, "type");
     if (type != kLobbyText && type != kLobbyAndTableText)
     {
         HOL_LOG_ERROR(s_log, "LobbyCustomText message of unsupported type received: " +
@@ -220,7 +220,7 @@ void CClientDataModel::onLobbyCustomTextMessage(CServerCB&, CMessage& message)
     SServerText text;
     try
     {
-        text = readServerText(type, fieldValue<CStringUtf8>(message, "message"));
+        text = readServerText(type, field<CStringUtf8>(message, "message"));
     }
     catch (const EServerTextError& e)
     {
@@ -234,15 +234,15 @@ void CClientDataModel::onLobbyCustomTextMessage(CServerCB&, CMessage& message)
     notification->setParamAsObjectId("tournamentId", text.tournamentId);
     notification->setIntParam(text.flags);
     notification->setTag(CStringUtf8(text.text.c_str()));
-    m_notifications.push(std::move(notification));
+    m_notifications->push(std::move(notification));
 }
 
 void CClientDataModel::onCustomTextMessage(CServerCB&, CMessage& message)
 {
-    auto notification = makeNotification(ntCustomTextMessage, fieldValue<unsigned int>(message, "tableId"));
-    notification->setIntParam(fieldValue<int>(message, "type"));
-    notification->setTag(fieldValue<CStringUtf8>(message, "message"));
-    m_notifications.push(std::move(notification));
+    auto notification = makeNotification(ntCustomTextMessage, field<unsigned int>(message, "tableId"));
+    notification->setIntParam(field<int>(message, "type"));
+    notification->setTag(field<CStringUtf8>(message, "message"));
+    m_notifications->push(std::move(notification));
 }
 
 void CClientDataModel::onPlayerEndTournamentNotification(CServerCB&, CMessage& message)
@@ -252,18 +252,18 @@ void CClientDataModel::onPlayerEndTournamentNotification(CServerCB&, CMessage& m
         recordField<CPlayerInTournamentInfo>(message, "playerInTournament");
     if (tournament.updateKind != CTournamentInfoEx::kUnchanged)
     {
-        m_tournaments.storeTournamentInfo(tournament);
-        m_notifications.pushNew(ntTournamentUpdated, tournament.id);
+        m_tournaments->storeTournamentInfo(tournament);
+        m_notifications->pushNew(ntTournamentUpdated, tournament.id);
     }
     if (player.updateKind != CPlayerInTournamentInfo::kUnchanged)
     {
-        m_tournaments.updateTournamentPlayer(player);
-        m_notifications.pushNew(ntTournamentPlayersUpdated, tournament.id);
+        m_tournaments->updateTournamentPlayer(player);
+        m_notifications->pushNew(ntTournamentPlayersUpdated, tournament.id);
     }
-    auto ended = makeNotification(ntPlayerEndTournament, fieldValue<unsigned int>(message, "tableId"));
-    ended->setParamAsInt("withPrize", fieldValue<bool>(message, "withPrize") ? 1 : 0);
-    ended->setParam("text", fieldValue<CStringUtf8>(message, "text"));
-    m_notifications.push(std::move(ended));
+    auto ended = makeNotification(ntPlayerEndTournament, field<unsigned int>(message, "tableId"));
+    ended->setParamAsInt("withPrize", field<bool>(message, "withPrize") ? 1 : 0);
+    ended->setParam("text", field<CStringUtf8>(message, "text"));
+    m_notifications->push(std::move(ended));
 }
 
 void CClientDataModel::notifyAddressResolver(uint8_t flag, const CStringUtf8& text)
@@ -273,7 +273,7 @@ void CClientDataModel::notifyAddressResolver(uint8_t flag, const CStringUtf8& te
     auto notification = std::make_unique<CNotification>(ntAddressResolverURL);
     notification->setIntParam(flag);
     notification->setTag(text);
-    m_notifications.push(std::move(notification));
+    m_notifications->push(std::move(notification));
 }
 
 } // namespace Zavez::cdm

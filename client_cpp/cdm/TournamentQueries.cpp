@@ -1,7 +1,7 @@
 // Tournament questions that join the account with the caches: the player's
 // part in a tournament, the statistics panel's summary of an entry, and the
 // player lists of a tournament's tables rebuilt from its players list.
-#include "cdm/ClientDataModel.h"
+#include "cdm/ClientDataModelPrivate.h"
 #include "hol/base/Exception.h"
 #include "logic/GameParameters.h"
 #include "utils/PlayersInTournamentLess.h"
@@ -39,23 +39,23 @@ bool isUnitCostGameType(int32_t gameType)
 
 bool CClientDataModel::isPlayerInTournament(uint32_t tournamentId)
 {
-    return m_tournaments.isPlayerInTournament(tournamentId, m_accountData.getPlayerId());
+    return m_tournaments->isPlayerInTournament(tournamentId, m_accountData->getPlayerId());
 }
 
 bool CClientDataModel::isRegisteredInTournament(uint32_t tournamentId)
 {
-    return m_tournaments.isPlayerRegistered(tournamentId, m_accountData.getPlayerId()) != 0;
+    return m_tournaments->isPlayerRegistered(tournamentId, m_accountData->getPlayerId()) != 0;
 }
 
 bool CClientDataModel::hasConfirmedTournamentEntry(uint32_t tournamentId)
 {
-    return m_tournaments.hasJoinedEntry(tournamentId);
+    return m_tournaments->hasJoinedEntry(tournamentId);
 }
 
 CTournamentStatistics CClientDataModel::getTournamentStatistics(uint32_t tournamentId, uint64_t entryIdx)
 {
     CTournamentStatistics statistics;
-    const CTournamentInfoEx tournament = m_tournaments.getTournamentInfo(tournamentId);
+    const CTournamentInfoEx tournament = m_tournaments->getTournamentInfo(tournamentId);
     if (tournament.id != tournamentId || tournamentId == 0)
         return statistics;
 
@@ -81,7 +81,7 @@ CTournamentStatistics CClientDataModel::getTournamentStatistics(uint32_t tournam
 
     if (statistics.inPlay)
     {
-        const CTournamentLevelState level = m_tournaments.getTournamentLevelState(tournamentId);
+        const CTournamentLevelState level = m_tournaments->getTournamentLevelState(tournamentId);
         statistics.level = level.level;
         statistics.smallBlind = level.currentBlind;
         statistics.bigBlind = level.currentBigBlind;
@@ -102,14 +102,14 @@ CTournamentStatistics CClientDataModel::getTournamentStatistics(uint32_t tournam
     }
     if (statistics.inPlay || tournament.state == 'D')
         statistics.placesPaid =
-            CTournaments::getPaidPlaces(m_tournaments.getTournamentFinishList(tournamentId)).size();
+            CTournaments::getPaidPlaces(m_tournaments->getTournamentFinishList(tournamentId)).size();
 
-    std::vector<CPlayerInTournamentInfo> players = m_tournaments.getTournamentPlayers(tournamentId);
+    std::vector<CPlayerInTournamentInfo> players = m_tournaments->getTournamentPlayers(tournamentId);
     std::sort(players.begin(), players.end(),
               utils::PlayersInTournamentLess(tournament, utils::PlayersInTournamentLess::kRank, true,
                                              [this](uint32_t a, uint32_t b)
-                                             { return m_countries.compareByName(a, b); }));
-    const uint32_t playerId = m_accountData.getPlayerId();
+                                             { return m_countries->compareByName(a, b); }));
+    const uint32_t playerId = m_accountData->getPlayerId();
     int64_t minStack = std::numeric_limits<int64_t>::max();
     int64_t maxStack = 0;
     for (size_t i = 0; i < players.size(); ++i)
@@ -139,7 +139,7 @@ CTournamentStatistics CClientDataModel::getTournamentStatistics(uint32_t tournam
 void CClientDataModel::rebuildTournamentTablePlayers(uint32_t tournamentId)
 {
     std::map<uint32_t, std::vector<CTablePlayerInfo>> tables;
-    for (const CPlayerInTournamentInfo& player : m_tournaments.getTournamentPlayers(tournamentId))
+    for (const CPlayerInTournamentInfo& player : m_tournaments->getTournamentPlayers(tournamentId))
     {
         if (player.tableId == 0)
             continue;
@@ -163,7 +163,7 @@ void CClientDataModel::rebuildTournamentTablePlayers(uint32_t tournamentId)
     for (auto& [tableId, players] : tables)
     {
         // The table's own messages know the avatar a player shows there.
-        for (const CTablePlayerInfo& cached : m_tables.getTablePlayers(tableId))
+        for (const CTablePlayerInfo& cached : m_tables->getTablePlayers(tableId))
         {
             for (CTablePlayerInfo& player : players)
             {
@@ -171,7 +171,7 @@ void CClientDataModel::rebuildTournamentTablePlayers(uint32_t tournamentId)
                     player.playerAvatar = cached.playerAvatar;
             }
         }
-        m_tables.setTablePlayers(tableId, players);
+        m_tables->setTablePlayers(tableId, players);
     }
 }
 

@@ -3,9 +3,8 @@
 // prize distributions and tickets. Requests about a tournament's play go to
 // the game server that runs it and do nothing while that server is unknown;
 // lists, registrations and tickets go to the lobby.
-#include "cdm/ClientDataModel.h"
+#include "cdm/ClientDataModelPrivate.h"
 #include "cdm/Dispatcher.h"
-#include "cdm/MessageFields.h"
 #include "cdm/NewMessage.h"
 #include "config/MiniConfig.h"
 #include "wire/TournamentInfoEx.h"
@@ -79,7 +78,7 @@ bool pendingByField(CDispatcher& dispatcher, int32_t typeId, uint32_t value, con
 bool CClientDataModel::sendToTournamentServer(uint32_t tournamentId, std::unique_ptr<CMessage> request,
                                               const void* requester)
 {
-    CServerCB* server = m_gameServers.getServerForTournament(tournamentId);
+    CServerCB* server = m_gameServers->getServerForTournament(tournamentId);
     if (server)
         sendRequest(*server, std::move(request), requester);
     return server != nullptr;
@@ -92,7 +91,7 @@ uint32_t CClientDataModel::sendFindPlayerRequest(CServerCB& server, std::unique_
     CDispatcher& dispatcher = &server == &m_lobbyServer ? *m_lobbyDispatcher : *m_gameDispatcher;
     dispatcher.registerRequest(CServerRef(&server), *request, requester);
     // Filed before the send, so an answer arriving at once finds its entry.
-    m_playerFoundTables.addRequest(id);
+    m_playerFoundTables->addRequest(id);
     server.send(request.release());
     return id;
 }
@@ -100,7 +99,7 @@ uint32_t CClientDataModel::sendFindPlayerRequest(CServerCB& server, std::unique_
 uint32_t CClientDataModel::requestPlayerTables(uint32_t tournamentId, uint32_t playerId,
                                                const void* requester)
 {
-    CServerCB* server = m_gameServers.getServerForTournament(tournamentId);
+    CServerCB* server = m_gameServers->getServerForTournament(tournamentId);
     if (!server)
         return 0;
     std::unique_ptr<CMessage> request = newMessage(kGetPlayerTables);
@@ -137,7 +136,7 @@ void CClientDataModel::requestTournamentsList(int32_t tournamentType, const void
         return dispatcher.findRequestByField(kGetTournamentsList, tournamentType, "tournamentType", age) &&
                age < interval;
     };
-    CServerCB* appServer = m_gameServers.getAppServer();
+    CServerCB* appServer = m_gameServers->getAppServer();
     if (appServer && appServer->getConnectionState())
     {
         if (!recentlyAsked(*m_gameDispatcher))
@@ -211,7 +210,7 @@ void CClientDataModel::requestRegisterInSpinTournaments(int64_t buyIn, uint32_t 
 void CClientDataModel::requestTournamentConfirm(uint32_t tournamentId, uint32_t playerEntryIdx,
                                                 const void* requester)
 {
-    CServerCB* server = m_gameServers.getServerForTournament(tournamentId);
+    CServerCB* server = m_gameServers->getServerForTournament(tournamentId);
     if (!server)
         return;
     sendTournamentGPSCoordinates(tournamentId);
@@ -229,7 +228,7 @@ void CClientDataModel::requestPlayerInTournamentStatus(uint32_t tournamentId, ui
 void CClientDataModel::requestTournamentPlayerCommand(uint32_t tournamentId, uint32_t playerEntryIdx,
                                                       uint32_t command, const void* requester)
 {
-    CServerCB* server = m_gameServers.getServerForTournament(tournamentId);
+    CServerCB* server = m_gameServers->getServerForTournament(tournamentId);
     if (!server)
         return;
     std::unique_ptr<CMessage> request = entryMessage(kTournamentPlayerCommand, tournamentId, playerEntryIdx);
@@ -240,7 +239,7 @@ void CClientDataModel::requestTournamentPlayerCommand(uint32_t tournamentId, uin
 void CClientDataModel::requestRebuy(uint32_t tournamentId, uint32_t playerEntryIdx, int32_t type,
                                     const void* requester)
 {
-    CServerCB* server = m_gameServers.getServerForTournament(tournamentId);
+    CServerCB* server = m_gameServers->getServerForTournament(tournamentId);
     if (!server)
         return;
     std::unique_ptr<CMessage> request = entryMessage(kRebuyRequest, tournamentId, playerEntryIdx);
@@ -284,7 +283,7 @@ void CClientDataModel::requestUnsubscribeTournament(uint32_t tournamentId, const
             return;
         m_tournamentSubscriptions.erase(subscribed);
     }
-    CServerCB* server = m_gameServers.getServerForTournament(tournamentId);
+    CServerCB* server = m_gameServers->getServerForTournament(tournamentId);
     if (server && server->getConnectionState())
         sendRequest(*server, tournamentMessage(kUnsubscribeTournament, tournamentId), requester);
 }
@@ -307,7 +306,7 @@ void CClientDataModel::requestTournamentPrizeDistribution(uint32_t tournamentId,
 void CClientDataModel::requestTournamentPrizeDistributionFromServer(uint32_t tournamentId,
                                                                     const void* requester)
 {
-    CServerCB* server = m_gameServers.getServerForTournament(tournamentId);
+    CServerCB* server = m_gameServers->getServerForTournament(tournamentId);
     if (!server ||
         pendingByField(*m_gameDispatcher, kTournamentPrizeDistributionRequest, tournamentId, "tournamentId"))
         return;
@@ -370,7 +369,7 @@ void CClientDataModel::requestCreateTournament(const CTournamentInfoEx& info, co
     if (forClub)
     {
         setField(*request, "clubId", info.club);
-        setField(*request, "creatorPlayerId", static_cast<unsigned int>(m_accountData.getPlayerId()));
+        setField(*request, "creatorPlayerId", static_cast<unsigned int>(m_accountData->getPlayerId()));
     }
     sendRequest(m_lobbyServer, std::move(request), requester);
 }

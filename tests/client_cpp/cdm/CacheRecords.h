@@ -1,12 +1,17 @@
 #pragma once
 
 #include "cdm/ClientDataModel.h"
+#include "cdm/Dispatcher.h"
 #include "cdm/Notification.h"
+#include "cdm/ServerCB.h"
+#include "serializer/Holder.h"
+#include "serializer/Message.h"
 #include "wire/TableInfo.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace zavez::test
 {
@@ -63,6 +68,38 @@ public:
             delete notification;
         }
         return count;
+    }
+
+    // Hands the model an answer to the request the way a server's answer
+    // arrives: the request is filed as pending with the dispatcher, the
+    // answer names it by "srcMsgId", and the dispatcher runs the response
+    // handler registered for the request's type. The dispatcher's own begin,
+    // response and end notices of this request are taken off the queue, so
+    // that it holds what was queued before and what the handler raised.
+    void respondTo(Zavez::cdm::CDispatcher& dispatcher, Zavez::cdm::CServerCB& server,
+                   const Zavez::CMessage& request, Zavez::CMessage& answer, const void* requester)
+    {
+        using namespace Zavez::cdm;
+        dispatcher.registerRequest(CServerRef(&server), request, requester);
+        answer.getHolder<Zavez::CVHolder<unsigned int>>("srcMsgId").setValue(request.messageId());
+        dispatcher.dispatch(server, answer);
+        bool dropped[3] = {false, false, false};
+        const NotificationType bookkeeping[3] = {ntBeginRequest, ntResponse, ntEndRequest};
+        std::vector<std::unique_ptr<CNotification>> kept;
+        while (CNotification* notification = model->notifications().pop())
+        {
+            std::unique_ptr<CNotification> owned(notification);
+            bool drop = false;
+            for (int i = 0; i < 3 && !drop; ++i)
+            {
+                if (!dropped[i] && owned->kind == bookkeeping[i] && owned->requester == requester)
+                    drop = dropped[i] = true;
+            }
+            if (!drop)
+                kept.push_back(std::move(owned));
+        }
+        for (std::unique_ptr<CNotification>& notification : kept)
+            model->notifications().push(std::move(notification));
     }
 
     std::unique_ptr<Zavez::cdm::CClientDataModel> model;

@@ -1,7 +1,11 @@
 #include "RequestFixture.h"
 
+#include "cdm/AccountData.h"
 #include "cdm/ClientDataModel.h"
+#include "cdm/Clubs.h"
 #include "cdm/NewMessage.h"
+#include "cdm/Tables.h"
+#include "cdm/Tournaments.h"
 #include "config/MiniConfig.h"
 #include "hol/base/xml/XmlElem.h"
 #include "serializer/Message.h"

@@ -1,6 +1,8 @@
 #include "RequestFixture.h"
 
+#include "cdm/AccountData.h"
 #include "cdm/ClientDataModel.h"
+#include "cdm/Clubs.h"
 #include "cdm/NewMessage.h"
 #include "config/MiniConfig.h"
 #include "hol/base/Exception.h"

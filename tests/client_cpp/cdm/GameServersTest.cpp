@@ -5,6 +5,7 @@
 #include "cdm/ModelClock.h"
 #include "cdm/Notification.h"
 #include "cdm/ServerCB.h"
+#include "cdm/ServerList.h"
 #include "cdm/Servers.h"
 #include "cdm/Translator.h"
 #include "hol/base/Exception.h"

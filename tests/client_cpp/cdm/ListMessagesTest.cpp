@@ -1,12 +1,16 @@
 #include "ModelHarness.h"
 
 #include "cdm/ClientDataModel.h"
+#include "cdm/Countries.h"
+#include "cdm/Currencies.h"
 #include "logic/Money.h"
 #include "serializer/Message.h"
 #include "serializer/Serializer.h"
 #include "serializer/VecHolder.h"
 #include "valuetext/ValueTextConverters.h"
 #include "wire/CurrencyInfoSource.h"
+#include "wire/FastMessageInfo.h"
+#include "wire/PlayerLevelInfo.h"
 
 #include "support/RoomServer.h"
 #include "support/TestPki.h"

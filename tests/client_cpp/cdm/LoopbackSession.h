@@ -3,7 +3,8 @@
 #include "ModelHarness.h"
 
 #include "cdm/ClientDataModel.h"
-#include "cdm/MessageFields.h"
+#include "cdm/GameServers.h"
+#include "cdm/NewMessage.h"
 #include "cdm/Notification.h"
 #include "cdm/ServerCB.h"
 #include "serializer/Holder.h"

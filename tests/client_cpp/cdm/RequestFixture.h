@@ -3,6 +3,8 @@
 #include "ModelHarness.h"
 
 #include "cdm/ClientDataModel.h"
+#include "cdm/GameServers.h"
+#include "cdm/ServerList.h"
 #include "config/MiniConfig.h"
 #include "hol/base/xml/XmlElem.h"
 #include "serializer/Holder.h"

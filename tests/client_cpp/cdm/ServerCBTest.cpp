@@ -2,6 +2,7 @@
 #include "catalogue/ProtocolCatalogue.h"
 #include "cdm/ClientDataModel.h"
 #include "cdm/ModelClock.h"
+#include "cdm/Notification.h"
 #include "cdm/ServerList.h"
 #include "serializer/Message.h"
 

@@ -2,9 +2,15 @@
 // way the dispatcher calls them; the notifications are read off the queue.
 #include "CacheRecords.h"
 
+#include "cdm/AccountData.h"
 #include "cdm/ClientDataModel.h"
-#include "cdm/MessageFields.h"
+#include "cdm/Games.h"
+#include "cdm/LobbyChat.h"
 #include "cdm/NewMessage.h"
+#include "cdm/Notification.h"
+#include "cdm/PlayerFoundTables.h"
+#include "cdm/Tables.h"
+#include "cdm/Tournaments.h"
 #include "cdm/Translator.h"
 #include "logic/GameReplayInfo.h"
 #include "wire/ChatMessageInfo.h"
@@ -304,12 +310,12 @@ TEST_F(STableHandlers, TableStateKeepsTheRangeOfPoolsAndTournamentsAndThePlayers
     {
         SCOPED_TRACE(c.name);
         std::unique_ptr<CMessage> message = newMessage(23);
-        setFieldValue<unsigned int>(*message, "tableId", c.tableId);
+        setField<unsigned int>(*message, "tableId", c.tableId);
         recordList<CTablePlayerInfo>(*message, "seats") = {player(11, 900), player(12, 200)};
         CTablePlayerInfo me = player(1234, 0);
         me.playerRate = 9;
         recordList<CTablePlayerInfo>(*message, "waitList") = {me};
-        model.onTableState(anyServer(), *message);
+        model.gameDispatcher().dispatch(anyServer(), *message);
 
         const CTableInfoState state = model.tables().getTableInfoState(c.tableId);
         EXPECT_EQ(state.plrs, 2u);
@@ -351,16 +357,22 @@ TEST_F(STableHandlers, ARefusedTableStateRequestTakesTheTableOffTheLobby)
         model.tournaments().setTournamentTableIds(kTournamentId, {kTableId, 3});
         drain();
         std::unique_ptr<CMessage> request = newMessage(14);
-        setFieldValue<unsigned int>(*request, "tableId", kTableId);
+        setField<unsigned int>(*request, "tableId", kTableId);
         std::unique_ptr<CMessage> answer = newMessage(c.answerType);
         if (c.answerType == 1)
-            setFieldValue<CStringUtf8>(*answer, "text", c.text);
-        model.onGetTableStateResponse(anyServer(), *request, *answer, nullptr);
+            setField<CStringUtf8>(*answer, "text", c.text);
+        fixture.respondTo(model.gameDispatcher(), anyServer(), *request, *answer, nullptr);
 
         EXPECT_EQ(model.tournaments().getTournamentTableIds(kTournamentId).size(), c.removed ? 1u : 2u);
         const std::vector<CTableInfo> listed = model.tables().getCashTables('O');
         EXPECT_EQ(listed.size(), c.removed ? 0u : 1u);
         std::vector<std::unique_ptr<CNotification>> raised = drain();
+        // A TableState answer runs the TableState handler too, which tells of
+        // the table itself.
+        raised.erase(std::remove_if(raised.begin(), raised.end(),
+                                    [](const std::unique_ptr<CNotification>& n)
+                                    { return n->kind == ntTableUpdated; }),
+                     raised.end());
         ASSERT_EQ(raised.size(), c.removed ? 1u : 0u);
         if (c.removed)
         {
@@ -385,12 +397,12 @@ TEST_F(STableHandlers, FindPlayerAnswersAreStoredAndToldPerTableThenPerRequest)
     {
         SCOPED_TRACE(c.name);
         std::unique_ptr<CMessage> message = newMessage(134);
-        setFieldValue<unsigned int>(*message, "srcMsgId", 601);
-        setFieldValue<unsigned int>(*message, "playerId", 55);
+        setField<unsigned int>(*message, "srcMsgId", 601);
+        setField<unsigned int>(*message, "playerId", 55);
         for (const uint32_t id : c.tableIds)
             recordList<CTableInfo>(*message, "tables").push_back(tableRecord({id, 'H', 0, 0, 0, 0}));
-        valueList<unsigned int>(*message, "playerEntryIdxs") = c.entries;
-        model.onPlayerTables(anyServer(), *message);
+        numberList<unsigned int>(*message, "playerEntryIdxs") = c.entries;
+        model.gameDispatcher().dispatch(anyServer(), *message);
 
         std::vector<std::unique_ptr<CNotification>> raised = drain();
         if (c.toldTables.empty())
@@ -425,25 +437,25 @@ TEST_F(STableHandlers, GoToTableSeatReservedJackpotAndReplaySeats)
 
     std::unique_ptr<CMessage> goTo = newMessage(34);
     recordField<CTableInfo>(*goTo, "info") = tableRecord({88, 'O', 0, 0, 0, 0});
-    setFieldValue<int>(*goTo, "seatIdx", 3);
-    setFieldValue<unsigned int>(*goTo, "playerEntryIdx", 1);
-    model.onGoToTable(anyServer(), *goTo);
+    setField<int>(*goTo, "seatIdx", 3);
+    setField<unsigned int>(*goTo, "playerEntryIdx", 1);
+    model.gameDispatcher().dispatch(anyServer(), *goTo);
     EXPECT_EQ(model.tables().getTableInfoPermanent(88).GT, 'O');
 
     std::unique_ptr<CMessage> reserved = newMessage(33);
-    setFieldValue<unsigned int>(*reserved, "tableId", kTableId);
-    setFieldValue<int>(*reserved, "seatIdx", 2);
-    setFieldValue<int>(*reserved, "timeout", 30);
-    setFieldValue<unsigned int>(*reserved, "playerEntryIdx", 1);
-    model.onSeatReserved(anyServer(), *reserved);
+    setField<unsigned int>(*reserved, "tableId", kTableId);
+    setField<int>(*reserved, "seatIdx", 2);
+    setField<int>(*reserved, "timeout", 30);
+    setField<unsigned int>(*reserved, "playerEntryIdx", 1);
+    model.gameDispatcher().dispatch(anyServer(), *reserved);
     const std::vector<CTablePlayerInfo> waiting = model.tables().getTableWaitingPlayers(kTableId);
     ASSERT_EQ(waiting.size(), 1u);
     EXPECT_EQ(waiting[0].playerId, 12u);
 
     std::unique_ptr<CMessage> jackpot = newMessage(140);
-    setFieldValue<unsigned int>(*jackpot, "tableId", kTableId);
-    setFieldValue<CStringUtf8>(*jackpot, "message", "bad beat");
-    model.onJackpotAwarded(anyServer(), *jackpot);
+    setField<unsigned int>(*jackpot, "tableId", kTableId);
+    setField<CStringUtf8>(*jackpot, "message", "bad beat");
+    model.gameDispatcher().dispatch(anyServer(), *jackpot);
 
     std::vector<std::unique_ptr<CNotification>> raised = drain();
     ASSERT_EQ(raised.size(), 5u);
@@ -464,11 +476,11 @@ TEST_F(STableHandlers, GoToTableSeatReservedJackpotAndReplaySeats)
     // the game's next state arrives.
     apply(gameState(kTableId, 40, 2, {seat(11, 100), seat(12, 100)}));
     std::unique_ptr<CMessage> seats = newMessage(231);
-    setFieldValue<unsigned int>(*seats, "gameId", 40);
+    setField<unsigned int>(*seats, "gameId", 40);
     CClientSeat shown = seat(12, 100);
     shown.cards.setCards({12, 25});
     recordList<CClientSeat, Zavez::CSerializerAsNonObject>(*seats, "seats") = {seat(11, 100), shown};
-    model.onClientSeatsForReplay(anyServer(), *seats);
+    model.gameDispatcher().dispatch(anyServer(), *seats);
     CClientGameState next = gameState(kTableId, 40, 3, {seat(11, 100), seat(12, 100)});
     const int kMuck = 11;
     model.applyGameState(next, {*Zavez::CAnimationEvent::createPlayerAction(1, kMuck, 0, false)});
@@ -485,7 +497,7 @@ TEST_F(STableHandlers, LobbyChatReplaysAndHandHistoriesReachTheirStores)
     auto chat = [](uint32_t tableId, const char* text)
     {
         std::unique_ptr<CMessage> message = newMessage(0);
-        setFieldValue<unsigned int>(*message, "tableId", tableId);
+        setField<unsigned int>(*message, "tableId", tableId);
         Zavez::CChatMessageInfo line;
         line.creationTime = "2026-12-17 05:00:00";
         line.authorId = 12;
@@ -493,8 +505,8 @@ TEST_F(STableHandlers, LobbyChatReplaysAndHandHistoriesReachTheirStores)
         recordList<Zavez::CChatMessageInfo>(*message, "chatMessage").push_back(line);
         return message;
     };
-    model.onChat(anyServer(), *chat(12, "at a table"));
-    model.onChat(anyServer(), *chat(0, "in the lobby"));
+    model.lobbyDispatcher().dispatch(anyServer(), *chat(12, "at a table"));
+    model.lobbyDispatcher().dispatch(anyServer(), *chat(0, "in the lobby"));
     ASSERT_EQ(model.lobbyChat().getMessageCount(), 1u);
     EXPECT_EQ(model.lobbyChat().getMessage(0).message, "in the lobby");
     EXPECT_EQ(model.lobbyChat().getUnreadCount(), 1u);
@@ -502,7 +514,7 @@ TEST_F(STableHandlers, LobbyChatReplaysAndHandHistoriesReachTheirStores)
     // A replay without snapshots is nothing; one with snapshots is stored.
     std::unique_ptr<CMessage> empty = newMessage(458);
     recordField<Zavez::CGameReplayInfo>(*empty, "replay").gameId = 70;
-    model.onGameReplay(anyServer(), *empty);
+    model.lobbyDispatcher().dispatch(anyServer(), *empty);
     EXPECT_TRUE(drain().empty());
     EXPECT_EQ(model.games().getGameSummary(70).gameId, 0u);
 
@@ -513,7 +525,7 @@ TEST_F(STableHandlers, LobbyChatReplaysAndHandHistoriesReachTheirStores)
     Zavez::CGameReplayInfo::Snapshot snapshot;
     snapshot.state = gameState(kTableId, 71, 3, {seat(11, 100), seat(12, 100)});
     info.snapshots = {snapshot, snapshot};
-    model.onGameReplay(anyServer(), *replay);
+    model.lobbyDispatcher().dispatch(anyServer(), *replay);
     std::vector<std::unique_ptr<CNotification>> raised = drain();
     ASSERT_EQ(raised.size(), 1u);
     EXPECT_EQ(raised[0]->kind, ntGameReplayReceived);
@@ -531,7 +543,7 @@ TEST_F(STableHandlers, LobbyChatReplaysAndHandHistoriesReachTheirStores)
     rec.gameType = 'O';
     rec.replayReady = true;
     recordList<Zavez::CHandHistoryRec>(*history, "recs") = {rec};
-    model.onHandsHistory(anyServer(), *history);
+    model.lobbyDispatcher().dispatch(anyServer(), *history);
     const Zavez::CTableInfoPermanent table = model.tables().getTableInfoPermanent(960);
     EXPECT_EQ(table.tableId, 960u);
     EXPECT_EQ(table.name, "Old table");

@@ -6,9 +6,12 @@
 
 #include "cdm/ClientDataModel.h"
 #include "cdm/Dispatcher.h"
-#include "cdm/MessageFields.h"
+#include "cdm/GameServers.h"
+#include "cdm/Games.h"
 #include "cdm/ModelClock.h"
+#include "cdm/NewMessage.h"
 #include "cdm/ServerCB.h"
+#include "cdm/Tables.h"
 #include "hol/base/logging/BufferAppender.h"
 #include "hol/base/logging/LoggingManager.h"
 #include "serializer/Message.h"
@@ -32,9 +35,9 @@ using Zavez::cdm::CClientDataModel;
 using Zavez::cdm::CServerAddress;
 using Zavez::cdm::CServerCB;
 using Zavez::cdm::CServerRef;
-using Zavez::cdm::fieldValue;
+using Zavez::cdm::field;
+using Zavez::cdm::numberList;
 using Zavez::cdm::recordList;
-using Zavez::cdm::valueList;
 using namespace zavez::test;
 
 namespace
@@ -95,13 +98,12 @@ struct TablePlayTest : ::testing::Test
 
 std::vector<int> cards(const CMessage& message)
 {
-    return valueList<int>(const_cast<CMessage&>(message), "cardIndexes");
+    return numberList<int>(message, "cardIndexes");
 }
 
 const CChatMessageInfo& chatOf(const CMessage& message)
 {
-    const std::vector<CChatMessageInfo>& lines =
-        recordList<CChatMessageInfo>(const_cast<CMessage&>(message), "chatMessage");
+    const std::vector<CChatMessageInfo>& lines = recordList<CChatMessageInfo>(message, "chatMessage");
     EXPECT_EQ(lines.size(), 1u);
     static const CChatMessageInfo none;
     return lines.empty() ? none : lines[0];
@@ -124,10 +126,10 @@ TEST_F(TablePlayTest, PlayActionsCommandsAndTableChatCarryTheirFields)
          307,
          [](const CMessage& sent)
          {
-             EXPECT_EQ(fieldValue<unsigned int>(sent, "tableId"), kTableId);
-             EXPECT_EQ(fieldValue<unsigned int>(sent, "playerEntryIdx"), 1u);
-             EXPECT_EQ(fieldValue<int>(sent, "action"), 5);
-             EXPECT_EQ(fieldValue<long long>(sent, "funds"), 250);
+             EXPECT_EQ(field<unsigned int>(sent, "tableId"), kTableId);
+             EXPECT_EQ(field<unsigned int>(sent, "playerEntryIdx"), 1u);
+             EXPECT_EQ(field<int>(sent, "action"), 5);
+             EXPECT_EQ(field<long long>(sent, "funds"), 250);
              EXPECT_EQ(cards(sent), (std::vector<int>{2, 3, -1}));
          }},
         {"game command with cards",
@@ -137,28 +139,28 @@ TEST_F(TablePlayTest, PlayActionsCommandsAndTableChatCarryTheirFields)
          161,
          [](const CMessage& sent)
          {
-             EXPECT_EQ(fieldValue<int>(sent, "command"), 34);
+             EXPECT_EQ(field<int>(sent, "command"), 34);
              EXPECT_EQ(cards(sent), (std::vector<int>{4, 1}));
-             EXPECT_EQ(fieldValue<long long>(sent, "amount1"), 0);
+             EXPECT_EQ(field<long long>(sent, "amount1"), 0);
          }},
         {"auto top-up on",
          [](CClientDataModel& m, const void* r) { m.requestTableAutoTopUpEnable(kTableId, 2, 500, 900, r); },
          161,
          [](const CMessage& sent)
          {
-             EXPECT_EQ(fieldValue<int>(sent, "command"), 39);
-             EXPECT_EQ(fieldValue<unsigned int>(sent, "playerEntryIdx"), 2u);
-             EXPECT_EQ(fieldValue<long long>(sent, "amount1"), 500);
-             EXPECT_EQ(fieldValue<long long>(sent, "amount2"), 900);
+             EXPECT_EQ(field<int>(sent, "command"), 39);
+             EXPECT_EQ(field<unsigned int>(sent, "playerEntryIdx"), 2u);
+             EXPECT_EQ(field<long long>(sent, "amount1"), 500);
+             EXPECT_EQ(field<long long>(sent, "amount2"), 900);
              EXPECT_TRUE(cards(sent).empty());
          }},
         {"auto top-up off",
          [](CClientDataModel& m, const void* r) { m.requestTableAutoTopUpDisable(kTableId, 0, r); }, 161,
          [](const CMessage& sent)
          {
-             EXPECT_EQ(fieldValue<int>(sent, "command"), 40);
-             EXPECT_EQ(fieldValue<long long>(sent, "amount1"), 0);
-             EXPECT_EQ(fieldValue<long long>(sent, "amount2"), 0);
+             EXPECT_EQ(field<int>(sent, "command"), 40);
+             EXPECT_EQ(field<long long>(sent, "amount1"), 0);
+             EXPECT_EQ(field<long long>(sent, "amount2"), 0);
              EXPECT_TRUE(cards(sent).empty());
          }},
         {"table chat",
@@ -167,9 +169,9 @@ TEST_F(TablePlayTest, PlayActionsCommandsAndTableChatCarryTheirFields)
          0,
          [](const CMessage& sent)
          {
-             EXPECT_EQ(fieldValue<unsigned int>(sent, "tableId"), kTableId);
-             EXPECT_EQ(fieldValue<unsigned int>(sent, "playerEntryIdx"), 1u);
-             EXPECT_FALSE(fieldValue<bool>(sent, "history"));
+             EXPECT_EQ(field<unsigned int>(sent, "tableId"), kTableId);
+             EXPECT_EQ(field<unsigned int>(sent, "playerEntryIdx"), 1u);
+             EXPECT_FALSE(field<bool>(sent, "history"));
              CChatMessageInfo expected;
              expected.message = "nice hand";
              expected.mColor = "#ff0000";
@@ -196,23 +198,22 @@ TEST_F(TablePlayTest, PlayActionsCommandsAndTableChatCarryTheirFields)
          605,
          [](const CMessage& sent)
          {
-             EXPECT_EQ(fieldValue<unsigned int>(sent, "potIdx"), 1u);
-             EXPECT_EQ(fieldValue<long long>(sent, "insuranceAmount"), 300);
-             EXPECT_EQ(fieldValue<long long>(sent, "subAmount"), 20);
-             EXPECT_EQ(valueList<unsigned int>(const_cast<CMessage&>(sent), "outs"),
-                       (std::vector<unsigned int>{7, 19}));
+             EXPECT_EQ(field<unsigned int>(sent, "potIdx"), 1u);
+             EXPECT_EQ(field<long long>(sent, "insuranceAmount"), 300);
+             EXPECT_EQ(field<long long>(sent, "subAmount"), 20);
+             EXPECT_EQ(numberList<unsigned int>(sent, "outs"), (std::vector<unsigned int>{7, 19}));
          }},
         {"insurance time bank",
          [](CClientDataModel& m, const void* r) { m.requestActivateInsuranceTimeBank(kTableId, 9, -5, r); },
          636,
          [](const CMessage& sent)
          {
-             EXPECT_EQ(fieldValue<unsigned int>(sent, "productId"), 9u);
-             EXPECT_EQ(fieldValue<int>(sent, "time"), -5);
+             EXPECT_EQ(field<unsigned int>(sent, "productId"), 9u);
+             EXPECT_EQ(field<int>(sent, "time"), -5);
          }},
         {"rabbit hunting",
          [](CClientDataModel& m, const void* r) { m.requestActivateRabbitHunting(kTableId, 4, r); }, 637,
-         [](const CMessage& sent) { EXPECT_EQ(fieldValue<unsigned int>(sent, "productId"), 4u); }},
+         [](const CMessage& sent) { EXPECT_EQ(field<unsigned int>(sent, "productId"), 4u); }},
     };
     for (const SCase& c : cases)
     {
@@ -297,8 +298,8 @@ TEST_F(TablePlayTest, TheLobbyChatHoldsTheFifthOfFourQuickSends)
             ASSERT_NE(sent, nullptr);
             room.lobby.reply(*sent, CRoomServer::create(1));
             ASSERT_TRUE(noPendingLobbyRequest());
-            EXPECT_EQ(fieldValue<unsigned int>(*sent, "tableId"), 0u);
-            EXPECT_EQ(fieldValue<unsigned int>(*sent, "playerEntryIdx"), 0u);
+            EXPECT_EQ(field<unsigned int>(*sent, "tableId"), 0u);
+            EXPECT_EQ(field<unsigned int>(*sent, "playerEntryIdx"), 0u);
             EXPECT_EQ(chatOf(*sent).message, "hello");
             EXPECT_EQ(chatOf(*sent).mColor, "#00ff00");
         }
@@ -307,7 +308,7 @@ TEST_F(TablePlayTest, TheLobbyChatHoldsTheFifthOfFourQuickSends)
         model.requestPlayerStatistic(55, 0);
         MessagePtr marker = room.lobby.expect(kPlayerStatisticRequest);
         ASSERT_NE(marker, nullptr);
-        EXPECT_EQ(fieldValue<unsigned int>(*marker, "playerId"), 55u);
+        EXPECT_EQ(field<unsigned int>(*marker, "playerId"), 55u);
         EXPECT_EQ(room.lobby.hasReceived(kChat), c.fifthSent);
         if (c.fifthSent)
         {
@@ -374,7 +375,7 @@ MessagePtr gameStateMessage(uint32_t gameId, int32_t tableState, std::vector<Zav
 MessagePtr tableStateMessage(std::vector<Zavez::CTablePlayerInfo> seats)
 {
     MessagePtr message = CRoomServer::create(kTableStateType);
-    Zavez::cdm::setFieldValue<unsigned int>(*message, "tableId", kTableId);
+    Zavez::cdm::setField<unsigned int>(*message, "tableId", kTableId);
     recordList<Zavez::CTablePlayerInfo>(*message, "seats") = std::move(seats);
     return message;
 }
@@ -414,7 +415,7 @@ TEST_F(OpenTableTest, OpeningATableFollowsItsHandsAndAsksForItsStateWhenThePlaye
     size_t from = collector.size();
     MessagePtr goTo = CRoomServer::create(kGoToTable);
     Zavez::cdm::recordField<Zavez::CTableInfo>(*goTo, "info") = table;
-    Zavez::cdm::setFieldValue<int>(*goTo, "seatIdx", 2);
+    Zavez::cdm::setField<int>(*goTo, "seatIdx", 2);
     room.game.push(std::move(goTo));
     NotificationPtr jump = collector.waitForKind(Zavez::cdm::ntTableGoto, from);
     ASSERT_NE(jump, nullptr);
@@ -424,7 +425,7 @@ TEST_F(OpenTableTest, OpeningATableFollowsItsHandsAndAsksForItsStateWhenThePlaye
     model.requestSubscribeTable(kTableId, 0, "", requester);
     MessagePtr subscribe = room.game.expect(kSubscribeTable);
     ASSERT_NE(subscribe, nullptr);
-    EXPECT_EQ(fieldValue<unsigned int>(*subscribe, "tableId"), kTableId);
+    EXPECT_EQ(field<unsigned int>(*subscribe, "tableId"), kTableId);
     MessagePtr ask = room.game.expect(kGetTableState);
     ASSERT_NE(ask, nullptr);
     from = collector.size();
@@ -457,7 +458,7 @@ TEST_F(OpenTableTest, OpeningATableFollowsItsHandsAndAsksForItsStateWhenThePlaye
     // still pending.
     MessagePtr again = room.game.expect(kGetTableState);
     ASSERT_NE(again, nullptr);
-    EXPECT_EQ(fieldValue<unsigned int>(*again, "tableId"), kTableId);
+    EXPECT_EQ(field<unsigned int>(*again, "tableId"), kTableId);
     EXPECT_FALSE(room.game.hasReceived(kGetTableState));
     room.game.reply(*again, tableStateMessage({listed(11, 1650), listed(1234, 500)}));
     syncGame();

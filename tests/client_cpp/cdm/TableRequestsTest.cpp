@@ -1,5 +1,6 @@
 #include "TableRoomFixture.h"
 
+#include "cdm/AccountData.h"
 #include "cdm/GameServers.h"
 #include "cdm/ModelClock.h"
 #include "cdm/Tables.h"

@@ -10,6 +10,7 @@
 #include "serializer/Serializer.h"
 #include "serializer/VecHolder.h"
 #include "wire/ServerInfo.h"
+#include "wire/TableInfo.h"
 
 #include "support/RoomServer.h"
 #include "support/TestPki.h"

@@ -2,6 +2,7 @@
 
 #include "CacheRecords.h"
 #include "cdm/ClientDataModel.h"
+#include "cdm/GameServers.h"
 #include "cdm/ModelClock.h"
 #include "cdm/NotificationType.h"
 #include "cdm/ServerCB.h"

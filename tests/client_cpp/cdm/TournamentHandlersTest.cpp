@@ -1,8 +1,11 @@
 #include "CacheRecords.h"
+#include "cdm/AccountData.h"
 #include "cdm/ClientDataModel.h"
-#include "cdm/MessageFields.h"
+#include "cdm/GameServers.h"
 #include "cdm/NewMessage.h"
 #include "cdm/Notification.h"
+#include "cdm/Tables.h"
+#include "cdm/Tournaments.h"
 #include "hol/base/SentryEvent.h"
 #include "wire/TableInfo.h"
 #include "wire/TournamentInfoEx.h"
@@ -23,11 +26,11 @@ using Zavez::CTournamentInfoEx;
 using Zavez::cdm::CNotification;
 using Zavez::cdm::CServerAddress;
 using Zavez::cdm::CServerCB;
-using Zavez::cdm::fieldValue;
+using Zavez::cdm::field;
 using Zavez::cdm::newMessage;
+using Zavez::cdm::numberList;
 using Zavez::cdm::recordField;
 using Zavez::cdm::recordList;
-using Zavez::cdm::valueList;
 namespace cdm = Zavez::cdm;
 
 namespace
@@ -147,7 +150,7 @@ TEST_F(TournamentHandlersTest, LobbyTournamentInfoAppliesListsAndRaisesInOrder)
     recordList<CPlayerInTournamentInfo>(*info, "players") = {playerRecord(kPlayer, 0, 501, 500),
                                                              playerRecord(8, 0, 0, 300)};
     // From the tournament's game server: everything is used.
-    m.onLobbyTournamentInfo(gameServer(), *info);
+    m.gameDispatcher().dispatch(gameServer(), *info);
     EXPECT_EQ(kinds(drain()),
               (std::vector<uint32_t>{cdm::ntTournamentPlayersUpdated, cdm::ntTournamentShootoutRoundsUpdated,
                                      cdm::ntTablesListUpdated, cdm::ntTournamentUpdated}));
@@ -164,7 +167,7 @@ TEST_F(TournamentHandlersTest, LobbyTournamentInfoAppliesListsAndRaisesInOrder)
     m.tournaments().setTournamentState(kTournament, 'G');
     recordField<CTournamentInfoEx>(*info, "info").updateKind = CTournamentInfoEx::kUnchanged;
     recordList<CPlayerInTournamentInfo>(*info, "players") = {playerRecord(8, 0, 501, 300)};
-    m.onLobbyTournamentInfo(m.lobbyServer(), *info);
+    m.lobbyDispatcher().dispatch(m.lobbyServer(), *info);
     EXPECT_EQ(kinds(drain()).size(), 4u);
     EXPECT_EQ(m.tournaments().getTournamentInfo(kTournament).state, 'G');
     EXPECT_EQ(m.tournaments().getTournamentInfo(kTournament).name, "Sunday");
@@ -191,7 +194,7 @@ TEST_F(TournamentHandlersTest, TournamentPlayersConfirmOnlySeatedEntriesOfThePla
         std::unique_ptr<CMessage> players = newMessage(28);
         Zavez::cdm::setField(*players, "tournamentId", kTournament);
         recordList<CPlayerInTournamentInfo>(*players, "players") = {c.player};
-        m.onTournamentPlayers(m.lobbyServer(), *players);
+        m.lobbyDispatcher().dispatch(m.lobbyServer(), *players);
         EXPECT_EQ(kinds(drain()),
                   (std::vector<uint32_t>{cdm::ntTournamentPlayersUpdated, cdm::ntTournamentUpdated}));
         EXPECT_EQ(m.hasConfirmedTournamentEntry(kTournament), c.confirmed) << c.player.id;
@@ -228,7 +231,7 @@ TEST_F(TournamentHandlersTest, LevelBlockStoresBigBlindsTwiceTheSmallOnes)
     Zavez::cdm::setField(*state, "nextBlind", 100LL);
     Zavez::cdm::setField(*state, "nextAnte", 10LL);
     Zavez::cdm::setField(*state, "levelTime", 300);
-    m.onTournamentState(gameServer(), *state);
+    m.gameDispatcher().dispatch(gameServer(), *state);
     const cdm::CTournamentLevelState level = m.tournaments().getTournamentLevelState(kTournament);
     EXPECT_EQ(level.level, 4);
     EXPECT_EQ(level.currentBigBlind, 100);
@@ -267,7 +270,7 @@ TEST_F(TournamentHandlersTest, RebuyKindsAndAnswersAreLeftToTheResponseHandler)
         Zavez::cdm::setField(*rebuy, "cause", c.cause);
         Zavez::cdm::setField(*rebuy, "type", static_cast<int>('A'));
         Zavez::cdm::setField(*rebuy, "text", CStringUtf8("add-on"));
-        m.onRebuyNotification(gameServer(), *rebuy);
+        m.gameDispatcher().dispatch(gameServer(), *rebuy);
         NotificationList raised = drain();
         if (c.kind == 0)
         {
@@ -293,7 +296,7 @@ TEST_F(TournamentHandlersTest, RebuyKindsAndAnswersAreLeftToTheResponseHandler)
         Zavez::cdm::setField(*status, "playerEntryIdx", 1u);
         Zavez::cdm::setField(*status, "numberOfRebuyAllowed", 3u);
         Zavez::cdm::setField(*status, "isRebuyPeriodActive", true);
-        m.onPlayerInTournamentStatusNotification(gameServer(), *status);
+        m.gameDispatcher().dispatch(gameServer(), *status);
         const cdm::CPlayerInTournamentStatus stored =
             m.tournaments().getPlayerInTournamentStatus(kTournament, 1);
         EXPECT_EQ(stored.numberOfRebuyAllowed, srcMsgId == 0 ? 3u : 1u);
@@ -312,7 +315,7 @@ TEST_F(TournamentHandlersTest, SeatNotificationsParkTheirOwnTableRecords)
         Zavez::cdm::setField(*seated, "tournamentId", kTournament);
         Zavez::cdm::setField(*seated, "playerEntryIdx", 1u);
         recordField<CTableInfo>(*seated, "info") = zavez::test::tableRecord({tableId, 'H', kTournament});
-        m.onTournamentSeatedDown(gameServer(), *seated);
+        m.gameDispatcher().dispatch(gameServer(), *seated);
         NotificationList raised = drain();
         ASSERT_EQ(kinds(raised), (std::vector<uint32_t>{cdm::ntTableUpdated, cdm::ntTournamentSitDown}));
         EXPECT_EQ(raised[1]->getObjectId(), tableId);
@@ -349,11 +352,11 @@ TEST_F(TournamentHandlersTest, RegistrationAnswers)
     };
     const SCase cases[] = {
         {"registered", 45, 1, 0, kPlayer, {kTournament}, true},
-        {"registration refused", 45, 1, 3, kPlayer, {}, false},
+        {"registration refused", 45, 1, 6, kPlayer, {}, false},
         {"registration timed out", 45, 1, 1, kPlayer, {}, false},
         {"registered while not logged in", 45, 1, 0, 0, {}, true},
         {"unregistered", 46, 1, 0, kPlayer, {}, true},
-        {"unregistration refused", 46, 1, 3, kPlayer, {kTournament}, false},
+        {"unregistration refused", 46, 1, 6, kPlayer, {kTournament}, false},
     };
     for (const SCase& c : cases)
     {
@@ -364,9 +367,9 @@ TEST_F(TournamentHandlersTest, RegistrationAnswers)
         Zavez::cdm::setField(*request, "tournamentId", kTournament);
         std::unique_ptr<CMessage> answer = result(c.code);
         if (c.requestType == 45)
-            m.onRegisterInTournamentResponse(m.lobbyServer(), *request, *answer, window);
+            respondTo(m.lobbyDispatcher(), m.lobbyServer(), *request, *answer, window);
         else
-            m.onUnregisterInTournamentResponse(m.lobbyServer(), *request, *answer, window);
+            respondTo(m.lobbyDispatcher(), m.lobbyServer(), *request, *answer, window);
         EXPECT_EQ(m.tournaments().getPlayerTournamentIds(kPlayer), c.registrations) << c.name;
         NotificationList raised = drain();
         ASSERT_EQ(raised.size(), c.raised ? 1u : 0u) << c.name;
@@ -401,10 +404,13 @@ TEST_F(TournamentHandlersTest, TableAndTournamentCommandAnswers)
         Zavez::cdm::setField(*request, "tableId", tableId);
         Zavez::cdm::setField(*request, "password", CStringUtf8(c.password));
         std::unique_ptr<CMessage> answer = c.answerType == 1 ? result(c.code) : newMessage(c.answerType);
-        m.onSelectTableResponse(gameServer(), *request, *answer, window);
+        respondTo(m.gameDispatcher(), gameServer(), *request, *answer, window);
         EXPECT_EQ(m.tables().getTablePassword(tableId), c.remembered) << c.requestType << c.password;
     }
-    EXPECT_TRUE(drain().empty());
+    // The answers about passwords raise nothing; a GoToTable answer runs its
+    // own handler too, which tells of the table and the move to it.
+    for (const auto& told : drain())
+        EXPECT_TRUE(told->kind == cdm::ntTableUpdated || told->kind == cdm::ntTableGoto) << told->kind;
 
     // Tournament commands report the request's command either way.
     for (int code : {0, 7})
@@ -413,7 +419,7 @@ TEST_F(TournamentHandlersTest, TableAndTournamentCommandAnswers)
         Zavez::cdm::setField(*request, "tournamentId", kTournament);
         Zavez::cdm::setField(*request, "playerEntryIdx", 2u);
         Zavez::cdm::setField(*request, "command", 5u);
-        m.onTournamentPlayerCommandResponse(gameServer(), *request, *result(code), window);
+        respondTo(m.gameDispatcher(), gameServer(), *request, *result(code), window);
         NotificationList raised = drain();
         ASSERT_EQ(raised.size(), 1u);
         EXPECT_EQ(raised[0]->kind,
@@ -430,7 +436,7 @@ TEST_F(TournamentHandlersTest, TableAndTournamentCommandAnswers)
         std::unique_ptr<CMessage> request = newMessage(162);
         Zavez::cdm::setField(*request, "tableId", 800u);
         Zavez::cdm::setField(*request, "seatIdx", 3);
-        m.onReserveSeatResponse(gameServer(), *request, *result(code), window);
+        respondTo(m.gameDispatcher(), gameServer(), *request, *result(code), window);
         NotificationList raised = drain();
         ASSERT_EQ(raised.size(), code == 0 ? 1u : 0u);
         if (code == 0)
@@ -449,7 +455,7 @@ TEST_F(TournamentHandlersTest, TableAndTournamentCommandAnswers)
         std::unique_ptr<CMessage> request = newMessage(12);
         Zavez::cdm::setField(*request, "tableId", 900u);
         Zavez::cdm::setField(*request, "join", join);
-        m.onJoinWaitListResponse(gameServer(), *request, *result(0), window);
+        respondTo(m.gameDispatcher(), gameServer(), *request, *result(0), window);
         const auto waiting = m.tables().getTableWaitingPlayers(900);
         ASSERT_EQ(waiting.size(), join ? 1u : 0u);
         if (join)
@@ -469,11 +475,11 @@ TEST_F(TournamentHandlersTest, PlayerTournamentsAndPrizeDistributions)
 {
     std::unique_ptr<CMessage> list = newMessage(247);
     Zavez::cdm::setField(*list, "playerId", kPlayer);
-    valueList<int>(*list, "tournaments") = {5, 7, 5};
-    m.onPlayerTournaments(m.lobbyServer(), *list);
+    numberList<int>(*list, "tournaments") = {5, 7, 5};
+    m.lobbyDispatcher().dispatch(m.lobbyServer(), *list);
     EXPECT_EQ(m.tournaments().getPlayerTournamentIds(kPlayer), (std::vector<uint32_t>{5, 7}));
-    valueList<int>(*list, "tournaments").clear();
-    m.onPlayerTournaments(m.lobbyServer(), *list);
+    numberList<int>(*list, "tournaments").clear();
+    m.lobbyDispatcher().dispatch(m.lobbyServer(), *list);
     EXPECT_TRUE(m.tournaments().getPlayerTournamentIds(kPlayer).empty());
     // The tournaments list it asks for goes nowhere without a connection:
     // nothing registered, nothing held.
@@ -489,7 +495,7 @@ TEST_F(TournamentHandlersTest, PlayerTournamentsAndPrizeDistributions)
     row.placeTo = 3;
     row.mainPrizeAmount = 100;
     recordList<Zavez::CTournamentPrizeDistribution>(*prizes, "distributionTable") = {row};
-    m.onTournamentPrizeDistribution(gameServer(), *prizes);
+    m.gameDispatcher().dispatch(gameServer(), *prizes);
     EXPECT_TRUE(m.tournaments().getTournamentFinishList(55).empty());
     NotificationList raised = drain();
     ASSERT_EQ(raised.size(), 1u);
@@ -501,11 +507,11 @@ TEST_F(TournamentHandlersTest, PlayerTournamentsAndPrizeDistributions)
     m.tournaments().storeTournamentInfo(tournamentRecord(55, 'R'));
     std::unique_ptr<CMessage> request = newMessage(195);
     Zavez::cdm::setField(*request, "tournamentId", 55u);
-    m.onTournamentPrizeDistributionRequestResponse(m.lobbyServer(), *request, *result(0), window);
+    respondTo(m.lobbyDispatcher(), m.lobbyServer(), *request, *result(0), window);
     EXPECT_TRUE(drain().empty());
     std::unique_ptr<CMessage> answer = newMessage(196);
     recordList<Zavez::CTournamentPrizeDistribution>(*answer, "distributionTable") = {row};
-    m.onTournamentPrizeDistributionRequestResponse(m.lobbyServer(), *request, *answer, window);
+    respondTo(m.lobbyDispatcher(), m.lobbyServer(), *request, *answer, window);
     EXPECT_EQ(m.tournaments().getTournamentFinishList(55).size(), 1u);
     raised = drain();
     ASSERT_EQ(raised.size(), 1u);
@@ -518,13 +524,13 @@ TEST_F(TournamentHandlersTest, PlayersAwaitingRebuyAndTheEndOfTheTournament)
     std::unique_ptr<CMessage> awaiting = newMessage(349);
     Zavez::cdm::setField(*awaiting, "tableId", 501u);
     Zavez::cdm::setField(*awaiting, "secondsLeft", 30u);
-    valueList<unsigned int>(*awaiting, "playerIdxs") = {2, 2, 5};
-    valueList<unsigned int>(*awaiting, "playersEntryIdxs") = {0, 1};
-    m.onPlayersAwaitingRebuy(gameServer(), *awaiting);
+    numberList<unsigned int>(*awaiting, "playerIdxs") = {2, 2, 5};
+    numberList<unsigned int>(*awaiting, "playersEntryIdxs") = {0, 1};
+    m.gameDispatcher().dispatch(gameServer(), *awaiting);
     EXPECT_TRUE(drain().empty());
     EXPECT_TRUE(m.tournaments().getPlayersAwaitingRebuy(kTournament, 501).players.empty());
-    valueList<unsigned int>(*awaiting, "playersEntryIdxs") = {0, 1, 0};
-    m.onPlayersAwaitingRebuy(gameServer(), *awaiting);
+    numberList<unsigned int>(*awaiting, "playersEntryIdxs") = {0, 1, 0};
+    m.gameDispatcher().dispatch(gameServer(), *awaiting);
     const cdm::CPlayersAwaitingRebuy stored = m.tournaments().getPlayersAwaitingRebuy(kTournament, 501);
     EXPECT_EQ(stored.players, (std::map<uint32_t, std::vector<uint32_t>>{{2, {0, 1}}, {5, {0}}}));
     EXPECT_EQ(stored.secondsLeft, 30u);
@@ -538,7 +544,7 @@ TEST_F(TournamentHandlersTest, PlayersAwaitingRebuyAndTheEndOfTheTournament)
     recordField<CTournamentInfoEx>(*ended, "tournament").updateKind = CTournamentInfoEx::kUnchanged;
     recordField<CPlayerInTournamentInfo>(*ended, "playerInTournament").updateKind =
         CPlayerInTournamentInfo::kUnchanged;
-    m.onPlayerEndTournamentNotification(gameServer(), *ended);
+    m.gameDispatcher().dispatch(gameServer(), *ended);
     NotificationList raised = drain();
     ASSERT_EQ(kinds(raised), std::vector<uint32_t>{cdm::ntPlayerEndTournament});
     EXPECT_EQ(raised[0]->getObjectId(), 501u);
@@ -551,7 +557,7 @@ TEST_F(TournamentHandlersTest, PlayersAwaitingRebuyAndTheEndOfTheTournament)
     out.place = 3;
     m.tournaments().setTournamentPlayers(kTournament, {playerRecord(kPlayer, 0, 501, 100)});
     recordField<CPlayerInTournamentInfo>(*ended, "playerInTournament") = out;
-    m.onPlayerEndTournamentNotification(gameServer(), *ended);
+    m.gameDispatcher().dispatch(gameServer(), *ended);
     EXPECT_EQ(kinds(drain()),
               (std::vector<uint32_t>{cdm::ntTournamentUpdated, cdm::ntTournamentPlayersUpdated,
                                      cdm::ntPlayerEndTournament}));
@@ -611,7 +617,7 @@ TEST_F(TournamentHandlersTest, LobbyTextsBecomeEscapedRichText)
         std::unique_ptr<CMessage> text = newMessage(292);
         Zavez::cdm::setField(*text, "type", c.type);
         Zavez::cdm::setField(*text, "message", CStringUtf8(c.message));
-        m.onLobbyCustomTextMessage(m.lobbyServer(), *text);
+        m.lobbyDispatcher().dispatch(m.lobbyServer(), *text);
         NotificationList raised = drain();
         ASSERT_EQ(raised.size(), c.raised ? 1u : 0u) << c.name;
         if (!c.raised)
@@ -636,7 +642,7 @@ TEST_F(TournamentHandlersTest, LobbyTextsBecomeEscapedRichText)
     Zavez::cdm::setField(*plain, "tableId", 501u);
     Zavez::cdm::setField(*plain, "type", 4);
     Zavez::cdm::setField(*plain, "message", CStringUtf8("<b>as sent</b>"));
-    m.onCustomTextMessage(gameServer(), *plain);
+    m.gameDispatcher().dispatch(gameServer(), *plain);
     NotificationList raised = drain();
     ASSERT_EQ(raised.size(), 1u);
     EXPECT_EQ(raised[0]->kind, cdm::ntCustomTextMessage);

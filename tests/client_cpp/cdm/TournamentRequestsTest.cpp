@@ -1,9 +1,11 @@
 #include "LoopbackSession.h"
 
 #include "cdm/Dispatcher.h"
-#include "cdm/MessageFields.h"
 #include "cdm/ModelClock.h"
 #include "cdm/NewMessage.h"
+#include "cdm/PlayerFoundTables.h"
+#include "cdm/Tournaments.h"
+#include "wire/TableInfo.h"
 #include "wire/TournamentInfoEx.h"
 
 #include <gtest/gtest.h>
@@ -18,10 +20,10 @@ using hol::base::CStringUtf8;
 using Zavez::CMessage;
 using Zavez::CTournamentInfoEx;
 using namespace zavez::test;
-using Zavez::cdm::fieldValue;
+using Zavez::cdm::field;
+using Zavez::cdm::numberList;
 using Zavez::cdm::recordField;
 using Zavez::cdm::recordList;
-using Zavez::cdm::valueList;
 using namespace std::chrono_literals;
 namespace cdm = Zavez::cdm;
 
@@ -38,9 +40,9 @@ constexpr int32_t kClientPing = 277;
 constexpr int32_t kGps = 555;
 constexpr int64_t kSecond = 1000000;
 
-uint32_t u32(const CMessage& message, const char* field)
+uint32_t u32(const CMessage& message, const char* name)
 {
-    return fieldValue<unsigned int>(message, field);
+    return field<unsigned int>(message, name);
 }
 
 struct TournamentRequestsTest : CLoopbackSessionTest
@@ -144,8 +146,8 @@ TEST_F(TournamentRequestsTest, PlayRequestsGoToTheTournamentServerOrNowhere)
         {"add-on", 176, [](auto& m, uint32_t t, const void* r) { m.requestRebuy(t, 3, 'A', r); },
          [](CMessage& s)
          {
-             EXPECT_EQ(fieldValue<int>(s, "type"), 'A');
-             EXPECT_EQ(fieldValue<long long>(s, "chipsAmount"), 0);
+             EXPECT_EQ(field<int>(s, "type"), 'A');
+             EXPECT_EQ(field<long long>(s, "chipsAmount"), 0);
              EXPECT_EQ(u32(s, "playerEntryIdx"), 3u);
          }},
         {"leave", 263, [](auto& m, uint32_t t, const void* r) { m.requestLeaveTournament(t, 1, r); },
@@ -186,10 +188,10 @@ TEST_F(TournamentRequestsTest, LobbyRequestsCarryTheirFields)
          { m.requestRegisterInTournament(t, 1, "pw", 9, r, true, 3, 123456, 5, 44); },
          [](CMessage& s)
          {
-             EXPECT_EQ(fieldValue<CStringUtf8>(s, "password"), "pw");
+             EXPECT_EQ(field<CStringUtf8>(s, "password"), "pw");
              EXPECT_EQ(u32(s, "grantTicketId"), 9u);
-             EXPECT_TRUE(fieldValue<bool>(s, "useCurrencyConversion"));
-             EXPECT_EQ(fieldValue<long long>(s, "acceptedExchangeRate"), 123456);
+             EXPECT_TRUE(field<bool>(s, "useCurrencyConversion"));
+             EXPECT_EQ(field<long long>(s, "acceptedExchangeRate"), 123456);
              EXPECT_EQ(u32(s, "paymentClubId"), 44u);
          }},
         {"unregister", 46,
@@ -199,8 +201,8 @@ TEST_F(TournamentRequestsTest, LobbyRequestsCarryTheirFields)
          [](auto& m, uint32_t, const void* r) { m.requestRegisterInSpinTournaments(500, 2, 'R', "Spin", r); },
          [](CMessage& s)
          {
-             EXPECT_EQ(fieldValue<long long>(s, "buyInFrom"), 500);
-             EXPECT_EQ(fieldValue<long long>(s, "buyInTo"), 500);
+             EXPECT_EQ(field<long long>(s, "buyInFrom"), 500);
+             EXPECT_EQ(field<long long>(s, "buyInTo"), 500);
              EXPECT_EQ(u32(s, "numberOfTournaments"), 2u);
          }},
         {"club tournament", 559,
@@ -220,8 +222,8 @@ TEST_F(TournamentRequestsTest, LobbyRequestsCarryTheirFields)
          [](CMessage& s)
          {
              EXPECT_EQ(u32(s, "playerId"), 8u);
-             EXPECT_EQ(fieldValue<CStringUtf8>(s, "nickName"), "eve");
-             EXPECT_TRUE(fieldValue<bool>(s, "withoutPayment"));
+             EXPECT_EQ(field<CStringUtf8>(s, "nickName"), "eve");
+             EXPECT_TRUE(field<bool>(s, "withoutPayment"));
          }},
         {"player tournaments", 246,
          [](auto& m, uint32_t, const void* r) { m.requestPlayerTournaments(8, r); },
@@ -268,8 +270,8 @@ TEST_F(TournamentRequestsTest, TournamentsListsWaitForTheIntervalAndFallBackOnTh
     MessagePtr second = room.lobby.expect(kGetTournamentsList);
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
-    EXPECT_EQ(fieldValue<int>(*first, "tournamentType"), 'S');
-    EXPECT_EQ(fieldValue<int>(*second, "tournamentType"), 'M');
+    EXPECT_EQ(field<int>(*first, "tournamentType"), 'S');
+    EXPECT_EQ(field<int>(*second, "tournamentType"), 'M');
 
     // Once the application server is connected the lists come from it,
     // under the same rule on its own dispatcher.
@@ -301,7 +303,7 @@ TEST_F(TournamentRequestsTest, ConfirmationSendsTheLocationWhereTheTournamentAsk
     model.requestTournamentConfirm(kTournament, 0, requester);
     MessagePtr toGame = room.game.expect(kGps);
     ASSERT_NE(toGame, nullptr);
-    EXPECT_DOUBLE_EQ(fieldValue<double>(*toGame, "latitude"), 48.2);
+    EXPECT_DOUBLE_EQ(field<double>(*toGame, "latitude"), 48.2);
     EXPECT_NE(room.lobby.expect(kGps), nullptr);
     // The coordinates come before the confirmation.
     EXPECT_NE(room.game.expect(21), nullptr);
@@ -377,11 +379,11 @@ TEST_F(TournamentRequestsTest, FindPlayerSearchesFileTheirEntryUnderTheSentMessa
     ASSERT_NE(nickSent, nullptr);
     ASSERT_NE(idSent, nullptr);
     EXPECT_EQ(nickSent->messageId(), byNick);
-    EXPECT_EQ(fieldValue<CStringUtf8>(*nickSent, "nick"), CStringUtf8("Ann"));
-    EXPECT_FALSE(fieldValue<bool>(*nickSent, "synchronous"));
+    EXPECT_EQ(field<CStringUtf8>(*nickSent, "nick"), CStringUtf8("Ann"));
+    EXPECT_FALSE(field<bool>(*nickSent, "synchronous"));
     EXPECT_EQ(idSent->messageId(), byId);
     EXPECT_EQ(u32(*idSent, "playerId"), 42u);
-    EXPECT_FALSE(fieldValue<bool>(*idSent, "synchronous"));
+    EXPECT_FALSE(field<bool>(*idSent, "synchronous"));
     for (const uint32_t id : {inTournament, byNick, byId})
     {
         EXPECT_NE(id, 0u);
@@ -395,7 +397,7 @@ TEST_F(TournamentRequestsTest, FindPlayerSearchesFileTheirEntryUnderTheSentMessa
     table.tableId = 5;
     table.gameServerId = 1;
     recordList<Zavez::CTableInfo>(*answer, "tables") = {table};
-    valueList<unsigned int>(*answer, "playerEntryIdxs") = {1};
+    numberList<unsigned int>(*answer, "playerEntryIdxs") = {1};
     answer->getHolder<Zavez::CVHolder<unsigned int>>("playerId").setValue(42);
     const size_t from = collector.size();
     room.lobby.reply(*nickSent, std::move(answer));

@@ -1,7 +1,9 @@
 #include "LoopbackSession.h"
 
-#include "cdm/MessageFields.h"
+#include "cdm/GameServers.h"
 #include "cdm/NewMessage.h"
+#include "cdm/Tables.h"
+#include "cdm/Tournaments.h"
 #include "wire/PlayerInTournamentInfo.h"
 #include "wire/TableInfo.h"
 #include "wire/TournamentInfo.h"
@@ -15,10 +17,10 @@ using Zavez::CPlayerInTournamentInfo;
 using Zavez::CTableInfo;
 using Zavez::CTournamentInfoEx;
 using namespace zavez::test;
-using Zavez::cdm::fieldValue;
+using Zavez::cdm::field;
 using Zavez::cdm::recordField;
 using Zavez::cdm::recordList;
-using Zavez::cdm::valueList;
+using Zavez::cdm::numberList;
 namespace cdm = Zavez::cdm;
 
 namespace {
@@ -144,7 +146,7 @@ TEST_F(TournamentScenarioTest, ListRegisterStartSeatLevelAndBustOut) {
             nullptr);
   MessagePtr subscribe = room.game.expect(184);
   ASSERT_NE(subscribe, nullptr);
-  EXPECT_EQ(fieldValue<unsigned int>(*subscribe, "tournamentId"), kTournament);
+  EXPECT_EQ(field<unsigned int>(*subscribe, "tournamentId"), kTournament);
   EXPECT_EQ(model.gameServers().getServerForTournament(kTournament),
             model.gameServers().getAppServer());
   from = collector.size();
