@@ -1,5 +1,5 @@
-// Seven-card hands ranked per second, ours against the npm evaluators phe
-// and poker-evaluator on the same 1,000,000 random hands, each side timed in
+// Seven-card hands ranked per second, ours against the npm evaluator phe on
+// the same 1,000,000 random hands, each side timed in
 // its own process the same way: a pre-generated flat array of hands, one
 // tight pass over it per timing, after warm-up, on CPU time and on wall time.
 // Ours runs twice: CHandRank::of (checks the cards) and CHandRank::ofTrusted
@@ -15,7 +15,6 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
-#include <map>
 #include <numeric>
 #include <random>
 #include <sstream>
@@ -85,9 +84,9 @@ void BM_SevenCardRank_OursTrusted(benchmark::State& state)
 }
 BENCHMARK(BM_SevenCardRank_OursTrusted)->Unit(benchmark::kMillisecond);
 
-// The references time themselves in Node.js (bench.js); each repetition
-// starts one process and records the rates it reports.
-void BM_SevenCardRank_References(benchmark::State& state)
+// The reference times itself in Node.js (bench.js); each repetition starts
+// one process and records the rates it reports.
+void BM_SevenCardRank_Phe(benchmark::State& state)
 {
     std::string dir = "/tmp/zavez-hand-bench-XXXXXX";
     if (mkdtemp(&dir[0]) == nullptr)
@@ -101,35 +100,27 @@ void BM_SevenCardRank_References(benchmark::State& state)
         for (int32_t card : sevenCardHands())
             out.put(static_cast<char>(card));
     }
-    std::map<std::string, std::pair<double, double>> rates; // name: CPU, wall
+    double cpu = 0, wall = 0;
     for (auto _ : state)
     {
         zavez::test::CChildProcess node({ZAVEZ_NODE_PROGRAM, ZAVEZ_HAND_REF_DIR "/bench.js", handsFile, "5"});
-        for (const char* name : {"phe", "poker-evaluator"})
-        {
-            const std::string line = node.waitForLine(std::string(name) + " cpu-", std::chrono::seconds(300));
-            std::istringstream words(line);
-            std::string label, cpuLabel, wallLabel;
-            double cpu = 0, wall = 0;
-            words >> label >> cpuLabel >> cpu >> wallLabel >> wall;
-            rates[name] = {cpu, wall};
-        }
+        const std::string line = node.waitForLine("phe cpu-", std::chrono::seconds(300));
+        std::istringstream words(line);
+        std::string label, cpuLabel, wallLabel;
+        words >> label >> cpuLabel >> cpu >> wallLabel >> wall;
         node.wait(std::chrono::seconds(10));
     }
     std::remove(handsFile.c_str());
     rmdir(dir.c_str());
-    for (const auto& rate : rates)
-        if (rate.second.first <= 0 || rate.second.second <= 0)
-        {
-            state.SkipWithError("a reference evaluator did not run (npm ci in tests/support/hand-ref)");
-            return;
-        }
-    state.counters["phe cpu/s"] = rates["phe"].first;
-    state.counters["phe wall/s"] = rates["phe"].second;
-    state.counters["p-e cpu/s"] = rates["poker-evaluator"].first;
-    state.counters["p-e wall/s"] = rates["poker-evaluator"].second;
+    if (cpu <= 0 || wall <= 0)
+    {
+        state.SkipWithError("the reference evaluator did not run (npm ci in tests/support/hand-ref)");
+        return;
+    }
+    state.counters["cpu evals/s"] = cpu;
+    state.counters["wall evals/s"] = wall;
 }
-BENCHMARK(BM_SevenCardRank_References)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SevenCardRank_Phe)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The best-hand search with the cards of the result, over the first
 // 100,000 hands (hold'em) or as many Omaha deals of nine cards.
@@ -183,30 +174,24 @@ int main(int argc, char** argv)
         argc, argv, [] { sevenCardHands(); },
         [](const bench::CRatioReporter& r)
         {
-            const auto* references = r.find("BM_SevenCardRank_References");
-            if (references == nullptr)
-                return;
-            auto counter = [references](const char* name)
+            const auto* phe = r.find("BM_SevenCardRank_Phe/iterations:1");
+            auto counter = [phe](const char* name)
             {
-                const auto found = references->counters.find(name);
-                return found == references->counters.end() ? 0.0 : found->second;
+                if (phe == nullptr)
+                    return 0.0;
+                const auto found = phe->counters.find(name);
+                return found == phe->counters.end() ? 0.0 : found->second;
             };
+            const double pheCpu = counter("cpu evals/s"), pheWall = counter("wall evals/s");
             for (const char* ours : {"BM_SevenCardRank_Ours", "BM_SevenCardRank_OursTrusted"})
-            {
-                const auto* run = r.find(ours);
-                if (run == nullptr)
-                    continue;
-                const double cpu = kHands / (run->cpuNanos * 1e-9);
-                const double wall = kHands / (run->wallNanos * 1e-9);
-                std::printf("%s: %.1f M/s CPU, %.1f M/s wall\n", ours, cpu / 1e6, wall / 1e6);
-                r.printRates((std::string(ours + 3) + " / phe").c_str(), cpu, wall, counter("phe cpu/s"),
-                             counter("phe wall/s"));
-                r.printRates((std::string(ours + 3) + " / poker-evaluator").c_str(), cpu, wall,
-                             counter("p-e cpu/s"), counter("p-e wall/s"));
-            }
-            std::printf(
-                "References: phe %.1f M/s CPU, %.1f M/s wall; poker-evaluator %.1f M/s CPU, %.1f M/s wall\n",
-                counter("phe cpu/s") / 1e6, counter("phe wall/s") / 1e6, counter("p-e cpu/s") / 1e6,
-                counter("p-e wall/s") / 1e6);
+                if (const auto* run = r.find(ours))
+                    r.printRates((std::string(ours + 3) + " / phe").c_str(), kHands / run->cpuSeconds,
+                                 kHands / run->wallSeconds, pheCpu, pheWall);
+            std::printf("\nSeven-card hands ranked per second (medians), CPU and wall:\n");
+            for (const char* ours : {"BM_SevenCardRank_Ours", "BM_SevenCardRank_OursTrusted"})
+                if (const auto* run = r.find(ours))
+                    std::printf("  %-30s %8.1f M %8.1f M\n", ours + 3, kHands / run->cpuSeconds / 1e6,
+                                kHands / run->wallSeconds / 1e6);
+            std::printf("  %-30s %8.1f M %8.1f M\n", "phe (Node.js)", pheCpu / 1e6, pheWall / 1e6);
         });
 }

@@ -120,8 +120,10 @@ void CRatioReporter::ReportRuns(const std::vector<Run>& runs)
     for (const Run& run : runs)
     {
         STimes& times = m_runs[run.benchmark_name()];
-        times.cpuNanos = run.GetAdjustedCPUTime();
-        times.wallNanos = run.GetAdjustedRealTime();
+        // The adjusted times are in the benchmark's display unit.
+        const double unitsPerSecond = benchmark::GetTimeUnitMultiplier(run.time_unit);
+        times.cpuSeconds = run.GetAdjustedCPUTime() / unitsPerSecond;
+        times.wallSeconds = run.GetAdjustedRealTime() / unitsPerSecond;
         for (const auto& counter : run.counters)
             times.counters[counter.first] = counter.second.value;
     }
@@ -140,9 +142,10 @@ void CRatioReporter::printRatio(const char* label, const std::string& ours, cons
 {
     const STimes* o = find(ours);
     const STimes* t = find(theirs);
-    if (o == nullptr || t == nullptr || o->cpuNanos <= 0 || o->wallNanos <= 0)
+    if (o == nullptr || t == nullptr || o->cpuSeconds <= 0 || o->wallSeconds <= 0)
         return;
-    std::printf("  %-30s %6.2f %6.2f\n", label, t->cpuNanos / o->cpuNanos, t->wallNanos / o->wallNanos);
+    std::printf("  %-30s %6.2f %6.2f\n", label, t->cpuSeconds / o->cpuSeconds,
+                t->wallSeconds / o->wallSeconds);
 }
 
 void CRatioReporter::printRates(const char* label, double oursCpu, double oursWall, double theirsCpu,

@@ -44,8 +44,8 @@ class CRatioReporter : public benchmark::ConsoleReporter
 public:
     struct STimes
     {
-        double cpuNanos = 0;  // per iteration
-        double wallNanos = 0; // per iteration
+        double cpuSeconds = 0;  // per iteration
+        double wallSeconds = 0; // per iteration
         std::map<std::string, double> counters;
     };
 

@@ -1,49 +1,28 @@
 'use strict'
-// Times the npm evaluators on the same seven-card hands as the C++
+// Times the npm evaluator phe on the same seven-card hands as the C++
 // benchmark, inside this process: the hands are read into one flat array
-// first, each evaluator runs warm-up rounds (so the JIT has compiled its
-// loop), then timed rounds over all hands, on the wall clock and on this
-// process's CPU time. Each evaluator runs through its fastest entry:
-// phe's seven-card evaluator called with the seven codes, and the lookup
-// table of poker-evaluator walked card by card.
+// first, warm-up rounds let the JIT compile the loop, then timed rounds run
+// over all hands, on the wall clock and on this process's CPU time. phe runs
+// through its fastest entry, its seven-card evaluator called with the seven
+// codes (its evaluateCardCodes spreads an array into that call).
 //
 //   node bench.js <hands> <rounds>
 //
 // <hands> holds seven bytes per hand, card codes rank * 4 + suit (the ranks
-// 0 to 12 from deuce to ace). One line per evaluator:
+// 0 to 12 from deuce to ace). It prints:
 //   <name> cpu-evaluations-per-second <n> wall-evaluations-per-second <n> checksum <n>
 const fs = require('fs')
 const evaluate7 = require('phe/lib/evaluator7')
-const { evalCard } = require('poker-evaluator')
 
 const [input, roundsText] = process.argv.slice(2)
 const hands = new Uint8Array(fs.readFileSync(input))
 const count = Math.floor(hands.length / 7)
 const rounds = Number(roundsText) || 5
 
-// poker-evaluator numbers the cards 1 to 52 in the same order.
-const plusOne = new Uint8Array(hands.length)
-for (let i = 0; i < hands.length; i++) plusOne[i] = hands[i] + 1
-
 function phePass () {
   let sink = 0
   for (let i = 0; i < count * 7; i += 7) {
     sink += evaluate7(hands[i], hands[i + 1], hands[i + 2], hands[i + 3], hands[i + 4], hands[i + 5], hands[i + 6])
-  }
-  return sink
-}
-
-function tablePass () {
-  let sink = 0
-  for (let i = 0; i < count * 7; i += 7) {
-    let p = 53
-    p = evalCard(p + plusOne[i])
-    p = evalCard(p + plusOne[i + 1])
-    p = evalCard(p + plusOne[i + 2])
-    p = evalCard(p + plusOne[i + 3])
-    p = evalCard(p + plusOne[i + 4])
-    p = evalCard(p + plusOne[i + 5])
-    sink += evalCard(p + plusOne[i + 6])
   }
   return sink
 }
@@ -63,4 +42,3 @@ function time (name, pass) {
 }
 
 time('phe', phePass)
-time('poker-evaluator', tablePass)
