@@ -154,35 +154,19 @@ struct CRawClient
         ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
     }
     // Reads exactly `size` bytes, waiting in poll() whenever TLS wants more.
-    bool readExact(char* out, size_t size)
-    {
-        while (size > 0)
-        {
-            const int n = SSL_read(ssl, out, static_cast<int>(std::min<size_t>(size, 1 << 30)));
-            if (n > 0)
-            {
-                out += n;
-                size -= static_cast<size_t>(n);
-                continue;
-            }
-            const int error = SSL_get_error(ssl, n);
-            const short events = error == SSL_ERROR_WANT_READ    ? POLLIN
-                                 : error == SSL_ERROR_WANT_WRITE ? POLLOUT
-                                                                 : 0;
-            if (events == 0 || !waitFor(fd, events))
-                return false;
-        }
-        return true;
-    }
+    bool readExact(char* out, size_t size) { return transfer(out, size, SSL_read); }
     // Writes all bytes, waiting in poll() whenever the socket is full.
-    bool writeAll(const char* in, size_t size)
+    bool writeAll(const char* in, size_t size) { return transfer(const_cast<char*>(in), size, SSL_write); }
+
+private:
+    template <class Operation> bool transfer(char* bytes, size_t size, Operation operation)
     {
         while (size > 0)
         {
-            const int n = SSL_write(ssl, in, static_cast<int>(std::min<size_t>(size, 1 << 30)));
+            const int n = operation(ssl, bytes, static_cast<int>(std::min<size_t>(size, 1 << 30)));
             if (n > 0)
             {
-                in += n;
+                bytes += n;
                 size -= static_cast<size_t>(n);
                 continue;
             }
@@ -194,12 +178,6 @@ struct CRawClient
                 return false;
         }
         return true;
-    }
-    ~CRawClient()
-    {
-        SSL_free(ssl);
-        ::close(fd);
-        SSL_CTX_free(context);
     }
 };
 

@@ -3,6 +3,7 @@
 // the client pays nothing for them at start-up.
 
 #include "HandRankBuild.h"
+#include "HandRules.h"
 
 #include <algorithm>
 #include <array>
@@ -64,20 +65,6 @@ uint32_t squeeze(uint32_t mask, uint32_t removed)
     return result;
 }
 
-// The top rank of the highest five ranks in a row (the wheel's is the
-// five), or -1.
-int32_t straightTop(uint32_t mask)
-{
-    for (int32_t top = 12; top >= 4; --top)
-    {
-        const uint32_t run = 0x1Fu << (top - 4);
-        if ((mask & run) == run)
-            return top;
-    }
-    const uint32_t wheel = (1u << 12) | 0xFu;
-    return (mask & wheel) == wheel ? 3 : -1;
-}
-
 // The highest rank of a mask of ranks, or -1.
 int32_t top(uint32_t mask)
 {
@@ -117,7 +104,7 @@ uint16_t valueOfCounts(const Counts& counts)
     const uint32_t t = highest(trips, 1);
     if (t && (pairs & ~t))
         return value(6, 13 * static_cast<uint32_t>(top(t)) + static_cast<uint32_t>(top(pairs & ~t)));
-    const int32_t straight = straightTop(any);
+    const int32_t straight = handrules::straightTopOfMask(any);
     if (straight >= 0)
         return value(4, static_cast<uint32_t>(straight));
     if (t)
@@ -135,7 +122,7 @@ uint16_t valueOfCounts(const Counts& counts)
 // The best flush or straight flush of a suit's ranks (five to seven of them).
 uint16_t valueOfFlush(uint32_t mask)
 {
-    const int32_t straight = straightTop(mask);
+    const int32_t straight = handrules::straightTopOfMask(mask);
     if (straight >= 0)
         return straight == 12 ? value(9, 0) : value(8, static_cast<uint32_t>(straight));
     return value(5, placeOfSet(highest(mask, 5)));
