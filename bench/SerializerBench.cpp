@@ -276,12 +276,9 @@ int main(int argc, char** argv)
             for (const char* name : {"Result_Encode", "Result_Decode", "Records_Encode", "Records_Decode"})
                 r.printRatio(name, std::string("BM_") + name + "_Ours",
                              std::string("BM_") + name + "_Protobuf");
-            std::printf("Decode into one reused message, ours against protobuf's (its best case):\n");
+            std::printf("Decode into one reused message, on both sides:\n");
             for (const char* name : {"Result_DecodeReused", "Records_DecodeReused"})
                 r.printRatio(name, std::string("BM_") + name + "_Ours",
                              std::string("BM_") + name + "_Protobuf");
-            std::printf("Decode into a new message (ours) against protobuf reusing one:\n");
-            r.printRatio("Result_Decode", "BM_Result_Decode_Ours", "BM_Result_DecodeReused_Protobuf");
-            r.printRatio("Records_Decode", "BM_Records_Decode_Ours", "BM_Records_DecodeReused_Protobuf");
         });
 }

@@ -228,10 +228,22 @@ void BM_TablesList_Decode_Protobuf(benchmark::State& state)
     bench::decodeProtoBench<zavez::bench::TablesList>(state, data().protoBytes);
 }
 
+void BM_TablesList_DecodeReused_Ours(benchmark::State& state)
+{
+    bench::decodeOursReusedBench(state, registry(), data().bytes, kVersion);
+}
+
+void BM_TablesList_DecodeReused_Protobuf(benchmark::State& state)
+{
+    bench::decodeProtoReusedBench<zavez::bench::TablesList>(state, data().protoBytes);
+}
+
 BENCHMARK(BM_TablesList_Encode_Ours)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TablesList_Encode_Protobuf)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TablesList_Decode_Ours)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TablesList_Decode_Protobuf)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TablesList_DecodeReused_Ours)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TablesList_DecodeReused_Protobuf)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
@@ -249,5 +261,7 @@ int main(int argc, char** argv)
         {
             r.printRatio("TablesList_Encode", "BM_TablesList_Encode_Ours", "BM_TablesList_Encode_Protobuf");
             r.printRatio("TablesList_Decode", "BM_TablesList_Decode_Ours", "BM_TablesList_Decode_Protobuf");
+            r.printRatio("TablesList_DecodeReused", "BM_TablesList_DecodeReused_Ours",
+                         "BM_TablesList_DecodeReused_Protobuf");
         });
 }

@@ -302,6 +302,11 @@ void BM_Tournaments_Decode_Protobuf(benchmark::State& state)
     bench::decodeProtoBench<zavez::bench::TournamentsList>(state, data().protoBytes);
 }
 
+void BM_Tournaments_DecodeReused_Ours(benchmark::State& state)
+{
+    bench::decodeOursReusedBench(state, registry(), data().bytes, kVersion);
+}
+
 void BM_Tournaments_DecodeReused_Protobuf(benchmark::State& state)
 {
     bench::decodeProtoReusedBench<zavez::bench::TournamentsList>(state, data().protoBytes);
@@ -311,6 +316,7 @@ BENCHMARK(BM_Tournaments_Encode_Ours);
 BENCHMARK(BM_Tournaments_Encode_Protobuf);
 BENCHMARK(BM_Tournaments_Decode_Ours);
 BENCHMARK(BM_Tournaments_Decode_Protobuf);
+BENCHMARK(BM_Tournaments_DecodeReused_Ours);
 BENCHMARK(BM_Tournaments_DecodeReused_Protobuf);
 
 } // namespace
@@ -331,8 +337,8 @@ int main(int argc, char** argv)
                          "BM_Tournaments_Encode_Protobuf");
             r.printRatio("Tournaments_Decode", "BM_Tournaments_Decode_Ours",
                          "BM_Tournaments_Decode_Protobuf");
-            std::printf("Decode against protobuf parsing into one reused message (its best case):\n");
-            r.printRatio("Tournaments_Decode", "BM_Tournaments_Decode_Ours",
+            std::printf("Decode into one reused message, on both sides:\n");
+            r.printRatio("Tournaments_DecodeReused", "BM_Tournaments_DecodeReused_Ours",
                          "BM_Tournaments_DecodeReused_Protobuf");
         });
 }

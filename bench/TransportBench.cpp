@@ -1,6 +1,10 @@
 // Messages per second through the length-prefix framing over loopback TLS,
 // next to raw OpenSSL reads and writes of the same bytes (the ceiling), for
-// small "Result" messages and 1 MiB frames. Prints framing/raw ratios last.
+// small "Result" messages and 1 MiB frames. Both clients use non-blocking
+// sockets and wait the same way: when the socket has nothing to give (or
+// takes nothing more), they sleep in poll() until it has, as the client's
+// own loop never spins. Five repetitions each, in random order; the ratios
+// of the medians on the client thread's CPU time and on wall time come last.
 
 #include "../tests/server/common/transport/TransportMessages.h"
 
@@ -9,6 +13,7 @@
 #include "serializer/Message.h"
 #include "transport/RawDistiler.h"
 
+#include "support/BenchSupport.h"
 #include "support/TestPki.h"
 #include "support/TlsTestServer.h"
 
@@ -18,10 +23,12 @@
 
 #include <arpa/inet.h>
 #include <cstdio>
+#include <fcntl.h>
 #include <map>
 #include <memory>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <stdexcept>
 #include <string>
 #include <sys/socket.h>
@@ -85,6 +92,14 @@ bool sink(SSL* ssl, int)
     return false;
 }
 
+// Sleeps until the socket can be read (or written); false after five
+// seconds without.
+bool waitFor(int fd, short events)
+{
+    pollfd entry{fd, events, 0};
+    return ::poll(&entry, 1, 5000) > 0;
+}
+
 // Our TLS socket, connected and verified like the client's.
 struct COurClient
 {
@@ -98,12 +113,15 @@ struct COurClient
         socket = std::make_unique<CSSLSocket>(false, &context);
         distiler.setProtocolVersion(235);
         bool connected = socket->connect("localhost", port);
-        while (!connected)
+        while (!connected && waitFor(socket->getDescriptor(), POLLIN | POLLOUT))
             connected = socket->checkConnect();
+        if (!connected)
+            throw std::runtime_error("our client: connect");
     }
 };
 
-// A blocking raw OpenSSL client with the same verification.
+// A raw OpenSSL client with the same verification, its socket non-blocking
+// once connected.
 struct CRawClient
 {
     SSL_CTX* context = nullptr;
@@ -133,12 +151,33 @@ struct CRawClient
         SSL_set1_host(ssl, "localhost");
         if (SSL_connect(ssl) != 1)
             throw std::runtime_error("raw client: handshake");
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
     }
-    ~CRawClient()
+    // Reads exactly `size` bytes, waiting in poll() whenever TLS wants more.
+    bool readExact(char* out, size_t size) { return transfer(out, size, SSL_read); }
+    // Writes all bytes, waiting in poll() whenever the socket is full.
+    bool writeAll(const char* in, size_t size) { return transfer(const_cast<char*>(in), size, SSL_write); }
+
+private:
+    template <class Operation> bool transfer(char* bytes, size_t size, Operation operation)
     {
-        SSL_free(ssl);
-        ::close(fd);
-        SSL_CTX_free(context);
+        while (size > 0)
+        {
+            const int n = operation(ssl, bytes, static_cast<int>(std::min<size_t>(size, 1 << 30)));
+            if (n > 0)
+            {
+                bytes += n;
+                size -= static_cast<size_t>(n);
+                continue;
+            }
+            const int error = SSL_get_error(ssl, n);
+            const short events = error == SSL_ERROR_WANT_READ    ? POLLIN
+                                 : error == SSL_ERROR_WANT_WRITE ? POLLOUT
+                                                                 : 0;
+            if (events == 0 || !waitFor(fd, events))
+                return false;
+        }
+        return true;
     }
 };
 
@@ -151,8 +190,11 @@ void framingReceive(benchmark::State& state, bool large)
     {
         std::unique_ptr<Zavez::CMessage> message;
         while (!(message.reset(client.distiler.read(*client.socket, nullptr)), message))
-        {
-        }
+            if (!waitFor(client.socket->getDescriptor(), POLLIN))
+            {
+                state.SkipWithError("nothing received");
+                return;
+            }
         benchmark::DoNotOptimize(message.get());
     }
     state.SetItemsProcessed(state.iterations());
@@ -167,8 +209,11 @@ void rawReceive(benchmark::State& state, bool large)
     std::string buffer(s.frame.size(), '\0');
     for (auto _ : state)
     {
-        if (!CTlsTestServer::readExact(client.ssl, buffer.data(), buffer.size()))
+        if (!client.readExact(&buffer[0], buffer.size()))
+        {
             state.SkipWithError("read failed");
+            return;
+        }
         benchmark::DoNotOptimize(buffer.data());
     }
     state.SetItemsProcessed(state.iterations());
@@ -180,14 +225,28 @@ void framingSend(benchmark::State& state, bool large)
     const CSample s = sample(large);
     CTlsTestServer server(serverOptions(), sink);
     COurClient client(server.port());
+    // What the socket does not take now waits for it to take more.
+    auto drain = [&client]()
+    {
+        client.distiler.flush(*client.socket);
+        while (client.distiler.hasPendingOutput())
+        {
+            if (!waitFor(client.socket->getDescriptor(), POLLOUT))
+                return false;
+            client.distiler.flush(*client.socket);
+        }
+        return true;
+    };
     for (auto _ : state)
     {
-        while (client.distiler.hasPendingOutput())
-            client.distiler.flush(*client.socket);
+        if (!drain())
+        {
+            state.SkipWithError("send stalled");
+            return;
+        }
         client.distiler.send(*client.socket, *s.message);
     }
-    while (client.distiler.hasPendingOutput())
-        client.distiler.flush(*client.socket);
+    drain();
     state.SetItemsProcessed(state.iterations());
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(s.frame.size()));
 }
@@ -199,43 +258,16 @@ void rawSend(benchmark::State& state, bool large)
     CRawClient client(server.port());
     for (auto _ : state)
     {
-        if (!CTlsTestServer::writeAll(client.ssl, s.frame.data(), s.frame.size()))
+        if (!client.writeAll(s.frame.data(), s.frame.size()))
+        {
             state.SkipWithError("write failed");
+            return;
+        }
     }
     state.SetItemsProcessed(state.iterations());
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(s.frame.size()));
 }
 
-// Collects messages per second by benchmark name to print the ratios.
-class CRatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && run.real_accumulated_time > 0)
-                m_rates[run.benchmark_name()] =
-                    static_cast<double>(run.iterations) / run.real_accumulated_time;
-    }
-
-    void printRatios() const
-    {
-        std::printf("\nframing / raw OpenSSL, messages per second:\n");
-        for (const char* kind : {"receive/small", "receive/1MiB", "send/small", "send/1MiB"})
-        {
-            const auto framing = m_rates.find(std::string("framing_") + kind + "/real_time");
-            const auto raw = m_rates.find(std::string("raw_") + kind + "/real_time");
-            if (framing == m_rates.end() || raw == m_rates.end())
-                continue;
-            std::printf("  %-14s framing %12.0f/s  raw %12.0f/s  ratio %.2f\n", kind, framing->second,
-                        raw->second, framing->second / raw->second);
-        }
-    }
-
-private:
-    std::map<std::string, double> m_rates;
-};
 } // namespace
 
 BENCHMARK_CAPTURE(framingReceive, small, false)->Name("framing_receive/small")->UseRealTime();
@@ -249,10 +281,12 @@ BENCHMARK_CAPTURE(rawSend, large, true)->Name("raw_send/1MiB")->UseRealTime();
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    CRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runComparison(
+        argc, argv, [] {},
+        [](const bench::CRatioReporter& r)
+        {
+            for (const char* kind : {"receive/small", "receive/1MiB", "send/small", "send/1MiB"})
+                r.printRatio(kind, std::string("framing_") + kind + "/real_time",
+                             std::string("raw_") + kind + "/real_time");
+        });
 }

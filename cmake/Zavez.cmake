@@ -244,3 +244,30 @@ function(zavez_fast_build_test target)
         zavez_fast_build(${target} NO_UNITY REUSE_PCH zavez_pch_test)
     endif()
 endfunction()
+
+# zavez_npm_ci(<folder> <package>...): installs a Node.js peer's packages with
+# `npm ci` from its committed lock file when one of the named packages is
+# missing (the tests' peers and the benchmarks' references use it).
+function(zavez_npm_ci folder)
+    set(missing FALSE)
+    foreach(package ${ARGN})
+        if(NOT EXISTS ${folder}/node_modules/${package}/package.json)
+            set(missing TRUE)
+        endif()
+    endforeach()
+    if(NOT missing)
+        return()
+    endif()
+    find_program(NODE_PROGRAM node)
+    find_program(NPM_PROGRAM npm)
+    if(NOT NODE_PROGRAM OR NOT NPM_PROGRAM)
+        message(FATAL_ERROR "Node.js and npm are needed for ${folder} (scripts/setup.sh installs them)")
+    endif()
+    message(STATUS "Installing ${ARGN} (npm ci in ${folder})")
+    execute_process(COMMAND ${NPM_PROGRAM} ci --no-audit --no-fund
+                    WORKING_DIRECTORY ${folder}
+                    RESULT_VARIABLE npm_result)
+    if(NOT npm_result EQUAL 0)
+        message(FATAL_ERROR "npm ci failed in ${folder}")
+    endif()
+endfunction()

@@ -118,22 +118,42 @@ void setThroughput(benchmark::State& state, size_t bytesPerMessage)
 void CRatioReporter::ReportRuns(const std::vector<Run>& runs)
 {
     for (const Run& run : runs)
-        m_cpuNanos[run.benchmark_name()] = run.GetAdjustedCPUTime();
+    {
+        STimes& times = m_runs[run.benchmark_name()];
+        // The adjusted times are in the benchmark's display unit.
+        const double unitsPerSecond = benchmark::GetTimeUnitMultiplier(run.time_unit);
+        times.cpuSeconds = run.GetAdjustedCPUTime() / unitsPerSecond;
+        times.wallSeconds = run.GetAdjustedRealTime() / unitsPerSecond;
+        for (const auto& counter : run.counters)
+            times.counters[counter.first] = counter.second.value;
+    }
     ConsoleReporter::ReportRuns(runs);
+}
+
+const CRatioReporter::STimes* CRatioReporter::find(const std::string& name) const
+{
+    auto run = m_runs.find(name + "_median");
+    if (run == m_runs.end())
+        run = m_runs.find(name);
+    return run == m_runs.end() ? nullptr : &run->second;
 }
 
 void CRatioReporter::printRatio(const char* label, const std::string& ours, const std::string& theirs) const
 {
-    auto o = m_cpuNanos.find(ours + "_median");
-    auto t = m_cpuNanos.find(theirs + "_median");
-    if (o == m_cpuNanos.end() || t == m_cpuNanos.end())
-    {
-        o = m_cpuNanos.find(ours);
-        t = m_cpuNanos.find(theirs);
-    }
-    if (o == m_cpuNanos.end() || t == m_cpuNanos.end() || o->second <= 0)
+    const STimes* o = find(ours);
+    const STimes* t = find(theirs);
+    if (o == nullptr || t == nullptr || o->cpuSeconds <= 0 || o->wallSeconds <= 0)
         return;
-    std::printf("  %-22s %6.2f\n", label, t->second / o->second);
+    std::printf("  %-30s %6.2f %6.2f\n", label, t->cpuSeconds / o->cpuSeconds,
+                t->wallSeconds / o->wallSeconds);
+}
+
+void CRatioReporter::printRates(const char* label, double oursCpu, double oursWall, double theirsCpu,
+                                double theirsWall)
+{
+    if (theirsCpu <= 0 || theirsWall <= 0)
+        return;
+    std::printf("  %-30s %6.2f %6.2f\n", label, oursCpu / theirsCpu, oursWall / theirsWall);
 }
 
 int runComparison(int argc, char** argv, const std::function<void()>& prepare,
@@ -158,8 +178,9 @@ int runComparison(int argc, char** argv, const std::function<void()>& prepare,
     prepare();
     CRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf(
-        "\nOur speed as a ratio to the reference (its CPU time / ours; >= 1.0 is as fast or faster):\n");
+    std::printf("\nOur speed as a ratio to the reference's (its time / ours, medians; >= 1.0 is as fast or "
+                "faster):\n  %-30s %6s %6s\n",
+                "", "CPU", "wall");
     printRatios(reporter);
     benchmark::Shutdown();
     return 0;

@@ -37,23 +37,39 @@ private:
 // the given size per iteration.
 void setThroughput(benchmark::State& state, size_t bytesPerMessage);
 
-// Keeps each benchmark's CPU time (the median of the repetitions when there
-// are some) for the ratios printed after the run.
+// Keeps each benchmark's CPU time, wall time and counters (the medians of
+// the repetitions when there are some) for the ratios printed after the run.
 class CRatioReporter : public benchmark::ConsoleReporter
 {
 public:
+    struct STimes
+    {
+        double cpuSeconds = 0;  // per iteration
+        double wallSeconds = 0; // per iteration
+        std::map<std::string, double> counters;
+    };
+
     void ReportRuns(const std::vector<Run>& runs) override;
 
-    // Prints "label  theirs/ours"; nothing when either benchmark did not run.
+    // The median run of a benchmark (its only run without repetitions);
+    // null when it did not run.
+    const STimes* find(const std::string& name) const;
+
+    // Prints "label  theirs/ours on CPU time  theirs/ours on wall time" (both
+    // sides' times per iteration); nothing when either benchmark did not run.
     void printRatio(const char* label, const std::string& ours, const std::string& theirs) const;
+    // The same for rates given directly (higher is faster): ours/theirs.
+    static void printRates(const char* label, double oursCpu, double oursWall, double theirsCpu,
+                           double theirsWall);
 
 private:
-    std::map<std::string, double> m_cpuNanos;
+    std::map<std::string, STimes> m_runs;
 };
 
 // Runs the registered benchmarks, five repetitions in random order unless the
 // command line says otherwise (a busy machine disturbs medians less), then
-// calls printRatios. prepare runs once before the benchmarks.
+// prints the ratio header and calls printRatios. prepare runs once before the
+// benchmarks.
 int runComparison(int argc, char** argv, const std::function<void()>& prepare,
                   const std::function<void(const CRatioReporter&)>& printRatios);
 

@@ -165,17 +165,6 @@ bool CHandEvaluator::directHigh(CHandCombination& result) const
 
     // The top rank of the highest five ranks in a row (the wheel's is the
     // five), or -1.
-    auto straightTop = [](uint32_t ranks)
-    {
-        for (int32_t top = 12; top >= 4; --top)
-        {
-            const uint32_t run = 0x1Fu << (top - 4);
-            if ((ranks & run) == run)
-                return top;
-        }
-        const uint32_t wheel = (1u << 12) | 0xFu;
-        return (ranks & wheel) == wheel ? 3 : -1;
-    };
     auto straightRank = [](int32_t top, int i) { return top == 3 && i == 4 ? kAce : top - i; };
 
     CHandCombination::Cards codes{{kEmpty, kEmpty, kEmpty, kEmpty, kEmpty}};
@@ -222,7 +211,7 @@ bool CHandEvaluator::directHigh(CHandCombination& result) const
     const int32_t quads = highestWithCount(4, -1);
     const int32_t trips = highestWithCount(3, -1);
     const int32_t pairWithTrips = trips >= 0 ? highestWithCount(2, trips) : -1;
-    const int32_t straightFlushTop = flushSuit >= 0 ? straightTop(suitRanks[flushSuit]) : -1;
+    const int32_t straightFlushTop = flushSuit >= 0 ? straightTopOfMask(suitRanks[flushSuit]) : -1;
     if (straightFlushTop >= 0)
     {
         kind = straightFlushTop == kAce ? 9 : 8;
@@ -248,10 +237,10 @@ bool CHandEvaluator::directHigh(CHandCombination& result) const
             if (suitRanks[flushSuit] & (1u << rank))
                 codes[filled++] = rank * 4 + flushSuit;
     }
-    else if (straightTop(allRanks) >= 0)
+    else if (straightTopOfMask(allRanks) >= 0)
     {
         kind = 4;
-        const int32_t top = straightTop(allRanks);
+        const int32_t top = straightTopOfMask(allRanks);
         for (int i = 0; i < 5; ++i)
             takeRank(straightRank(top, i), 1);
     }

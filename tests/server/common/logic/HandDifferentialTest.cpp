@@ -1,5 +1,6 @@
-// The evaluator's winner order against an independent evaluator (the npm
-// package phe, run on Node.js) on random hold'em and seven-card stud deals.
+// The evaluator's winner order, by its search and by its hand ranks, against
+// an independent evaluator (the npm package phe, run on Node.js) on random
+// hold'em and seven-card stud deals.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "logic/HandEvaluator.h"
+#include "logic/HandRank.h"
 #include "support/ChildProcess.h"
 
 namespace Zavez
@@ -124,6 +126,16 @@ TEST(HandDifferential, WinnerOrderAgreesWithAnIndependentEvaluator)
         ties += theirsSign == 0 ? 1 : 0;
         if (oursSign != theirsSign && ++mismatches <= 5)
             ADD_FAILURE() << deal.game << " deal differs: ours " << oursSign << ", reference " << theirsSign;
+        // The hand ranks of the seven cards each, the same way.
+        Codes sevenA = deal.holeA, sevenB = deal.holeB;
+        sevenA.insert(sevenA.end(), deal.board.begin(), deal.board.end());
+        sevenB.insert(sevenB.end(), deal.board.begin(), deal.board.end());
+        const int rankA7 = CHandRank::of(sevenA.data(), sevenA.size());
+        const int rankB7 = CHandRank::of(sevenB.data(), sevenB.size());
+        const int rankSign = (rankA7 > rankB7) - (rankA7 < rankB7);
+        if (rankSign != theirsSign && ++mismatches <= 5)
+            ADD_FAILURE() << deal.game << " deal's ranks differ: ours " << rankSign << ", reference "
+                          << theirsSign;
     }
     EXPECT_EQ(mismatches, 0);
     EXPECT_GT(ties, 0); // split pots occur and must agree too

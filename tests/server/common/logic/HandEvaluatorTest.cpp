@@ -13,6 +13,7 @@
 #include "HandTestCards.h"
 #include "hol/base/Exception.h"
 #include "logic/CardUtils.h"
+#include "logic/HandRank.h"
 
 namespace Zavez
 {
@@ -324,10 +325,136 @@ TEST(HandEvaluator, ComparisonAgreesWithTheReferenceOrder)
         }
 }
 
-// Every five-card hand once: the counts of each kind are the known ones.
+// ---------------------------------------------------------------- hand ranks
+
+// The best five cards that the exhaustive search finds, ranked.
+CHandRank::Value rankOfSearch(const Codes& hand, int32_t* kind = nullptr)
+{
+    CHandEvaluator evaluator('S', hand, {}, 7, 1, 0);
+    evaluator.setExhaustiveOnly(true);
+    const CHandCombination best = evaluator.bestHigh();
+    if (kind != nullptr)
+        *kind = best.kind();
+    return CHandRank::of(best.cards().data(), 5);
+}
+
+TEST(HandRank, OrdersNamedHandsAndGivesTheirKinds)
+{
+    // Weakest first; equal neighbours marked.
+    struct SHand
+    {
+        const char* cards;
+        int32_t kind;
+        bool equalToPrevious;
+    };
+    const std::vector<SHand> hands = {
+        {"7c 5d 4h 3s 2c", 0, false},
+        {"7c 6d 4h 3s 2c 2c", -1, false}, // a card twice: no hand
+        {"8c 5d 4h 3s 2c", 0, false},
+        {"Ac Kd Qh Js 9c", 0, false},
+        {"Ac Kd Qh Js 9c 3d 2h", 0, true}, // the two extra cards change nothing
+        {"2c 2d 3h 4s 5c 7h", 1, false},
+        {"Ac Ad Kh Qs Jc", 1, false},
+        {"3c 3d 2h 2s Ac", 2, false},
+        {"Ac Ad Kh Ks Qc Qd Jh", 2, false}, // three pairs: the best two and a queen
+        {"2c 2d 2h 3s 4c", 3, false},
+        {"Ac 2d 3h 4s 5c", 4, false}, // the wheel, the lowest straight
+        {"2c 3d 4h 5s 6c", 4, false},
+        {"Tc Jd Qh Ks Ac 2d 2h", 4, false},
+        {"2c 3c 4c 5c 7c", 5, false},
+        {"Ac Kc Qc Jc 9c 9d 9h", 5, false}, // a flush beats the trips
+        {"2c 2d 2h 3s 3c", 6, false},
+        {"Ac Ad Ah Ks Kc Kd 2h", 6, false}, // two trips: aces full of kings
+        {"2c 2d 2h 2s 3c", 7, false},
+        {"Ac Ad Ah As Kc Kd Kh", 7, false},
+        {"Ac 2c 3c 4c 5c", 8, false}, // the steel wheel
+        {"9h Th Jh Qh Kh", 8, false},
+        {"Ts Js Qs Ks As", 9, false},
+        {"Td Jd Qd Kd Ad 9d 8d", 9, true},
+    };
+    CHandRank::Value previous = 0;
+    for (const SHand& hand : hands)
+    {
+        SCOPED_TRACE(hand.cards);
+        const Codes codes = cards(hand.cards);
+        const CHandRank::Value rank = CHandRank::of(codes.data(), codes.size());
+        if (hand.kind < 0)
+        {
+            EXPECT_EQ(rank, 0);
+            continue;
+        }
+        EXPECT_EQ(CHandRank::kindOf(rank), hand.kind);
+        EXPECT_EQ(rankOfSearch(codes), rank);
+        if (hand.equalToPrevious)
+            EXPECT_EQ(rank, previous);
+        else
+            EXPECT_GT(rank, previous);
+        previous = rank;
+    }
+}
+
+TEST(HandRank, NoHandFromBadCards)
+{
+    const std::vector<Codes> bad = {
+        {},
+        {0, 1, 2, 3},                 // four cards
+        {0, 1, 2, 3, 4, 5, 6, 7},     // eight
+        {0, 1, 2, 3, -1},             // an empty place
+        {0, 1, 2, 3, 52},             // past the deck
+        {0, 1, 2, 3, 63},             // past the deck, inside the key table
+        {0, 1, 2, 3, 4, 5, 64},       // aliases card 0 in six bits
+        {0, 1, 2, 3, 4, 5, 1 << 30},  // far out
+        {8, 9, 10, 11, 12, 12},       // a card twice
+        {51, 51, 51, 51, 51, 51, 51}, // one card seven times
+    };
+    for (const Codes& codes : bad)
+    {
+        EXPECT_EQ(CHandRank::of(codes.data(), codes.size()), 0) << ::testing::PrintToString(codes);
+        // The unchecked path gives nonsense for nonsense but reads nothing
+        // outside its tables (the sanitizer build proves it).
+        if (codes.size() >= 5 && codes.size() <= 7)
+            (void)CHandRank::ofTrusted(codes.data(), codes.size());
+    }
+}
+
+// Random hands of five to seven cards: the rank is that of the search's best
+// five, its kind is the search's, and two hands compare as the search's
+// results do. Half the deals come from a short part of the deck, so that
+// pairs, trips, full houses and split hands are common.
+TEST(HandRank, AgreesWithTheExhaustiveSearchOnRandomHands)
+{
+    CDealer dealer(380038);
+    int ties = 0;
+    for (size_t count = 5; count <= 7; ++count)
+        for (int round = 0; round < 4000; ++round)
+        {
+            const size_t deck = round % 2 == 0 ? 52 : 20;
+            const Codes deal = dealer.deal(2 * count, deck);
+            const Codes a = part(deal, 0, count);
+            const Codes b = part(deal, count, count);
+            int32_t kindA = 0, kindB = 0;
+            const CHandRank::Value rankA = CHandRank::of(a.data(), a.size());
+            const CHandRank::Value rankB = CHandRank::of(b.data(), b.size());
+            ASSERT_EQ(rankA, rankOfSearch(a, &kindA)) << cardsToTextForTrace(a);
+            ASSERT_EQ(CHandRank::kindOf(rankA), kindA) << cardsToTextForTrace(a);
+            ASSERT_EQ(CHandRank::ofTrusted(a.data(), a.size()), rankA);
+            rankOfSearch(b, &kindB);
+            CHandEvaluator first('S', a, {}, 7, 1, 0), second('S', b, {}, 7, 1, 0);
+            const int32_t expected = signOf(first.bestHigh().compare(second.bestHigh()));
+            ASSERT_EQ(signOf(static_cast<int32_t>(rankA) - static_cast<int32_t>(rankB)), expected)
+                << cardsToTextForTrace(a) << " vs " << cardsToTextForTrace(b);
+            ties += expected == 0 ? 1 : 0;
+        }
+    EXPECT_GT(ties, 0);
+}
+
+// Every five-card hand once: the counts of each kind are the known ones, and
+// the hand ranks order the 7,462 classes as the search does.
 TEST(HandEvaluator, EnumerationOfAllFiveCardHands)
 {
     std::map<int32_t, uint64_t> byEvaluator;
+    std::map<CHandRank::Value, CHandCombination> byRank; // a hand of each rank
+    uint64_t rankDisagreements = 0;
     uint64_t classified = 0;
     uint64_t disagreements = 0;
     std::vector<int32_t> hand(5);
@@ -339,8 +466,14 @@ TEST(HandEvaluator, EnumerationOfAllFiveCardHands)
                     {
                         hand = {a, b, c, d, e};
                         CHandEvaluator evaluator('H', {a, b}, {c, d, e}, 2, 5, 0);
-                        const int32_t kind = evaluator.bestHigh().kind();
+                        const CHandCombination best = evaluator.bestHigh();
+                        const int32_t kind = best.kind();
                         ++byEvaluator[kind];
+                        // The rank: the kind, and one rank for equal hands only.
+                        const CHandRank::Value rank = CHandRank::of(hand.data(), 5);
+                        const auto known = byRank.emplace(rank, best).first;
+                        rankDisagreements +=
+                            CHandRank::kindOf(rank) != kind || known->second.compare(best) != 0 ? 1 : 0;
                         // A sample through the plain classification of five cards.
                         if ((a + b + c + d + e) % 7 == 0)
                         {
@@ -352,6 +485,11 @@ TEST(HandEvaluator, EnumerationOfAllFiveCardHands)
                                                   {5, 5108},    {4, 10200},  {3, 54912}, {2, 123552},
                                                   {1, 1098240}, {0, 1302540}};
     EXPECT_EQ(byEvaluator, expected);
+    EXPECT_EQ(rankDisagreements, 0u);
+    // Every class of five-card hands, and higher ranks for stronger hands.
+    EXPECT_EQ(byRank.size(), 7462u);
+    for (auto it = byRank.begin(); std::next(it) != byRank.end(); ++it)
+        ASSERT_GT(std::next(it)->second.compare(it->second), 0) << std::next(it)->first;
     EXPECT_GT(classified, 300000u);
     EXPECT_EQ(disagreements, 0u);
 }
