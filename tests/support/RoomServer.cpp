@@ -99,7 +99,7 @@ CRoomServer::CRoomServer(const CRoomServerOptions& options)
         m_shared->context->setCertificateListener(m_certificates);
     }
     m_shared->listening = std::make_unique<CSSLSocket>(false, m_shared->context.get());
-    m_shared->listening->bind("127.0.0.1", 0);
+    m_shared->listening->bind("127.0.0.1", m_options.port);
     m_shared->listening->listen();
     m_port = m_shared->listening->getLocalPort();
     m_thread = std::thread([this] { run(); });
