@@ -40,7 +40,7 @@ CStringUtf8 clientIni()
 
 void readWebSocketsSwitch()
 {
-    setWebSocketsEnabled(CSettings(clientIni()).getBool("Connection/EnableWebSockets", webSocketsEnabled()));
+    cdm::setWebSocketsEnabled(CSettings(clientIni()).getBool("Connection/EnableWebSockets", cdm::webSocketsEnabled()));
 }
 
 } // namespace

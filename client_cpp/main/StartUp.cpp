@@ -141,7 +141,7 @@ int runClient(int argc, char** argv, const CStartOptions& options)
                 }
             }
         }
-        catch (const hol::base::EXmlException& e)
+        catch (const hol::base::xml::EXmlException& e)
         {
             HOL_LOG_ERROR(s_log, e.message());
             cc::messageBoxes()->critical(nullptr, e.message(), kProductName);

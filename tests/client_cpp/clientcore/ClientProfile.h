@@ -42,7 +42,7 @@ public:
         setLobbyPort(lobbyPort);
     }
 
-    std::string path(const std::string& relative) const { return (home + "/" + relative).toStdString(); }
+    std::string path(const std::string& relative) const { return home.toStdString() + "/" + relative; }
     // Folders as the client composes them.
     std::string appSupport() const { return path("data/Solvanta Zavez/"); }
     std::string content() const { return path("cache/DovovudaVavaz/content/"); }

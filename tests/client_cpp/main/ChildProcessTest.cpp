@@ -44,12 +44,15 @@ TEST(ClientProgramTest, ASecondCopyActivatesTheFirstAndEndsWithTwo)
 
     CChildProcess second(clientCommand(profile));
     EXPECT_EQ(second.wait(std::chrono::seconds(60)), 2) << second.output();
-    EXPECT_TRUE(pollUntil([&] { return logHas(profile, "Activation requested by another instance."); },
+    // The second copy rotated the logs before it found the first, and
+    // touched nothing else: the first goes on writing its file, now log1.txt.
+    auto firstLogHas = [&](const char* text)
+    { return profile.logText("log1.txt").find(text) != std::string::npos; };
+    EXPECT_TRUE(firstLogHas("The app manager has been started.")) << profile.logText("log1.txt");
+    EXPECT_TRUE(pollUntil([&] { return firstLogHas("Activation requested by another instance."); },
                           std::chrono::seconds(30)))
-        << profile.logText();
-    // The second copy touched no log beyond the rotation: the first's file
-    // is still the current one.
-    EXPECT_TRUE(logHas(profile, "The app manager has been started."));
+        << profile.logText("log1.txt");
+    EXPECT_EQ(profile.logText(), "");
 
     first.signal(SIGTERM);
     EXPECT_EQ(first.wait(std::chrono::seconds(60)), 0) << first.output();

@@ -156,7 +156,7 @@ TEST_F(ClientRunTest, AnXmlErrorIsShownAndEndsWithOne)
     CClientProfile profile(1);
     Zavez::main::CStartOptions options;
     options.makeLobby = [](Zavez::cdm::CClientDataModel*, Zavez::cc::CNotificationPump*) -> std::unique_ptr<QWidget>
-    { throw hol::base::EXmlException("Error reading end tag. at row 3 col 7"); };
+    { throw hol::base::xml::EXmlException("Error reading end tag. at row 3 col 7"); };
     EXPECT_EQ(run(options), 1);
     ASSERT_EQ(boxes->boxes.size(), 1u);
     EXPECT_EQ(boxes->boxes[0].kind, "critical");
