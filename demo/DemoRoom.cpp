@@ -2,10 +2,10 @@
 
 #include "support/RoomServer.h"
 
+#include "catalogue/ProtocolCatalogue.h"
 #include "datetime/DateTime.h"
 #include "serializer/Holder.h"
 #include "serializer/Message.h"
-#include "catalogue/ProtocolCatalogue.h"
 #include "serializer/MessageRegistry.h"
 #include "serializer/SelfHolder.h"
 #include "serializer/Serializer.h"
@@ -77,11 +77,20 @@ std::string xmlEscaped(const std::string& text)
     {
         switch (c)
         {
-        case '&': escaped += "&amp;"; break;
-        case '<': escaped += "&lt;"; break;
-        case '>': escaped += "&gt;"; break;
-        case '"': escaped += "&quot;"; break;
-        default: escaped += c;
+        case '&':
+            escaped += "&amp;";
+            break;
+        case '<':
+            escaped += "&lt;";
+            break;
+        case '>':
+            escaped += "&gt;";
+            break;
+        case '"':
+            escaped += "&quot;";
+            break;
+        default:
+            escaped += c;
         }
     }
     return escaped;
@@ -95,9 +104,9 @@ std::string convertersXml()
     for (const Zavez::CValueTextConverter* converter :
          {&Zavez::moneyTransactionTypeConverter, &Zavez::playerActionConverter, &Zavez::gameTypeConverter,
           &Zavez::gameSpeedConverter, &Zavez::ticketSchemeConverter, &Zavez::tournamentStateConverter,
-          &Zavez::tournamentTypeConverter, &Zavez::tournamentPrizeDistributionConverter, &Zavez::potTypeConverter,
-          &Zavez::configFileTypeConverter, &Zavez::chineseHandTypeConverter, &Zavez::chineseNaturalTypeConverter,
-          &Zavez::sharedPrizeTypeConverter})
+          &Zavez::tournamentTypeConverter, &Zavez::tournamentPrizeDistributionConverter,
+          &Zavez::potTypeConverter, &Zavez::configFileTypeConverter, &Zavez::chineseHandTypeConverter,
+          &Zavez::chineseNaturalTypeConverter, &Zavez::sharedPrizeTypeConverter})
     {
         text += std::string("<converter name=\"") + converter->name().c_str() + "\">";
         std::vector<CStringUtf8> keys;
@@ -120,7 +129,8 @@ MessagePtr serverVersion()
 
 } // namespace
 
-CDemoRoom::CDemoRoom(uint16_t lobbyPort, const std::string& miniConfigPath) : m_miniConfig(readFile(miniConfigPath))
+CDemoRoom::CDemoRoom(uint16_t lobbyPort, const std::string& miniConfigPath)
+    : m_miniConfig(readFile(miniConfigPath))
 {
     m_appServer = std::make_unique<CRoomServer>();
     zavez::test::CRoomServerOptions lobbyOptions;
@@ -175,30 +185,31 @@ void CDemoRoom::installLobby()
 {
     const std::string converters = convertersXml();
     const int appPort = m_appServer->port();
-    m_lobby->respondTo(kClientVersion,
-                       [this, converters, appPort](CRoomServer& server, int connection, const Zavez::CMessage&)
-                       {
-                           record("lobby", kClientVersion);
-                           server.push(serverVersion(), connection);
-                           MessagePtr configure = CRoomServer::create(kConfigureClient);
-                           setField<CStringUtf8>(*configure, "convertersXML", converters.c_str());
-                           setField<CStringUtf8>(*configure, "miniConfigXML", m_miniConfig.c_str());
-                           setField<CStringUtf8>(*configure, "serverUTCTime", Zavez::utcNowAsString());
-                           server.push(std::move(configure), connection);
-                           server.push(CRoomServer::create(kLobbyState), connection);
-                           Zavez::CServerInfo info;
-                           info.id = kAppServerId;
-                           info.isAppServer = true;
-                           info.host = "127.0.0.1";
-                           info.port = static_cast<unsigned int>(appPort);
-                           info.gameTypes = {'H'};
-                           MessagePtr servers = CRoomServer::create(kActiveServersList);
-                           servers
-                               ->getHolder<Zavez::CVecHolder<Zavez::CServerInfo,
-                                                             Zavez::CSerializer<Zavez::ISerializable>>>("servers")
-                               .elements() = {info};
-                           server.push(std::move(servers), connection);
-                       });
+    m_lobby->respondTo(
+        kClientVersion,
+        [this, converters, appPort](CRoomServer& server, int connection, const Zavez::CMessage&)
+        {
+            record("lobby", kClientVersion);
+            server.push(serverVersion(), connection);
+            MessagePtr configure = CRoomServer::create(kConfigureClient);
+            setField<CStringUtf8>(*configure, "convertersXML", converters.c_str());
+            setField<CStringUtf8>(*configure, "miniConfigXML", m_miniConfig.c_str());
+            setField<CStringUtf8>(*configure, "serverUTCTime", Zavez::utcNowAsString());
+            server.push(std::move(configure), connection);
+            server.push(CRoomServer::create(kLobbyState), connection);
+            Zavez::CServerInfo info;
+            info.id = kAppServerId;
+            info.isAppServer = true;
+            info.host = "127.0.0.1";
+            info.port = static_cast<unsigned int>(appPort);
+            info.gameTypes = {'H'};
+            MessagePtr servers = CRoomServer::create(kActiveServersList);
+            servers
+                ->getHolder<Zavez::CVecHolder<Zavez::CServerInfo, Zavez::CSerializer<Zavez::ISerializable>>>(
+                    "servers")
+                .elements() = {info};
+            server.push(std::move(servers), connection);
+        });
     m_lobby->respondTo(kClientPing,
                        [this](CRoomServer& server, int connection, const Zavez::CMessage& request)
                        {
@@ -207,8 +218,8 @@ void CDemoRoom::installLobby()
                            setField<int>(*answer, "resultCode", 0);
                            server.reply(request, std::move(answer), connection);
                        });
-    m_lobby->respondTo(kAppWillBeClosed,
-                       [this](CRoomServer&, int, const Zavez::CMessage&) { record("lobby", kAppWillBeClosed); });
+    m_lobby->respondTo(kAppWillBeClosed, [this](CRoomServer&, int, const Zavez::CMessage&)
+                       { record("lobby", kAppWillBeClosed); });
 }
 
 void CDemoRoom::installAppServer()
@@ -227,34 +238,35 @@ void CDemoRoom::installAppServer()
                                setField<int>(*answer, "resultCode", 0);
                                server.reply(request, std::move(answer), connection);
                            });
-    m_appServer->respondTo(kGetTablesList,
-                           [this](CRoomServer& server, int connection, const Zavez::CMessage& request)
-                           {
-                               record("app", kGetTablesList);
-                               MessagePtr answer = CRoomServer::create(kTablesList);
-                               auto& tables =
-                                   answer
-                                       ->getHolder<Zavez::CVecHolder<Zavez::CTableInfo,
-                                                                     Zavez::CSerializer<Zavez::ISerializable>>>(
-                                           "tables")
-                                       .elements();
-                               for (const STable& fixed : kTables)
-                               {
-                                   Zavez::CTableInfo table;
-                                   table.tableId = fixed.id;
-                                   table.GT = 'H';
-                                   table.name = fixed.name;
-                                   table.smallBlind = fixed.smallBlind;
-                                   table.bigBlind = fixed.bigBlind;
-                                   table.seats = fixed.seats;
-                                   table.plrs = fixed.players;
-                                   table.gameServerId = kAppServerId;
-                                   tables.push_back(table);
-                               }
-                               server.reply(request, std::move(answer), connection);
-                           });
-    m_appServer->respondTo(kAppWillBeClosed,
-                           [this](CRoomServer&, int, const Zavez::CMessage&) { record("app", kAppWillBeClosed); });
+    m_appServer->respondTo(
+        kGetTablesList,
+        [this](CRoomServer& server, int connection, const Zavez::CMessage& request)
+        {
+            record("app", kGetTablesList);
+            MessagePtr answer = CRoomServer::create(kTablesList);
+            auto& tables =
+                answer
+                    ->getHolder<
+                        Zavez::CVecHolder<Zavez::CTableInfo, Zavez::CSerializer<Zavez::ISerializable>>>(
+                        "tables")
+                    .elements();
+            for (const STable& fixed : kTables)
+            {
+                Zavez::CTableInfo table;
+                table.tableId = fixed.id;
+                table.GT = 'H';
+                table.name = fixed.name;
+                table.smallBlind = fixed.smallBlind;
+                table.bigBlind = fixed.bigBlind;
+                table.seats = fixed.seats;
+                table.plrs = fixed.players;
+                table.gameServerId = kAppServerId;
+                tables.push_back(table);
+            }
+            server.reply(request, std::move(answer), connection);
+        });
+    m_appServer->respondTo(kAppWillBeClosed, [this](CRoomServer&, int, const Zavez::CMessage&)
+                           { record("app", kAppWillBeClosed); });
 }
 
 } // namespace Zavez::demo

@@ -100,14 +100,14 @@ int main(int argc, char** argv)
             return 1;
         }
         if (!portsFile.empty() &&
-            !writeFile(portsFile, "lobby=" + std::to_string(room.lobbyPort()) + "\napp=" +
-                                      std::to_string(room.appServerPort()) + "\n"))
+            !writeFile(portsFile, "lobby=" + std::to_string(room.lobbyPort()) +
+                                      "\napp=" + std::to_string(room.appServerPort()) + "\n"))
         {
             std::cerr << "Cannot write " << portsFile << "\n";
             return 1;
         }
-        std::cout << "Demo room: lobby on 127.0.0.1:" << room.lobbyPort() << ", application server on 127.0.0.1:"
-                  << room.appServerPort() << std::endl;
+        std::cout << "Demo room: lobby on 127.0.0.1:" << room.lobbyPort()
+                  << ", application server on 127.0.0.1:" << room.appServerPort() << std::endl;
         int received = 0;
         sigwait(&signals, &received);
         std::cout << "Demo room stopped" << std::endl;

@@ -15,7 +15,8 @@ class CClientDataModel;
 class CDataModelLink
 {
 public:
-    CDataModelLink(CClientDataModel* model, Zavez::cc::CNotificationPump* pump) : m_model(model), m_ntfPump(pump)
+    CDataModelLink(CClientDataModel* model, Zavez::cc::CNotificationPump* pump)
+        : m_model(model), m_ntfPump(pump)
     {
     }
     virtual ~CDataModelLink() = default;

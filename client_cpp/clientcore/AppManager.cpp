@@ -40,7 +40,8 @@ CStringUtf8 clientIni()
 
 void readWebSocketsSwitch()
 {
-    cdm::setWebSocketsEnabled(CSettings(clientIni()).getBool("Connection/EnableWebSockets", cdm::webSocketsEnabled()));
+    cdm::setWebSocketsEnabled(
+        CSettings(clientIni()).getBool("Connection/EnableWebSockets", cdm::webSocketsEnabled()));
 }
 
 } // namespace
@@ -95,8 +96,9 @@ void CAppManager::createDataModel(bool withLobbyAddress)
     delete m_pump;
     m_pump = nullptr;
     delete m_dataModel;
-    m_dataModel = withLobbyAddress ? new cdm::CClientDataModel(readLobbyAddress(), clientCertificate, caCertificate)
-                                   : new cdm::CClientDataModel(clientCertificate, caCertificate);
+    m_dataModel = withLobbyAddress
+                      ? new cdm::CClientDataModel(readLobbyAddress(), clientCertificate, caCertificate)
+                      : new cdm::CClientDataModel(clientCertificate, caCertificate);
     m_dataModel->setClientPingEnabled(true);
     m_pump = new CNotificationPump(m_dataModel, false);
     m_sink = new CNotificationSink(m_dataModel, m_pump, true);
@@ -186,8 +188,8 @@ void CAppManager::setLastSessionAuth(const CStringUtf8& auth)
         storeSecret(kLastSessionAuth, auth);
 }
 
-void CAppManager::requestLogin(const CStringUtf8& login, const CStringUtf8& password, const CStringUtf8& tfaAuth,
-                               int32_t tfaType)
+void CAppManager::requestLogin(const CStringUtf8& login, const CStringUtf8& password,
+                               const CStringUtf8& tfaAuth, int32_t tfaType)
 {
     if (m_dataModel == nullptr || m_dataModel->servers().isLoggedIn())
         return;
@@ -251,10 +253,11 @@ void CAppManager::showCriticalMessage(const CStringUtf8& text, const CStringUtf8
     messageBoxes()->critical(m_messageParent.data(), text, caption);
 }
 
-bool CAppManager::isNearlySameRect(int ax, int ay, int aw, int ah, int bx, int by, int bw, int bh, int tolerance)
+bool CAppManager::isNearlySameRect(int ax, int ay, int aw, int ah, int bx, int by, int bw, int bh,
+                                   int tolerance)
 {
-    return std::abs(ax - bx) <= tolerance && std::abs(ay - by) <= tolerance && std::abs(aw - bw) <= tolerance &&
-           std::abs(ah - bh) <= tolerance;
+    return std::abs(ax - bx) <= tolerance && std::abs(ay - by) <= tolerance &&
+           std::abs(aw - bw) <= tolerance && std::abs(ah - bh) <= tolerance;
 }
 
 } // namespace Zavez::cc

@@ -110,7 +110,8 @@ public:
     // The window the manager's boxes stand over (the lobby once it exists).
     void setMessageParent(QWidget* parent) { m_messageParent = parent; }
 
-    static bool isNearlySameRect(int ax, int ay, int aw, int ah, int bx, int by, int bw, int bh, int tolerance);
+    static bool isNearlySameRect(int ax, int ay, int aw, int ah, int bx, int by, int bw, int bh,
+                                 int tolerance);
 
 private:
     hol::base::config::CLibraryInitializer m_libraryInitializer;

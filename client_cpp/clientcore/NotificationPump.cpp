@@ -130,26 +130,30 @@ void CNotificationPump::deliver(NotificationPtr notification)
         }
         catch (const std::exception& e)
         {
-            HOL_LOG_WARN(s_log, CStringUtf8("Exception in notification handle") + " Exception " + typeid(e).name() +
-                                    " caught. Message: " + e.what());
+            HOL_LOG_WARN(s_log, CStringUtf8("Exception in notification handle") + " Exception " +
+                                    typeid(e).name() + " caught. Message: " + e.what());
         }
         catch (...)
         {
-            HOL_LOG_WARN(s_log, CStringUtf8("Exception in notification handle") + " Unknown exception caught.");
+            HOL_LOG_WARN(s_log,
+                         CStringUtf8("Exception in notification handle") + " Unknown exception caught.");
         }
     }
     for (const SSink& sink : m_sinks)
         m_queues[sink.object.isNull() ? nullptr : sink.key].push_back(notification);
 
     // Posted under the mutex: a sink that removes itself under it in its
-    // destructor never gets a post afterwards.
-    const std::vector<SSink> sinks = m_sinks;
-    for (const SSink& sink : sinks)
+    // destructor never gets a post afterwards. Sinks that are gone, or whose
+    // post fails, are removed after the walk.
+    std::vector<QObject*> failed;
+    for (const SSink& sink : m_sinks)
     {
         QObject* object = sink.object.data();
         if (object == nullptr || !sink.slot.invoke(object, Qt::QueuedConnection))
-            removeSinkLocked(object);
+            failed.push_back(object);
     }
+    for (QObject* object : failed)
+        removeSinkLocked(object);
 }
 
 void CNotificationPump::addSink(QObject* sink)
@@ -175,7 +179,8 @@ void CNotificationPump::removeSinkLocked(QObject* sink)
 {
     for (auto it = m_sinks.begin(); it != m_sinks.end(); ++it)
     {
-        const bool matches = sink == nullptr ? it->object.isNull() : (!it->object.isNull() && it->key == sink);
+        const bool matches =
+            sink == nullptr ? it->object.isNull() : (!it->object.isNull() && it->key == sink);
         if (matches)
         {
             m_sinks.erase(it);

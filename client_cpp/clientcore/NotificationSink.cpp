@@ -13,8 +13,8 @@
 #include "serializer/Message.h"
 
 #include <QPointer>
-#include <QWidget>
 #include <QTimer>
+#include <QWidget>
 
 #include <cassert>
 
@@ -66,7 +66,8 @@ void trackException(const CStringUtf8& description)
 
 std::unordered_set<const void*> CNotificationSink::s_liveReceivers;
 
-CNotificationSink::CNotificationSink(cdm::CClientDataModel* model, CNotificationPump* pump, bool showBusyCursor)
+CNotificationSink::CNotificationSink(cdm::CClientDataModel* model, CNotificationPump* pump,
+                                     bool showBusyCursor)
     : QObject(nullptr), cdm::CDataModelLink(model, pump), m_showBusyCursor(showBusyCursor)
 {
     s_liveReceivers.insert(static_cast<IQueuedNotificationSink*>(this));
@@ -185,36 +186,37 @@ void CNotificationSink::runFailureChain(const cdm::CNotification* notification, 
         bool oncePerLogin;
     };
     static const SPair s_chain[] = {
-        {&IQueuedNotificationSink::isRequestFailed, maskIsRequestFailed, &IQueuedNotificationSink::onRequestFailed,
-         maskOnRequestFailed, false, false},
+        {&IQueuedNotificationSink::isRequestFailed, maskIsRequestFailed,
+         &IQueuedNotificationSink::onRequestFailed, maskOnRequestFailed, false, false},
         {&IQueuedNotificationSink::isLoginFailedActivationRequired, maskIsLoginFailedActivationRequired,
          &IQueuedNotificationSink::onLoginFailedActivationRequired, maskOnLoginFailedActivationRequired, true,
          false},
         {&IQueuedNotificationSink::isLoginFailedTfaRequired, maskIsLoginFailedTfaRequired,
          &IQueuedNotificationSink::onLoginFailedTfaRequired, maskOnLoginFailedTfaRequired, true, false},
         {&IQueuedNotificationSink::isLoginFailedPasswordResetRequired, maskIsLoginFailedPasswordResetRequired,
-         &IQueuedNotificationSink::onLoginFailedPasswordResetRequired, maskOnLoginFailedPasswordResetRequired, true,
-         false},
+         &IQueuedNotificationSink::onLoginFailedPasswordResetRequired, maskOnLoginFailedPasswordResetRequired,
+         true, false},
         {&IQueuedNotificationSink::isLoginFailedPasswordValidityExpired,
-         maskIsLoginFailedPasswordValidityExpired, &IQueuedNotificationSink::onLoginFailedPasswordValidityExpired,
+         maskIsLoginFailedPasswordValidityExpired,
+         &IQueuedNotificationSink::onLoginFailedPasswordValidityExpired,
          maskOnLoginFailedPasswordValidityExpired, true, false},
         {&IQueuedNotificationSink::isLoginFailedRegistrationRequired, maskIsLoginFailedRegistrationRequired,
-         &IQueuedNotificationSink::onLoginFailedRegistrationRequired, maskOnLoginFailedRegistrationRequired, true,
-         false},
+         &IQueuedNotificationSink::onLoginFailedRegistrationRequired, maskOnLoginFailedRegistrationRequired,
+         true, false},
         {&IQueuedNotificationSink::isLoginFailed, maskIsLoginFailed, &IQueuedNotificationSink::onLoginFailed,
          maskOnLoginFailed, true, false},
         {&IQueuedNotificationSink::isAuthorizationRequired, maskIsAuthorizationRequired,
          &IQueuedNotificationSink::onAuthorizationRequired, maskOnAuthorizationRequired, false, true},
-        {&IQueuedNotificationSink::isRequestPending, maskIsRequestPending, &IQueuedNotificationSink::onRequestPending,
-         maskOnRequestPending, false, false},
+        {&IQueuedNotificationSink::isRequestPending, maskIsRequestPending,
+         &IQueuedNotificationSink::onRequestPending, maskOnRequestPending, false, false},
     };
 
     IQueuedNotificationSink* self = this;
     for (const SPair& pair : s_chain)
     {
         const bool ownPredicate = ownerLive && (m_owner->getNotificationMask() & pair.predicateBit) != 0;
-        const bool fired = ownPredicate ? (m_owner->*pair.predicate)(notification)
-                                        : (self->*pair.predicate)(notification);
+        const bool fired =
+            ownPredicate ? (m_owner->*pair.predicate)(notification) : (self->*pair.predicate)(notification);
         if (!fired)
             continue;
         if (pair.storedCall && ownerLive && isOwnerLive() && m_owner->hasStoredCall())
@@ -228,7 +230,8 @@ void CNotificationSink::runFailureChain(const cdm::CNotification* notification, 
                 return;
             model->servers().setAuthorizationShown(true);
         }
-        const bool ownHandler = ownerLive && isOwnerLive() && (m_owner->getNotificationMask() & pair.handlerBit) != 0;
+        const bool ownHandler =
+            ownerLive && isOwnerLive() && (m_owner->getNotificationMask() & pair.handlerBit) != 0;
         if (ownHandler)
             (m_owner->*pair.handler)(notification);
         else
@@ -284,7 +287,8 @@ bool CNotificationSink::isOwnRequest(const cdm::CNotification* notification) con
     return requester == m_owner && isOwnerLive();
 }
 
-bool CNotificationSink::resultCodeIs(const cdm::CNotification* notification, int32_t code, bool lobbyOnly) const
+bool CNotificationSink::resultCodeIs(const cdm::CNotification* notification, int32_t code,
+                                     bool lobbyOnly) const
 {
     if (notification->kind != cdm::ntResponse || !isOwnRequest(notification) || !notification->message ||
         notification->message->type().typeId() != kResultType)

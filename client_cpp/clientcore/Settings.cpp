@@ -30,9 +30,7 @@ bool toBool(const QVariant& value)
 
 } // namespace
 
-CSettings::CSettings() : QSettings(), m_syncOnDestroy(false)
-{
-}
+CSettings::CSettings() : QSettings(), m_syncOnDestroy(false) {}
 
 CSettings::CSettings(const CStringUtf8& fileName)
     : QSettings(QString::fromUtf8(fileName.c_str()), QSettings::IniFormat), m_syncOnDestroy(true)

@@ -42,8 +42,9 @@ public:
     // The default only when the key is absent: a stored value that does not
     // convert gives 0, false or empty.
     QVariant value(const hol::base::CStringUtf8& key, const QVariant& defaultValue = QVariant()) const;
-    hol::base::CStringUtf8 getString(const hol::base::CStringUtf8& key,
-                                     const hol::base::CStringUtf8& defaultValue = hol::base::CStringUtf8()) const;
+    hol::base::CStringUtf8
+    getString(const hol::base::CStringUtf8& key,
+              const hol::base::CStringUtf8& defaultValue = hol::base::CStringUtf8()) const;
     QByteArray getBinary(const hol::base::CStringUtf8& key) const;
     int32_t getInt(const hol::base::CStringUtf8& key, int32_t defaultValue = 0) const;
     uint32_t getUInt(const hol::base::CStringUtf8& key, uint32_t defaultValue = 0) const;

@@ -179,7 +179,8 @@ void CSimpleAppManager::installContent()
 {
     const CStringUtf8 dataFolder = getDataFolderPath();
     const QFileInfoList plainFiles =
-        QDir(qpath(dataFolder)).entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        QDir(qpath(dataFolder))
+            .entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QFileInfo& file : plainFiles)
     {
         const QString suffix = file.suffix().toLower();
@@ -222,7 +223,8 @@ void CSimpleAppManager::checkAndInstallFolder(const CStringUtf8& source, const C
     if (!hol::base::system::isDirectory(source))
         return;
     const QFileInfoList entries =
-        QDir(qpath(source)).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        QDir(qpath(source))
+            .entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QFileInfo& entry : entries)
     {
         const CStringUtf8 name = utf8(entry.fileName());
@@ -272,12 +274,23 @@ CStringUtf8 xmlEscaped(const CStringUtf8& text)
     {
         switch (*c)
         {
-        case '&': escaped += "&amp;"; break;
-        case '<': escaped += "&lt;"; break;
-        case '>': escaped += "&gt;"; break;
-        case '"': escaped += "&quot;"; break;
-        case '\'': escaped += "&apos;"; break;
-        default: escaped += *c;
+        case '&':
+            escaped += "&amp;";
+            break;
+        case '<':
+            escaped += "&lt;";
+            break;
+        case '>':
+            escaped += "&gt;";
+            break;
+        case '"':
+            escaped += "&quot;";
+            break;
+        case '\'':
+            escaped += "&apos;";
+            break;
+        default:
+            escaped += *c;
         }
     }
     return CStringUtf8(escaped.c_str());
@@ -289,8 +302,9 @@ void CSimpleAppManager::initLogging()
     if (!hol::base::system::isDirectory(logs))
         hol::base::system::makeDirectories(logs);
     const CStringUtf8 text =
-        CStringUtf8("<config><logging level=\"info\" appenders=\"main\"><appender name=\"main\" type=\"file\" "
-                    "file-name=\"%1\" truncate=\"true\"/></logging></config>")
+        CStringUtf8(
+            "<config><logging level=\"info\" appenders=\"main\"><appender name=\"main\" type=\"file\" "
+            "file-name=\"%1\" truncate=\"true\"/></logging></config>")
             .arg(xmlEscaped(logFilePath(CStringUtf8())));
     hol::base::logging::CLoggingManager& logging = hol::base::logging::CLoggingManager::instance();
     configManager().removeItem(&logging);
@@ -333,7 +347,8 @@ CStringUtf8 CSimpleAppManager::systemLanguage()
     return CStringUtf8(first.constData());
 }
 
-CStringUtf8 resolveLanguage(const CStringUtf8& configured, const CStringUtf8& system, const CStringUtf8& current)
+CStringUtf8 resolveLanguage(const CStringUtf8& configured, const CStringUtf8& system,
+                            const CStringUtf8& current)
 {
     CStringUtf8 tag = (configured.isEmpty() ? system : configured).trimmed();
     if (tag.length() > 2)
@@ -371,7 +386,8 @@ void CSimpleAppManager::initLocale()
 void CSimpleAppManager::saveLocale()
 {
     // The skins managers that follow the language come with the skins.
-    CSettings(getAppDataPath() + "Client.ini").setString("Settings/locale2", gui::CNLSDictionary::instance().getPrefix());
+    CSettings(getAppDataPath() + "Client.ini")
+        .setString("Settings/locale2", gui::CNLSDictionary::instance().getPrefix());
 }
 
 void CSimpleAppManager::checkVersion()

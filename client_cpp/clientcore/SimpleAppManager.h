@@ -61,7 +61,8 @@ public:
 
     void installContent();
     // A recursive copy that keeps the newer copies at the destination.
-    static void checkAndInstallFolder(const hol::base::CStringUtf8& source, const hol::base::CStringUtf8& target);
+    static void checkAndInstallFolder(const hol::base::CStringUtf8& source,
+                                      const hol::base::CStringUtf8& target);
     static void changeFileModificationTime(const hol::base::CStringUtf8& path, std::time_t time);
 
 protected:

@@ -69,7 +69,8 @@ CStandInLobby::CStandInLobby(cdm::CClientDataModel* model, cc::CNotificationPump
     m_tables = new QTableWidget(0, 4, this);
     m_tables->setObjectName(QStringLiteral("tables"));
     m_tables->setHorizontalHeaderLabels({translated("lobby.column.table"), translated("lobby.column.stakes"),
-                                         translated("lobby.column.seats"), translated("lobby.column.players")});
+                                         translated("lobby.column.seats"),
+                                         translated("lobby.column.players")});
     m_tables->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_tables->verticalHeader()->setVisible(false);
     m_tables->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -122,7 +122,8 @@ int runClient(int argc, char** argv, const CStartOptions& options)
                     std::unique_ptr<QWidget> lobby =
                         options.makeLobby
                             ? options.makeLobby(manager.getDataModel(), manager.getNotificationPump())
-                            : std::make_unique<CStandInLobby>(manager.getDataModel(), manager.getNotificationPump());
+                            : std::make_unique<CStandInLobby>(manager.getDataModel(),
+                                                              manager.getNotificationPump());
                     if (!lobby)
                     {
                         exitCode = 1;
@@ -136,7 +137,8 @@ int runClient(int argc, char** argv, const CStartOptions& options)
                             options.onLobbyShown(lobby.get());
                         manager.getNotificationPump()->releaseDelivery();
                         exitCode = application->exec();
-                        HOL_LOG_INFO(s_log, CStringUtf8("The event loop ended with ") + CStringUtf8::fromInt32(exitCode));
+                        HOL_LOG_INFO(s_log, CStringUtf8("The event loop ended with ") +
+                                                CStringUtf8::fromInt32(exitCode));
                     }
                 }
             }

@@ -45,7 +45,10 @@ public:
     {
         return nullptr;
     }
-    void* showTournamentLobby(cdm::CClientDataModel*, cc::CNotificationPump*, uint32_t) override { return nullptr; }
+    void* showTournamentLobby(cdm::CClientDataModel*, cc::CNotificationPump*, uint32_t) override
+    {
+        return nullptr;
+    }
     void showLoginDialog(cdm::CClientDataModel*, cc::CNotificationPump*) override {}
     bool confirmTournamentRegistration() override { return true; }
     bool isCurrencyAllowed(cdm::CClientDataModel* model, int32_t moneyType) override;

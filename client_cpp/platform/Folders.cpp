@@ -55,7 +55,8 @@ CStringUtf8 getBundleResourcePath()
     const QByteArray overridden = qgetenv("ZAVEZ_RESOURCE_DIR");
     if (!overridden.isEmpty())
         return withTrailingSlash(CStringUtf8(overridden.constData()));
-    return withTrailingSlash(utf8(QDir::cleanPath(QString::fromUtf8((programFolder() + "../share/solvanta-zavez").c_str()))));
+    return withTrailingSlash(
+        utf8(QDir::cleanPath(QString::fromUtf8((programFolder() + "../share/solvanta-zavez").c_str()))));
 }
 
 CStringUtf8 getBundleContentPath()

@@ -24,8 +24,6 @@ private:
 
 // The hook through which a requested screen orientation is applied: a
 // desktop window has none.
-inline void applyOrientationHook(int)
-{
-}
+inline void applyOrientationHook(int) {}
 
 } // namespace Zavez::cc

@@ -45,9 +45,9 @@ void logFailure(const char* what, GError* error)
 bool storeSecret(const hol::base::CStringUtf8& key, const hol::base::CStringUtf8& secret)
 {
     GError* error = nullptr;
-    const gboolean stored = secret_password_store_sync(schema(), SECRET_COLLECTION_DEFAULT, "Solvanta Zavez",
-                                                       secret.c_str(), nullptr, &error, "key", key.c_str(),
-                                                       nullptr);
+    const gboolean stored =
+        secret_password_store_sync(schema(), SECRET_COLLECTION_DEFAULT, "Solvanta Zavez", secret.c_str(),
+                                   nullptr, &error, "key", key.c_str(), nullptr);
     logFailure("The secret store cannot keep a secret", error);
     return stored != FALSE;
 }
@@ -76,7 +76,8 @@ bool lookupSecret(const hol::base::CStringUtf8& key, hol::base::CStringUtf8& sec
 bool clearSecret(const hol::base::CStringUtf8& key)
 {
     GError* error = nullptr;
-    const gboolean cleared = secret_password_clear_sync(schema(), nullptr, &error, "key", key.c_str(), nullptr);
+    const gboolean cleared =
+        secret_password_clear_sync(schema(), nullptr, &error, "key", key.c_str(), nullptr);
     logFailure("The secret store cannot drop a secret", error);
     return cleared != FALSE;
 }

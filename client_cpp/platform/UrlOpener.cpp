@@ -46,7 +46,8 @@ bool openUrlInBrowser(const hol::base::CStringUtf8& url)
     if (!address.isValid() || address.host().isEmpty() ||
         (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
     {
-        HOL_LOG_WARN(s_log, hol::base::CStringUtf8("Refused to open a link that is not http or https: ") + url);
+        HOL_LOG_WARN(s_log,
+                     hol::base::CStringUtf8("Refused to open a link that is not http or https: ") + url);
         return false;
     }
     return currentOpener()->open(address);

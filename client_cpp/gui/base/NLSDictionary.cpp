@@ -32,9 +32,7 @@ CNLSDictionary& CNLSDictionary::instance()
     return *s_dictionary;
 }
 
-CNLSDictionary::CNLSDictionary() : m_bundle(new CStringBundle)
-{
-}
+CNLSDictionary::CNLSDictionary() : m_bundle(new CStringBundle) {}
 
 CNLSDictionary::~CNLSDictionary()
 {
@@ -85,7 +83,7 @@ void CNLSDictionary::bind()
 const std::vector<CLanguageEntry>& languagesList()
 {
     static const std::vector<CLanguageEntry> s_languages = {
-        {"language.english", ""},  {"language.german", "de"},  {"language.russian", "ru"},
+        {"language.english", ""},    {"language.german", "de"},  {"language.russian", "ru"},
         {"language.georgian", "ge"}, {"language.spanish", "es"}, {"language.french", "fr"},
     };
     return s_languages;

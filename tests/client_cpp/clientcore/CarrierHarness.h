@@ -59,16 +59,14 @@ struct CCarrier
         model.notifications().push(std::move(notification));
     }
     // A plain notification of the kind, its object id marking it.
-    void pushKind(uint32_t kind, uint32_t objectId = 0)
-    {
-        model.notifications().pushNew(kind, objectId);
-    }
+    void pushKind(uint32_t kind, uint32_t objectId = 0) { model.notifications().pushNew(kind, objectId); }
     // A "TableEvent" message notification for the table and entry.
     void pushTableEvent(uint32_t tableId, uint32_t entry, bool fastFold, uint32_t marker)
     {
         auto notification = std::make_unique<Zavez::cdm::CNotification>(Zavez::cdm::ntMessage);
         notification->message = newMessage(26);
-        Zavez::CTableEvent& event = Zavez::cdm::recordField<Zavez::CTableEvent>(*notification->message, "event");
+        Zavez::CTableEvent& event =
+            Zavez::cdm::recordField<Zavez::CTableEvent>(*notification->message, "event");
         event.tableId = tableId;
         event.playerEntryIdx = entry;
         notification->setParamAsInt("isFastFoldTable", fastFold ? 1 : 0);

@@ -35,10 +35,13 @@ public:
         QDir().mkpath(QString::fromStdString(path("runtime")));
         QFile::setPermissions(QString::fromStdString(path("runtime")),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(path("config")));
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(path("config")));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QString::fromStdString(path("config")));
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                           QString::fromStdString(path("config")));
         setenv("ZAVEZ_RESOURCE_DIR", path("bundle").c_str(), 1);
-        copyFolder(QStringLiteral(ZAVEZ_SOURCE_DIR "/content"), QString::fromStdString(path("bundle/content")));
+        copyFolder(QStringLiteral(ZAVEZ_SOURCE_DIR "/content"),
+                   QString::fromStdString(path("bundle/content")));
         setLobbyPort(lobbyPort);
     }
 
@@ -47,21 +50,25 @@ public:
     std::string appSupport() const { return path("data/Solvanta Zavez/"); }
     std::string content() const { return path("cache/DovovudaVavaz/content/"); }
     std::string bundleContent() const { return path("bundle/content/"); }
-    std::string logText(const char* name = "log.txt") const { return readFile(appSupport() + "logs/" + name); }
+    std::string logText(const char* name = "log.txt") const
+    {
+        return readFile(appSupport() + "logs/" + name);
+    }
 
     void setLobbyPort(int port)
     {
-        writeFile(bundleContent() + "Client.ini", "[Connection]\nEnableWebSockets=false\nLobbyAddress=127.0.0.1\n"
-                                                  "LobbyClientPort=" +
-                                                      std::to_string(port) + "\n\n[Settings]\nlocale2=\n");
+        writeFile(bundleContent() + "Client.ini",
+                  "[Connection]\nEnableWebSockets=false\nLobbyAddress=127.0.0.1\n"
+                  "LobbyClientPort=" +
+                      std::to_string(port) + "\n\n[Settings]\nlocale2=\n");
     }
 
     // The environment a child process of the client gets (KEY=value).
     std::vector<std::string> environment() const
     {
         std::vector<std::string> variables;
-        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR",
-                                 "ZAVEZ_RESOURCE_DIR"})
+        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME",
+                                 "XDG_RUNTIME_DIR", "ZAVEZ_RESOURCE_DIR"})
             variables.push_back(std::string(name) + "=" + std::getenv(name));
         return variables;
     }
@@ -112,15 +119,18 @@ public:
         std::string caption;
     };
 
-    void critical(QWidget*, const hol::base::CStringUtf8& text, const hol::base::CStringUtf8& caption) override
+    void critical(QWidget*, const hol::base::CStringUtf8& text,
+                  const hol::base::CStringUtf8& caption) override
     {
         boxes.push_back({"critical", text.c_str(), caption.c_str()});
     }
-    void information(QWidget*, const hol::base::CStringUtf8& text, const hol::base::CStringUtf8& caption) override
+    void information(QWidget*, const hol::base::CStringUtf8& text,
+                     const hol::base::CStringUtf8& caption) override
     {
         boxes.push_back({"information", text.c_str(), caption.c_str()});
     }
-    bool question(QWidget*, const hol::base::CStringUtf8& text, const hol::base::CStringUtf8& caption) override
+    bool question(QWidget*, const hol::base::CStringUtf8& text,
+                  const hol::base::CStringUtf8& caption) override
     {
         boxes.push_back({"question", text.c_str(), caption.c_str()});
         return answer;

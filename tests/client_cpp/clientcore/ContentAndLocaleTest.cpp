@@ -31,11 +31,8 @@ TEST(LocaleTest, TheLanguageComesFromClientIniOrTheSystem)
         {"", "ka-GE", "", "ge"},   // Georgian is listed under "ge"
         {"", "en-GB", "de", ""},   // English is the empty code
         {"", "zz-ZZ", "de", "de"}, // unlisted: the current language stays
-        {" DE ", "fr-FR", "", "de"},
-        {"ru", "de-DE", "", "ru"},
-        {"", "", "es", "es"},
-        {"en", "de", "fr", ""},
-        {"", "zz", "xx", ""}, // a current language not listed: the first entry
+        {" DE ", "fr-FR", "", "de"}, {"ru", "de-DE", "", "ru"}, {"", "", "es", "es"},
+        {"en", "de", "fr", ""},      {"", "zz", "xx", ""}, // a current language not listed: the first entry
     };
     for (const SCase& c : cases)
         EXPECT_EQ(Zavez::cc::resolveLanguage(c.configured, c.system, c.current), c.expected)
@@ -73,7 +70,8 @@ TEST(LocaleTest, InitLocaleReadsClientIniAndSaveLocaleWritesIt)
     EXPECT_EQ(Zavez::gui::CNLSDictionary::instance().getPrefix(), "ge");
     Zavez::gui::CNLSDictionary::instance().setPrefix("de");
     manager.saveLocale();
-    EXPECT_EQ(Zavez::cc::CSettings((profile.content() + "Client.ini").c_str()).getString("Settings/locale2"), "de");
+    EXPECT_EQ(Zavez::cc::CSettings((profile.content() + "Client.ini").c_str()).getString("Settings/locale2"),
+              "de");
     manager.language = "ru";
     manager.initLocale();
     EXPECT_EQ(Zavez::gui::CNLSDictionary::instance().getPrefix(), "de");

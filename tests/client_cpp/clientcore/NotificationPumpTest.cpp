@@ -16,7 +16,10 @@ using Strings = std::vector<std::string>;
 
 struct CAttached
 {
-    CAttached(CCarrier& carrier) : sink(&carrier.model, &carrier.pump, false) { sink.attachNotifications(&receiver); }
+    CAttached(CCarrier& carrier) : sink(&carrier.model, &carrier.pump, false)
+    {
+        sink.attachNotifications(&receiver);
+    }
     CRecordingReceiver receiver;
     Zavez::cc::CNotificationSink sink;
 };
@@ -213,7 +216,8 @@ TEST(NotificationPumpTest, ADirectSinkThatThrowsIsLoggedAndTheOthersGoOn)
     carrier.deliver();
     EXPECT_EQ(direct.received, (Strings{"20:1"}));
     EXPECT_EQ(queued.receiver.received, (Strings{"20:1"}));
-    EXPECT_EQ(lines.count("Exception in notification handle Exception St13runtime_error caught. Message: boom"), 1u)
+    EXPECT_EQ(
+        lines.count("Exception in notification handle Exception St13runtime_error caught. Message: boom"), 1u)
         << lines.text();
     EXPECT_EQ(lines.count("Exception in notification handle Unknown exception caught."), 1u) << lines.text();
     carrier.pump.clearSinks();

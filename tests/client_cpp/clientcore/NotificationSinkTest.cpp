@@ -86,7 +86,14 @@ TEST_F(NotificationSinkTest, TheFailureChainPicksOnePairAndThenProcesses)
         {"activation needed", kFormMask, 7, "lobby", 0, true, {"update", "takeStoredCall", "process"}, 0},
         {"login failure elsewhere", kFormMask, 3, "game", 0, true, {"update", "process"}, 0},
         // An owner that shows errors itself.
-        {"own error display", kFormMask | 0x800, 1, "game", 0, false, {"update", "showServerError", "process"}, 0},
+        {"own error display",
+         kFormMask | 0x800,
+         1,
+         "game",
+         0,
+         false,
+         {"update", "showServerError", "process"},
+         0},
     };
     for (const SCase& c : cases)
     {
@@ -234,8 +241,8 @@ TEST_F(NotificationSinkTest, LogoutAndLobbyLossTellOwnersThatAsked)
     carrier.push(std::move(disconnected));
     carrier.pushKind(Zavez::cdm::ntAuthorizationStateUpdated);
     deliver();
-    EXPECT_EQ(owner.calls,
-              (Strings{"update", "onAuthorizationLost", "process", "update", "onAuthorizationLost", "process"}));
+    EXPECT_EQ(owner.calls, (Strings{"update", "onAuthorizationLost", "process", "update",
+                                    "onAuthorizationLost", "process"}));
 }
 
 TEST_F(NotificationSinkTest, ADetachedSinkIgnoresItsQueuedCalls)
@@ -249,7 +256,8 @@ TEST_F(NotificationSinkTest, ADetachedSinkIgnoresItsQueuedCalls)
     CLogLines lines;
     QCoreApplication::processEvents();
     EXPECT_TRUE(owner.received.empty());
-    EXPECT_EQ(lines.count("CNotificationSink::handleCdmNotification() called with detached sink, ignored."), 1u);
+    EXPECT_EQ(lines.count("CNotificationSink::handleCdmNotification() called with detached sink, ignored."),
+              1u);
 }
 
 } // namespace

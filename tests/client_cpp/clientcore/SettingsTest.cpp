@@ -27,10 +27,8 @@ TEST(SettingsTest, GettersConvertStoredValuesAndDefaultOnlyAbsentKeys)
     const SCase cases[] = {
         {"number", 0, true},     // a text that is no number gives 0, not the default
         {"flagFalse", 0, false}, // "false" in any case is false
-        {"flagOne", 1, true},
-        {"flagEmpty", 0, false},
-        {"count", 42, true},
-        {"absent", -5, true}, // absent: the defaults below
+        {"flagOne", 1, true},    {"flagEmpty", 0, false},
+        {"count", 42, true},     {"absent", -5, true}, // absent: the defaults below
     };
     for (const SCase& c : cases)
     {
@@ -68,8 +66,14 @@ TEST(SettingsTest, IniFilesKeepSectionsAndGroupsRemoveWhole)
 TEST(NotificationTypeNameTest, NamedKindsByNameOthersInDecimal)
 {
     const std::pair<int, const char*> cases[] = {
-        {0, "ntUnknown"}, {109, "ntLast"}, {20, "ntTablesListUpdated"}, {53, "ntTournamentResultAfterLateRegistrationFinished"},
-        {22, "22"},       {110, "110"},    {-1, "-1"},                  {-2147483647 - 1, "-2147483648"},
+        {0, "ntUnknown"},
+        {109, "ntLast"},
+        {20, "ntTablesListUpdated"},
+        {53, "ntTournamentResultAfterLateRegistrationFinished"},
+        {22, "22"},
+        {110, "110"},
+        {-1, "-1"},
+        {-2147483647 - 1, "-2147483648"},
     };
     for (const auto& [kind, name] : cases)
         EXPECT_EQ(Zavez::cc::getNotificationTypeName(kind), name) << kind;

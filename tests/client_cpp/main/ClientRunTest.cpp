@@ -155,7 +155,8 @@ TEST_F(ClientRunTest, AnXmlErrorIsShownAndEndsWithOne)
 {
     CClientProfile profile(1);
     Zavez::main::CStartOptions options;
-    options.makeLobby = [](Zavez::cdm::CClientDataModel*, Zavez::cc::CNotificationPump*) -> std::unique_ptr<QWidget>
+    options.makeLobby = [](Zavez::cdm::CClientDataModel*,
+                           Zavez::cc::CNotificationPump*) -> std::unique_ptr<QWidget>
     { throw hol::base::xml::EXmlException("Error reading end tag. at row 3 col 7"); };
     EXPECT_EQ(run(options), 1);
     ASSERT_EQ(boxes->boxes.size(), 1u);

@@ -27,7 +27,8 @@ TEST(LogRotationTest, EachFileMovesUpOneAndTheOldestGoes)
     const SCase cases[] = {
         {"no files", {}, {}},
         {"log.txt only", {{"log.txt", "0"}}, {{"log1.txt", "0"}}},
-        {"a full set", {{"log.txt", "0"}, {"log1.txt", "1"}, {"log2.txt", "2"}, {"log3.txt", "3"}},
+        {"a full set",
+         {{"log.txt", "0"}, {"log1.txt", "1"}, {"log2.txt", "2"}, {"log3.txt", "3"}},
          {{"log1.txt", "0"}, {"log2.txt", "1"}, {"log3.txt", "2"}}},
         {"a gap", {{"log.txt", "0"}, {"log2.txt", "2"}}, {{"log1.txt", "0"}, {"log3.txt", "2"}}},
     };
