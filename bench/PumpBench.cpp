@@ -272,12 +272,8 @@ void measureLatency()
 
 int main(int argc, char** argv)
 {
-    char repetitions[] = "--benchmark_repetitions=3";
-    std::vector<char*> arguments(argv, argv + argc);
-    arguments.push_back(repetitions);
-    int count = static_cast<int>(arguments.size());
     const int result = bench::runComparison(
-        count, arguments.data(), [] { application(); },
+        argc, argv, [] { application(); },
         [](const bench::CRatioReporter& reporter)
         {
             std::printf("\nCost per copy, bare queued invokeMethod / pump (limit: at least 0.5):\n");
