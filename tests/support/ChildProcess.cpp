@@ -63,6 +63,12 @@ CChildProcess::~CChildProcess()
         ::close(m_outputFd);
 }
 
+void CChildProcess::signal(int signalNumber)
+{
+    if (!m_reaped && m_pid > 0)
+        ::kill(m_pid, signalNumber);
+}
+
 bool CChildProcess::readSome(std::chrono::milliseconds timeout)
 {
     if (m_outputFd < 0)

@@ -26,6 +26,8 @@ public:
     const std::string& output() const { return m_output; }
     void write(const std::string& text);
     void closeInput();
+    // Sends the signal to the child (while it has not been reaped).
+    void signal(int signalNumber);
     // Waits for the child to end by itself; returns its exit status or -1.
     int wait(std::chrono::milliseconds timeout);
 

@@ -104,7 +104,7 @@ CRoomServer::CRoomServer(const CRoomServerOptions& options)
     m_shared->listening = std::make_unique<CSimpleSocket>(false);
     // The server thread polls: an accept with nothing waiting must not block.
     m_shared->listening->setNonBlockMode(true);
-    m_shared->listening->bind("127.0.0.1", 0);
+    m_shared->listening->bind("127.0.0.1", m_options.port);
     m_shared->listening->listen();
     m_port = m_shared->listening->getLocalPort();
     m_thread = std::thread([this] { run(); });

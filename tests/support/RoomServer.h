@@ -42,6 +42,8 @@ struct CRoomServerOptions
     uint32_t protocolVersion = 235;
     // When set, clients are asked for a certificate of this CA.
     std::string clientCaPem;
+    // The port to listen on; 0 for an ephemeral one.
+    uint16_t port = 0;
 };
 
 // A message the server received, with the connection it came on.

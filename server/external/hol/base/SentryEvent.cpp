@@ -144,6 +144,32 @@ CStringUtf8 CSentry::environment() const
     return m_layer->environment;
 }
 
+void CSentry::setUser(int32_t id, const CStringUtf8& name)
+{
+    system::CMutexLocker lock(m_tagsMutex);
+    m_hasUser = true;
+    m_userId = id;
+    m_userName = name;
+}
+
+void CSentry::clearUser()
+{
+    system::CMutexLocker lock(m_tagsMutex);
+    m_hasUser = false;
+    m_userId = 0;
+    m_userName = CStringUtf8();
+}
+
+bool CSentry::user(int32_t& id, CStringUtf8& name)
+{
+    system::CMutexLocker lock(m_tagsMutex);
+    if (!m_hasUser)
+        return false;
+    id = m_userId;
+    name = m_userName;
+    return true;
+}
+
 void CSentry::capture(CSentryEvent::SReport report)
 {
     if (!m_initialized.load())
@@ -163,6 +189,8 @@ void CSentry::capture(CSentryEvent::SReport report)
             report.keys.emplace_back("tags");
         if (!report.environment.isEmpty())
             report.keys.emplace_back("environment");
+        if (report.hasUser)
+            report.keys.emplace_back("user");
         report.keys.emplace_back("debug_meta");
         report = m_layer->hook(std::move(report));
         if (m_layer->sent.size() == MaxKeptReports)
@@ -207,6 +235,7 @@ CSentryEvent::~CSentryEvent()
         // runs outside it.
         for (const auto& tag : sentry.tags())
             report.tags.emplace_back(tag.first, tag.second);
+        report.hasUser = sentry.user(report.userId, report.userName);
         sentry.capture(std::move(report));
     }
     catch (...)

@@ -41,6 +41,10 @@ public:
         std::vector<SExtra> extra;
         std::vector<std::pair<CStringUtf8, CStringUtf8>> tags;
         CStringUtf8 environment;
+        // The reported user (the logged-in player), when one is set.
+        bool hasUser = false;
+        int32_t userId = 0;
+        CStringUtf8 userName;
         // The event's top-level keys as sent ("level", "message", "extra", ...).
         std::vector<CStringUtf8> keys;
 
@@ -99,6 +103,12 @@ public:
     // Inserts or replaces a tag. Throws EOSError "lock mutex" / "unlock mutex".
     void setTag(const CStringUtf8& name, const CStringUtf8& value);
     std::map<CStringUtf8, CStringUtf8> tags();
+    // The user every later report names (the player after a login), and no
+    // user again. Same errors as setTag.
+    void setUser(int32_t id, const CStringUtf8& name);
+    void clearUser();
+    // False (and the outputs untouched) while no user is set.
+    bool user(int32_t& id, CStringUtf8& name);
     // Stops the reporting layer; the initialised flag stays set.
     void shutdown();
     bool isInitialized() const { return m_initialized.load(); }
@@ -126,6 +136,9 @@ private:
     std::atomic<bool> m_initialized{false};
     system::CMutex m_tagsMutex;
     std::map<CStringUtf8, CStringUtf8> m_tags;
+    bool m_hasUser = false;
+    int32_t m_userId = 0;
+    CStringUtf8 m_userName;
     std::unique_ptr<SLayer> m_layer;
 };
 

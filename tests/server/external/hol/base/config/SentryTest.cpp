@@ -131,3 +131,24 @@ TEST(SentryTest, ScopedEventGoesThroughTheProcessWideWrapper)
     EXPECT_FALSE(sent[1].hasKey("extra"));
     EXPECT_TRUE(CSentry::instance().isInitialized());
 }
+
+TEST(SentryTest, ReportsNameTheUserWhileOneIsSet)
+{
+    CSentryEvent::initialize();
+    CSentryEvent::clearSentReports();
+    { CSentryEvent event(CSentryEvent::LevelError, "before login"); }
+    CSentry::instance().setUser(1234, "player");
+    { CSentryEvent event(CSentryEvent::LevelError, "logged in"); }
+    CSentry::instance().clearUser();
+    { CSentryEvent event(CSentryEvent::LevelError, "logged out"); }
+    CSentryEvent::shutdown();
+    const auto sent = CSentryEvent::sentReports();
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_FALSE(sent[0].hasUser);
+    EXPECT_FALSE(sent[0].hasKey("user"));
+    EXPECT_TRUE(sent[1].hasUser);
+    EXPECT_TRUE(sent[1].hasKey("user"));
+    EXPECT_EQ(sent[1].userId, 1234);
+    EXPECT_EQ(sent[1].userName, "player");
+    EXPECT_FALSE(sent[2].hasUser);
+}

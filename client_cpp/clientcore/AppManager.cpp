@@ -1,0 +1,263 @@
+#include "clientcore/AppManager.h"
+
+#include "clientcore/AppManagerHelper.h"
+#include "clientcore/FileText.h"
+#include "clientcore/MessageBoxes.h"
+#include "clientcore/NotificationPump.h"
+#include "clientcore/NotificationSink.h"
+#include "clientcore/Settings.h"
+
+#include "cdm/ClientDataModel.h"
+#include "cdm/Connection.h"
+#include "cdm/Notification.h"
+#include "gui/base/NLSDictionary.h"
+#include "hol/base/logging/Logger.h"
+#include "platform/AppStateWatcher.h"
+#include "platform/SecretStore.h"
+#include "valuetext/ValueTextConverters.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+using hol::base::CStringUtf8;
+
+namespace Zavez::cc
+{
+
+namespace
+{
+
+hol::base::logging::CLogger s_log("CC.AppManager");
+
+const char* const kLastSessionAuth = "LastSessionAuth";
+constexpr auto kAppWillBeClosedPause = std::chrono::milliseconds(500);
+
+CStringUtf8 clientIni()
+{
+    return getAppDataPath() + "Client.ini";
+}
+
+void readWebSocketsSwitch()
+{
+    cdm::setWebSocketsEnabled(
+        CSettings(clientIni()).getBool("Connection/EnableWebSockets", cdm::webSocketsEnabled()));
+}
+
+} // namespace
+
+CAppManager* CAppManager::instance = nullptr;
+const char* const kDefaultLobbyAddress = "127.0.0.1";
+CStringUtf8 platformName;
+
+CAppManager::CAppManager(IAppManagerHelper* helper) : m_helper(helper)
+{
+    m_libraryInitializer.add(new hol::base::config::CSocketInitializer, true);
+    m_libraryInitializer.add(new hol::base::config::CSSLInitializer, true);
+    m_libraryInitializer.add(new hol::base::config::CLegacyInit, true);
+}
+
+CAppManager::~CAppManager()
+{
+    delete m_stateWatcher;
+    delete m_sink;
+    delete m_pump;
+    delete m_dataModel;
+}
+
+bool CAppManager::isPortraitRequested()
+{
+    // Desktop windows are never turned: only an explicit request counts.
+    return CSimpleAppManager::isPortraitRequested();
+}
+
+bool CAppManager::startApp(bool installContent_, bool withLobbyAddress)
+{
+    if (!m_libraryInitializer.isInitialized())
+        m_libraryInitializer.initializeAll();
+    if (!CSimpleAppManager::startApp(installContent_, withLobbyAddress))
+        return false;
+    createDataModel(withLobbyAddress);
+    applyHandHistorySettings();
+    HOL_LOG_INFO(s_log, "The app manager has been started.");
+    return true;
+}
+
+void CAppManager::createDataModel(bool withLobbyAddress)
+{
+    readWebSocketsSwitch();
+    // No certificates are compiled in: the connections present none and
+    // trust the system's store.
+    const CStringUtf8 clientCertificate = readFileText(":/certs/client.crt");
+    const CStringUtf8 caCertificate = readFileText(":/certs/ca.crt");
+
+    delete m_sink;
+    m_sink = nullptr;
+    delete m_pump;
+    m_pump = nullptr;
+    delete m_dataModel;
+    m_dataModel = withLobbyAddress
+                      ? new cdm::CClientDataModel(readLobbyAddress(), clientCertificate, caCertificate)
+                      : new cdm::CClientDataModel(clientCertificate, caCertificate);
+    m_dataModel->setClientPingEnabled(true);
+    m_pump = new CNotificationPump(m_dataModel, false);
+    m_sink = new CNotificationSink(m_dataModel, m_pump, true);
+    m_sink->attachNotifications(this);
+    m_dataModel->setSessionAuth(getLastSessionAuth());
+    delete m_stateWatcher;
+    m_stateWatcher = new QtAppStateWatcher;
+}
+
+void CAppManager::stopApp()
+{
+    HOL_LOG_INFO(s_log, "The app manager is being stopped");
+    delete m_stateWatcher;
+    m_stateWatcher = nullptr;
+    delete m_sink;
+    m_sink = nullptr;
+    if (m_dataModel != nullptr)
+    {
+        m_dataModel->requestAppWillBeClosed(static_cast<IQueuedNotificationSink*>(this));
+        std::this_thread::sleep_for(kAppWillBeClosedPause);
+    }
+    CSimpleAppManager::stopApp();
+    delete m_pump;
+    m_pump = nullptr;
+    delete m_dataModel;
+    m_dataModel = nullptr;
+    if (m_libraryInitializer.isInitialized() && !m_libraryInitializer.isShutDown())
+        m_libraryInitializer.shutdownAll();
+}
+
+void CAppManager::saveLocale()
+{
+    CSimpleAppManager::saveLocale();
+    if (m_dataModel == nullptr)
+        return;
+    auto notification = std::make_unique<cdm::CNotification>(cdm::ntLocaleChanged);
+    notification->setTag(gui::CNLSDictionary::instance().getPrefix());
+    m_dataModel->notifications().push(std::move(notification));
+    // ClientVersion carries the language.
+    m_dataModel->requestClientVersion();
+}
+
+void CAppManager::checkVersion()
+{
+    CSimpleAppManager::checkVersion();
+    // The updater's check of its file list joins with the updater.
+}
+
+void CAppManager::loadStrings()
+{
+    CSimpleAppManager::loadStrings();
+    // The converters' texts come from the loaded strings.
+    Zavez::registerValueTextConverters();
+}
+
+void CAppManager::loadSkins()
+{
+    CSimpleAppManager::loadSkins();
+}
+
+void CAppManager::processNotification(const cdm::CNotification* notification)
+{
+    // The whole-client handling of each kind joins here as its windows come.
+    switch (notification->kind)
+    {
+    default:
+        break;
+    }
+}
+
+CStringUtf8 CAppManager::getLastSessionAuth()
+{
+    CStringUtf8 secret;
+    if (lookupSecret(kLastSessionAuth, secret))
+        return secret;
+    // A value an older build left in the clear is still read.
+    return CSettings().getString(kLastSessionAuth);
+}
+
+void CAppManager::setLastSessionAuth(const CStringUtf8& auth)
+{
+    // Never in the clear: without a secret store the credential is not kept.
+    CSettings().remove(kLastSessionAuth);
+    if (auth.isEmpty())
+        clearSecret(kLastSessionAuth);
+    else
+        storeSecret(kLastSessionAuth, auth);
+}
+
+void CAppManager::requestLogin(const CStringUtf8& login, const CStringUtf8& password,
+                               const CStringUtf8& tfaAuth, int32_t tfaType)
+{
+    if (m_dataModel == nullptr || m_dataModel->servers().isLoggedIn())
+        return;
+    m_dataModel->requestLogin(login, password, tfaAuth, tfaType, static_cast<IQueuedNotificationSink*>(this));
+}
+
+void CAppManager::setLocale(const CStringUtf8& language)
+{
+    {
+        gui::CNLSDictionary& dictionary = gui::CNLSDictionary::instance();
+        std::lock_guard<std::recursive_mutex> lock(dictionary.mutex());
+        dictionary.setPrefix(language);
+    }
+    saveLocale();
+}
+
+void CAppManager::reloadContent()
+{
+    CSimpleAppManager::loadStrings();
+    loadSkins();
+    readWebSocketsSwitch();
+    connectLobby();
+}
+
+void CAppManager::connectLobby()
+{
+    if (m_dataModel != nullptr)
+        m_dataModel->setLobbyServer(readLobbyAddress());
+}
+
+cdm::CServerAddress CAppManager::readLobbyAddress()
+{
+    CSettings settings(clientIni());
+    return cdm::CServerAddress(settings.getString("Connection/LobbyAddress", kDefaultLobbyAddress),
+                               settings.getUInt("Connection/LobbyClientPort", kDefaultLobbyPort));
+}
+
+void CAppManager::applyHandHistorySettings()
+{
+    if (m_dataModel == nullptr)
+        return;
+    CSettings settings;
+    const CStringUtf8 folder = settings.getString("HandsHistoryDir");
+    const int32_t days = settings.getInt("HandsHistoryDays", 30);
+    const bool save = !folder.isEmpty() && settings.getBool("SaveHandsHistory", false);
+    m_dataModel->setHandHistoryOptions(save, folder, days);
+}
+
+void CAppManager::setBusyCursor(QObject* owner, bool on)
+{
+    applyBusyCursor(owner, on);
+}
+
+void CAppManager::showInformationMessage(const CStringUtf8& text, const CStringUtf8& caption)
+{
+    messageBoxes()->information(m_messageParent.data(), text, caption);
+}
+
+void CAppManager::showCriticalMessage(const CStringUtf8& text, const CStringUtf8& caption)
+{
+    messageBoxes()->critical(m_messageParent.data(), text, caption);
+}
+
+bool CAppManager::isNearlySameRect(int ax, int ay, int aw, int ah, int bx, int by, int bw, int bh,
+                                   int tolerance)
+{
+    return std::abs(ax - bx) <= tolerance && std::abs(ay - by) <= tolerance &&
+           std::abs(aw - bw) <= tolerance && std::abs(ah - bh) <= tolerance;
+}
+
+} // namespace Zavez::cc

@@ -1,0 +1,134 @@
+#pragma once
+
+#include "clientcore/QueuedNotificationSink.h"
+#include "clientcore/SimpleAppManager.h"
+
+#include "cdm/ServerAddress.h"
+#include "hol/base/config/LibraryInitializer.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+class QObject;
+
+namespace Zavez::cdm
+{
+class CClientDataModel;
+}
+
+namespace Zavez::cc
+{
+
+class CClubPurchasingService;
+class CCountryIcons;
+class CGeoLocationProcessor;
+class CInAppPurchasingService;
+class CNotificationPump;
+class CNotificationSink;
+class CWebServicesRequestor;
+class IAppManagerHelper;
+class QtAppStateWatcher;
+
+// The one application object of the client: it owns the data model, the
+// notification pump and sink that carry the model's notifications to the
+// GUI thread, and the client services; it receives the notifications that
+// concern the whole client, and asks the forms layer for windows only
+// through its helper.
+class CAppManager : public CSimpleAppManager, public IQueuedNotificationSink
+{
+public:
+    static CAppManager* instance;
+    // The manager implements the login-failure pairs itself.
+    static constexpr uint32_t kNotificationMask = 0x1FE0C6;
+
+    explicit CAppManager(IAppManagerHelper* helper);
+    ~CAppManager() override;
+
+    bool isPortraitRequested() override;
+    bool startApp(bool installContent, bool withLobbyAddress) override;
+    void stopApp() override;
+    void saveLocale() override;
+    void checkVersion() override;
+    void loadStrings() override;
+    void loadSkins() override;
+
+    void processNotification(const cdm::CNotification* notification) override;
+    uint32_t getNotificationMask() override { return kNotificationMask; }
+    bool isLoginFailed(const cdm::CNotification*) override { return false; }
+    bool isLoginFailedActivationRequired(const cdm::CNotification*) override { return false; }
+    bool isLoginFailedTfaRequired(const cdm::CNotification*) override { return false; }
+    bool isLoginFailedPasswordResetRequired(const cdm::CNotification*) override { return false; }
+    bool isLoginFailedPasswordValidityExpired(const cdm::CNotification*) override { return false; }
+    bool isLoginFailedRegistrationRequired(const cdm::CNotification*) override { return false; }
+    void onLoginFailed(const cdm::CNotification*) override {}
+    void onLoginFailedActivationRequired(const cdm::CNotification*) override {}
+    void onLoginFailedTfaRequired(const cdm::CNotification*) override {}
+    void onLoginFailedPasswordResetRequired(const cdm::CNotification*) override {}
+    void onLoginFailedPasswordValidityExpired(const cdm::CNotification*) override {}
+    void onLoginFailedRegistrationRequired(const cdm::CNotification*) override {}
+
+    cdm::CClientDataModel* getDataModel() const { return m_dataModel; }
+    CNotificationPump* getNotificationPump() const { return m_pump; }
+    CNotificationSink* getNotificationSink() const { return m_sink; }
+    IAppManagerHelper* helper() const { return m_helper; }
+
+    // Services made on first use; those that need the data model answer null
+    // without it. None of them exists in this build yet.
+    CWebServicesRequestor* getServicesRequestor() { return nullptr; }
+    CWebServicesRequestor* getWebApiRequestor() { return nullptr; }
+    CInAppPurchasingService* getInAppPurchasingService() { return nullptr; }
+    CInAppPurchasingService* getSecondInAppPurchasingService() { return nullptr; }
+    CClubPurchasingService* getClubPurchasingService() { return nullptr; }
+    CCountryIcons* getCountryIcons() { return nullptr; }
+    CGeoLocationProcessor* getGeoLocationProcessor() { return nullptr; }
+
+    // The credential of the last session, kept in the secret store.
+    hol::base::CStringUtf8 getLastSessionAuth();
+    void setLastSessionAuth(const hol::base::CStringUtf8& auth);
+
+    // Sends Login unless the model is logged in already.
+    void requestLogin(const hol::base::CStringUtf8& login, const hol::base::CStringUtf8& password,
+                      const hol::base::CStringUtf8& tfaAuth, int32_t tfaType);
+    void setLocale(const hol::base::CStringUtf8& language);
+    // After a loader run (and Ctrl+F5): strings, skins, framing switch and
+    // the lobby address again.
+    void reloadContent();
+    // Gives the model the lobby of Client.ini.
+    void connectLobby();
+    cdm::CServerAddress readLobbyAddress();
+    void applyHandHistorySettings();
+    void createDataModel(bool withLobbyAddress);
+
+    // Message and cursor services of the windows.
+    void setBusyCursor(QObject* owner, bool on);
+    void showInformationMessage(const hol::base::CStringUtf8& text, const hol::base::CStringUtf8& caption);
+    void showCriticalMessage(const hol::base::CStringUtf8& text, const hol::base::CStringUtf8& caption);
+    // Analytics come later; a failed request reports nothing yet.
+    void trackException(const hol::base::CStringUtf8&, bool) {}
+    // The window the manager's boxes stand over (the lobby once it exists).
+    void setMessageParent(QWidget* parent) { m_messageParent = parent; }
+
+    static bool isNearlySameRect(int ax, int ay, int aw, int ah, int bx, int by, int bw, int bh,
+                                 int tolerance);
+
+private:
+    hol::base::config::CLibraryInitializer m_libraryInitializer;
+    cdm::CClientDataModel* m_dataModel = nullptr;
+    CNotificationPump* m_pump = nullptr;
+    CNotificationSink* m_sink = nullptr;
+    QtAppStateWatcher* m_stateWatcher = nullptr;
+    IAppManagerHelper* m_helper;
+    int m_maxTableDialogs = 2147483647;
+    QPointer<QWidget> m_messageParent;
+};
+
+// The lobby address used when Client.ini names none.
+extern const char* const kDefaultLobbyAddress;
+constexpr uint32_t kDefaultLobbyPort = 20001;
+
+// The platform name the web addresses carry ("desktop" once set at start).
+extern hol::base::CStringUtf8 platformName;
+
+} // namespace Zavez::cc
