@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/MessageTypeIds.h"
 #include "cdm/AccountData.h"
 #include "cdm/Clubs.h"
 #include "cdm/ConnectionIndicator.h"
@@ -114,7 +115,7 @@ public:
     static const hol::base::CStringUtf8 CLIENT_VERSION;
     // The skin the room's servers know this client by.
     static const hol::base::CStringUtf8 SKIN_NAME;
-    static constexpr int32_t kClientPingType = 277;
+    static constexpr int32_t kClientPingType = msg::kClientPing;
     static constexpr int32_t DEFAULT_CLIENT_PING_INTERVAL = 30;
     static constexpr int64_t PASS_SLEEP_MICROS = 20000;
     static constexpr uint32_t MIN_SERVER_PROTOCOL_VERSION = 185;

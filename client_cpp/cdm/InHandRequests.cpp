@@ -2,6 +2,7 @@
 // top-up, table chat with texts, quick messages and seat emoji, the lobby
 // chat behind its flood guard, insurance decisions, the insurance time bank,
 // rabbit hunting and a player's statistics.
+#include "catalogue/MessageTypeIds.h"
 #include "cdm/ClientDataModel.h"
 #include "cdm/LoggedRequest.h"
 #include "cdm/MessageFields.h"
@@ -18,18 +19,6 @@ using hol::base::CStringUtf8;
 namespace
 {
 hol::base::logging::CLogger s_log("ClientDM.Requests");
-
-enum ERequestType : int32_t
-{
-    kChat = 0,
-    kPlayerCommand = 161,
-    kTableBroadcastChat = 194,
-    kPlayEx = 307,
-    kPlayerStatisticRequest = 572,
-    kInsuranceDecision = 605,
-    kActivateInsuranceTimeBank = 636,
-    kActivateRabbitHunting = 637,
-};
 
 enum EPlayerCommand : int32_t
 {
@@ -83,7 +72,7 @@ std::unique_ptr<CMessage> playerCommand(uint32_t tableId, uint32_t playerEntryId
                                         const std::vector<int64_t>& cardIndexes, int64_t amount1,
                                         int64_t amount2)
 {
-    std::unique_ptr<CMessage> request = newMessage(kPlayerCommand);
+    std::unique_ptr<CMessage> request = newMessage(msg::kPlayerCommand);
     setFieldValue<unsigned int>(*request, "tableId", tableId);
     setFieldValue<int>(*request, "command", command);
     setFieldValue<unsigned int>(*request, "playerEntryIdx", playerEntryIdx);
@@ -95,7 +84,7 @@ std::unique_ptr<CMessage> playerCommand(uint32_t tableId, uint32_t playerEntryId
 
 std::unique_ptr<CMessage> chatMessage(uint32_t tableId, uint32_t playerEntryIdx, const CChatMessageInfo& chat)
 {
-    std::unique_ptr<CMessage> request = newMessage(kChat);
+    std::unique_ptr<CMessage> request = newMessage(msg::kChat);
     setFieldValue<unsigned int>(*request, "tableId", tableId);
     setFieldValue<bool>(*request, "history", false);
     recordList<CChatMessageInfo>(*request, "chatMessage").push_back(chat);
@@ -113,7 +102,7 @@ void CClientDataModel::requestPlayAction(uint32_t tableId, uint32_t playerEntryI
         "requestPlayAction", tableId,
         [&]
         {
-            std::unique_ptr<CMessage> request = newMessage(kPlayEx);
+            std::unique_ptr<CMessage> request = newMessage(msg::kPlayEx);
             setFieldValue<unsigned int>(*request, "tableId", tableId);
             setFieldValue<unsigned int>(*request, "playerEntryIdx", playerEntryIdx);
             setFieldValue<int>(*request, "action", action);
@@ -202,7 +191,7 @@ void CClientDataModel::requestChat(const CStringUtf8& message, const CStringUtf8
 
 void CClientDataModel::requestTableBroadcastChat(const CStringUtf8& message, const void* requester)
 {
-    std::unique_ptr<CMessage> request = newMessage(kTableBroadcastChat);
+    std::unique_ptr<CMessage> request = newMessage(msg::kTableBroadcastChat);
     CChatMessageInfo chat;
     chat.message = message;
     recordList<CChatMessageInfo>(*request, "chatMessage").push_back(chat);
@@ -217,7 +206,7 @@ void CClientDataModel::requestInsuranceDecision(uint32_t tableId, uint32_t potId
         "requestInsuranceDecision", tableId,
         [&]
         {
-            std::unique_ptr<CMessage> request = newMessage(kInsuranceDecision);
+            std::unique_ptr<CMessage> request = newMessage(msg::kInsuranceDecision);
             setFieldValue<unsigned int>(*request, "tableId", tableId);
             setFieldValue<unsigned int>(*request, "potIdx", potIdx);
             setFieldValue<long long>(*request, "insuranceAmount", insuranceAmount);
@@ -236,7 +225,7 @@ void CClientDataModel::requestActivateInsuranceTimeBank(uint32_t tableId, uint32
                      [&]
                      {
                          CServerCB& server = *m_gameServers.requireServerForTable(tableId);
-                         std::unique_ptr<CMessage> request = newMessage(kActivateInsuranceTimeBank);
+                         std::unique_ptr<CMessage> request = newMessage(msg::kActivateInsuranceTimeBank);
                          setFieldValue<unsigned int>(*request, "tableId", tableId);
                          setFieldValue<unsigned int>(*request, "productId", productId);
                          setFieldValue<int>(*request, "time", time);
@@ -251,7 +240,7 @@ void CClientDataModel::requestActivateRabbitHunting(uint32_t tableId, uint32_t p
                      [&]
                      {
                          CServerCB& server = *m_gameServers.requireServerForTable(tableId);
-                         std::unique_ptr<CMessage> request = newMessage(kActivateRabbitHunting);
+                         std::unique_ptr<CMessage> request = newMessage(msg::kActivateRabbitHunting);
                          setFieldValue<unsigned int>(*request, "tableId", tableId);
                          setFieldValue<unsigned int>(*request, "productId", productId);
                          sendRequest(server, std::move(request), requester);
@@ -260,7 +249,7 @@ void CClientDataModel::requestActivateRabbitHunting(uint32_t tableId, uint32_t p
 
 void CClientDataModel::requestPlayerStatistic(uint32_t playerId, uint32_t tableId)
 {
-    std::unique_ptr<CMessage> request = newMessage(kPlayerStatisticRequest);
+    std::unique_ptr<CMessage> request = newMessage(msg::kPlayerStatisticRequest);
     setFieldValue<unsigned int>(*request, "playerId", playerId);
     setFieldValue<unsigned int>(*request, "tableId", tableId);
     m_lobbyServer.send(request.release());
