@@ -2,7 +2,7 @@
 // lists the lobby sends that feed the lobby chat and the games store.
 #include "cdm/ClientDataModel.h"
 #include "cdm/MessageFields.h"
-#include "wire/GameReplayInfo.h"
+#include "logic/GameReplayInfo.h"
 #include "wire/HandHistoryRec.h"
 #include "wire/TableInfo.h"
 

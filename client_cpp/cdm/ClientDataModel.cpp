@@ -372,6 +372,8 @@ void CClientDataModel::runPass()
     m_gameServers.tickAll();
     dispatchReceivedMessages(m_lobbyServer, *m_lobbyDispatcher);
     m_gameServers.dispatchAll();
+    if (m_lobbyLoginRequested.exchange(false))
+        sendStoredLobbyLogin();
     if (m_lobbyDisconnectRequested.exchange(false))
         m_lobbyServer.disconnect();
     m_lobbyDispatcher->checkRequests();

@@ -889,6 +889,8 @@ private:
     template <class Query> bool askDispatchers(int32_t where, Query query);
     // After a failed first configuration: the sender and the lobby go.
     void disconnectAfterBadConfiguration(CServerCB& server);
+    // The stored login, on a lobby not logged in (after a configuration).
+    void sendStoredLobbyLogin();
     void registerHandlers();
     // Stores the clubs of a clubs list answer and marks removed the cached
     // clubs of the answer's half (owned or not) that it no longer names.
@@ -932,14 +934,18 @@ private:
     std::unique_ptr<CDispatcher> m_gameDispatcher;
     CServerCB m_lobbyServer;
     CGameServers m_gameServers;
-    // A leaf lock of its own: the server handlers set the reference while
-    // they hold the game servers' mutex, which comes after the model mutex.
+    // A lock of its own: the server handlers set the reference while they
+    // hold the game-server set's mutex, which comes before it (see the lock
+    // order in docs/ENGINEERING.md).
     std::mutex m_appServerMutex;
     CServerRef m_appServer;
     std::atomic<bool> m_configurationReceived{false};
     // Set by a game server's handler; the pass disconnects the lobby once the
     // game servers are dispatched.
     std::atomic<bool> m_lobbyDisconnectRequested{false};
+    // Set by a configuration's handler; the pass files the stored login on
+    // the lobby after the dispatch, when no dispatcher or set is held.
+    std::atomic<bool> m_lobbyLoginRequested{false};
     std::mutex m_workerMutex;
     IExternalWorker* m_externalWorker = nullptr;
     std::atomic<int32_t> m_clientPingInterval{DEFAULT_CLIENT_PING_INTERVAL};

@@ -418,8 +418,9 @@ void CConnection::notifyConnectionState(uint32_t kind, bool first)
         notification->setParamAsInt("firstDisconnect", 1);
     m_model->notifications().push(std::move(notification));
     // A tournament's windows follow the server that hosts it through a copy
-    // of their own. The ids are copied out first: this may run under the
-    // control block's mutex, which comes after the cache's.
+    // of their own. The ids are copied out of the cache, whose mutex is held
+    // for the copy only (this may run under the control block's mutex, which
+    // comes before the caches').
     const uint32_t serverId = m_model->serverList().getServerInfoByAddress(m_address).info.id;
     if (serverId == 0)
         return;

@@ -260,7 +260,7 @@ void CDispatcher::removeRequest(PendingMap::iterator entry)
 void CDispatcher::checkRequests()
 {
     // Reconnected after the dispatcher's lock is released: a disconnect asks
-    // the game-server set, whose mutex comes before the dispatcher's.
+    // the game-server set, whose mutex comes before the game dispatcher's.
     for (const std::shared_ptr<CConnection>& connection : failTimedOutRequests())
         connection->reconnect();
 }

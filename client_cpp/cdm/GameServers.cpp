@@ -90,7 +90,8 @@ CHostedObject lookUp(hol::base::system::CMutex& mutex, const CGameServers::Objec
         CMutexLocker lock(mutex);
         copy = lookup;
     }
-    // Called without the set's mutex: the caches' mutexes come before it.
+    // Called without the set's mutex, which the lookup does not need (the
+    // set's mutex comes before the caches', so holding it would be allowed).
     return copy ? copy(id) : CHostedObject();
 }
 } // namespace

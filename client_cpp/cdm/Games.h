@@ -24,11 +24,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "cards/CardsSet.h"
 #include "cdm/DrawingStepState.h"
 #include "cdm/TournamentValues.h"
 #include "hol/base/StringUtf8.h"
 #include "hol/base/system/Mutex.h"
-#include "logic/CardsSet.h"
 #include "logic/ClientGameState.h"
 #include "logic/ClientGameStateBase.h"
 #include "logic/ClientSeat.h"

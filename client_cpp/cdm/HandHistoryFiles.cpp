@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <typeinfo>
@@ -17,7 +18,6 @@
 #include "datetime/DateTime.h"
 #include "hol/base/Exception.h"
 #include "hol/base/logging/Logger.h"
-#include "hol/base/system/Folder.h"
 #include "logic/GameParameters.h"
 
 namespace Zavez::cdm
@@ -265,10 +265,43 @@ void CHandHistoryWriter::deleteOldFiles(const CStringUtf8& folder, int32_t days,
     // Days below 0 come only from settings edited by hand: keep everything.
     if (days < 0)
         return;
-    std::vector<CStringUtf8> old;
-    for (hol::base::system::CDirIterator it(folder); !it.atEnd(); it.next())
+    // The player's folder is opened as the writer checks it: inside its
+    // parent, and never through a link (the last component is opened without
+    // following one, so a link swapped in after the check is refused too).
+    // Entries are then looked at and removed relative to that very folder,
+    // and only regular files go: a link named like a hand-history file is
+    // left alone, and whatever it points to with it.
+    std::string path = str(folder);
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return; // a folder that cannot be read lists nothing
+    DIR* listing = ::fdopendir(fd);
+    if (listing == nullptr)
     {
-        const std::string name = str(it.name());
+        ::close(fd);
+        return;
+    }
+    struct SListingCloser
+    {
+        DIR* listing;
+        ~SListingCloser() { ::closedir(listing); }
+    } closer{listing};
+    try
+    {
+        checkConfined(path);
+    }
+    catch (const std::exception& e)
+    {
+        HOL_LOG_WARN(s_log, CStringUtf8("Old hand histories are not removed: ") + CStringUtf8(e.what()));
+        return;
+    }
+
+    std::vector<std::string> old;
+    while (const dirent* entry = ::readdir(listing))
+    {
+        const std::string name = entry->d_name;
         if (name.size() < 6 || name.compare(0, 2, "HH") != 0 || name.compare(name.size() - 4, 4, ".txt") != 0)
             continue;
         const size_t blank = name.find(' ');
@@ -280,22 +313,21 @@ void CHandHistoryWriter::deleteOldFiles(const CStringUtf8& folder, int32_t days,
         {
             const int32_t seconds = Zavez::timeDiff(now, CStringUtf8(date.c_str()));
             if (seconds / 86400 > days)
-                old.push_back(it.name());
+                old.push_back(name);
         }
         catch (const std::exception&)
         {
             // A date that does not read keeps its file.
         }
     }
-    for (const CStringUtf8& name : old)
+    for (const std::string& name : old)
     {
-        try
-        {
-            hol::base::system::removeFile(folder, name);
-        }
-        catch (const std::exception&)
-        {
-        }
+        struct stat info;
+        if (::fstatat(fd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode))
+            continue;
+        // Relative to the open folder: even an entry swapped for a link in
+        // the meantime only loses the link.
+        ::unlinkat(fd, name.c_str(), 0);
     }
 }
 

@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "cards/CardsSet.h"
 #include "cdm/DrawingStepState.h"
 #include "cdm/Games.h"
 #include "hol/base/StringUtf8.h"
-#include "logic/CardsSet.h"
 #include "logic/ClientGameState.h"
 #include "wire/Funds.h"
 #include "wire/TableInfoPermanent.h"

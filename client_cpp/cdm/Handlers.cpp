@@ -403,13 +403,10 @@ void CClientDataModel::onConfigureClient(CServerCB& server, CMessage& message)
         m_servers.setConfigured(true);
         m_configurationReceived.store(true);
         pushNotification(m_notifications, std::make_unique<CNotification>(ntReady));
-        const CStringUtf8 password = m_servers.getLoginPassword();
-        if (!m_lobbyServer.isLoggedIn() && !password.isEmpty())
-        {
-            m_lobbyServer.sendLogin(*m_lobbyDispatcher, m_servers.getLoginName(), password, CStringUtf8(),
-                                    kNoTfaType, authText(), nullptr, false);
-            m_lobbyServer.setLoginState(true);
-        }
+        // The application server's configuration is handled on the game
+        // dispatch, under the game-server set, which comes after the lobby's
+        // dispatcher: the stored login is filed by the pass afterwards.
+        m_lobbyLoginRequested.store(true);
     }
     catch (const std::exception&)
     {
@@ -417,6 +414,16 @@ void CClientDataModel::onConfigureClient(CServerCB& server, CMessage& message)
             disconnectAfterBadConfiguration(server);
         throw;
     }
+}
+
+void CClientDataModel::sendStoredLobbyLogin()
+{
+    const CStringUtf8 password = m_servers.getLoginPassword();
+    if (m_lobbyServer.isLoggedIn() || password.isEmpty())
+        return;
+    m_lobbyServer.sendLogin(*m_lobbyDispatcher, m_servers.getLoginName(), password, CStringUtf8(), kNoTfaType,
+                            authText(), nullptr, false);
+    m_lobbyServer.setLoginState(true);
 }
 
 void CClientDataModel::disconnectAfterBadConfiguration(CServerCB& server)

@@ -18,8 +18,7 @@ constexpr char kPositionRequired = 'E';
 
 // Sends to a game-server block found a moment ago, unless the model thread
 // has deleted it since (idle blocks go under the set's mutex, which is held
-// while the block is used; the lookup itself must run without it, as the
-// caches' mutexes come first).
+// while the block is used; the set's mutex comes before the block's).
 template <class Send> void sendToGameServer(CGameServers& servers, CServerCB* block, Send send)
 {
     if (block == nullptr)

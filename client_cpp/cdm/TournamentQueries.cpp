@@ -107,7 +107,8 @@ CTournamentStatistics CClientDataModel::getTournamentStatistics(uint32_t tournam
     std::vector<CPlayerInTournamentInfo> players = m_tournaments.getTournamentPlayers(tournamentId);
     std::sort(players.begin(), players.end(),
               utils::PlayersInTournamentLess(tournament, utils::PlayersInTournamentLess::kRank, true,
-                                             &m_countries));
+                                             [this](uint32_t a, uint32_t b)
+                                             { return m_countries.compareByName(a, b); }));
     const uint32_t playerId = m_accountData.getPlayerId();
     int64_t minStack = std::numeric_limits<int64_t>::max();
     int64_t maxStack = 0;

@@ -48,12 +48,19 @@ int64_t PlayersInTournamentLess::value(const CPlayerInTournamentInfo& entry) con
 
 PlayersInTournamentLess PlayersInTournamentLess::with(const CStringUtf8& column, bool ascending) const
 {
-    return PlayersInTournamentLess(m_tournament, column, ascending, m_countries);
+    return PlayersInTournamentLess(m_tournament, column, ascending, m_countryLess);
 }
 
-bool PlayersInTournamentLess::compareColumn(const CPlayerInTournamentInfo& a,
-                                            const CPlayerInTournamentInfo& b) const
+bool PlayersInTournamentLess::operator()(const CPlayerInTournamentInfo& a,
+                                         const CPlayerInTournamentInfo& b) const
 {
+    if (*m_column == kCountryFlag)
+    {
+        if (!m_countryLess)
+            return false;
+        return m_ascending ? m_countryLess(a.playerCountryId, b.playerCountryId)
+                           : m_countryLess(b.playerCountryId, a.playerCountryId);
+    }
     if (*m_column == kPlayer)
         return byPlayer(a, b);
     if (*m_column == kRank)

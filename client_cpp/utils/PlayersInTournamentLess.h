@@ -1,9 +1,12 @@
 #pragma once
 
-#include "cdm/Countries.h"
 #include "hol/base/StringUtf8.h"
 #include "wire/PlayerInTournamentInfo.h"
 #include "wire/TournamentInfoEx.h"
+
+#include <cstdint>
+#include <functional>
+#include <utility>
 
 namespace Zavez::utils
 {
@@ -13,29 +16,23 @@ namespace Zavez::utils
 // "country-flag") in either direction; the rank shown for an entry is its
 // position in the "rank" order, ascending. Every column is a strict weak
 // order, so an ordinary (unstable) sort may use it; an unknown column leaves
-// every pair equal. The column text and the country cache are not owned and
-// must outlive the sort.
+// every pair equal. The "country-flag" column follows the country order it
+// is given (a strict weak order of country ids, such as the data model's
+// countries by name); without one it leaves every pair equal. The column
+// text is not owned and must outlive the sort.
 class PlayersInTournamentLess
 {
 public:
+    using CountryOrder = std::function<bool(uint32_t a, uint32_t b)>;
+
     PlayersInTournamentLess(const CTournamentInfoEx& tournament, const hol::base::CStringUtf8& column,
-                            bool ascending, const cdm::CCountries* countries)
-        : m_tournament(tournament), m_column(&column), m_ascending(ascending), m_countries(countries)
+                            bool ascending, CountryOrder countryLess = CountryOrder())
+        : m_tournament(tournament), m_column(&column), m_ascending(ascending),
+          m_countryLess(std::move(countryLess))
     {
     }
 
-    bool operator()(const CPlayerInTournamentInfo& a, const CPlayerInTournamentInfo& b) const
-    {
-        if (*m_column == kCountryFlag)
-        {
-            // Defined here, where the caller links the data model.
-            if (!m_countries)
-                return false;
-            return m_ascending ? m_countries->compareByName(a.playerCountryId, b.playerCountryId)
-                               : m_countries->compareByName(b.playerCountryId, a.playerCountryId);
-        }
-        return compareColumn(a, b);
-    }
+    bool operator()(const CPlayerInTournamentInfo& a, const CPlayerInTournamentInfo& b) const;
 
     static const hol::base::CStringUtf8 kPlayer;
     static const hol::base::CStringUtf8 kRank;
@@ -44,8 +41,6 @@ public:
     static const hol::base::CStringUtf8 kCountryFlag;
 
 private:
-    // Every column but the country's, which needs the data model.
-    bool compareColumn(const CPlayerInTournamentInfo& a, const CPlayerInTournamentInfo& b) const;
     bool byPlayer(const CPlayerInTournamentInfo& a, const CPlayerInTournamentInfo& b) const;
     bool byRank(const CPlayerInTournamentInfo& a, const CPlayerInTournamentInfo& b) const;
     // "prize" and "bounty": in-play state, then the amount, then the rank
@@ -58,7 +53,7 @@ private:
     CTournamentInfoEx m_tournament;
     const hol::base::CStringUtf8* m_column;
     bool m_ascending;
-    const cdm::CCountries* m_countries;
+    CountryOrder m_countryLess;
 };
 
 } // namespace Zavez::utils

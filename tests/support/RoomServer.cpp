@@ -6,6 +6,7 @@
 #include "catalogue/ProtocolCatalogue.h"
 #include "hol/Net/SSLContext.h"
 #include "hol/Net/SSLSocket.h"
+#include "hol/Net/SimpleSocket.h"
 #include "serializer/Holder.h"
 #include "serializer/Message.h"
 #include "transport/RawDistiler.h"
@@ -20,6 +21,7 @@ namespace zavez::test
 {
 
 using hol::base::CStringUtf8;
+using hol::base::net::CSimpleSocket;
 using hol::base::net::CSSLContext;
 using hol::base::net::CSSLSocket;
 using hol::base::net::ISocket;
@@ -73,7 +75,8 @@ struct CRoomServer::SCertificateRecorder : hol::base::net::ISSLCertificateListen
 struct CRoomServer::SShared
 {
     std::unique_ptr<CSSLContext> context;
-    std::unique_ptr<CSSLSocket> listening;
+    // Plain: the TLS side of a connection is set up once it is filed.
+    std::unique_ptr<CSimpleSocket> listening;
     std::vector<std::unique_ptr<SConnection>> connections;
     int accepted = 0;
     int handshakes = 0;
@@ -99,7 +102,7 @@ CRoomServer::CRoomServer(const CRoomServerOptions& options)
         m_certificates = std::make_shared<SCertificateRecorder>();
         m_shared->context->setCertificateListener(m_certificates);
     }
-    m_shared->listening = std::make_unique<CSSLSocket>(false, m_shared->context.get());
+    m_shared->listening = std::make_unique<CSimpleSocket>(false);
     m_shared->listening->bind("127.0.0.1", 0);
     m_shared->listening->listen();
     m_port = m_shared->listening->getLocalPort();
@@ -171,7 +174,9 @@ int CRoomServer::currentConnection()
 {
     for (auto it = m_shared->connections.rbegin(); it != m_shared->connections.rend(); ++it)
     {
-        if ((*it)->open)
+        // One asked to close is on its way out: a push meant for the client's
+        // next connection must not land there.
+        if ((*it)->open && !(*it)->closeRequested)
             return (*it)->id;
     }
     return 0;
@@ -183,34 +188,42 @@ void CRoomServer::reply(const Zavez::CMessage& request, MessagePtr answer, int c
     push(std::move(answer), connection);
 }
 
+CRoomServer::SConnection& CRoomServer::heldConnection(std::unique_lock<std::mutex>& lock, int connection)
+{
+    // A test may act for the client's next connection while the server
+    // thread has yet to file it (the previous one dropped or asked to close,
+    // the new one still in the listener's backlog): wait, bounded, until the
+    // server side holds one.
+    SConnection* held = nullptr;
+    m_changed.wait_for(lock, kSendDeadline,
+                       [&]
+                       {
+                           const int id = connection != 0 ? connection : currentConnection();
+                           for (auto& open : m_shared->connections)
+                           {
+                               if (open->id == id)
+                               {
+                                   held = open.get();
+                                   return true;
+                               }
+                           }
+                           return false;
+                       });
+    if (held == nullptr)
+        throw std::logic_error("room server: no such connection");
+    return *held;
+}
+
 void CRoomServer::push(MessagePtr message, int connection)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    const int id = connection != 0 ? connection : currentConnection();
-    for (auto& open : m_shared->connections)
-    {
-        if (open->id == id)
-        {
-            open->outbox.push_back(std::move(message));
-            return;
-        }
-    }
-    throw std::logic_error("room server: no such connection");
+    std::unique_lock<std::mutex> lock(m_mutex);
+    heldConnection(lock, connection).outbox.push_back(std::move(message));
 }
 
 void CRoomServer::sendBytes(const std::string& bytes, int connection)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    const int id = connection != 0 ? connection : currentConnection();
-    for (auto& open : m_shared->connections)
-    {
-        if (open->id == id)
-        {
-            open->rawOutbox.push_back(bytes);
-            return;
-        }
-    }
-    throw std::logic_error("room server: no such connection");
+    std::unique_lock<std::mutex> lock(m_mutex);
+    heldConnection(lock, connection).rawOutbox.push_back(bytes);
 }
 
 void CRoomServer::respondTo(int32_t typeId, Responder responder)
@@ -309,19 +322,26 @@ void CRoomServer::acceptNew()
 {
     for (;;)
     {
-        std::shared_ptr<ISocket> socket;
+        // The TLS side is put over the accepted connection only once it is
+        // filed, and it answers nothing before serve steps it: so a client
+        // that finished its handshake always finds its connection here, and a
+        // stalled one never gets an answer, however late this thread runs.
+        std::lock_guard<std::mutex> lock(m_mutex);
+        std::shared_ptr<ISocket> plain;
         try
         {
-            socket = m_shared->listening->accept();
+            plain = m_shared->listening->accept();
         }
         catch (const std::exception&)
         {
             return;
         }
-        if (!socket)
+        if (!plain)
             return;
         auto connection = std::make_unique<SConnection>();
-        connection->socket = socket;
+        connection->stalled = m_options.stallHandshake;
+        connection->socket =
+            connection->stalled ? plain : CSSLSocket::serverSide(m_shared->context.get(), plain);
         auto* raw = new Zavez::CRawDistiler(Zavez::messageRegistry());
         if (m_options.framing == EFraming::webSocket)
             connection->distiler =
@@ -329,8 +349,6 @@ void CRoomServer::acceptNew()
         else
             connection->distiler.reset(raw);
         connection->distiler->setProtocolVersion(static_cast<int32_t>(m_options.protocolVersion));
-        std::lock_guard<std::mutex> lock(m_mutex);
-        connection->stalled = m_options.stallHandshake;
         connection->id = ++m_shared->accepted;
         m_shared->connections.push_back(std::move(connection));
         m_changed.notify_all();

@@ -86,7 +86,8 @@ public:
     // Sends the answer with "srcMsgId" set to the request's id, on the given
     // connection (the current one for 0).
     void reply(const Zavez::CMessage& request, MessagePtr answer, int connection = 0);
-    // Sends a message on the connection (the current one for 0). A
+    // Sends a message on the connection (the current one for 0, waited for
+    // a few seconds when the server has not filed it yet). A
     // "ServerVersion" switches the server's own stream to its version after
     // it is written, as a real server does.
     void push(MessagePtr message, int connection = 0);
@@ -123,7 +124,11 @@ private:
     void acceptNew();
     void serve(SConnection& connection);
     template <class Condition> bool waitFor(std::chrono::milliseconds timeout, Condition condition);
+    // The newest connection neither closed nor asked to close; 0 for none.
     int currentConnection();
+    // The connection (the current one for 0), waiting a few seconds for the
+    // server thread to file it; throws when it never comes.
+    SConnection& heldConnection(std::unique_lock<std::mutex>& lock, int connection);
 
     CRoomServerOptions m_options;
     struct SShared;

@@ -12,7 +12,7 @@ namespace zavez::test
 {
 
 // A table record as a lobby, tournament or club list carries it.
-struct STableSpec
+struct STableRow
 {
     uint32_t id = 0;
     int32_t gameType = 'H';
@@ -22,18 +22,18 @@ struct STableSpec
     int64_t maxCash = 0;
 };
 
-inline Zavez::CTableInfo tableRecord(const STableSpec& spec)
+inline Zavez::CTableInfo tableRecord(const STableRow& row)
 {
     Zavez::CTableInfo info;
-    info.tableId = spec.id;
-    info.GT = spec.gameType;
-    info.tour = spec.tournamentId;
-    info.club = spec.clubId;
-    info.isClubTable = spec.clubId != 0;
-    info.minCash = spec.minCash;
-    info.maxCash = spec.maxCash;
-    info.name = ("Table " + std::to_string(spec.id)).c_str();
-    info.gameServerId = 40 + spec.id;
+    info.tableId = row.id;
+    info.GT = row.gameType;
+    info.tour = row.tournamentId;
+    info.club = row.clubId;
+    info.isClubTable = row.clubId != 0;
+    info.minCash = row.minCash;
+    info.maxCash = row.maxCash;
+    info.name = ("Table " + std::to_string(row.id)).c_str();
+    info.gameServerId = 40 + row.id;
     return info;
 }
 

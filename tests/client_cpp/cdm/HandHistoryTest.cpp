@@ -18,10 +18,10 @@
 #include <vector>
 
 #include "CacheRecords.h"
+#include "cards/CardsSet.h"
 #include "cdm/ClientDataModel.h"
 #include "cdm/CurrencySource.h"
 #include "cdm/HandHistoryWriter.h"
-#include "logic/CardsSet.h"
 #include "logic/ClientGameState.h"
 #include "wire/CurrencyInfoSource.h"
 #include "wire/PlayerInTournamentInfo.h"
@@ -877,6 +877,97 @@ TEST(HandHistoryTextTest, NumbersAndCards)
     EXPECT_STREQ(CHandHistoryWriter::moneyTypeText('R').c_str(), "Real Money");
     EXPECT_STREQ(CHandHistoryWriter::playerActionText(17).c_str(), "Fold&Show");
     EXPECT_STREQ(CHandHistoryWriter::safeFileName(CStringUtf8("A/B: 1")).c_str(), "A_B_ 1");
+}
+
+// A link planted at each level of the tree: the clean-up removes old files
+// only where the writer writes them, and only regular files.
+TEST_F(HandHistoryTest, CleanUpNeverLeavesThePlayersFolder)
+{
+    const std::string outside = m_root + "-outside";
+    const std::string oldName = "HH20200101 Oak (#77) - x.txt";
+    struct SCase
+    {
+        const char* what;
+        // Plants the links (the player's folder is m_root + "/anna").
+        std::function<void(const std::string& root)> plant;
+        // Files that must survive, and those that must go.
+        std::vector<std::string> kept;
+        std::vector<std::string> removed;
+    };
+    const SCase cases[] = {
+        {"player's folder linked elsewhere",
+         [&](const std::string& root) { ASSERT_EQ(::symlink(outside.c_str(), (root + "/anna").c_str()), 0); },
+         {outside + "/" + oldName},
+         {}},
+        {"player's folder linked to a sibling inside the tree",
+         [&](const std::string& root)
+         {
+             ASSERT_EQ(::mkdir((root + "/bob").c_str(), 0700), 0);
+             touch(root + "/bob/" + oldName);
+             ASSERT_EQ(::symlink((root + "/bob").c_str(), (root + "/anna").c_str()), 0);
+         },
+         {m_root + "/bob/" + oldName},
+         {}},
+        {"old file name linked to a file elsewhere",
+         [&](const std::string& root)
+         {
+             ASSERT_EQ(::mkdir((root + "/anna").c_str(), 0700), 0);
+             ASSERT_EQ(::symlink((outside + "/" + oldName).c_str(), (root + "/anna/" + oldName).c_str()), 0);
+             touch(root + "/anna/HH20200102 Oak.txt");
+         },
+         {outside + "/" + oldName, m_root + "/anna/" + oldName},
+         {m_root + "/anna/HH20200102 Oak.txt"}},
+        {"old file name linked to a folder elsewhere",
+         [&](const std::string& root)
+         {
+             ASSERT_EQ(::mkdir((root + "/anna").c_str(), 0700), 0);
+             ASSERT_EQ(::symlink(outside.c_str(), (root + "/anna/" + oldName).c_str()), 0);
+         },
+         {outside + "/" + oldName, m_root + "/anna/" + oldName},
+         {}},
+        {"old file name that is a folder",
+         [&](const std::string& root)
+         {
+             ASSERT_EQ(::mkdir((root + "/anna").c_str(), 0700), 0);
+             ASSERT_EQ(::mkdir((root + "/anna/" + oldName).c_str(), 0700), 0);
+             touch(root + "/anna/" + oldName + "/inner.txt");
+         },
+         {m_root + "/anna/" + oldName + "/inner.txt"},
+         {}},
+        // The chosen folder itself may be a link (the player's choice): the
+        // writer follows it, and so does the clean-up, no further.
+        {"hand-history folder that is a link",
+         [&](const std::string& root)
+         {
+             const std::string real = root + "-real";
+             ASSERT_EQ(::mkdir(real.c_str(), 0700), 0);
+             ASSERT_EQ(::mkdir((real + "/anna").c_str(), 0700), 0);
+             touch(real + "/anna/" + oldName);
+             ASSERT_EQ(::symlink(outside.c_str(), (real + "/anna/HH20200103 Oak.txt").c_str()), 0);
+             ASSERT_EQ(::rmdir(root.c_str()), 0);
+             ASSERT_EQ(::symlink(real.c_str(), root.c_str()), 0);
+         },
+         {outside + "/" + oldName, m_root + "-real/anna/HH20200103 Oak.txt"},
+         {m_root + "-real/anna/" + oldName}},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        std::system(("rm -rf '" + m_root + "' '" + m_root + "-real' '" + outside + "'").c_str());
+        ASSERT_EQ(::mkdir(m_root.c_str(), 0700), 0);
+        ASSERT_EQ(::mkdir(outside.c_str(), 0700), 0);
+        touch(outside + "/" + oldName);
+        c.plant(m_root);
+        model->cleanUpHandHistory();
+        CHandHistoryWriter::deleteOldFiles(CStringUtf8((m_root + "/anna").c_str()), 30,
+                                           CStringUtf8("2024-01-05 09:05:00"));
+        struct stat info;
+        for (const std::string& path : c.kept)
+            EXPECT_EQ(::lstat(path.c_str(), &info), 0) << path;
+        for (const std::string& path : c.removed)
+            EXPECT_NE(::lstat(path.c_str(), &info), 0) << path;
+    }
+    std::system(("rm -rf '" + m_root + "-real' '" + outside + "'").c_str());
 }
 
 TEST_F(HandHistoryTest, OldFilesGoAtLoginAndAfterEachHand)

@@ -573,6 +573,50 @@ TEST_F(LoginSessionTest, LobbyLossLogsInAgainAfterTheNextConfiguration)
     EXPECT_EQ(model.accountData().getPlayerId(), 1234u);
 }
 
+// The application server's configuration brings the stored login back to a
+// lobby that was lost, like the lobby's own does. Its handler runs on the
+// game dispatch, which holds the game-server set, while the lobby's handlers
+// take the set under the lobby's dispatcher: the login is filed on the lobby
+// only after the game dispatch, never inside it (the ThreadSanitizer build
+// reports the other order as a lock-order inversion).
+TEST_F(LoginSessionTest, TheApplicationServersConfigurationLogsInAgainOnALostLobby)
+{
+    pushAndWait(goodConfiguration());
+    logIn();
+    size_t from = collector.size();
+    pushAndWait(activeServers({serverInfo(3, true, room.game.port())}));
+    ASSERT_NE(collector.waitFor([](const auto& n) { return isGameMessage(n, kConnectionOpenedType); }, from),
+              nullptr);
+    MessagePtr gameLogin = room.game.expect(kLogin);
+    ASSERT_NE(gameLogin, nullptr);
+    room.game.reply(*gameLogin, result(2, "1234"));
+
+    from = collector.size();
+    room.lobby.closeConnections();
+    ASSERT_NE(collector.waitForKind(Zavez::cdm::ntAuthorizationStateUpdated, from), nullptr);
+    from = collector.size();
+    Zavez::cdm::advanceModelClock(1 * kSecond);
+    ASSERT_NE(collector.waitFor(
+                  [](const Zavez::cdm::CNotification& n)
+                  {
+                      return n.kind == Zavez::cdm::ntMessage && n.message &&
+                             n.message->type().typeId() == kConnectionOpenedType && n.getTag() == "lobby";
+                  },
+                  from),
+              nullptr);
+    sync();
+    EXPECT_FALSE(room.lobby.hasReceived(kLogin));
+
+    room.game.push(goodConfiguration());
+    MessagePtr login = room.lobby.expect(kLogin);
+    ASSERT_NE(login, nullptr);
+    expectAutomaticLogin(*login, model.sessionAuth().c_str());
+    from = collector.size();
+    room.lobby.reply(*login, result(2, "1234"));
+    ASSERT_NE(collector.waitForKind(Zavez::cdm::ntAuthorizationStateUpdated, from), nullptr);
+    EXPECT_EQ(model.accountData().getPlayerId(), 1234u);
+}
+
 TEST_F(LoginSessionTest, ConfigurationIsTakenFromTheLobbyAndTheApplicationServerOnly)
 {
     // A game server that is not the application server is not listened to.

@@ -7,8 +7,8 @@
 #include "cdm/MessageFields.h"
 #include "cdm/NewMessage.h"
 #include "cdm/Translator.h"
+#include "logic/GameReplayInfo.h"
 #include "wire/ChatMessageInfo.h"
-#include "wire/GameReplayInfo.h"
 #include "wire/HandHistoryRec.h"
 
 #include <gtest/gtest.h>

@@ -22,7 +22,7 @@ using Zavez::CTablePlayerInfo;
 using Zavez::cdm::CTables;
 using zavez::test::CLogLines;
 using zavez::test::CModelFixture;
-using zavez::test::STableSpec;
+using zavez::test::STableRow;
 using zavez::test::tableRecord;
 using zavez::test::unchangedTable;
 
@@ -122,7 +122,7 @@ TEST_F(TablesTest, SettersCreateAnEntryWhoseRecordIsStillTheDefault)
 struct SLimitsCase
 {
     const char* name;
-    STableSpec spec;
+    STableRow row;
     int64_t storedMin, storedMax;
     std::pair<int64_t, int64_t> limits;
 };
@@ -137,11 +137,11 @@ TEST_F(TablesTest, BuyInLimitsFollowTheKindOfTable)
     for (const SLimitsCase& c : cases)
     {
         SCOPED_TRACE(c.name);
-        CTableInfo record = tableRecord(c.spec);
+        CTableInfo record = tableRecord(c.row);
         record.minBuyinAmount = c.storedMin;
         record.maxBuyinAmount = c.storedMax;
         tables.storeTableInfo(record);
-        EXPECT_EQ(tables.getTableLimits(c.spec.id), c.limits);
+        EXPECT_EQ(tables.getTableLimits(c.row.id), c.limits);
     }
     // A lobby list's limits never hide a club table's own.
     tables.setTableBuyInLimits(2, 1, 2);

@@ -31,19 +31,19 @@ struct SEntry
     uint32_t countryId = 0;
 };
 
-CPlayerInTournamentInfo entry(const SEntry& spec)
+CPlayerInTournamentInfo entry(const SEntry& row)
 {
     CPlayerInTournamentInfo info;
-    info.nick = spec.nick;
-    info.outLevel = spec.outLevel;
-    info.cash = spec.cash;
-    info.place = spec.place;
-    info.expectedPlace = spec.expectedPlace;
-    info.mainPrizeAmount = spec.prize;
-    info.wonTicket = spec.wonTicket;
-    info.bntyKnockoutReward = spec.knockoutReward;
-    info.bntyPrize = spec.bountyPrize;
-    info.playerCountryId = spec.countryId;
+    info.nick = row.nick;
+    info.outLevel = row.outLevel;
+    info.cash = row.cash;
+    info.place = row.place;
+    info.expectedPlace = row.expectedPlace;
+    info.mainPrizeAmount = row.prize;
+    info.wonTicket = row.wonTicket;
+    info.bntyKnockoutReward = row.knockoutReward;
+    info.bntyPrize = row.bountyPrize;
+    info.playerCountryId = row.countryId;
     return info;
 }
 
@@ -57,12 +57,12 @@ CTournamentInfoEx tournament()
 
 // The nicknames in the order the column gives (an ordinary unstable sort,
 // as the lobby's grids do).
-std::vector<std::string> sorted(std::vector<SEntry> specs, const char* column, bool ascending,
-                                const Zavez::cdm::CCountries* countries = nullptr)
+std::vector<std::string> sorted(std::vector<SEntry> rows, const char* column, bool ascending,
+                                PlayersInTournamentLess::CountryOrder countries = {})
 {
     std::vector<CPlayerInTournamentInfo> entries;
-    for (const SEntry& spec : specs)
-        entries.push_back(entry(spec));
+    for (const SEntry& row : rows)
+        entries.push_back(entry(row));
     const CStringUtf8 columnText(column);
     std::sort(entries.begin(), entries.end(),
               PlayersInTournamentLess(tournament(), columnText, ascending, countries));
@@ -166,13 +166,12 @@ TEST(PlayersInTournamentLessTest, EqualEntriesAndUnknownColumns)
           SCase{"bounty", false}, SCase{"seats", true}, SCase{"", true}})
     {
         const CStringUtf8 column(c.column);
-        const PlayersInTournamentLess less(info, column, c.ascending, nullptr);
+        const PlayersInTournamentLess less(info, column, c.ascending);
         EXPECT_FALSE(less(upper, lower)) << c.column;
         EXPECT_FALSE(less(lower, upper)) << c.column;
     }
     const CStringUtf8 unknown("seats");
-    EXPECT_FALSE(
-        PlayersInTournamentLess(info, unknown, true, nullptr)(entry({"a", -1, 1}), entry({"b", -1, 2})));
+    EXPECT_FALSE(PlayersInTournamentLess(info, unknown, true)(entry({"a", -1, 1}), entry({"b", -1, 2})));
 }
 
 TEST(PlayersInTournamentLessTest, CountryFlagOrder)
@@ -190,9 +189,10 @@ TEST(PlayersInTournamentLessTest, CountryFlagOrder)
         {"none", -1, 0, -1, -1, 0, false, 0, 0, 0},        {"at", -1, 0, -1, -1, 0, false, 0, 0, 43},
         {"unknown-12", -1, 0, -1, -1, 0, false, 0, 0, 12},
     };
-    EXPECT_EQ(sorted(entries, "country-flag", true, &countries),
+    const auto byName = [&](uint32_t a, uint32_t b) { return countries.compareByName(a, b); };
+    EXPECT_EQ(sorted(entries, "country-flag", true, byName),
               (std::vector<std::string>{"none", "unknown-12", "unknown-99", "at", "fr"}));
-    EXPECT_EQ(sorted(entries, "country-flag", false, &countries),
+    EXPECT_EQ(sorted(entries, "country-flag", false, byName),
               (std::vector<std::string>{"fr", "at", "unknown-99", "unknown-12", "none"}));
 }
 
@@ -202,7 +202,7 @@ TEST(PlayersInTournamentLessTest, ShownNameFollowsTheDisplayNameChoice)
     zed.displayName = "Alpha";
     const CPlayerInTournamentInfo bob = entry({"bob"});
     const CStringUtf8 column("player");
-    const PlayersInTournamentLess less(tournament(), column, true, nullptr);
+    const PlayersInTournamentLess less(tournament(), column, true);
     EXPECT_TRUE(less(bob, zed));
     Zavez::utils::setAlternativeTextsEnabled(true);
     EXPECT_TRUE(less(zed, bob));

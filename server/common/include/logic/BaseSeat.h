@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
+#include "cards/CardsSet.h"
 #include "hol/base/StringUtf8.h"
-#include "logic/CardsSet.h"
 #include "serializer/Serializable.h"
 #include "wire/FieldRecord.h"
 #include "wire/Funds.h"

@@ -10,8 +10,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "cards/CardsSet.h"
 #include "hol/base/StringUtf8.h"
-#include "logic/CardsSet.h"
 
 namespace Zavez
 {

@@ -16,8 +16,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "cards/CardsSet.h"
 #include "hol/base/StringUtf8.h"
-#include "logic/CardsSet.h"
 #include "logic/GameParameters.h"
 
 namespace Zavez

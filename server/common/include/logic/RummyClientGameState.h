@@ -28,8 +28,8 @@
 #include <memory>
 #include <vector>
 
+#include "cards/CardsSet.h"
 #include "hol/base/StringUtf8.h"
-#include "logic/CardsSet.h"
 #include "logic/ClientGameStateBase.h"
 #include "wire/RummyHandResults.h"
 

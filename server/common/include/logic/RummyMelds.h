@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "logic/CardsSet.h"
+#include "cards/CardsSet.h"
 
 namespace Zavez
 {

@@ -13,6 +13,8 @@
 namespace Zavez
 {
 
+struct CWSFrameHeader;
+
 // Carries the game-server protocol inside WebSocket frames (RFC 6455): the
 // wrapped framing encodes each message exactly as for a plain socket and
 // those bytes travel as the payload of one binary frame; received data
@@ -79,8 +81,13 @@ private:
     CMessage* feedInner(IMessageConnection* connection);
     // Parses and handles one frame; false while none is complete.
     bool takeFrame();
+    // Why a frame breaks the protocol whatever its payload, or null.
+    const char* frameViolation(const CWSFrameHeader& header) const;
+    // Handles the payload of a data frame; false when it failed the connection.
+    bool takeDataFrame(const CWSFrameHeader& header, uint8_t* payload);
     void handleClose(const uint8_t* payload, uint64_t length);
-    void failConnection(const char* reason);
+    // Closes with the status and delivers nothing more.
+    void failConnection(const char* reason, uint16_t status);
     void writeClose(const std::string& payload);
 
     // Receives while the socket gives bytes and the buffer has room; true
@@ -129,19 +136,29 @@ private:
     // here, not from construction, as the framing outlives reconnections.
     int64_t m_handshakeStart;
 
-    // Payload bytes of the current data frame at the frame input's read
-    // position, not yet taken by the inner framing; and whether a NUL still
-    // follows them (text mode). A masked payload stays masked in the input
-    // and is unmasked as the inner framing takes it: the key, and the
-    // payload position of the first pending byte.
+    // Payload bytes at the read position of the pending source (the frame
+    // input, or the text input for a whole text message), not yet taken by
+    // the inner framing; and whether a NUL still follows them (text mode). A
+    // masked payload stays masked in the input and is unmasked as the inner
+    // framing takes it: the key, and the payload position of the first
+    // pending byte.
+    hol::base::net::CMemoryBuffer* m_pendingSource;
     uint64_t m_pendingPayload = 0;
     bool m_pendingNul = false;
     bool m_pendingMasked = false;
     uint8_t m_pendingMaskKey[4] = {0, 0, 0, 0};
     uint64_t m_pendingMaskOffset = 0;
-    // A fragmented message is in progress, and its bytes so far.
+    // A fragmented message is in progress, whether it is text, and its bytes
+    // so far.
     bool m_fragmentOpen = false;
+    bool m_fragmentText = false;
     uint64_t m_fragmentBytes = 0;
+    // A text message is held here until its last frame has arrived and the
+    // whole of it has proved to be UTF-8: a message that fails the check
+    // delivers nothing. The check runs as the frames arrive, so a code point
+    // may be split between two frames.
+    hol::base::net::CMemoryBuffer m_textInput;
+    hol::base::CUtf8Checker m_textCheck;
     // We closed because the peer broke the protocol: data is ignored.
     bool m_failed = false;
     bool m_readFailed = false;

@@ -33,6 +33,9 @@ constexpr uint64_t WS_MAX_CONTROL_PAYLOAD = 125;
 
 constexpr uint16_t WS_CLOSE_NORMAL = 1000;
 constexpr uint16_t WS_CLOSE_PROTOCOL_ERROR = 1002;
+// Data that is not what the message type says (text that is not UTF-8).
+constexpr uint16_t WS_CLOSE_INVALID_PAYLOAD = 1007;
+constexpr uint16_t WS_CLOSE_MESSAGE_TOO_BIG = 1009;
 
 // Fills the bytes from the system's cryptographic generator: the peer must not
 // be able to predict handshake keys or masks.
@@ -83,10 +86,15 @@ void maskWebSocketPayload(uint8_t* bytes, uint64_t count, const uint8_t key[4], 
 void maskWebSocketCopy(uint8_t* out, const uint8_t* in, uint64_t count, const uint8_t key[4],
                        uint64_t offset = 0);
 
+// A status that a close frame may carry: the ones defined for the protocol
+// (1000 to 1003, 1007 to 1014) and those of libraries and applications (3000
+// to 4999). 1004, 1005, 1006 and 1015 never travel, and the rest of 1000 to
+// 2999 is reserved.
+bool isValidWebSocketCloseStatus(unsigned status);
 // The payload with which a received close is answered: status 1000 for an
-// empty payload, 1002 for a malformed one (shorter than 2 bytes, a reason
-// longer than 128 bytes, a status outside 1000 to 4999 or one of 1005, 1006,
-// 1015), else the received status and reason.
+// empty payload, 1002 for a malformed one (one byte, longer than a control
+// frame may be, or a status that may not travel), 1007 for a reason that is
+// not UTF-8, else the received status and reason.
 std::string webSocketCloseAnswer(const uint8_t* payload, uint64_t count);
 std::string webSocketClosePayload(uint16_t status);
 

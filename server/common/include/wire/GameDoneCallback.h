@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "cards/CardsSet.h"
 #include "hol/base/StringUtf8.h"
-#include "logic/CardsSet.h"
 #include "wire/FieldRecord.h"
 
 namespace Zavez

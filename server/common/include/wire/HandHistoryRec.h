@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "cards/CardsSet.h"
 #include "hol/base/StringUtf8.h"
-#include "logic/CardsSet.h"
 #include "wire/FieldRecord.h"
 
 namespace Zavez

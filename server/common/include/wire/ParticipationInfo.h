@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "logic/CardsSet.h"
+#include "cards/CardsSet.h"
 #include "serializer/Serializable.h"
 #include "wire/RecordFields.h"
 

@@ -1,7 +1,7 @@
 #include "logic/Desk.h"
 
+#include "cards/CardsSet.h"
 #include "hol/base/Exception.h"
-#include "logic/CardsSet.h"
 #include "logic/Money.h"
 
 namespace Zavez

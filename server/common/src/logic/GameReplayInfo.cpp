@@ -1,4 +1,4 @@
-#include "wire/GameReplayInfo.h"
+#include "logic/GameReplayInfo.h"
 
 #include "serializer/InStream.h"
 #include "serializer/OutStream.h"

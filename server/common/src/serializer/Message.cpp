@@ -308,12 +308,16 @@ uint64_t CMessage::size(uint32_t protocolVersion) const
 namespace
 {
 // Fields that carry a secret in the clear on the wire (passwords, table
-// passwords, authorization and session tokens): message texts go to logs,
-// so they show "***" for any value.
+// passwords, authorization and session tokens, activation, security and
+// bonus codes): message texts go to logs, so they show "***" for any value.
+// Every text field of the catalogue whose name speaks of a password, code,
+// token, key or PIN is here, unless it plainly names no secret (postal codes,
+// the name of a skin or of an outside system).
 bool isSecretField(const char* name)
 {
-    static const char* const kSecretFields[] = {"password",   "passwords", "davPassword", "auth",
-                                                "clientAuth", "oldAuth",   "sessionAuth", "tfaAuth"};
+    static const char* const kSecretFields[] = {
+        "password", "passwords",   "davPassword", "oldPassword",    "newPassword",   "auth",     "clientAuth",
+        "oldAuth",  "sessionAuth", "tfaAuth",     "activationCode", "externalSCode", "bonusCode"};
     for (const char* secret : kSecretFields)
     {
         if (std::strcmp(name, secret) == 0)

@@ -23,11 +23,6 @@ namespace
 const char separator[] = ":=";
 constexpr size_t separatorSize = sizeof(separator) - 1;
 
-bool isContinuation(unsigned char byte)
-{
-    return (byte & 0xC0u) == 0x80u;
-}
-
 // The bytes as a valid text for the log and the error report: every byte that
 // is not part of a well-formed sequence becomes U+FFFD, so that a broken line
 // still reaches both instead of failing in them.
@@ -37,14 +32,8 @@ CStringUtf8 printable(const char* first, const char* last)
     text.reserve(static_cast<size_t>(last - first));
     while (first < last)
     {
-        const unsigned char lead = static_cast<unsigned char>(*first);
-        const size_t length = CStringUtf8::sequenceLength[lead];
-        bool valid = length != 0 && length <= static_cast<size_t>(last - first);
-        for (size_t k = 1; valid && k < length; ++k)
-        {
-            valid = isContinuation(static_cast<unsigned char>(first[k]));
-        }
-        if (valid)
+        const size_t length = hol::base::CUtf8Checker::sequenceAt(first, static_cast<size_t>(last - first));
+        if (length != 0)
         {
             text.append(first, length);
             first += length;

@@ -44,7 +44,7 @@ int64_t socketSend(ISocket& socket, const void* bytes, uint64_t size, bool& inSo
 
 CWSFrameDistiler::CWSFrameDistiler(int mode, IDistiler* inner, TClock clock)
     : m_inner(inner), m_innerEncoder(dynamic_cast<CBaseDistiler*>(inner)), m_mode(mode),
-      m_clock(std::move(clock))
+      m_clock(std::move(clock)), m_pendingSource(&m_frameInput)
 {
     if (!m_clock)
         m_clock = &currentTimeMicros;
@@ -81,10 +81,14 @@ void CWSFrameDistiler::fullReset()
     m_handshakeOutput.reset();
     m_frameOutput.reset();
     m_sendQueue.clear();
+    m_pendingSource = &m_frameInput;
     m_pendingPayload = 0;
     m_pendingNul = false;
     m_fragmentOpen = false;
+    m_fragmentText = false;
     m_fragmentBytes = 0;
+    m_textInput.reset();
+    m_textCheck.reset();
     m_failed = false;
     m_readFailed = false;
     m_writeFailed = false;
@@ -347,13 +351,15 @@ CMessage* CWSFrameDistiler::readFrames(ISocket& socket, IMessageConnection* conn
     }
     if (m_frameInput.readable() == 0)
         m_frameInput.reset();
+    if (m_textInput.readable() == 0)
+        m_textInput.reset();
     return nullptr;
 }
 
 CMessage* CWSFrameDistiler::feedInner(IMessageConnection* connection)
 {
     CMemoryBufferedFakeSocket payload;
-    payload.attachInput(m_frameInput, m_pendingPayload, m_pendingNul,
+    payload.attachInput(*m_pendingSource, m_pendingPayload, m_pendingNul,
                         m_pendingMasked ? m_pendingMaskKey : nullptr, m_pendingMaskOffset);
     CMessage* message = nullptr;
     try
@@ -375,13 +381,34 @@ CMessage* CWSFrameDistiler::feedInner(IMessageConnection* connection)
     if (!message && m_pendingPayload > 0)
     {
         // The inner framing takes no more (it has given up on its stream).
-        m_frameInput.consume(m_pendingPayload);
+        m_pendingSource->consume(m_pendingPayload);
         m_pendingPayload = 0;
         m_pendingNul = false;
     }
     else if (!message)
         m_pendingNul = false;
     return message;
+}
+
+const char* CWSFrameDistiler::frameViolation(const CWSFrameHeader& header) const
+{
+    // No extension is ever negotiated, so no reserved bit has a meaning.
+    if (header.reserved != 0)
+        return "reserved bits set without an extension";
+    const bool control = (header.opcode & 0x08) != 0;
+    if (control ? header.opcode > wsPong : header.opcode > wsBinary)
+        return "reserved opcode";
+    if (control && !header.fin)
+        return "fragmented control frame";
+    if (control && header.payloadLength > WS_MAX_CONTROL_PAYLOAD)
+        return "control frame longer than 125 bytes";
+    // Only a client masks: a masked frame from the server, or an unmasked one
+    // from a client, is a peer that does not follow the protocol.
+    if (m_mode == wsClientMode && header.masked)
+        return "masked frame from the server";
+    if (m_mode == wsServerMode && !header.masked)
+        return "unmasked frame from the client";
+    return nullptr;
 }
 
 bool CWSFrameDistiler::takeFrame()
@@ -401,6 +428,12 @@ bool CWSFrameDistiler::takeFrame()
     m_frameInput.consume(header.headerLength);
     uint8_t* payload = m_frameInput.data() + m_frameInput.readPosition();
     const uint64_t length = header.payloadLength;
+    if (const char* violation = frameViolation(header))
+    {
+        m_frameInput.consume(length);
+        failConnection(violation, WS_CLOSE_PROTOCOL_ERROR);
+        return true;
+    }
     const bool data = header.opcode == wsText || header.opcode == wsBinary || header.opcode == wsContinuation;
     // A data payload is unmasked as the inner framing copies it out; the
     // others here, before they are looked at.
@@ -412,48 +445,9 @@ bool CWSFrameDistiler::takeFrame()
     case wsText:
     case wsBinary:
     case wsContinuation:
-    {
-        if (m_failed)
-        {
+        if (!takeDataFrame(header, payload))
             m_frameInput.consume(length);
-            return true;
-        }
-        if (header.opcode == wsContinuation)
-        {
-            if (!m_fragmentOpen)
-            {
-                m_frameInput.consume(length);
-                failConnection("continuation frame without a fragmented message");
-                return true;
-            }
-            m_fragmentBytes += length;
-            if (m_fragmentBytes > WS_MAX_FRAME)
-            {
-                m_frameInput.consume(length);
-                failConnection("fragmented message exceeds the size limit");
-                return true;
-            }
-            if (header.fin)
-                m_fragmentOpen = false;
-        }
-        else if (m_fragmentOpen)
-        {
-            m_frameInput.consume(length);
-            failConnection("new message inside a fragmented message");
-            return true;
-        }
-        else if (!header.fin)
-        {
-            m_fragmentOpen = true;
-            m_fragmentBytes = length;
-        }
-        m_pendingPayload = length;
-        m_pendingNul = header.fin && m_inner->isTextMode();
-        m_pendingMasked = header.masked;
-        std::memcpy(m_pendingMaskKey, header.maskKey, sizeof m_pendingMaskKey);
-        m_pendingMaskOffset = 0;
         return true;
-    }
     case wsClose:
     {
         const std::string copy(reinterpret_cast<const char*>(payload), length);
@@ -462,23 +456,81 @@ bool CWSFrameDistiler::takeFrame()
         return true;
     }
     case wsPing:
-    {
-        if (length > WS_MAX_CONTROL_PAYLOAD)
-        {
-            m_frameInput.consume(length);
-            failConnection("ping payload longer than a control frame may carry");
-            return true;
-        }
         // After our close no frame may follow it.
         if (!m_closeSent)
             writeFrame(wsPong, payload, length);
         m_frameInput.consume(length);
         return true;
-    }
     default:
         m_frameInput.consume(length);
         return true;
     }
+}
+
+bool CWSFrameDistiler::takeDataFrame(const CWSFrameHeader& header, uint8_t* payload)
+{
+    const uint64_t length = header.payloadLength;
+    // Nothing follows a close, the peer's or ours: what does is not delivered.
+    if (m_state == wsClosing)
+        return false;
+    if (header.opcode == wsContinuation)
+    {
+        if (!m_fragmentOpen)
+        {
+            failConnection("continuation frame without a fragmented message", WS_CLOSE_PROTOCOL_ERROR);
+            return false;
+        }
+        m_fragmentBytes += length;
+        if (m_fragmentBytes > WS_MAX_FRAME)
+        {
+            failConnection("fragmented message exceeds the size limit", WS_CLOSE_MESSAGE_TOO_BIG);
+            return false;
+        }
+        if (header.fin)
+            m_fragmentOpen = false;
+    }
+    else if (m_fragmentOpen)
+    {
+        failConnection("new message inside a fragmented message", WS_CLOSE_PROTOCOL_ERROR);
+        return false;
+    }
+    else
+    {
+        m_fragmentOpen = !header.fin;
+        m_fragmentText = header.opcode == wsText;
+        m_fragmentBytes = length;
+        m_textCheck.reset();
+    }
+
+    if (!m_fragmentText)
+    {
+        m_pendingSource = &m_frameInput;
+        m_pendingPayload = length;
+        m_pendingNul = header.fin && m_inner->isTextMode();
+        m_pendingMasked = header.masked;
+        std::memcpy(m_pendingMaskKey, header.maskKey, sizeof m_pendingMaskKey);
+        m_pendingMaskOffset = 0;
+        return true;
+    }
+    if (header.masked)
+        maskWebSocketPayload(payload, length, header.maskKey);
+    if (!m_textCheck.feed(reinterpret_cast<const char*>(payload), length) ||
+        (header.fin && !m_textCheck.isComplete()))
+    {
+        failConnection("text message that is not UTF-8", WS_CLOSE_INVALID_PAYLOAD);
+        return false;
+    }
+    m_textInput.append(payload, length);
+    m_frameInput.consume(length);
+    if (header.fin)
+    {
+        m_pendingSource = &m_textInput;
+        m_pendingPayload = m_textInput.readable();
+        m_pendingNul = m_inner->isTextMode();
+        m_pendingMasked = false;
+        m_pendingMaskOffset = 0;
+    }
+    return true;
 }
 
 void CWSFrameDistiler::handleClose(const uint8_t* payload, uint64_t length)
@@ -501,16 +553,22 @@ void CWSFrameDistiler::writeClose(const std::string& payload)
     m_sendQueue.clear();
 }
 
-void CWSFrameDistiler::failConnection(const char* reason)
+void CWSFrameDistiler::failConnection(const char* reason, uint16_t status)
 {
     HOL_LOG_WARN(s_log, CStringUtf8("WS protocol error, closing the connection: ") + CStringUtf8(reason));
+    // A peer that breaks the protocol again while we wait for its close is
+    // not waited for any longer.
+    if (m_failed)
+        m_disconnect = true;
     m_failed = true;
     m_fragmentOpen = false;
     m_pendingPayload = 0;
     m_pendingNul = false;
+    m_textInput.reset();
+    m_textCheck.reset();
     m_inner->resetInput();
     if (!m_closeSent)
-        writeClose(webSocketClosePayload(WS_CLOSE_PROTOCOL_ERROR));
+        writeClose(webSocketClosePayload(status));
 }
 
 // ---- sending ------------------------------------------------------------

@@ -303,17 +303,24 @@ std::string webSocketClosePayload(uint16_t status)
     return payload;
 }
 
+bool isValidWebSocketCloseStatus(unsigned status)
+{
+    return (status >= 1000 && status <= 1003) || (status >= 1007 && status <= 1014) ||
+           (status >= 3000 && status <= 4999);
+}
+
 std::string webSocketCloseAnswer(const uint8_t* payload, uint64_t count)
 {
     if (count == 0)
         return webSocketClosePayload(WS_CLOSE_NORMAL);
-    // Beyond 125 bytes the payload cannot be echoed in a control frame (this
-    // also refuses every reason longer than 128 bytes).
+    // Beyond 125 bytes the payload cannot be echoed in a control frame.
     if (count < 2 || count > WS_MAX_CONTROL_PAYLOAD)
         return webSocketClosePayload(WS_CLOSE_PROTOCOL_ERROR);
     const unsigned status = (static_cast<unsigned>(payload[0]) << 8) | payload[1];
-    if (status < 1000 || status > 4999 || status == 1005 || status == 1006 || status == 1015)
+    if (!isValidWebSocketCloseStatus(status))
         return webSocketClosePayload(WS_CLOSE_PROTOCOL_ERROR);
+    if (!CStringUtf8::isValidUtf8(reinterpret_cast<const char*>(payload) + 2, count - 2))
+        return webSocketClosePayload(WS_CLOSE_INVALID_PAYLOAD);
     return std::string(reinterpret_cast<const char*>(payload), count);
 }
 

@@ -1,6 +1,6 @@
 #include "wire/GameInfo.h"
 
-#include "logic/CardsSet.h"
+#include "cards/CardsSet.h"
 #include "wire/RecordText.h"
 
 namespace Zavez

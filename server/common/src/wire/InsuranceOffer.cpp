@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "logic/CardsSet.h"
+#include "cards/CardsSet.h"
 #include "wire/RecordText.h"
 
 namespace Zavez

@@ -260,11 +260,18 @@ std::shared_ptr<ISocket> CSSLSocket::accept()
     std::shared_ptr<ISocket> plain = m_plain->accept();
     if (!plain)
         return {};
-    auto accepted = std::make_shared<CSSLSocket>(m_context, plain);
+    std::shared_ptr<CSSLSocket> accepted = serverSide(m_context, plain);
+    accepted->acceptStep();
+    return accepted;
+}
+
+std::shared_ptr<CSSLSocket> CSSLSocket::serverSide(CSSLContext* context,
+                                                   const std::shared_ptr<ISocket>& plain)
+{
+    auto accepted = std::make_shared<CSSLSocket>(context, plain);
     SSL_set_accept_state(accepted->m_ssl);
     accepted->setNonBlockMode(true);
     accepted->m_state = ssConnecting;
-    accepted->acceptStep();
     return accepted;
 }
 

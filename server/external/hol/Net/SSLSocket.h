@@ -46,6 +46,12 @@ public:
     CStringUtf8 getCompression() const override { return m_compression; }
     bool isDataToReadAvailable() override;
 
+    // The server side of TLS over a connection that a plain listener
+    // accepted, non-blocking; nothing is read or written until checkAccept
+    // (accept also takes the first step at once).
+    static std::shared_ptr<CSSLSocket> serverSide(CSSLContext* context,
+                                                  const std::shared_ptr<ISocket>& plain);
+
     // True when the peer ended the connection without a TLS close alert.
     bool closedWithoutNotify() const { return m_closedWithoutNotify; }
 

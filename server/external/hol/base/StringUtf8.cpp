@@ -7,8 +7,8 @@
 #include <cerrno>
 #include <climits>
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -30,6 +30,93 @@ const unsigned char CStringUtf8::sequenceLength[256] = {
 };
 // clang-format on
 
+bool CUtf8Checker::startSequence(unsigned char lead) noexcept
+{
+    // The second byte's range shuts out overlong forms (after E0 and F0),
+    // surrogates (after ED) and values above U+10FFFF (after F4).
+    m_low = 0x80;
+    m_high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        m_needed = 1;
+    else if (lead >= 0xE0 && lead <= 0xEF)
+    {
+        m_needed = 2;
+        if (lead == 0xE0)
+            m_low = 0xA0;
+        else if (lead == 0xED)
+            m_high = 0x9F;
+    }
+    else if (lead >= 0xF0 && lead <= 0xF4)
+    {
+        m_needed = 3;
+        if (lead == 0xF0)
+            m_low = 0x90;
+        else if (lead == 0xF4)
+            m_high = 0x8F;
+    }
+    else
+        return false;
+    return true;
+}
+
+bool CUtf8Checker::feed(const char* bytes, size_t count) noexcept
+{
+    if (m_failed)
+        return false;
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes);
+    size_t i = 0;
+    while (i < count)
+    {
+        if (m_needed == 0)
+        {
+            // Texts from the wire are mostly ASCII, and large ones (up to
+            // megabytes) are checked on every receive: 8 ASCII bytes a step.
+            while (count - i >= 8)
+            {
+                uint64_t word;
+                std::memcpy(&word, p + i, 8);
+                if ((word & 0x8080808080808080ULL) != 0)
+                    break;
+                i += 8;
+            }
+            if (i == count)
+                break;
+            const unsigned char lead = p[i++];
+            if (lead < 0x80)
+                continue;
+            if (!startSequence(lead))
+            {
+                m_failed = true;
+                return false;
+            }
+            continue;
+        }
+        const unsigned char next = p[i++];
+        if (next < m_low || next > m_high)
+        {
+            m_failed = true;
+            return false;
+        }
+        m_low = 0x80;
+        m_high = 0xBF;
+        --m_needed;
+    }
+    return true;
+}
+
+size_t CUtf8Checker::sequenceAt(const char* bytes, size_t count) noexcept
+{
+    CUtf8Checker checker;
+    for (size_t k = 0; k < count && k < 4; ++k)
+    {
+        if (!checker.feed(bytes + k, 1))
+            return 0;
+        if (checker.m_needed == 0)
+            return k + 1;
+    }
+    return 0;
+}
+
 const CStringUtf8 CStringUtf8::emptyString;
 const CStringUtf8 CStringUtf8::lineFeed(CStringUtf8::AsciiTag{}, '\n');
 
@@ -49,32 +136,8 @@ inline bool isContinuation(unsigned char b)
 // Checks n bytes as whole sequences; NUL bytes count as one-byte characters.
 bool isValidBytes(const char* p, size_t n)
 {
-    size_t i = 0;
-    while (i < n)
-    {
-        // Texts from the wire are mostly ASCII, and large ones (up to
-        // megabytes) are checked on every receive: skip 8 ASCII bytes at a time.
-        while (n - i >= 8)
-        {
-            uint64_t word;
-            std::memcpy(&word, p + i, 8);
-            if ((word & 0x8080808080808080ULL) != 0)
-                break;
-            i += 8;
-        }
-        if (i == n)
-            break;
-        const size_t len = CStringUtf8::sequenceLength[byteAt(p + i)];
-        if (len == 0 || len > n - i)
-            return false;
-        for (size_t k = 1; k < len; ++k)
-        {
-            if (!isContinuation(byteAt(p + i + k)))
-                return false;
-        }
-        i += len;
-    }
-    return true;
+    CUtf8Checker checker;
+    return checker.feed(p, n) && checker.isComplete();
 }
 
 void validateBytes(const char* p, size_t n)
@@ -544,29 +607,19 @@ bool CStringUtf8::isValid() const
 
 bool CStringUtf8::isValidUtf8(const char* text)
 {
-    if (!text)
-        return true;
-    while (*text)
-    {
-        if (!isValidChar(text))
-            return false;
-        text += sequenceLength[byteAt(text)];
-    }
-    return true;
+    return !text || isValidBytes(text, std::strlen(text));
+}
+
+bool CStringUtf8::isValidUtf8(const char* bytes, size_t count) noexcept
+{
+    return count == 0 || isValidBytes(bytes, count);
 }
 
 bool CStringUtf8::isValidChar(const char* sequence)
 {
-    const size_t len = sequenceLength[byteAt(sequence)];
-    if (len == 0)
-        return false;
-    // Stops at the first byte that is no continuation, so a NUL ends the check.
-    for (size_t k = 1; k < len; ++k)
-    {
-        if (!isContinuation(byteAt(sequence + k)))
-            return false;
-    }
-    return true;
+    // The check stops at the first byte that breaks the sequence, so a NUL
+    // ends it.
+    return CUtf8Checker::sequenceAt(sequence, 4) != 0;
 }
 
 bool CStringUtf8::isValidUtf16Unit(const unsigned short* unit)
@@ -586,19 +639,12 @@ CStringUtf8::CodePoint CStringUtf8::decodeChar(const char* sequence)
 {
     static const unsigned char leadMask[7] = {0, 0x7F, 0x1F, 0x0F, 0x07, 0x03, 0x01};
     const unsigned char lead = byteAt(sequence);
-    const size_t len = sequenceLength[lead];
+    const size_t len = CUtf8Checker::sequenceAt(sequence, 4);
     if (len == 0)
         throw EUtf8EncodingException();
-    if (len > 6)
-        throw EInternalEncodingException();
     CodePoint cp = lead & leadMask[len];
     for (size_t k = 1; k < len; ++k)
-    {
-        const unsigned char b = byteAt(sequence + k);
-        if (!isContinuation(b))
-            throw EUtf8EncodingException();
-        cp = (cp << 6) | (b & 0x3Fu);
-    }
+        cp = (cp << 6) | (byteAt(sequence + k) & 0x3Fu);
     return cp;
 }
 
@@ -608,14 +654,12 @@ size_t CStringUtf8::utf8Length(CodePoint cp)
         return 1;
     if (cp < 0x800)
         return 2;
+    if (cp >= 0xD800 && cp <= 0xDFFF)
+        throw EUcs4EncodingException();
     if (cp < 0x10000)
         return 3;
-    if (cp < 0x200000)
+    if (cp <= 0x10FFFF)
         return 4;
-    if (cp < 0x4000000)
-        return 5;
-    if (cp <= 0x7FFFFFFF)
-        return 6;
     throw EUcs4EncodingException();
 }
 

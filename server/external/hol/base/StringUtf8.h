@@ -11,6 +11,35 @@
 namespace hol::base
 {
 
+// Checks UTF-8 as RFC 3629 defines it: no overlong form, no surrogate code
+// point (U+D800 to U+DFFF), nothing above U+10FFFF, so no lead byte C0, C1
+// or F5 to FF. Bytes may arrive in pieces: a sequence may be split between
+// two calls of feed. The one check behind every validation of text.
+class CUtf8Checker
+{
+public:
+    // False from the first byte on that no well-formed text can have there;
+    // the checker then stays failed.
+    bool feed(const char* bytes, size_t count) noexcept;
+    // The bytes so far are well formed and end on a character boundary.
+    bool isComplete() const noexcept { return !m_failed && m_needed == 0; }
+    bool hasFailed() const noexcept { return m_failed; }
+    void reset() noexcept { *this = CUtf8Checker(); }
+    // Length (1 to 4) of the well-formed sequence that starts the count bytes,
+    // 0 when they start none (a sequence cut short by count included). Reads
+    // no byte past the first one that breaks the sequence.
+    static size_t sequenceAt(const char* bytes, size_t count) noexcept;
+
+private:
+    bool startSequence(unsigned char lead) noexcept;
+
+    // Continuation bytes still due, and the range the next one must lie in.
+    unsigned char m_needed = 0;
+    unsigned char m_low = 0x80;
+    unsigned char m_high = 0xBF;
+    bool m_failed = false;
+};
+
 // The text type of the whole system: UTF-8 bytes, always NUL-terminated, short
 // texts (up to 19 bytes) kept inside the object. Character counts, indexes and
 // searches work on code points; positions are byte positions (pointers into the
@@ -104,17 +133,24 @@ public:
     size_t length() const;
     bool isAscii() const;
     bool isValid() const;
+    // Validity is UTF-8 as RFC 3629 defines it (see CUtf8Checker).
     static bool isValidUtf8(const char* text);
     static bool isValidChar(const char* sequence);
+    // The count bytes at the position are well-formed UTF-8 (NUL bytes
+    // inside count as characters).
+    static bool isValidUtf8(const char* bytes, size_t count) noexcept;
     static bool isValidUtf16Unit(const unsigned short* unit);
     static bool isSpace(CodePoint cp) noexcept
     {
         return cp == 0x09 || cp == 0x0A || cp == 0x0B || cp == 0x0D || cp == 0x20;
     }
 
-    // Characters.
+    // Characters. Only Unicode scalar values are encoded or decoded: a
+    // surrogate or a value above U+10FFFF throws EUcs4EncodingException when
+    // encoded, and a sequence that is not well formed throws
+    // EUtf8EncodingException when decoded.
     static CodePoint decodeChar(const char* sequence);
-    // Writes at most 6 bytes; returns the count.
+    // Writes at most 4 bytes; returns the count.
     static size_t encodeCodePoint(CodePoint cp, char* out);
     static size_t utf8Length(CodePoint cp);
     // The code point of the unit or pair at the position (a pair when the

@@ -13,9 +13,9 @@
 #include <utility>
 #include <vector>
 
+#include "cards/CardsSet.h"
 #include "catalogue/ProtocolCatalogue.h"
 #include "hol/base/Exception.h"
-#include "logic/CardsSet.h"
 #include "serializer/FieldDescriptor.h"
 #include "serializer/PlaceholderRecord.h"
 

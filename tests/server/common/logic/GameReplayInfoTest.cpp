@@ -10,9 +10,9 @@
 #include "RecordHarness.h"
 #include "ReplayFixtures.h"
 #include "hol/base/Exception.h"
+#include "logic/GameReplayInfo.h"
 #include "serializer/InStream.h"
 #include "valuetext/ValueTextConverters.h"
-#include "wire/GameReplayInfo.h"
 
 namespace Zavez
 {

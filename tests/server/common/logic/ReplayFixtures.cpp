@@ -1,6 +1,6 @@
 #include "ReplayFixtures.h"
 
-#include "logic/CardsSet.h"
+#include "cards/CardsSet.h"
 
 namespace Zavez
 {

@@ -156,6 +156,11 @@ TEST(StringBundle, InvalidLinesAreSkipped)
          0,
          {{"d", "4"}}},
         {{"a:=1", "key\x80:=fine"}, 1, {{"a", "1"}}},
+        // Overlong forms, surrogates and values above U+10FFFF are broken
+        // bytes too, in the line and in its report.
+        {{"a:=1", "dot:=\xC0\xAE", "d:=4"}, 1, {{"a", "1"}, {"d", "4"}}},
+        {{"sur:=\xED\xA0\x80", "d:=4"}, 0, {{"d", "4"}}},
+        {{"a:=1", "big:=\xF4\x90\x80\x80"}, 1, {{"a", "1"}}},
     };
     for (const SCase& c : cases)
     {

@@ -267,7 +267,7 @@ TEST_F(WSFraming, ClientFramesAreMaskedBinaryAndFinal)
 TEST_F(WSFraming, PingIsAnsweredByPongOnTheNextFlush)
 {
     open();
-    socket.feed(wsFrame(Zavez::wsPing, "abc", true, 0x01020304));
+    socket.feed(wsFrame(Zavez::wsPing, "abc"));
     EXPECT_EQ(read(), nullptr);
     EXPECT_TRUE(distiler->hasPendingOutput());
     distiler->flush(socket);
@@ -368,7 +368,7 @@ TEST_F(WSFraming, MessageSplitOverTwoFrames)
 TEST_F(WSFraming, EveryMessageOfAFrameIsDelivered)
 {
     open();
-    socket.feed(wsFrame(Zavez::wsBinary, resultBytes(1) + resultBytes(2) + resultBytes(3), true, 0xdeadbeef) +
+    socket.feed(wsFrame(Zavez::wsBinary, resultBytes(1) + resultBytes(2) + resultBytes(3)) +
                 wsFrame(Zavez::wsPing, "p") + wsFrame(Zavez::wsBinary, resultBytes(4)));
     Zavez::CMessageQueue received;
     EXPECT_EQ(Zavez::receiveMessages(*distiler, socket, received), 4u);
@@ -390,7 +390,7 @@ TEST_F(WSFraming, FragmentedMessageIsReassembled)
     EXPECT_EQ(frames[0].opcode, Zavez::wsPong);
 }
 
-TEST_F(WSFraming, FragmentationErrorsFailTheConnectionWith1002)
+TEST_F(WSFraming, FragmentationErrorsFailTheConnection)
 {
     const std::string bytes = resultBytes(11);
     const std::string chunk(0x200000, 'z');
@@ -398,14 +398,16 @@ TEST_F(WSFraming, FragmentationErrorsFailTheConnectionWith1002)
     {
         const char* name;
         std::string input;
+        unsigned status;
     } cases[] = {
-        {"continuation without a start", wsFrame(Zavez::wsContinuation, bytes)},
+        {"continuation without a start", wsFrame(Zavez::wsContinuation, bytes), 1002},
         {"new message inside a fragmented one",
-         wsFrame(Zavez::wsBinary, bytes.substr(0, 3), false) + wsFrame(Zavez::wsBinary, bytes)},
-        {"fragments beyond the limit", wsFrame(Zavez::wsBinary, std::string("\xf0\xff\x3f\x00", 4), false) +
-                                           wsFrame(Zavez::wsContinuation, chunk, false) +
-                                           wsFrame(Zavez::wsContinuation, chunk, false) +
-                                           wsFrame(Zavez::wsContinuation, bytes, true)},
+         wsFrame(Zavez::wsBinary, bytes.substr(0, 3), false) + wsFrame(Zavez::wsBinary, bytes), 1002},
+        {"fragments beyond the limit",
+         wsFrame(Zavez::wsBinary, std::string("\xf0\xff\x3f\x00", 4), false) +
+             wsFrame(Zavez::wsContinuation, chunk, false) + wsFrame(Zavez::wsContinuation, chunk, false) +
+             wsFrame(Zavez::wsContinuation, bytes, true),
+         1009},
     };
     for (const Case& c : cases)
     {
@@ -419,7 +421,7 @@ TEST_F(WSFraming, FragmentationErrorsFailTheConnectionWith1002)
         const std::vector<CPeerFrame> frames = fixture.sentFrames();
         ASSERT_EQ(frames.size(), 1u) << c.name;
         EXPECT_EQ(frames[0].opcode, Zavez::wsClose);
-        EXPECT_EQ(frames[0].payload, closePayload(1002)) << c.name;
+        EXPECT_EQ(frames[0].payload, closePayload(c.status)) << c.name;
         // Data after the failure is not delivered.
         fixture.socket.feed(wsFrame(Zavez::wsBinary, bytes));
         EXPECT_EQ(fixture.read(), nullptr) << c.name;

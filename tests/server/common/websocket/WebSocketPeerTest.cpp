@@ -169,15 +169,27 @@ TEST_P(WebSocketPeer, UpgradeRoundTripsPingAndClose)
     CPeerConnection connection(GetParam(), resultBytes(77));
     ASSERT_NE(connection.port, 0) << connection.peer->output();
 
-    // Send pass only: the request goes out, then the answer and the first
-    // frame are given time to arrive together.
+    // Send pass only: the request goes out. The peer says it is connected
+    // before its write leaves, so the reads poll (bounded) rather than guess
+    // a delay: the read that takes the answer opens the framing and answers
+    // nothing, and the frame that came in the same write is not lost.
     Zavez::sendMessages(connection.distiler, *connection.socket, connection.toSend);
     ASSERT_TRUE(connection.peer->waitForText("CONNECTED", 20s)) << connection.peer->output();
-    std::this_thread::sleep_for(300ms);
-    EXPECT_EQ(connection.distiler.read(*connection.socket, nullptr), nullptr);
-    ASSERT_EQ(connection.distiler.state(), CWSFrameDistiler::wsOpen);
-    MessagePtr greeting(connection.distiler.read(*connection.socket, nullptr));
-    ASSERT_TRUE(greeting);
+    ASSERT_TRUE(pollUntil(
+        [&]
+        {
+            EXPECT_EQ(connection.distiler.read(*connection.socket, nullptr), nullptr);
+            return connection.distiler.state() == CWSFrameDistiler::wsOpen;
+        },
+        20s));
+    MessagePtr greeting;
+    ASSERT_TRUE(pollUntil(
+        [&]
+        {
+            greeting.reset(connection.distiler.read(*connection.socket, nullptr));
+            return greeting != nullptr;
+        },
+        20s));
     EXPECT_EQ(resultSource(*greeting), 77u);
 
     // Binary messages both ways: the peer echoes each one.

@@ -10,9 +10,9 @@
 #include <gtest/gtest.h>
 
 #include "RecordHarness.h"
+#include "cards/CardsSet.h"
 #include "hol/base/Exception.h"
 #include "hol/base/StringUtf8.h"
-#include "logic/CardsSet.h"
 #include "serializer/InStream.h"
 #include "serializer/OutStream.h"
 

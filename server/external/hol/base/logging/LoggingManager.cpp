@@ -1,6 +1,7 @@
 #include "hol/base/logging/LoggingManager.h"
 
 #include "hol/base/Exception.h"
+#include "hol/base/Fatal.h"
 #include "hol/base/logging/ConsoleAppender.h"
 #include "hol/base/logging/FileAppender.h"
 #include "hol/base/logging/RollupFileAppender.h"
@@ -36,8 +37,25 @@ const char* const s_defaultConfiguration = "<logging appenders=\"main\" level=\"
 std::atomic<CLoggingManager*> s_instance{nullptr};
 std::once_flag s_instanceOnce;
 
+// The channel of the line that ends the process; made with the manager (so
+// that every later configuration routes it) and never freed.
+std::atomic<CLogger*> s_fatalChannel{nullptr};
+
+void logFatal(const char* description)
+{
+    CLoggingManager* manager = s_instance.load();
+    CLogger* channel = s_fatalChannel.load();
+    if (manager == nullptr || channel == nullptr)
+        return;
+    channel->log(FATAL, description);
+    // A queued line would end with the process.
+    if (manager->isAsynchronous())
+        manager->stopThread();
+}
+
 void destroyInstance()
 {
+    setFatalSink(nullptr);
     delete s_instance.exchange(nullptr);
 }
 
@@ -81,7 +99,10 @@ CLoggingManager& CLoggingManager::instance()
     std::call_once(s_instanceOnce,
                    []
                    {
-                       s_instance.store(new CLoggingManager());
+                       auto* manager = new CLoggingManager();
+                       s_instance.store(manager);
+                       s_fatalChannel.store(new CLogger("Hol.Fatal", *manager));
+                       setFatalSink(&logFatal);
                        std::atexit(destroyInstance);
                    });
     CLoggingManager* manager = s_instance.load();

@@ -16,39 +16,11 @@ static_assert((CFile::Text & (O_ACCMODE | O_APPEND | O_CREAT | O_TRUNC | O_CLOEX
 namespace
 {
 
-// Length of the UTF-8 sequence a lead byte starts; 0 for a byte that starts
-// none (a continuation byte, 0xFE, 0xFF).
+// Length of the UTF-8 sequence a lead byte claims; 0 for a byte that starts
+// none. Whether the bytes really form one is CUtf8Checker's call.
 size_t sequenceLength(unsigned char lead)
 {
-    if (lead < 0x80)
-    {
-        return 1;
-    }
-    if (lead < 0xC0)
-    {
-        return 0;
-    }
-    if (lead < 0xE0)
-    {
-        return 2;
-    }
-    if (lead < 0xF0)
-    {
-        return 3;
-    }
-    if (lead < 0xF8)
-    {
-        return 4;
-    }
-    if (lead < 0xFC)
-    {
-        return 5;
-    }
-    if (lead < 0xFE)
-    {
-        return 6;
-    }
-    return 0;
+    return CStringUtf8::sequenceLength[lead];
 }
 
 bool isContinuation(unsigned char c)
@@ -185,7 +157,9 @@ CStringUtf8 CFile::readLine()
             }
             sequence.push_back(static_cast<char>(next));
         }
-        if (sequence.size() == length)
+        // Only a well-formed sequence is kept (no overlong form, surrogate
+        // or value above U+10FFFF): the line must make a valid text.
+        if (sequence.size() == length && CUtf8Checker::sequenceAt(sequence.data(), length) == length)
         {
             line += sequence;
         }
@@ -243,13 +217,7 @@ size_t CFile::readLines(std::vector<CStringUtf8>& lines)
             {
                 break;
             }
-            size_t valid = 1;
-            while (valid < length && i + valid < total &&
-                   isContinuation(static_cast<unsigned char>(buffer[i + valid])))
-            {
-                ++valid;
-            }
-            if (valid == length)
+            if (CUtf8Checker::sequenceAt(buffer.data() + i, total - i) == length)
             {
                 current.append(buffer.data() + i, length);
                 i += length;

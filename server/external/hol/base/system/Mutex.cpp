@@ -1,6 +1,7 @@
 #include "hol/base/system/Mutex.h"
 
 #include "hol/base/Exception.h"
+#include "hol/base/Fatal.h"
 #include "hol/base/StringUtf8.h"
 
 namespace hol::base::system
@@ -14,6 +15,18 @@ void check(int result, const char* description)
 {
     if (result != 0)
         throwOSError(CStringUtf8(description), result);
+}
+
+// For destructors, which may not throw: the same description, then the end
+// of the process.
+void checkOrDie(int result, const char* description) noexcept
+{
+    if (result == 0)
+        return;
+    CStringUtf8 message(description);
+    message.append(": ");
+    message += osErrorText(result);
+    fatalError(message);
 }
 
 } // namespace
@@ -36,9 +49,7 @@ CMutex::CMutex()
 
 CMutex::~CMutex()
 {
-    // Destructors are noexcept: the EOSError reaches std::terminate, whose
-    // handler still prints the description.
-    check(pthread_mutex_destroy(&m_mutex), "destroy mutex");
+    checkOrDie(pthread_mutex_destroy(&m_mutex), "destroy mutex");
 }
 
 void CMutex::lock()
@@ -58,9 +69,7 @@ CMutexLocker::CMutexLocker(CMutex& mutex) : m_mutex(&mutex)
 
 CMutexLocker::~CMutexLocker()
 {
-    // Noexcept: an "unlock mutex" failure ends the process through
-    // std::terminate instead of escaping.
-    m_mutex->unlock();
+    checkOrDie(pthread_mutex_unlock(&m_mutex->m_mutex), "unlock mutex");
 }
 
 } // namespace hol::base::system

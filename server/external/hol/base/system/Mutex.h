@@ -12,7 +12,9 @@ class CMutex
 public:
     CMutex();
     // Ends the process when the mutex cannot be destroyed (still locked):
-    // a destructor must not throw, and carrying on would hide the misuse.
+    // a destructor must not throw, and carrying on would hide the misuse. The
+    // "destroy mutex" description goes to the log and the standard error
+    // stream first (fatalError).
     ~CMutex();
 
     CMutex(const CMutex&) = delete;
@@ -23,6 +25,7 @@ public:
     void unlock();
 
 private:
+    friend class CMutexLocker;
     pthread_mutex_t m_mutex;
 };
 
@@ -33,7 +36,8 @@ class CMutexLocker
 public:
     explicit CMutexLocker(CMutex& mutex);
     // Unlocking fails only on misuse (the mutex was unlocked behind the
-    // locker's back); the process then ends through std::terminate.
+    // locker's back); the process then ends through fatalError with the
+    // "unlock mutex" description.
     ~CMutexLocker();
 
     CMutexLocker(const CMutexLocker&) = delete;

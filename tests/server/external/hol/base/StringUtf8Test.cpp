@@ -192,7 +192,9 @@ TEST(StringUtf8Storage, SharedConstants)
 
 // --- Validation -------------------------------------------------------------
 
-TEST(StringUtf8Validation, StructuralRulesOfTheLeadByteTable)
+// The classic malformed sequences (and the well-formed ones at their
+// borders): every validating route refuses or keeps them alike.
+TEST(StringUtf8Validation, StrictRulesOfRfc3629)
 {
     struct Case
     {
@@ -203,26 +205,63 @@ TEST(StringUtf8Validation, StructuralRulesOfTheLeadByteTable)
         {"", true},
         {"plain", true},
         {"\xC3\xB1", true},
-        {"\xC3\x28", false},                // 0x28 is no continuation byte
-        {"\xF8\x88\x80\x80\x80", true},     // five-byte sequence
-        {"\xFC\x84\x80\x80\x80\x80", true}, // six-byte sequence
-        {"\xFD\xBF\xBF\xBF\xBF\xBF", true}, // 0x7FFFFFFF
-        {"\x80", false},                    // lone continuation byte
+        {"\xC2\x80", true},         // U+0080, the first two-byte value
+        {"\xDF\xBF", true},         // U+07FF
+        {"\xE0\xA0\x80", true},     // U+0800, the first three-byte value
+        {"\xED\x9F\xBF", true},     // U+D7FF, just below the surrogates
+        {"\xEE\x80\x80", true},     // U+E000, just above them
+        {"\xEF\xBF\xBD", true},     // U+FFFD
+        {"\xEF\xBF\xBF", true},     // U+FFFF, a noncharacter but a scalar value
+        {"\xF0\x90\x80\x80", true}, // U+10000, the first four-byte value
+        {"\xF4\x8F\xBF\xBF", true}, // U+10FFFF, the last one
+        {"\xC3\x28", false},        // 0x28 is no continuation byte
+        {"\x80", false},            // lone continuation bytes
         {"\xBF", false},
-        {"\xFE", false},
+        {"\x80\xBF\x80", false},
+        {"\xFE", false}, // bytes that never occur
         {"\xFF", false},
-        {"\xE2\x82", false}, // truncated
+        {"\xFE\xFE\xFF\xFF", false},
+        {"\xE2\x82", false}, // truncated sequences
         {"\xF0\x9F\x98", false},
-        {"\xC0\x80", true},         // overlong forms are accepted
-        {"\xED\xA0\x80", true},     // so are surrogate code points
-        {"\xF4\x90\x80\x80", true}, // and values above U+10FFFF
         {"a\xC3", false},
+        {"\xC0\xAF", false},                 // overlong "/"
+        {"\xC0\xAE", false},                 // overlong "."
+        {"\xC0\x80", false},                 // overlong NUL
+        {"\xC1\xBF", false},                 // the largest two-byte overlong
+        {"\xE0\x80\xAF", false},             // three-byte overlong "/"
+        {"\xE0\x9F\xBF", false},             // the largest three-byte overlong
+        {"\xF0\x80\x80\xAF", false},         // four-byte overlong "/"
+        {"\xF0\x8F\xBF\xBF", false},         // the largest four-byte overlong
+        {"\xF8\x80\x80\x80\xAF", false},     // five-byte forms are gone
+        {"\xFC\x80\x80\x80\x80\xAF", false}, // and six-byte ones
+        {"\xF8\x88\x80\x80\x80", false},
+        {"\xFD\xBF\xBF\xBF\xBF\xBF", false},
+        {"\xED\xA0\x80", false},             // U+D800, a high surrogate
+        {"\xED\xAD\xBF", false},             // U+DB7F
+        {"\xED\xB0\x80", false},             // U+DC00, a low surrogate
+        {"\xED\xBF\xBF", false},             // U+DFFF
+        {"\xED\xA0\x80\xED\xB0\x80", false}, // a surrogate pair written as two
+        {"\xF4\x90\x80\x80", false},         // U+110000, above the range
+        {"\xF5\x80\x80\x80", false},         // lead bytes beyond F4
+        {"\xF7\xBF\xBF\xBF", false},
+        {"\xCE\xBA\xE1\xBD\xB9\xCF\x83\xCE\xBC\xCE\xB5\xED\xA0\x80\x65\x64\x69\x74\x65\x64", false},
         {"\xFC\x84\x80\x80\x80", false},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(testing::PrintToString(c.bytes));
         EXPECT_EQ(c.valid, CStringUtf8::isValidUtf8(c.bytes.c_str()));
+        EXPECT_EQ(c.valid, CStringUtf8::isValidUtf8(c.bytes.data(), c.bytes.size()));
+        // Inside a longer text, and checked in two pieces cut anywhere.
+        const std::string framed = "ab" + c.bytes + "cd";
+        EXPECT_EQ(c.valid, CStringUtf8::isValidUtf8(framed.c_str()));
+        for (size_t cut = 0; cut <= framed.size(); ++cut)
+        {
+            CUtf8Checker checker;
+            const bool fed =
+                checker.feed(framed.data(), cut) && checker.feed(framed.data() + cut, framed.size() - cut);
+            EXPECT_EQ(c.valid, fed && checker.isComplete()) << cut;
+        }
         if (c.valid)
         {
             const CStringUtf8 s = fromBytes(c.bytes);
@@ -317,11 +356,9 @@ TEST(StringUtf8Encoding, CodePointsAtEveryLengthBoundary)
         {0xFFFF, "\xEF\xBF\xBF"},
         {0x10000, "\xF0\x90\x80\x80"},
         {0x1F600, "\xF0\x9F\x98\x80"},
-        {0x1FFFFF, "\xF7\xBF\xBF\xBF"},
-        {0x200000, "\xF8\x88\x80\x80\x80"},
-        {0x3FFFFFF, "\xFB\xBF\xBF\xBF\xBF"},
-        {0x4000000, "\xFC\x84\x80\x80\x80\x80"},
-        {0x7FFFFFFF, "\xFD\xBF\xBF\xBF\xBF\xBF"},
+        {0xD7FF, "\xED\x9F\xBF"},
+        {0xE000, "\xEE\x80\x80"},
+        {0x10FFFF, "\xF4\x8F\xBF\xBF"},
     };
     for (const Case& c : cases)
     {
@@ -335,17 +372,26 @@ TEST(StringUtf8Encoding, CodePointsAtEveryLengthBoundary)
         s.appendCodePoint(c.cp);
         EXPECT_EQ("x" + c.bytes, bytesOf(s));
     }
-    char out[6];
-    EXPECT_THROW(CStringUtf8::encodeCodePoint(0x80000000u, out), EUcs4EncodingException);
-    EXPECT_THROW(CStringUtf8::utf8Length(0xFFFFFFFFu), EUcs4EncodingException);
-    CStringUtf8 s("x");
-    EXPECT_THROW(s.appendCodePoint(0x80000000u), EUcs4EncodingException);
-    EXPECT_EQ("x", bytesOf(s));
+    // Only scalar values have a UTF-8 form: surrogates and values above
+    // U+10FFFF are refused, never written as the bytes validation refuses.
+    for (CStringUtf8::CodePoint bad :
+         {0xD800u, 0xDBFFu, 0xDC00u, 0xDFFFu, 0x110000u, 0x1FFFFFu, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFFu})
+    {
+        SCOPED_TRACE(bad);
+        char out[6];
+        EXPECT_THROW(CStringUtf8::encodeCodePoint(bad, out), EUcs4EncodingException);
+        EXPECT_THROW(CStringUtf8::utf8Length(bad), EUcs4EncodingException);
+        CStringUtf8 s("x");
+        EXPECT_THROW(s.appendCodePoint(bad), EUcs4EncodingException);
+        EXPECT_EQ("x", bytesOf(s));
+    }
 }
 
 TEST(StringUtf8Encoding, DecodeCharRefusesBrokenSequences)
 {
-    for (const char* bytes : {"\x80", "\xFE", "\xFF", "\xC3\x28", "\xE2\x82", "\xF8\x88\x80\x80"})
+    for (const char* bytes :
+         {"\x80", "\xFE", "\xFF", "\xC3\x28", "\xE2\x82", "\xF8\x88\x80\x80", "\xF8\x88\x80\x80\x80",
+          "\xC0\xAE", "\xE0\x80\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80"})
         EXPECT_THROW(CStringUtf8::decodeChar(bytes), EUtf8EncodingException) << testing::PrintToString(bytes);
 }
 
@@ -375,15 +421,21 @@ TEST(StringUtf8Encoding, Utf16InputWithSurrogatePairs)
 
 TEST(StringUtf8Encoding, Ucs4InputAndNegativeCodePoints)
 {
-    const wchar_t text[] = {0x61, 0x20AC, 0x1F600, 0x7FFFFFFF, 0};
-    EXPECT_EQ("a\xE2\x82\xAC\xF0\x9F\x98\x80\xFD\xBF\xBF\xBF\xBF\xBF", bytesOf(CStringUtf8(text)));
+    const wchar_t text[] = {0x61, 0x20AC, 0x1F600, 0x10FFFF, 0};
+    EXPECT_EQ("a\xE2\x82\xAC\xF0\x9F\x98\x80\xF4\x8F\xBF\xBF", bytesOf(CStringUtf8(text)));
     const wchar_t negative[] = {0x61, static_cast<wchar_t>(-1), 0};
-    EXPECT_THROW(CStringUtf8{negative}, EUcs4EncodingException);
+    const wchar_t surrogate[] = {0x61, 0xD800, 0};
+    const wchar_t tooLarge[] = {0x61, 0x110000, 0};
+    for (const wchar_t* bad : {negative, surrogate, tooLarge})
+    {
+        EXPECT_THROW(CStringUtf8{bad}, EUcs4EncodingException);
+        CStringUtf8 kept("kept");
+        EXPECT_THROW(kept.assignUcs4(bad), EUcs4EncodingException);
+        EXPECT_EQ("kept", bytesOf(kept));
+    }
     CStringUtf8 kept("kept");
-    EXPECT_THROW(kept.assignUcs4(negative), EUcs4EncodingException);
-    EXPECT_EQ("kept", bytesOf(kept));
     kept.assignUcs4(text + 1);
-    EXPECT_EQ("\xE2\x82\xAC\xF0\x9F\x98\x80\xFD\xBF\xBF\xBF\xBF\xBF", bytesOf(kept));
+    EXPECT_EQ("\xE2\x82\xAC\xF0\x9F\x98\x80\xF4\x8F\xBF\xBF", bytesOf(kept));
 }
 
 TEST(StringUtf8Encoding, ToStdStringForEachCharacterSize)
@@ -494,9 +546,9 @@ TEST(StringUtf8Pieces, FindComparesCodePointsAndFindsOverlappingStarts)
     EXPECT_EQ(text.begin() + 4, text.findChar(0xF1, text.begin() + 3));
     EXPECT_EQ(text.begin() + 1, text.findChar(0xF1));
     EXPECT_EQ(text.end(), text.findChar('q'));
-    // By code point: an overlong form matches the character it encodes.
-    const CStringUtf8 overlong("\xC1\x81");
-    EXPECT_EQ(overlong.begin(), overlong.find("A"));
+    // An overlong form never becomes a text, so no search can take it for
+    // the character it would encode.
+    EXPECT_THROW(CStringUtf8("\xC1\x81"), EUtf8EncodingException);
 }
 
 TEST(StringUtf8Pieces, StartsAndEndsWithCompareBytes)

@@ -72,6 +72,13 @@ TEST(FileTest, ReadLinesEdgeCases)
          "a\xFF\n",
          {"a"}},
         {"an unfinished sequence at the end", "a\n\xE2\x82", {"a"}},
+        {"overlong forms, surrogates and values beyond U+10FFFF are dropped",
+         "a\xC0\xAE"
+         "b\xED\xA0\x80"
+         "c\xF4\x90\x80\x80"
+         "d\xF8\x88\x80\x80\x80"
+         "e\n",
+         {"abcde"}},
         {"an unfinished sequence before the last line feed", "a\n\xE2\n", {"a", ""}},
         {"multi-byte text",
          "\xC3\xB1"
@@ -130,6 +137,12 @@ TEST(FileTest, ReadLineReadsByteByByte)
         {"a stray continuation byte is dropped", "\x80x\n", {"x", ""}},
         {"a broken sequence keeps the byte that broke it", "\xC3(b", {"(b", ""}},
         {"multi-byte characters", "\xE2\x82\xAC\n\xC3\xB1", {"\xE2\x82\xAC", "\xC3\xB1", ""}},
+        {"overlong forms, surrogates and values beyond U+10FFFF are dropped",
+         "a\xC0\xAE"
+         "b\xED\xA0\x80"
+         "c\xF4\x90\x80\x80"
+         "d\n",
+         {"abcd", ""}},
         {"empty file", "", {"", ""}},
     };
     CTempFolder folder;

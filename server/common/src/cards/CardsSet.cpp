@@ -1,4 +1,4 @@
-#include "logic/CardsSet.h"
+#include "cards/CardsSet.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "cdm/DeviceLabel.h"
+#include "platform/DeviceLabel.h"
 
 #include "config/PlatformUuid.h"
 
@@ -9,8 +9,8 @@
 #include <string>
 
 using hol::base::CStringUtf8;
-using Zavez::cdm::CDeviceFacts;
-using Zavez::cdm::CNetworkInterfaceFacts;
+using Zavez::platform::CDeviceFacts;
+using Zavez::platform::CNetworkInterfaceFacts;
 
 namespace
 {
@@ -41,7 +41,7 @@ TEST(DeviceLabel, ComposedInItsFixedOrder)
         {"no screen", {"id", "", "", {}}, "platform=M;os=M;device_id=id;res="},
     };
     for (const SLabelCase& c : cases)
-        EXPECT_EQ(std::string(Zavez::cdm::composeDeviceLabel(c.facts).c_str()), c.label) << c.what;
+        EXPECT_EQ(std::string(Zavez::platform::composeDeviceLabel(c.facts).c_str()), c.label) << c.what;
 }
 
 struct SInterfaceCase
@@ -63,7 +63,8 @@ TEST(DeviceLabel, HardwareAddressPrefersTheWirelessInterface)
         {"none", {}, ""},
     };
     for (const SInterfaceCase& c : cases)
-        EXPECT_EQ(std::string(Zavez::cdm::chooseHardwareAddress(c.interfaces).c_str()), c.address) << c.what;
+        EXPECT_EQ(std::string(Zavez::platform::chooseHardwareAddress(c.interfaces).c_str()), c.address)
+            << c.what;
 }
 
 // The real platform layer (offscreen): the derived device id, the screens,
@@ -77,7 +78,7 @@ TEST(DeviceLabel, CollectedFromThePlatform)
     static char* argv[] = {name, nullptr};
     static QGuiApplication* application = new QGuiApplication(argc, argv);
     ASSERT_NE(application, nullptr);
-    const std::string label = Zavez::cdm::collectDeviceLabel().c_str();
+    const std::string label = Zavez::platform::collectDeviceLabel().c_str();
     EXPECT_EQ(label.rfind("platform=M;os=M", 0), 0u) << label;
     const CStringUtf8 uuid = Zavez::getPlatformUuid();
     if (!uuid.isEmpty())

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace Zavez::cdm
+namespace Zavez::platform
 {
 
 // What the device label tells the servers about this machine.
@@ -42,8 +42,8 @@ hol::base::CStringUtf8 chooseHardwareAddress(const std::vector<CNetworkInterface
 
 // The label of this machine, built from the platform layer. GUI thread
 // only (the screen list may not be read elsewhere); the model gets the text
-// through CClientDataModel::setDeviceLabel. On Linux the device id is the
+// through cdm::CClientDataModel::setDeviceLabel. On Linux the device id is the
 // derived platform id and no hardware address is sent.
 hol::base::CStringUtf8 collectDeviceLabel();
 
-} // namespace Zavez::cdm
+} // namespace Zavez::platform

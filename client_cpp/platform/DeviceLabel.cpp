@@ -1,4 +1,4 @@
-#include "cdm/DeviceLabel.h"
+#include "platform/DeviceLabel.h"
 
 #include "config/PlatformUuid.h"
 
@@ -10,7 +10,7 @@
 #include <QNetworkInterface>
 #endif
 
-namespace Zavez::cdm
+namespace Zavez::platform
 {
 
 using hol::base::CStringUtf8;
@@ -99,4 +99,4 @@ CStringUtf8 collectDeviceLabel()
     return composeDeviceLabel(facts);
 }
 
-} // namespace Zavez::cdm
+} // namespace Zavez::platform
