@@ -28,7 +28,6 @@ using hol::base::net::ISocket;
 
 namespace
 {
-constexpr int32_t kClientPingType = 277;
 constexpr auto kPoll = std::chrono::milliseconds(1);
 constexpr auto kSendDeadline = std::chrono::seconds(5);
 
@@ -234,7 +233,7 @@ void CRoomServer::respondTo(int32_t typeId, Responder responder)
 
 void CRoomServer::answerPings()
 {
-    respondTo(kClientPingType, [](CRoomServer& server, int connection, const Zavez::CMessage& ping)
+    respondTo(msg::kClientPing, [](CRoomServer& server, int connection, const Zavez::CMessage& ping)
               { server.reply(ping, create(msg::kResult), connection); });
 }
 
