@@ -4,6 +4,7 @@
 // stores and records are named here and defined in their own headers, which
 // a caller includes for the parts it uses. The model's own sources include
 // cdm/ClientDataModelPrivate.h.
+#include "catalogue/MessageTypeIds.h"
 #include "cdm/NotificationType.h"
 #include "cdm/ServerCB.h"
 #include "hol/base/StringUtf8.h"
@@ -131,7 +132,7 @@ public:
     static const hol::base::CStringUtf8 CLIENT_VERSION;
     // The skin the room's servers know this client by.
     static const hol::base::CStringUtf8 SKIN_NAME;
-    static constexpr int32_t kClientPingType = 277;
+    static constexpr int32_t kClientPingType = msg::kClientPing;
     static constexpr int32_t DEFAULT_CLIENT_PING_INTERVAL = 30;
     static constexpr int64_t PASS_SLEEP_MICROS = 20000;
     static constexpr uint32_t MIN_SERVER_PROTOCOL_VERSION = 185;

@@ -2,6 +2,7 @@
 // requests, club tables and the owner's history, balances of clubs and
 // unions, the unions with their members and requests, and the notices of
 // club money moving to and from tables.
+#include "catalogue/MessageTypeIds.h"
 #include "cdm/ClientDataModelPrivate.h"
 #include "cdm/NewMessage.h"
 #include "config/MiniConfig.h"
@@ -17,13 +18,7 @@ using hol::base::CStringUtf8;
 namespace
 {
 
-enum EClubMessageType : int32_t
-{
-    kResult = 1,
-    kClubsList = 491,
-};
-
-constexpr int32_t kNoClubMoneyType = '_';
+constexpr int32_t kNoMoneyType = '_';
 
 uint32_t idField(const CMessage& message, const char* name)
 {
@@ -73,13 +68,13 @@ void CClientDataModel::applyClubsList(const CMessage& answer, bool ownedHalf)
 
 void CClientDataModel::onGetOwerClubsListResponse(CServerCB&, CMessage&, CMessage& answer, const void*)
 {
-    if (answer.type().typeId() == kClubsList)
+    if (answer.type().typeId() == msg::kClubsList)
         applyClubsList(answer, true);
 }
 
 void CClientDataModel::onGetPlayerClubsListResponse(CServerCB&, CMessage&, CMessage& answer, const void*)
 {
-    if (answer.type().typeId() == kClubsList)
+    if (answer.type().typeId() == msg::kClubsList)
         applyClubsList(answer, false);
 }
 
@@ -179,7 +174,7 @@ void CClientDataModel::onClubTablesList(CServerCB&, CMessage& message)
 void CClientDataModel::onUpdateTableForClubResponse(CServerCB&, CMessage& request, CMessage& answer,
                                                     const void*)
 {
-    if (answer.type().typeId() != kResult || field<int>(answer, "resultCode") != 0)
+    if (answer.type().typeId() != msg::kResult || field<int>(answer, "resultCode") != 0)
         return;
     const CTableInfo& info = recordField<CTableInfo>(request, "info");
     m_tables->storeTableInfoPermanent(info);

@@ -1,5 +1,6 @@
 // The request builders of clubs and club unions. Every one goes to the lobby
 // and is filed with the lobby dispatcher; the club handlers apply the answers.
+#include "catalogue/MessageTypeIds.h"
 #include "cdm/ClientDataModelPrivate.h"
 #include "cdm/Dispatcher.h"
 #include "cdm/NewMessage.h"
@@ -16,67 +17,7 @@ using hol::base::CStringUtf8;
 namespace
 {
 
-enum EClubRequestType : int32_t
-{
-    kCreateClub = 486,
-    kUpdateClub = 487,
-    kDestroyClub = 488,
-    kOwnerClubsList = 489,
-    kPlayerClubsList = 490,
-    kClubMembership = 492,
-    kDecisionForClubMembershipRequest = 494,
-    kClubMembershipRequestList = 495,
-    kDelClubMember = 502,
-    kClubMembersList = 503,
-    kDestroyTableForClub = 506,
-    kUpdateTableForClub = 507,
-    kClubTablesList = 508,
-    kSearchClub = 510,
-    kClubOwnerToPlayerTransfer = 512,
-    kClubPlayerToOwnerTransfer = 513,
-    kDecisionForClubTableParticipationRequest = 519,
-    kClubTableParticipationRequestList = 520,
-    kResumeClubTableByOwner = 534,
-    kExtendClubTableDuration = 535,
-    kClubPlayerHistory = 536,
-    kClubOwnerHistory = 538,
-    kClubFinancialHistory = 540,
-    kClubAssignRole = 542,
-    kClubAssignAgent = 543,
-    kClubSetAgentOptions = 544,
-    kClubInvitationText = 552,
-    kClubTournamentsList = 560,
-    kClubKickOutPlayerFromTable = 566,
-    kClubTournamentRegistrationRequestList = 568,
-    kDecisionForClubTournamentRegistrationRequest = 570,
-    kClubOwnerTableHistory = 574,
-    kClubUnionCreate = 584,
-    kClubUnionDestroy = 585,
-    kClubUnionUpdate = 586,
-    kClubUnionMembership = 587,
-    kDecisionForClubUnionMembershipRequest = 589,
-    kClubUnionMembershipRequestList = 590,
-    kDelClubUnionMember = 592,
-    kClubUnionMembersList = 593,
-    kClubUnionInfo = 595,
-    kSearchClubUnion = 596,
-    kPlayerClubInfo = 597,
-    kUnionToClubTransfer = 602,
-    kCreateClubGameValidation = 603,
-    kClubUnionFinancialHistory = 606,
-    kClubUnionCreateValidation = 609,
-    kClubUnionMembershipRequestValidation = 610,
-    kSetClubNoticeText = 653,
-    kClubNoticeText = 654,
-    kClubMemberInfoStatistics = 657,
-    kUnionOwnerClubToJackpotTransfer = 659,
-    kClubAgentDetailsInfo = 672,
-    kClubOwnerHistoryStep1Total = 681,
-    kClubOwnerHistoryStep2TableDetails = 683,
-    kClubOwnerHistoryStep2TournamentDetails = 685,
-};
-
-constexpr int32_t kDefaultClubListUpdateInterval = 30;
+constexpr int32_t kDefaultListUpdateInterval = 30;
 
 // Ids and other unsigned 32-bit fields.
 void setId(CMessage& message, const char* name, uint32_t value)
@@ -108,9 +49,9 @@ bool CClientDataModel::isListRequestRecent(int32_t typeId, uint32_t clubId, cons
 void CClientDataModel::requestOwnerClubsList(bool force, const void* requester)
 {
     double age = 0;
-    if (!force && m_lobbyDispatcher->findRequest(kOwnerClubsList, age))
+    if (!force && m_lobbyDispatcher->findRequest(msg::kGetOwerClubsList, age))
         return;
-    std::unique_ptr<CMessage> request = newMessage(kOwnerClubsList);
+    std::unique_ptr<CMessage> request = newMessage(msg::kGetOwerClubsList);
     setId(*request, "ownerPlayerId", 0);
     sendRequest(m_lobbyServer, std::move(request), requester);
 }
@@ -118,18 +59,18 @@ void CClientDataModel::requestOwnerClubsList(bool force, const void* requester)
 void CClientDataModel::requestPlayerClubsList(bool force, const void* requester)
 {
     double age = 0;
-    if (!force && m_lobbyDispatcher->findRequest(kPlayerClubsList, age))
+    if (!force && m_lobbyDispatcher->findRequest(msg::kGetPlayerClubsList, age))
         return;
-    std::unique_ptr<CMessage> request = newMessage(kPlayerClubsList);
+    std::unique_ptr<CMessage> request = newMessage(msg::kGetPlayerClubsList);
     setId(*request, "playerId", 0);
     sendRequest(m_lobbyServer, std::move(request), requester);
 }
 
 void CClientDataModel::requestClubTablesList(uint32_t clubId, bool force, const void* requester)
 {
-    if (!force && isListRequestRecent(kClubTablesList, clubId, "TablesListUpdateInterval"))
+    if (!force && isListRequestRecent(msg::kGetClubTablesList, clubId, "TablesListUpdateInterval"))
         return;
-    std::unique_ptr<CMessage> request = newMessage(kClubTablesList);
+    std::unique_ptr<CMessage> request = newMessage(msg::kGetClubTablesList);
     setId(*request, "clubId", clubId);
     setId(*request, "playerId", 0);
     sendRequest(m_lobbyServer, std::move(request), requester);
@@ -139,9 +80,9 @@ void CClientDataModel::requestClubTournamentsList(uint32_t clubId, const void* r
 {
     // Built before the guard; the unique pointer destroys it unsent when the
     // guard blocks or the lobby is not connected.
-    std::unique_ptr<CMessage> request = newMessage(kClubTournamentsList);
+    std::unique_ptr<CMessage> request = newMessage(msg::kGetClubTournamentsList);
     setId(*request, "clubId", clubId);
-    if (isListRequestRecent(kClubTournamentsList, clubId, "TournamentsListUpdateInterval"))
+    if (isListRequestRecent(msg::kGetClubTournamentsList, clubId, "TournamentsListUpdateInterval"))
         return;
     if (!m_lobbyServer.getConnectionState())
         return;
@@ -159,12 +100,12 @@ void CClientDataModel::sendClubRequest(int32_t typeId, IdFields ids, const void*
 
 void CClientDataModel::requestClubMembersList(uint32_t clubId, const void* requester)
 {
-    sendClubRequest(kClubMembersList, {{"clubId", clubId}}, requester);
+    sendClubRequest(msg::kGetClubMembersList, {{"clubId", clubId}}, requester);
 }
 
 void CClientDataModel::requestCreateClub(const CStringUtf8& name, const void* requester)
 {
-    std::unique_ptr<CMessage> request = newMessage(kCreateClub);
+    std::unique_ptr<CMessage> request = newMessage(msg::kCreateClub);
     setText(*request, "name", name);
     setId(*request, "ownerPlayerId", 0);
     sendRequest(m_lobbyServer, std::move(request), requester);
@@ -172,7 +113,7 @@ void CClientDataModel::requestCreateClub(const CStringUtf8& name, const void* re
 
 void CClientDataModel::requestUpdateClub(uint32_t clubId, const CStringUtf8& name, const void* requester)
 {
-    std::unique_ptr<CMessage> request = newMessage(kUpdateClub);
+    std::unique_ptr<CMessage> request = newMessage(msg::kUpdateClub);
     setId(*request, "clubId", clubId);
     setText(*request, "name", name);
     sendRequest(m_lobbyServer, std::move(request), requester);
@@ -180,13 +121,13 @@ void CClientDataModel::requestUpdateClub(uint32_t clubId, const CStringUtf8& nam
 
 void CClientDataModel::requestDestroyClub(uint32_t clubId, const void* requester)
 {
-    sendClubRequest(kDestroyClub, {{"clubId", clubId}}, requester);
+    sendClubRequest(msg::kDestroyClub, {{"clubId", clubId}}, requester);
 }
 
 void CClientDataModel::requestClubMembership(uint32_t clubId, const CStringUtf8& requestText,
                                              uint32_t agentPlayerId, const void* requester)
 {
-    std::unique_ptr<CMessage> request = newMessage(kClubMembership);
+    std::unique_ptr<CMessage> request = newMessage(msg::kClubMembershipRequest);
     setId(*request, "clubId", clubId);
     setText(*request, "requestText", requestText);
     setId(*request, "playerId", 0);
@@ -196,7 +137,7 @@ void CClientDataModel::requestClubMembership(uint32_t clubId, const CStringUtf8&
 
 void CClientDataModel::requestClubMembershipRequestList(uint32_t clubId, const void* requester)
 {
-    sendClubRequest(kClubMembershipRequestList, {{"clubId", clubId}}, requester);
+    sendClubRequest(msg::kGetClubMembershipRequestList, {{"clubId", clubId}}, requester);
 }
 
 void CClientDataModel::requestDecisionForClubMembershipRequest(uint32_t clubId, uint32_t playerId,
@@ -204,7 +145,7 @@ void CClientDataModel::requestDecisionForClubMembershipRequest(uint32_t clubId, 
                                                                const CStringUtf8& decisionComment,
                                                                const void* requester)
 {
-    std::unique_ptr<CMessage> request = newMessage(kDecisionForClubMembershipRequest);
+    std::unique_ptr<CMessage> request = newMessage(msg::kDecisionForClubMembershipRequest);
     setId(*request, "clubId", clubId);
     setId(*request, "playerId", playerId);
     setField(*request, "decision", decision);
@@ -214,18 +155,18 @@ void CClientDataModel::requestDecisionForClubMembershipRequest(uint32_t clubId, 
 
 void CClientDataModel::requestDelClubMember(uint32_t clubId, uint32_t playerId, const void* requester)
 {
-    sendClubRequest(kDelClubMember, {{"clubId", clubId}, {"playerId", playerId}}, requester);
+    sendClubRequest(msg::kDelClubMember, {{"clubId", clubId}, {"playerId", playerId}}, requester);
 }
 
 void CClientDataModel::requestSearchClub(uint32_t searchId, const void* requester)
 {
-    sendClubRequest(kSearchClub, {{"searchId", searchId}, {"srcMsgId", 0}}, requester);
+    sendClubRequest(msg::kSearchClub, {{"searchId", searchId}, {"srcMsgId", 0}}, requester);
 }
 
 void CClientDataModel::requestSetClubNoticeText(uint32_t clubId, const CStringUtf8& notice,
                                                 const void* requester)
 {
-    std::unique_ptr<CMessage> request = newMessage(kSetClubNoticeText);
+    std::unique_ptr<CMessage> request = newMessage(msg::kSetClubNoticeText);
     setId(*request, "clubId", clubId);
     setText(*request, "notice", notice);
     sendRequest(m_lobbyServer, std::move(request), requester);
@@ -233,34 +174,34 @@ void CClientDataModel::requestSetClubNoticeText(uint32_t clubId, const CStringUt
 
 void CClientDataModel::requestClubNoticeText(uint32_t clubId, const void* requester)
 {
-    sendClubRequest(kClubNoticeText, {{"clubId", clubId}}, requester);
+    sendClubRequest(msg::kGetClubNoticeText, {{"clubId", clubId}}, requester);
 }
 
 void CClientDataModel::requestClubInvitationText(uint32_t clubId, const void* requester)
 {
-    sendClubRequest(kClubInvitationText, {{"clubId", clubId}}, requester);
+    sendClubRequest(msg::kGetClubInvitationText, {{"clubId", clubId}}, requester);
 }
 
 void CClientDataModel::requestPlayerClubInfo(uint32_t clubId, const void* requester)
 {
-    sendClubRequest(kPlayerClubInfo, {{"playerId", 0}, {"clubId", clubId}}, requester);
+    sendClubRequest(msg::kGetPlayerClubInfo, {{"playerId", 0}, {"clubId", clubId}}, requester);
 }
 
 void CClientDataModel::requestCreateClubGameValidation(uint32_t clubId, uint32_t creatorPlayerId,
                                                        const void* requester)
 {
-    sendClubRequest(kCreateClubGameValidation, {{"clubId", clubId}, {"creatorPlayerId", creatorPlayerId}},
-                    requester);
+    sendClubRequest(msg::kCreateClubGameValidation,
+                    {{"clubId", clubId}, {"creatorPlayerId", creatorPlayerId}}, requester);
 }
 
 void CClientDataModel::requestResumeClubTableByOwner(uint32_t clubId, uint32_t tableId, const void* requester)
 {
-    sendClubRequest(kResumeClubTableByOwner, {{"clubId", clubId}, {"tableId", tableId}}, requester);
+    sendClubRequest(msg::kResumeClubTableByOwner, {{"clubId", clubId}, {"tableId", tableId}}, requester);
 }
 
 void CClientDataModel::requestUpdateTableForClub(const CTableInfo& info, const void* requester)
 {
-    std::unique_ptr<CMessage> request = newMessage(kUpdateTableForClub);
+    std::unique_ptr<CMessage> request = newMessage(msg::kUpdateTableForClub);
     setId(*request, "clubId", info.club);
     setId(*request, "tableId", info.tableId);
     setRecordField(*request, "info", info);
@@ -269,13 +210,13 @@ void CClientDataModel::requestUpdateTableForClub(const CTableInfo& info, const v
 
 void CClientDataModel::requestDestroyTableForClub(uint32_t clubId, uint32_t tableId, const void* requester)
 {
-    sendClubRequest(kDestroyTableForClub, {{"clubId", clubId}, {"tableId", tableId}}, requester);
+    sendClubRequest(msg::kDestroyTableForClub, {{"clubId", clubId}, {"tableId", tableId}}, requester);
 }
 
 void CClientDataModel::requestExtendClubTableDuration(uint32_t clubId, uint32_t tableId,
                                                       uint32_t extraTimeValue, const void* requester)
 {
-    sendClubRequest(kExtendClubTableDuration,
+    sendClubRequest(msg::kExtendClubTableDuration,
                     {{"clubId", clubId}, {"tableId", tableId}, {"extraTimeValue", extraTimeValue}},
                     requester);
 }
@@ -283,7 +224,7 @@ void CClientDataModel::requestExtendClubTableDuration(uint32_t clubId, uint32_t 
 void CClientDataModel::requestClubTableParticipationRequestList(uint32_t clubId, uint32_t tableId,
                                                                 const void* requester)
 {
-    sendClubRequest(kClubTableParticipationRequestList, {{"clubId", clubId}, {"tableId", tableId}},
+    sendClubRequest(msg::kGetClubTableParticipationRequestList, {{"clubId", clubId}, {"tableId", tableId}},
                     requester);
 }
 
@@ -291,7 +232,7 @@ void CClientDataModel::requestDecisionForClubTableParticipationRequest(uint32_t 
                                                                        uint32_t playerId, bool decision,
                                                                        const void* requester)
 {
-    sendClubRequest(kDecisionForClubTableParticipationRequest,
+    sendClubRequest(msg::kDecisionForClubTableParticipationRequest,
                     {{"clubId", clubId}, {"tableId", tableId}, {"playerId", playerId}}, requester,
                     [decision](CMessage& request) { setField(request, "decision", decision); });
 }
@@ -300,7 +241,7 @@ void CClientDataModel::requestClubKickOutPlayerFromTable(uint32_t clubId, uint32
                                                          const void* requester)
 {
     sendClubRequest(
-        kClubKickOutPlayerFromTable,
+        msg::kClubKickOutPlayerFromTable,
         {{"clubId", clubId}, {"tableId", tableId}, {"playerId", playerId}, {"kickoutPlayerId", 0}},
         requester);
 }
@@ -308,7 +249,7 @@ void CClientDataModel::requestClubKickOutPlayerFromTable(uint32_t clubId, uint32
 void CClientDataModel::requestClubTournamentRegistrationRequestList(uint32_t clubId, uint32_t tournamentId,
                                                                     const void* requester)
 {
-    sendClubRequest(kClubTournamentRegistrationRequestList,
+    sendClubRequest(msg::kGetClubTournamentRegistrationRequestList,
                     {{"clubId", clubId}, {"tournamentId", tournamentId}}, requester);
 }
 
@@ -317,7 +258,7 @@ void CClientDataModel::requestDecisionForClubTournamentRegistrationRequest(uint3
                                                                            uint32_t playerId, bool decision,
                                                                            const void* requester)
 {
-    sendClubRequest(kDecisionForClubTournamentRegistrationRequest,
+    sendClubRequest(msg::kDecisionForClubTournamentRegistrationRequest,
                     {{"clubId", clubId}, {"tournamentId", tournamentId}, {"playerId", playerId}}, requester,
                     [decision](CMessage& request) { setField(request, "decision", decision); });
 }
@@ -325,7 +266,7 @@ void CClientDataModel::requestDecisionForClubTournamentRegistrationRequest(uint3
 void CClientDataModel::requestClubAssignRole(uint32_t clubId, uint32_t playerId, uint32_t role,
                                              const void* requester)
 {
-    sendClubRequest(kClubAssignRole,
+    sendClubRequest(msg::kClubAssignRole,
                     {{"clubId", clubId},
                      {"playerId", playerId},
                      {"assignRolePlayerId", m_accountData->getPlayerId()},
@@ -336,7 +277,7 @@ void CClientDataModel::requestClubAssignRole(uint32_t clubId, uint32_t playerId,
 void CClientDataModel::requestClubAssignAgent(uint32_t clubId, uint32_t playerId, uint32_t agentPlayerId,
                                               const void* requester)
 {
-    sendClubRequest(kClubAssignAgent,
+    sendClubRequest(msg::kClubAssignAgent,
                     {{"clubId", clubId},
                      {"playerId", playerId},
                      {"assignAgentPlayerId", m_accountData->getPlayerId()},
@@ -348,7 +289,7 @@ void CClientDataModel::requestClubAssignAgent(uint32_t clubId, uint32_t playerId
 void CClientDataModel::requestClubAssignAgentOperation1(uint32_t clubId, uint32_t playerId,
                                                         uint32_t agentPlayerId, const void* requester)
 {
-    sendClubRequest(kClubAssignAgent,
+    sendClubRequest(msg::kClubAssignAgent,
                     {{"clubId", clubId},
                      {"playerId", playerId},
                      {"assignAgentPlayerId", m_accountData->getPlayerId()},
@@ -360,7 +301,7 @@ void CClientDataModel::requestClubAssignAgentOperation1(uint32_t clubId, uint32_
 void CClientDataModel::requestClubSetAgentOptions(uint32_t clubId, uint32_t playerId,
                                                   bool canApproveMemberRequests, const void* requester)
 {
-    std::unique_ptr<CMessage> request = newMessage(kClubSetAgentOptions);
+    std::unique_ptr<CMessage> request = newMessage(msg::kClubSetAgentOptions);
     setId(*request, "clubId", clubId);
     setId(*request, "playerId", playerId);
     setId(*request, "assignOptionsPlayerId", m_accountData->getPlayerId());
@@ -391,7 +332,7 @@ void CClientDataModel::requestClubOwnerToPlayerTransfer(uint32_t clubId, uint32_
                                                         bool fromAgentTransfer, uint8_t transferOption,
                                                         const CStringUtf8& paramNotes, const void* requester)
 {
-    sendClubTransfer(kClubOwnerToPlayerTransfer, clubId, playerId, moneyType, amount, toAgentTransfer,
+    sendClubTransfer(msg::kClubOwnerToPlayerTransfer, clubId, playerId, moneyType, amount, toAgentTransfer,
                      fromAgentTransfer, transferOption, paramNotes, requester);
 }
 
@@ -400,7 +341,7 @@ void CClientDataModel::requestClubPlayerToOwnerTransfer(uint32_t clubId, uint32_
                                                         bool toAgentTransfer, uint8_t transferOption,
                                                         const CStringUtf8& paramNotes, const void* requester)
 {
-    sendClubTransfer(kClubPlayerToOwnerTransfer, clubId, playerId, moneyType, amount, toAgentTransfer,
+    sendClubTransfer(msg::kClubPlayerToOwnerTransfer, clubId, playerId, moneyType, amount, toAgentTransfer,
                      fromAgentTransfer, transferOption, paramNotes, requester);
 }
 
@@ -419,21 +360,21 @@ void CClientDataModel::sendClubPeriodRequest(int32_t typeId, const CStringUtf8& 
 void CClientDataModel::requestClubPlayerHistory(const CStringUtf8& dateFrom, const CStringUtf8& dateTo,
                                                 const void* requester)
 {
-    sendClubPeriodRequest(kClubPlayerHistory, dateFrom, dateTo, {{"playerId", 0}}, requester);
+    sendClubPeriodRequest(msg::kGetClubPlayerHistory, dateFrom, dateTo, {{"playerId", 0}}, requester);
 }
 
 void CClientDataModel::requestClubOwnerHistory(uint32_t clubId, const CStringUtf8& dateFrom,
                                                const CStringUtf8& dateTo, const void* requester)
 {
-    sendClubPeriodRequest(kClubOwnerHistory, dateFrom, dateTo, {{"clubId", clubId}, {"ownerPlayerId", 0}},
-                          requester);
+    sendClubPeriodRequest(msg::kGetClubOwnerHistory, dateFrom, dateTo,
+                          {{"clubId", clubId}, {"ownerPlayerId", 0}}, requester);
 }
 
 void CClientDataModel::requestClubOwnerHistoryStep1Total(uint32_t clubId, uint32_t userId,
                                                          const CStringUtf8& dateFrom,
                                                          const CStringUtf8& dateTo, const void* requester)
 {
-    sendClubPeriodRequest(kClubOwnerHistoryStep1Total, dateFrom, dateTo,
+    sendClubPeriodRequest(msg::kGetClubOwnerHistoryStep1Total, dateFrom, dateTo,
                           {{"clubId", clubId}, {"userId", userId}, {"ownerPlayerId", 0}}, requester);
 }
 
@@ -443,7 +384,7 @@ void CClientDataModel::requestClubOwnerHistoryStep2TableDetails(uint32_t clubId,
                                                                 const void* requester)
 {
     sendClubPeriodRequest(
-        kClubOwnerHistoryStep2TableDetails, dateFrom, dateTo,
+        msg::kGetClubOwnerHistoryStep2TableDetails, dateFrom, dateTo,
         {{"clubId", clubId}, {"userId", userId}, {"tableId", tableId}, {"ownerPlayerId", 0}}, requester);
 }
 
@@ -454,21 +395,21 @@ void CClientDataModel::requestClubOwnerHistoryStep2TournamentDetails(uint32_t cl
                                                                      const void* requester)
 {
     sendClubPeriodRequest(
-        kClubOwnerHistoryStep2TournamentDetails, dateFrom, dateTo,
+        msg::kGetClubOwnerHistoryStep2TournamentDetails, dateFrom, dateTo,
         {{"clubId", clubId}, {"userId", userId}, {"tournamentId", tournamentId}, {"ownerPlayerId", 0}},
         requester);
 }
 
 void CClientDataModel::requestClubOwnerTableHistory(uint32_t clubId, uint32_t tableId, const void* requester)
 {
-    sendClubRequest(kClubOwnerTableHistory, {{"clubId", clubId}, {"tableId", tableId}}, requester);
+    sendClubRequest(msg::kGetClubOwnerTableHistory, {{"clubId", clubId}, {"tableId", tableId}}, requester);
 }
 
 void CClientDataModel::requestClubMemberInfoStatistics(uint32_t clubId, uint32_t playerId,
                                                        const CStringUtf8& dateFrom, const CStringUtf8& dateTo,
                                                        bool withReferals, const void* requester)
 {
-    std::unique_ptr<CMessage> request = newMessage(kClubMemberInfoStatistics);
+    std::unique_ptr<CMessage> request = newMessage(msg::kGetClubMemberInfoStatistics);
     setPeriod(*request, dateFrom, dateTo);
     setId(*request, "clubId", clubId);
     setId(*request, "playerId", playerId);
@@ -478,14 +419,14 @@ void CClientDataModel::requestClubMemberInfoStatistics(uint32_t clubId, uint32_t
 
 void CClientDataModel::requestClubAgentDetailsInfo(uint32_t clubId, uint32_t playerId, const void* requester)
 {
-    sendClubRequest(kClubAgentDetailsInfo, {{"clubId", clubId}, {"playerId", playerId}}, requester);
+    sendClubRequest(msg::kGetClubAgentDetailsInfo, {{"clubId", clubId}, {"playerId", playerId}}, requester);
 }
 
 void CClientDataModel::requestClubFinancialHistory(uint32_t clubId, const CStringUtf8& dateFrom,
                                                    const CStringUtf8& dateTo, bool onlyAgentsCredits,
                                                    const void* requester)
 {
-    std::unique_ptr<CMessage> request = newMessage(kClubFinancialHistory);
+    std::unique_ptr<CMessage> request = newMessage(msg::kGetClubFinancialHistory);
     setPeriod(*request, dateFrom, dateTo);
     setId(*request, "clubId", clubId);
     setId(*request, "ownerPlayerId", 0);
@@ -498,7 +439,7 @@ void CClientDataModel::requestClubFinancialHistory(uint32_t clubId, const CStrin
 void CClientDataModel::requestClubUnionCreate(uint32_t unionOwnerClubId, const CStringUtf8& name,
                                               const void* requester)
 {
-    std::unique_ptr<CMessage> request = newMessage(kClubUnionCreate);
+    std::unique_ptr<CMessage> request = newMessage(msg::kClubUnionCreate);
     setId(*request, "unionOwnerClubId", unionOwnerClubId);
     setId(*request, "unionOwnerPlayerId", m_accountData->getPlayerId());
     setText(*request, "name", name);
@@ -508,20 +449,20 @@ void CClientDataModel::requestClubUnionCreate(uint32_t unionOwnerClubId, const C
 void CClientDataModel::requestClubUnionCreateValidation(uint32_t unionOwnerClubId, const void* requester)
 {
     sendClubRequest(
-        kClubUnionCreateValidation,
+        msg::kClubUnionCreateValidation,
         {{"unionOwnerClubId", unionOwnerClubId}, {"unionOwnerPlayerId", m_accountData->getPlayerId()}},
         requester);
 }
 
 void CClientDataModel::requestSearchClubUnion(uint32_t searchId, const void* requester)
 {
-    sendClubRequest(kSearchClubUnion, {{"searchId", searchId}, {"srcMsgId", 0}}, requester);
+    sendClubRequest(msg::kSearchClubUnion, {{"searchId", searchId}, {"srcMsgId", 0}}, requester);
 }
 
 void CClientDataModel::requestClubUnionMembership(uint32_t unionId, uint32_t requestedClubId,
                                                   const CStringUtf8& requestText, const void* requester)
 {
-    std::unique_ptr<CMessage> request = newMessage(kClubUnionMembership);
+    std::unique_ptr<CMessage> request = newMessage(msg::kClubUnionMembershipRequest);
     setId(*request, "unionId", unionId);
     setText(*request, "requestText", requestText);
     setId(*request, "requestedPlayerId", 0);
@@ -532,14 +473,14 @@ void CClientDataModel::requestClubUnionMembership(uint32_t unionId, uint32_t req
 void CClientDataModel::requestClubUnionMembershipRequestValidation(uint32_t requestedClubId,
                                                                    const void* requester)
 {
-    sendClubRequest(kClubUnionMembershipRequestValidation,
+    sendClubRequest(msg::kClubUnionMembershipRequestValidation,
                     {{"requestedPlayerId", 0}, {"requestedClubId", requestedClubId}}, requester);
 }
 
 void CClientDataModel::requestClubUnionMembershipRequestList(uint32_t unionId, const void* requester)
 {
-    sendClubRequest(kClubUnionMembershipRequestList, {{"unionId", unionId}, {"unionOwnerPlayerId", 0}},
-                    requester);
+    sendClubRequest(msg::kGetClubUnionMembershipRequestList,
+                    {{"unionId", unionId}, {"unionOwnerPlayerId", 0}}, requester);
 }
 
 void CClientDataModel::requestDecisionForClubUnionMembershipRequest(uint32_t unionId,
@@ -547,7 +488,7 @@ void CClientDataModel::requestDecisionForClubUnionMembershipRequest(uint32_t uni
                                                                     const CStringUtf8& decisionComment,
                                                                     const void* requester)
 {
-    std::unique_ptr<CMessage> request = newMessage(kDecisionForClubUnionMembershipRequest);
+    std::unique_ptr<CMessage> request = newMessage(msg::kDecisionForClubUnionMembershipRequest);
     setId(*request, "unionOwnerPlayerId", 0);
     setId(*request, "unionId", unionId);
     setId(*request, "requestedClubId", requestedClubId);
@@ -558,18 +499,19 @@ void CClientDataModel::requestDecisionForClubUnionMembershipRequest(uint32_t uni
 
 void CClientDataModel::requestClubUnionMembersList(uint32_t unionId, const void* requester)
 {
-    sendClubRequest(kClubUnionMembersList, {{"unionId", unionId}, {"unionOwnerPlayerId", 0}}, requester);
+    sendClubRequest(msg::kGetClubUnionMembersList, {{"unionId", unionId}, {"unionOwnerPlayerId", 0}},
+                    requester);
 }
 
 void CClientDataModel::requestDelClubUnionMember(uint32_t unionId, uint32_t clubId, const void* requester)
 {
-    sendClubRequest(kDelClubUnionMember,
+    sendClubRequest(msg::kDelClubUnionMember,
                     {{"unionId", unionId}, {"clubId", clubId}, {"unionOwnerPlayerId", 0}}, requester);
 }
 
 void CClientDataModel::requestClubUnionInfo(uint32_t unionId, const void* requester)
 {
-    sendClubRequest(kClubUnionInfo, {{"unionId", unionId}, {"unionOwnerPlayerId", 0}}, requester);
+    sendClubRequest(msg::kGetClubUnionInfo, {{"unionId", unionId}, {"unionOwnerPlayerId", 0}}, requester);
 }
 
 void CClientDataModel::sendClubUnionUpdate(uint32_t unionId,
@@ -581,7 +523,7 @@ void CClientDataModel::sendClubUnionUpdate(uint32_t unionId,
     if (changed.id != unionId)
         return;
     change(changed);
-    std::unique_ptr<CMessage> request = newMessage(kClubUnionUpdate);
+    std::unique_ptr<CMessage> request = newMessage(msg::kClubUnionUpdate);
     setId(*request, "unionOwnerPlayerId", 0);
     setRecordField(*request, "union", changed);
     sendRequest(m_lobbyServer, std::move(request), requester);
@@ -624,7 +566,7 @@ void CClientDataModel::requestUnionToClubTransfer(uint32_t unionId, uint32_t clu
     // transfer in the wrong direction.
     if (reverse && amount == std::numeric_limits<int64_t>::min())
         throw hol::base::EInvalidArgument("ERROR: union transfer amount cannot be reversed");
-    std::unique_ptr<CMessage> request = newMessage(kUnionToClubTransfer);
+    std::unique_ptr<CMessage> request = newMessage(msg::kUnionToClubTransfer);
     setId(*request, "unionId", unionId);
     setId(*request, "clubId", clubId);
     setField(*request, "moneyType", static_cast<int>(moneyType));
@@ -638,7 +580,7 @@ void CClientDataModel::requestUnionOwnerClubToJackpotTransfer(uint32_t unionId, 
                                                               int32_t unionOwnerClubMoneyType,
                                                               const void* requester)
 {
-    std::unique_ptr<CMessage> request = newMessage(kUnionOwnerClubToJackpotTransfer);
+    std::unique_ptr<CMessage> request = newMessage(msg::kUnionOwnerClubToJackpotTransfer);
     setId(*request, "unionId", unionId);
     setField(*request, "jackpotType", static_cast<int>(jackpotType));
     setField(*request, "jackpotMoneyType", static_cast<int>(jackpotMoneyType));
@@ -651,13 +593,13 @@ void CClientDataModel::requestUnionOwnerClubToJackpotTransfer(uint32_t unionId, 
 void CClientDataModel::requestClubUnionFinancialHistory(uint32_t unionId, const CStringUtf8& dateFrom,
                                                         const CStringUtf8& dateTo, const void* requester)
 {
-    sendClubPeriodRequest(kClubUnionFinancialHistory, dateFrom, dateTo,
+    sendClubPeriodRequest(msg::kGetClubUnionFinancialHistory, dateFrom, dateTo,
                           {{"unionId", unionId}, {"ownerPlayerId", 0}}, requester);
 }
 
 void CClientDataModel::requestClubUnionDestroy(uint32_t unionId, const void* requester)
 {
-    sendClubRequest(kClubUnionDestroy, {{"unionOwnerPlayerId", 0}, {"unionId", unionId}}, requester);
+    sendClubRequest(msg::kClubUnionDestroy, {{"unionOwnerPlayerId", 0}, {"unionId", unionId}}, requester);
 }
 
 } // namespace Zavez::cdm

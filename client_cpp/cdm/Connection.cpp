@@ -1,5 +1,6 @@
 #include "cdm/Connection.h"
 
+#include "catalogue/MessageTypeIds.h"
 #include "catalogue/ProtocolCatalogue.h"
 #include "cdm/ClientDataModel.h"
 #include "cdm/ConnectionIndicator.h"
@@ -39,8 +40,6 @@ hol::base::logging::CLogger s_log("CDM.Connection");
 
 std::atomic<bool> s_webSockets{false};
 
-constexpr int32_t kConnectionOpenedType = 3;
-constexpr int32_t kConnectionClosedType = 2;
 // Kinds of the connection-state notifications that repeat within this time
 // are dropped: a re-announced opening must not look like a new one.
 constexpr int64_t kNotifyRepeatMicros = 5 * Zavez::ticksPerSecond();
@@ -365,7 +364,7 @@ void CConnection::onConnected()
     m_disconnectTime = NEVER;
     clearLoginFlags();
     HOL_LOG_INFO(s_log, "Connected to " + m_address.toString() + " sid=" + socketId());
-    std::unique_ptr<CMessage> opened(messageRegistry().createMessage(nullptr, kConnectionOpenedType));
+    std::unique_ptr<CMessage> opened(messageRegistry().createMessage(nullptr, msg::kConnectionOpened));
     opened->getHolder<CVHolder<CStringUtf8>>("ip").setValue(m_socket->getPeerAddress());
     m_inQueue.push(opened.get());
     opened.release();
@@ -378,7 +377,7 @@ void CConnection::onDisconnected(bool first)
     m_reconnectNow = true;
     clearLoginFlags();
     clearQueues(true);
-    std::unique_ptr<CMessage> closed(messageRegistry().createMessage(nullptr, kConnectionClosedType));
+    std::unique_ptr<CMessage> closed(messageRegistry().createMessage(nullptr, msg::kConnectionClosed));
     m_inQueue.push(closed.get());
     closed.release();
     m_model->onServerConnectionState(m_address, net::ssDisconnected);

@@ -1,5 +1,6 @@
 #include "cdm/ConnectionIndicator.h"
 
+#include "catalogue/MessageTypeIds.h"
 #include "cdm/ModelClock.h"
 #include "datetime/Clock.h"
 #include "hol/base/logging/Logger.h"
@@ -16,9 +17,10 @@ namespace
 {
 hol::base::logging::CLogger s_log("CDM.ConnectionIndicator");
 
-// ClientPing, ClientVersion, GetLobbyState, GetGameServer, GetTablesList,
-// GetTournamentsList, Play, PlayEx, PlayerCommand, SitDown, Chat.
-const std::set<int32_t> s_tracked{277, 6, 42, 35, 15, 44, 13, 307, 161, 11, 0};
+const std::set<int32_t> s_tracked{msg::kClientPing,    msg::kClientVersion, msg::kGetLobbyState,
+                                  msg::kGetGameServer, msg::kGetTablesList, msg::kGetTournamentsList,
+                                  msg::kPlay,          msg::kPlayEx,        msg::kPlayerCommand,
+                                  msg::kSitDown,       msg::kChat};
 
 constexpr int64_t kWindowMicros = CConnectionIndicator::WINDOW_SECONDS * Zavez::ticksPerSecond();
 

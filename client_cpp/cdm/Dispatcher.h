@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/MessageTypeIds.h"
 #include "cdm/ServerAddress.h"
 #include "cdm/ServerCB.h"
 #include "hol/base/system/Mutex.h"
@@ -42,9 +43,9 @@ public:
     using ResponseHandler =
         std::function<void(CServerCB& server, CMessage& request, CMessage& answer, const void* requester)>;
 
-    static constexpr int32_t RESULT_TYPE = 1;
-    static constexpr int32_t CLIENT_PING_TYPE = 277;
-    static constexpr int32_t SIT_DOWN_TYPE = 11;
+    static constexpr int32_t RESULT_TYPE = msg::kResult;
+    static constexpr int32_t CLIENT_PING_TYPE = msg::kClientPing;
+    static constexpr int32_t SIT_DOWN_TYPE = msg::kSitDown;
 
     // Draws this dispatcher's request time-out, 65 to 75 seconds.
     explicit CDispatcher(CClientDataModel* model);

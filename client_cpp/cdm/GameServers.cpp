@@ -1,5 +1,6 @@
 #include "cdm/GameServers.h"
 
+#include "catalogue/MessageTypeIds.h"
 #include "catalogue/ProtocolCatalogue.h"
 #include "cdm/ClientDataModel.h"
 #include "cdm/Dispatcher.h"
@@ -24,8 +25,6 @@ namespace
 {
 hol::base::logging::CLogger s_log("CDM.GameServers");
 
-constexpr int32_t kGetActiveServersType = 189;
-constexpr int32_t kSoftLogoutType = 638;
 // The letter '_': no second factor on the automatic game-server logins.
 constexpr int32_t kNoTfaType = 95;
 
@@ -195,7 +194,7 @@ CServerCB* CGameServers::appendBlock(uint32_t objectId, bool appServer)
 void CGameServers::requestActiveServersOnce()
 {
     double age = 0;
-    if (!m_model->lobbyDispatcher().findRequest(kGetActiveServersType, age))
+    if (!m_model->lobbyDispatcher().findRequest(msg::kGetActiveServers, age))
         m_model->requestActiveServers(nullptr);
 }
 
@@ -414,7 +413,8 @@ void CGameServers::sendSoftLogout()
     {
         if (!block->getConnectionState() || !block->isLoggedIn())
             continue;
-        std::unique_ptr<CMessage> message(messageRegistry().createMessage(nullptr, kSoftLogoutType));
+        std::unique_ptr<CMessage> message(
+            messageRegistry().createMessage(nullptr, msg::kGameServerSoftLogout));
         m_model->gameDispatcher().registerRequest(CServerRef(block.get()), *message, nullptr);
         block->send(message.release());
     }

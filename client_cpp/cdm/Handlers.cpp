@@ -1,6 +1,7 @@
 // The session handlers: the greeting when a connection opens, the login
 // answers, the end of a session, the authorization text and the account
 // details and balances the lobby sends.
+#include "catalogue/MessageTypeIds.h"
 #include "catalogue/ProtocolCatalogue.h"
 #include "cdm/ClientDataModelPrivate.h"
 #include "cdm/Connection.h"
@@ -36,10 +37,6 @@ namespace
 {
 hol::base::logging::CLogger s_log("CDM.Handlers");
 
-constexpr int32_t kCurrencyExchangeRateList = 446;
-constexpr int32_t kSetDeviceLabel = 358;
-constexpr int32_t kPlayerBalanceWithTableStacks = 283;
-constexpr int32_t kGetGameServer = 35;
 // The letter '_': no second factor on automatic logins.
 constexpr int32_t kNoTfaType = 95;
 
@@ -128,8 +125,8 @@ void CClientDataModel::onConnectionOpened(CServerCB& server, CMessage&)
     if (server.getTag() == "lobby")
     {
         requestCurrencyList(nullptr);
-        server.sendIfConnected(newMessage(kCurrencyExchangeRateList).release());
-        std::unique_ptr<CMessage> label = newMessage(kSetDeviceLabel);
+        server.sendIfConnected(newMessage(msg::kGetCurrencyExchangeRateList).release());
+        std::unique_ptr<CMessage> label = newMessage(msg::kSetDeviceLabel);
         label->getHolder<CVHolder<CStringUtf8>>("deviceLabel").setValue(deviceLabel());
         server.sendIfConnected(label.release());
         sendSessionDisplayMoneyTypeToServer(&server);
@@ -297,7 +294,7 @@ void CClientDataModel::onUserDetails(CServerCB&, CMessage& message)
 void CClientDataModel::onGetPlayerBalanceWithTableStacksResponse(CServerCB&, CMessage& request,
                                                                  CMessage& answer, const void*)
 {
-    if (answer.type().typeId() != kPlayerBalanceWithTableStacks)
+    if (answer.type().typeId() != msg::kPlayerBalanceWithTableStacks)
         return;
     const int32_t moneyType = field<int>(request, "moneyType");
     const int64_t balance = field<long long>(answer, "balance");
@@ -471,7 +468,7 @@ void CClientDataModel::onLobbyState(CServerCB&, CMessage& message)
     // server, every lobby state asks for a game server, one at a time.
     if (m_configurationReceived.load() || appServer() != nullptr)
         return;
-    if (!isRequestPendingByFieldNoThrow(kGetGameServer, 0, "gameType", 1))
+    if (!isRequestPendingByFieldNoThrow(msg::kGetGameServer, 0, "gameType", 1))
         requestGameServer(0, this);
 }
 

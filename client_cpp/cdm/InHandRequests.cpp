@@ -2,6 +2,7 @@
 // top-up, table chat with texts, quick messages and seat emoji, the lobby
 // chat behind its flood guard, insurance decisions, the insurance time bank,
 // rabbit hunting and a player's statistics.
+#include "catalogue/MessageTypeIds.h"
 #include "cdm/ClientDataModelPrivate.h"
 #include "cdm/LoggedRequest.h"
 #include "cdm/NewMessage.h"
@@ -17,18 +18,6 @@ using hol::base::CStringUtf8;
 namespace
 {
 hol::base::logging::CLogger s_log("ClientDM.Requests");
-
-enum ERequestType : int32_t
-{
-    kChat = 0,
-    kPlayerCommand = 161,
-    kTableBroadcastChat = 194,
-    kPlayEx = 307,
-    kPlayerStatisticRequest = 572,
-    kInsuranceDecision = 605,
-    kActivateInsuranceTimeBank = 636,
-    kActivateRabbitHunting = 637,
-};
 
 enum EPlayerCommand : int32_t
 {
@@ -82,21 +71,21 @@ std::unique_ptr<CMessage> playerCommand(uint32_t tableId, uint32_t playerEntryId
                                         const std::vector<int64_t>& cardIndexes, int64_t amount1,
                                         int64_t amount2)
 {
-    std::unique_ptr<CMessage> request = newMessage(kPlayerCommand);
-    setField<unsigned int>(*request, "tableId", tableId);
-    setField<int>(*request, "command", command);
-    setField<unsigned int>(*request, "playerEntryIdx", playerEntryIdx);
-    numberList<int>(*request, "cardIndexes") = cardPositions(cardIndexes);
-    setField<long long>(*request, "amount1", amount1);
-    setField<long long>(*request, "amount2", amount2);
+    std::unique_ptr<CMessage> request = newMessage(msg::kPlayerCommand);
+    setFieldValue<unsigned int>(*request, "tableId", tableId);
+    setFieldValue<int>(*request, "command", command);
+    setFieldValue<unsigned int>(*request, "playerEntryIdx", playerEntryIdx);
+    valueList<int>(*request, "cardIndexes") = cardPositions(cardIndexes);
+    setFieldValue<long long>(*request, "amount1", amount1);
+    setFieldValue<long long>(*request, "amount2", amount2);
     return request;
 }
 
 std::unique_ptr<CMessage> chatMessage(uint32_t tableId, uint32_t playerEntryIdx, const CChatMessageInfo& chat)
 {
-    std::unique_ptr<CMessage> request = newMessage(kChat);
-    setField<unsigned int>(*request, "tableId", tableId);
-    setField<bool>(*request, "history", false);
+    std::unique_ptr<CMessage> request = newMessage(msg::kChat);
+    setFieldValue<unsigned int>(*request, "tableId", tableId);
+    setFieldValue<bool>(*request, "history", false);
     recordList<CChatMessageInfo>(*request, "chatMessage").push_back(chat);
     setField<unsigned int>(*request, "playerEntryIdx", playerEntryIdx);
     return request;
@@ -112,12 +101,12 @@ void CClientDataModel::requestPlayAction(uint32_t tableId, uint32_t playerEntryI
         "requestPlayAction", tableId,
         [&]
         {
-            std::unique_ptr<CMessage> request = newMessage(kPlayEx);
-            setField<unsigned int>(*request, "tableId", tableId);
-            setField<unsigned int>(*request, "playerEntryIdx", playerEntryIdx);
-            setField<int>(*request, "action", action);
-            setField<long long>(*request, "funds", funds);
-            numberList<int>(*request, "cardIndexes") = cardPositions(cardIndexes);
+            std::unique_ptr<CMessage> request = newMessage(msg::kPlayEx);
+            setFieldValue<unsigned int>(*request, "tableId", tableId);
+            setFieldValue<unsigned int>(*request, "playerEntryIdx", playerEntryIdx);
+            setFieldValue<int>(*request, "action", action);
+            setFieldValue<long long>(*request, "funds", funds);
+            valueList<int>(*request, "cardIndexes") = cardPositions(cardIndexes);
             return request;
         },
         requester);
@@ -201,7 +190,7 @@ void CClientDataModel::requestChat(const CStringUtf8& message, const CStringUtf8
 
 void CClientDataModel::requestTableBroadcastChat(const CStringUtf8& message, const void* requester)
 {
-    std::unique_ptr<CMessage> request = newMessage(kTableBroadcastChat);
+    std::unique_ptr<CMessage> request = newMessage(msg::kTableBroadcastChat);
     CChatMessageInfo chat;
     chat.message = message;
     recordList<CChatMessageInfo>(*request, "chatMessage").push_back(chat);
@@ -216,12 +205,12 @@ void CClientDataModel::requestInsuranceDecision(uint32_t tableId, uint32_t potId
         "requestInsuranceDecision", tableId,
         [&]
         {
-            std::unique_ptr<CMessage> request = newMessage(kInsuranceDecision);
-            setField<unsigned int>(*request, "tableId", tableId);
-            setField<unsigned int>(*request, "potIdx", potIdx);
-            setField<long long>(*request, "insuranceAmount", insuranceAmount);
-            setField<long long>(*request, "subAmount", subAmount);
-            numberList<unsigned int>(*request, "outs").assign(outs.begin(), outs.end());
+            std::unique_ptr<CMessage> request = newMessage(msg::kInsuranceDecision);
+            setFieldValue<unsigned int>(*request, "tableId", tableId);
+            setFieldValue<unsigned int>(*request, "potIdx", potIdx);
+            setFieldValue<long long>(*request, "insuranceAmount", insuranceAmount);
+            setFieldValue<long long>(*request, "subAmount", subAmount);
+            valueList<unsigned int>(*request, "outs").assign(outs.begin(), outs.end());
             return request;
         },
         requester);
@@ -235,10 +224,10 @@ void CClientDataModel::requestActivateInsuranceTimeBank(uint32_t tableId, uint32
                      [&]
                      {
                          CServerCB& server = *m_gameServers->requireServerForTable(tableId);
-                         std::unique_ptr<CMessage> request = newMessage(kActivateInsuranceTimeBank);
-                         setField<unsigned int>(*request, "tableId", tableId);
-                         setField<unsigned int>(*request, "productId", productId);
-                         setField<int>(*request, "time", time);
+                         std::unique_ptr<CMessage> request = newMessage(msg::kActivateInsuranceTimeBank);
+                         setFieldValue<unsigned int>(*request, "tableId", tableId);
+                         setFieldValue<unsigned int>(*request, "productId", productId);
+                         setFieldValue<int>(*request, "time", time);
                          sendRequest(server, std::move(request), requester);
                      });
 }
@@ -250,18 +239,18 @@ void CClientDataModel::requestActivateRabbitHunting(uint32_t tableId, uint32_t p
                      [&]
                      {
                          CServerCB& server = *m_gameServers->requireServerForTable(tableId);
-                         std::unique_ptr<CMessage> request = newMessage(kActivateRabbitHunting);
-                         setField<unsigned int>(*request, "tableId", tableId);
-                         setField<unsigned int>(*request, "productId", productId);
+                         std::unique_ptr<CMessage> request = newMessage(msg::kActivateRabbitHunting);
+                         setFieldValue<unsigned int>(*request, "tableId", tableId);
+                         setFieldValue<unsigned int>(*request, "productId", productId);
                          sendRequest(server, std::move(request), requester);
                      });
 }
 
 void CClientDataModel::requestPlayerStatistic(uint32_t playerId, uint32_t tableId)
 {
-    std::unique_ptr<CMessage> request = newMessage(kPlayerStatisticRequest);
-    setField<unsigned int>(*request, "playerId", playerId);
-    setField<unsigned int>(*request, "tableId", tableId);
+    std::unique_ptr<CMessage> request = newMessage(msg::kPlayerStatisticRequest);
+    setFieldValue<unsigned int>(*request, "playerId", playerId);
+    setFieldValue<unsigned int>(*request, "tableId", tableId);
     m_lobbyServer.send(request.release());
 }
 

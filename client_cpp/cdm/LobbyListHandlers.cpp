@@ -1,5 +1,6 @@
 // The handlers of the lobby's lists of cash tables and tournaments, and of
 // the messages that take a table out of them.
+#include "catalogue/MessageTypeIds.h"
 #include "cdm/ClientDataModelPrivate.h"
 #include "cdm/NewMessage.h"
 #include "hol/base/logging/Logger.h"
@@ -23,8 +24,6 @@ namespace
 {
 hol::base::logging::CLogger s_log("CDM.Handlers");
 
-constexpr int32_t kTablesListType = 24;
-constexpr int32_t kGrantTicketTournamentSatteliteResponseType = 362;
 // Table events after which the table is gone.
 constexpr int32_t kTableEventClosed = 1;
 constexpr int32_t kTableEventDisbanded = 21;
@@ -40,7 +39,7 @@ bool isKept(const CTableInfo& table)
 
 void CClientDataModel::onGetTablesListResponse(CServerCB&, CMessage& request, CMessage& answer, const void*)
 {
-    if (answer.type().typeId() != kTablesListType)
+    if (answer.type().typeId() != msg::kTablesList)
         return;
     const int32_t gameType = request.getHolder<CVHolder<int>>("gameType").value();
     applyTablesList(recordList<CTableInfo>(answer, "tables"), gameType, false);
@@ -142,7 +141,7 @@ void CClientDataModel::applyTournamentsList(const std::vector<CTournamentInfo>& 
 void CClientDataModel::onGrantTicketTournamentSatteliteRequestResponse(CServerCB&, CMessage& request,
                                                                        CMessage& answer, const void*)
 {
-    if (answer.type().typeId() != kGrantTicketTournamentSatteliteResponseType)
+    if (answer.type().typeId() != msg::kGrantTicketTournamentSatteliteResponse)
         return;
     const uint32_t tournamentId = request.getHolder<CVHolder<unsigned int>>("tournamentId").value();
     std::vector<uint32_t> satelliteIds;

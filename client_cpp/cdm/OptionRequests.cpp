@@ -1,6 +1,7 @@
 // The request builders of the cashier, the histories, the player's options
 // stored on the server, player searches and referrals, and the sends of
 // messages the caller built.
+#include "catalogue/MessageTypeIds.h"
 #include "cdm/ClientDataModelPrivate.h"
 #include "cdm/Dispatcher.h"
 #include "cdm/NewMessage.h"
@@ -20,25 +21,6 @@ using hol::base::CStringUtf8;
 namespace
 {
 hol::base::logging::CLogger s_log("ClientDM.Requests");
-
-enum ERequestType : int32_t
-{
-    kGameReport = 43,
-    kHandsHistory = 138,
-    kMoneyTransferToPlayer = 141,
-    kTransactions = 142,
-    kPlayerIdByNick = 210,
-    kPlayersByPartOfNick = 288,
-    kHistoryPlayerInTournament = 356,
-    kCustomOptionsQuery = 385,
-    kFullPlayerOptionsList = 387,
-    kGameReplay = 457,
-    kTbtTablesHistory = 620,
-    kReferalControl = 626,
-    kReferalsList = 627,
-    kPlayerNickById = 629,
-    kManualTableTemplatesList = 661,
-};
 
 // The operations of CustomOptionsQuery.
 enum EOptionOperation : unsigned int
@@ -72,7 +54,7 @@ void CClientDataModel::requestTransactions(const std::vector<int32_t>& moneyType
                                            const CStringUtf8& fromStamp, const CStringUtf8& toStamp,
                                            const void* requester)
 {
-    std::unique_ptr<CMessage> request = newMessage(kTransactions);
+    std::unique_ptr<CMessage> request = newMessage(msg::kGetTransactions);
     for (const int32_t moneyType : moneyTypes)
         appendNumber<int>(*request, "moneyTypes", moneyType);
     setText(*request, "fromStamp", fromStamp);
@@ -84,7 +66,7 @@ void CClientDataModel::requestMoneyTransferToPlayer(int64_t amount, const CStrin
                                                     int32_t moneyType, const CStringUtf8& notes,
                                                     const void* requester)
 {
-    std::unique_ptr<CMessage> request = newMessage(kMoneyTransferToPlayer);
+    std::unique_ptr<CMessage> request = newMessage(msg::kRequestMoneyTransferToPlayer);
     setText(*request, "playerNick", playerNick);
     setText(*request, "playerCity", CStringUtf8());
     setField(*request, "amount", static_cast<long long>(amount));
@@ -97,7 +79,7 @@ void CClientDataModel::requestHandsHistory(uint32_t tournamentId, uint32_t table
                                            const CStringUtf8& dateFrom, const CStringUtf8& dateTo,
                                            const void* requester)
 {
-    std::unique_ptr<CMessage> request = newMessage(kHandsHistory);
+    std::unique_ptr<CMessage> request = newMessage(msg::kGetHandsHistory);
     setField(*request, "tableId", static_cast<unsigned int>(tableId));
     setField(*request, "tournamentId", static_cast<unsigned int>(tournamentId));
     setText(*request, "dateFrom", dateFrom);
@@ -113,7 +95,7 @@ void CClientDataModel::requestTableHandsHistory(uint32_t tableId, const void* re
 void CClientDataModel::requestHistoryPlayerInTournament(const CStringUtf8& dateFrom,
                                                         const CStringUtf8& dateTo, const void* requester)
 {
-    std::unique_ptr<CMessage> request = newMessage(kHistoryPlayerInTournament);
+    std::unique_ptr<CMessage> request = newMessage(msg::kHistoryPlayerInTournamentReqest);
     setText(*request, "dateFrom", dateFrom);
     setText(*request, "dateTo", dateTo);
     sendRequest(m_lobbyServer, std::move(request), requester);
@@ -121,14 +103,14 @@ void CClientDataModel::requestHistoryPlayerInTournament(const CStringUtf8& dateF
 
 void CClientDataModel::requestGameReport(uint32_t gameId, const void* requester)
 {
-    std::unique_ptr<CMessage> request = newMessage(kGameReport);
+    std::unique_ptr<CMessage> request = newMessage(msg::kGetGameReport);
     setField(*request, "gameId", static_cast<unsigned int>(gameId));
     sendRequest(m_lobbyServer, std::move(request), requester);
 }
 
 void CClientDataModel::requestGameReplay(uint32_t gameId, const void* requester)
 {
-    std::unique_ptr<CMessage> request = newMessage(kGameReplay);
+    std::unique_ptr<CMessage> request = newMessage(msg::kGetGameReplay);
     setField(*request, "gameId", static_cast<unsigned int>(gameId));
     sendRequest(m_lobbyServer, std::move(request), requester);
 }
@@ -137,7 +119,7 @@ void CClientDataModel::requestTbtTablesHistory(uint32_t tableId, const CStringUt
                                                const CStringUtf8& dateTo, bool onlySessionPlayerHistory,
                                                bool onlyClosedTableHistory, const void* requester)
 {
-    std::unique_ptr<CMessage> request = newMessage(kTbtTablesHistory);
+    std::unique_ptr<CMessage> request = newMessage(msg::kGetTbtTablesHistory);
     setText(*request, "dateFrom", dateFrom);
     setText(*request, "dateTo", dateTo);
     setField(*request, "tableId", static_cast<unsigned int>(tableId));
@@ -148,14 +130,14 @@ void CClientDataModel::requestTbtTablesHistory(uint32_t tableId, const CStringUt
 
 void CClientDataModel::requestPlayersByPartOfNick(const CStringUtf8& pattern, const void* requester)
 {
-    std::unique_ptr<CMessage> request = newMessage(kPlayersByPartOfNick);
+    std::unique_ptr<CMessage> request = newMessage(msg::kGetPlayersByPartOfNick);
     setText(*request, "pattern", pattern);
     sendRequest(m_lobbyServer, std::move(request), requester);
 }
 
 void CClientDataModel::requestPlayerNickById(uint32_t playerId, const void* requester)
 {
-    std::unique_ptr<CMessage> request = newMessage(kPlayerNickById);
+    std::unique_ptr<CMessage> request = newMessage(msg::kGetPlayerNickById);
     setField(*request, "playerId", static_cast<unsigned int>(playerId));
     setText(*request, "skinKey", CStringUtf8());
     sendRequest(m_lobbyServer, std::move(request), requester);
@@ -163,7 +145,7 @@ void CClientDataModel::requestPlayerNickById(uint32_t playerId, const void* requ
 
 void CClientDataModel::requestPlayerIdByNick(const CStringUtf8& playerNick, const void* requester)
 {
-    std::unique_ptr<CMessage> request = newMessage(kPlayerIdByNick);
+    std::unique_ptr<CMessage> request = newMessage(msg::kGetPlayerIdByNick);
     setText(*request, "playerNick", playerNick);
     setText(*request, "skinKey", CStringUtf8());
     sendRequest(m_lobbyServer, std::move(request), requester);
@@ -174,7 +156,7 @@ namespace
 std::unique_ptr<CMessage> referalControl(uint32_t refererPlayerId, uint32_t referalPlayerId,
                                          uint32_t initiatorPlayerId, unsigned int action)
 {
-    std::unique_ptr<CMessage> request = newMessage(kReferalControl);
+    std::unique_ptr<CMessage> request = newMessage(msg::kReferalControl);
     setField(*request, "refererPlayerId", static_cast<unsigned int>(refererPlayerId));
     setField(*request, "referalPlayerId", static_cast<unsigned int>(referalPlayerId));
     setField(*request, "initiatorPlayerId", static_cast<unsigned int>(initiatorPlayerId));
@@ -199,14 +181,14 @@ void CClientDataModel::requestReferalControlAction1(uint32_t refererPlayerId, ui
 
 void CClientDataModel::requestReferalsList(uint32_t playerId, const void* requester)
 {
-    std::unique_ptr<CMessage> request = newMessage(kReferalsList);
+    std::unique_ptr<CMessage> request = newMessage(msg::kGetReferalsList);
     setField(*request, "playerId", static_cast<unsigned int>(playerId));
     sendRequest(m_lobbyServer, std::move(request), requester);
 }
 
 void CClientDataModel::requestFullPlayerOptionsList(const void* requester)
 {
-    sendToLobby(kFullPlayerOptionsList, requester);
+    sendToLobby(msg::kGetFullPlayerOptionsList, requester);
 }
 
 namespace
@@ -214,7 +196,7 @@ namespace
 std::unique_ptr<CMessage> customOptionsQuery(uint32_t playerId, unsigned int operation,
                                              const std::vector<CPlayerOptionInfo>& options)
 {
-    std::unique_ptr<CMessage> request = newMessage(kCustomOptionsQuery);
+    std::unique_ptr<CMessage> request = newMessage(msg::kCustomOptionsQuery);
     setField(*request, "playerId", static_cast<unsigned int>(playerId));
     setField(*request, "operation", operation);
     for (const CPlayerOptionInfo& record : options)
@@ -286,7 +268,7 @@ void CClientDataModel::setPlayerOptionInt64(const CStringUtf8& key, int64_t valu
 
 void CClientDataModel::requestManualTableTemplatesList(const void* requester)
 {
-    sendToLobby(kManualTableTemplatesList, requester);
+    sendToLobby(msg::kGetManualTableTemplatesList, requester);
 }
 
 void CClientDataModel::sendRawLobbyMessage(CMessage* message, const void* requester)

@@ -2,7 +2,9 @@
 // of private tables, wait lists, seat reservations, tournament commands,
 // live-update subscriptions and registrations. The dispatcher's own
 // time-out answer (a Result with code 1) changes nothing here.
+#include "catalogue/MessageTypeIds.h"
 #include "cdm/ClientDataModelPrivate.h"
+#include "cdm/MessageFields.h"
 #include "cdm/NewMessage.h"
 #include "wire/TableInfo.h"
 
@@ -16,14 +18,9 @@ using hol::base::CStringUtf8;
 namespace
 {
 
-constexpr int32_t kResult = 1;
-constexpr int32_t kSelectTable = 9;
-constexpr int32_t kGoToTable = 34;
-constexpr int32_t kSubscribeTable = 668;
-
 bool isResult(const CMessage& answer)
 {
-    return answer.type().typeId() == kResult;
+    return answer.type().typeId() == msg::kResult;
 }
 
 bool succeeded(const CMessage& answer)
@@ -39,8 +36,8 @@ void CClientDataModel::onSelectTableResponse(CServerCB&, CMessage& request, CMes
     if (password.isEmpty())
         return;
     const int32_t requestType = request.type().typeId();
-    const bool admitted = (requestType == kSubscribeTable && succeeded(answer)) ||
-                          (requestType == kSelectTable && answer.type().typeId() == kGoToTable);
+    const bool admitted = (requestType == msg::kSubscribeTable && succeeded(answer)) ||
+                          (requestType == msg::kSelectTable && answer.type().typeId() == msg::kGoToTable);
     if (admitted)
         m_tables->setTablePassword(field<unsigned int>(request, "tableId"), password);
 }
@@ -130,8 +127,7 @@ void CClientDataModel::onUnregisterInTournamentResponse(CServerCB&, CMessage& re
 void CClientDataModel::onClientPlayNowRequestResponse(CServerCB&, CMessage& request, CMessage& answer,
                                                       const void*)
 {
-    constexpr int32_t kClientPlayNowResponse = 268;
-    if (answer.type().typeId() != kClientPlayNowResponse)
+    if (answer.type().typeId() != msg::kClientPlayNowResponse)
         return;
     // Tables found for a template are kept out of the lobby lists.
     const bool kept = std::string(field<CStringUtf8>(request, "strategy").c_str()).find("TemplateTableId") !=

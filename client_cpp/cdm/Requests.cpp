@@ -1,6 +1,7 @@
 // The request builders of the login session and the account: each builds
 // its message, chooses the server, files the request with that server's
 // dispatcher and hands the message to the server's control block.
+#include "catalogue/MessageTypeIds.h"
 #include "catalogue/ProtocolCatalogue.h"
 #include "cdm/ClientDataModelPrivate.h"
 #include "cdm/Connection.h"
@@ -21,37 +22,6 @@ using hol::base::CStringUtf8;
 namespace
 {
 hol::base::logging::CLogger s_log("ClientDM.Requests");
-
-enum ERequestType : int32_t
-{
-    kLogin = 4,
-    kClientVersion = 6,
-    kGameServer = 35,
-    kRegister = 36,
-    kBalance = 37,
-    kAddPlayMoney = 38,
-    kChangePassword = 39,
-    kChangeMailingAddress = 40,
-    kChangeEMail = 41,
-    kLobbyState = 42,
-    kTournamentServer = 47,
-    kActiveServers = 189,
-    kActivateAccountByNick = 248,
-    kResendActivationCode = 274,
-    kPlayerBalanceWithTableStacks = 282,
-    kChangeNotificationDetails = 348,
-    kAppWillBeClosed = 369,
-    kUpdateRegistrationInfo = 381,
-    kClientChangePlayerLimits = 412,
-    kPlayerLimits = 413,
-    kCurrencyList = 443,
-    kCurrencyExchangeRateList = 446,
-    kSetPersonalGroupActivity = 452,
-    kCountries = 474,
-    kDeviceGPSCoordinates = 555,
-    kSessionDisplayMoneyType = 680,
-    kRefreshExternalPlayerBalances = 696,
-};
 
 constexpr int32_t kPlayMoney = 'P';
 // Responsible-gaming limits hold for real money.
@@ -107,7 +77,7 @@ void CClientDataModel::requestClientVersion()
 
 void CClientDataModel::requestCountries()
 {
-    std::unique_ptr<CMessage> request = newMessage(kCountries);
+    std::unique_ptr<CMessage> request = newMessage(msg::kGetCountries);
     setText(*request, "skin", CStringUtf8());
     setText(*request, "locale", CStringUtf8());
     m_lobbyServer.send(request.release());
@@ -116,24 +86,24 @@ void CClientDataModel::requestCountries()
 void CClientDataModel::requestCurrencyList(const void* requester)
 {
     double age = 0;
-    if (m_lobbyDispatcher->findRequest(kCurrencyList, age))
+    if (m_lobbyDispatcher->findRequest(msg::kGetCurrencyList, age))
         return;
-    sendToLobby(kCurrencyList, requester);
+    sendToLobby(msg::kGetCurrencyList, requester);
 }
 
 void CClientDataModel::requestCurrencyExchangeRateList(const void* requester)
 {
-    sendToLobby(kCurrencyExchangeRateList, requester);
+    sendToLobby(msg::kGetCurrencyExchangeRateList, requester);
 }
 
 void CClientDataModel::requestBalance(const void* requester)
 {
-    sendToLobby(kBalance, requester);
+    sendToLobby(msg::kGetBalance, requester);
 }
 
 void CClientDataModel::requestPlayerBalanceWithTableStacks(int32_t moneyType, const void* requester)
 {
-    std::unique_ptr<CMessage> request = newMessage(kPlayerBalanceWithTableStacks);
+    std::unique_ptr<CMessage> request = newMessage(msg::kGetPlayerBalanceWithTableStacks);
     setField(*request, "playerId", 0u);
     setField(*request, "moneyType", moneyType);
     sendRequest(m_lobbyServer, std::move(request), requester);
@@ -141,13 +111,13 @@ void CClientDataModel::requestPlayerBalanceWithTableStacks(int32_t moneyType, co
 
 void CClientDataModel::requestRefreshExternalPlayerBalances(const void* requester)
 {
-    sendToLobby(kRefreshExternalPlayerBalances, requester);
+    sendToLobby(msg::kRefreshExternalPlayerBalances, requester);
 }
 
 void CClientDataModel::requestChangePassword(const CStringUtf8& oldPassword, const CStringUtf8& newPassword,
                                              const void* requester)
 {
-    std::unique_ptr<CMessage> request = newMessage(kChangePassword);
+    std::unique_ptr<CMessage> request = newMessage(msg::kChangePassword);
     setText(*request, "oldPassword", oldPassword);
     setText(*request, "newPassword", newPassword);
     sendRequest(m_lobbyServer, std::move(request), requester);
@@ -159,7 +129,7 @@ void CClientDataModel::requestChangeMailingAddress(const CStringUtf8& firstName,
                                                    const CStringUtf8& state, const CStringUtf8& phoneNumber,
                                                    const void* requester)
 {
-    std::unique_ptr<CMessage> request = newMessage(kChangeMailingAddress);
+    std::unique_ptr<CMessage> request = newMessage(msg::kChangeMailingAddress);
     setText(*request, "firstName", firstName);
     setText(*request, "lastName", lastName);
     setText(*request, "address", address);
@@ -176,7 +146,7 @@ void CClientDataModel::requestUpdateRegistrationInfo(uint32_t countryId, const C
                                                      const CStringUtf8& firstName,
                                                      const CStringUtf8& familyName, const void* requester)
 {
-    std::unique_ptr<CMessage> request = newMessage(kUpdateRegistrationInfo);
+    std::unique_ptr<CMessage> request = newMessage(msg::kUpdateRegistrationInfo);
     setField(*request, "countryId", countryId);
     setText(*request, "city", city);
     setText(*request, "dob", dob);
@@ -188,14 +158,14 @@ void CClientDataModel::requestUpdateRegistrationInfo(uint32_t countryId, const C
 
 void CClientDataModel::requestChangeEMail(const CStringUtf8& eMail, const void* requester)
 {
-    std::unique_ptr<CMessage> request = newMessage(kChangeEMail);
+    std::unique_ptr<CMessage> request = newMessage(msg::kChangeEMail);
     setText(*request, "eMail", eMail);
     sendRequest(m_lobbyServer, std::move(request), requester);
 }
 
 void CClientDataModel::requestAddPlayMoney(const void* requester)
 {
-    std::unique_ptr<CMessage> request = newMessage(kAddPlayMoney);
+    std::unique_ptr<CMessage> request = newMessage(msg::kAddPlayMoney);
     setField(*request, "moneyType", kPlayMoney);
     sendRequest(m_lobbyServer, std::move(request), requester);
 }
@@ -204,7 +174,7 @@ void CClientDataModel::requestChangeNotificationDetails(const CStringUtf8& notif
                                                         bool sendInfoNotifications,
                                                         bool sendSystemNotifications, const void* requester)
 {
-    std::unique_ptr<CMessage> request = newMessage(kChangeNotificationDetails);
+    std::unique_ptr<CMessage> request = newMessage(msg::kChangeNotificationDetails);
     setText(*request, "notificationLang", notificationLang.isEmpty() ? CStringUtf8("en") : notificationLang);
     setField(*request, "sendInfoNotifications", sendInfoNotifications);
     setField(*request, "sendSystemNotifications", sendSystemNotifications);
@@ -213,7 +183,7 @@ void CClientDataModel::requestChangeNotificationDetails(const CStringUtf8& notif
 
 void CClientDataModel::requestSetPersonalGroupActivity(const CStringUtf8& name, const void* requester)
 {
-    std::unique_ptr<CMessage> request = newMessage(kSetPersonalGroupActivity);
+    std::unique_ptr<CMessage> request = newMessage(msg::kSetPersonalGroupActivity);
     setText(*request, "name", name);
     sendRequest(m_lobbyServer, std::move(request), requester);
 }
@@ -221,7 +191,7 @@ void CClientDataModel::requestSetPersonalGroupActivity(const CStringUtf8& name, 
 void CClientDataModel::requestActivateAccountByNick(const CStringUtf8& nick,
                                                     const CStringUtf8& activationCode, const void* requester)
 {
-    std::unique_ptr<CMessage> request = newMessage(kActivateAccountByNick);
+    std::unique_ptr<CMessage> request = newMessage(msg::kActivateAccountByNick);
     setText(*request, "nick", nick);
     setText(*request, "activationCode", activationCode);
     sendRequest(m_lobbyServer, std::move(request), requester);
@@ -230,7 +200,7 @@ void CClientDataModel::requestActivateAccountByNick(const CStringUtf8& nick,
 void CClientDataModel::requestResendActivationCode(const CStringUtf8& nick, const CStringUtf8& password,
                                                    const void* requester)
 {
-    std::unique_ptr<CMessage> request = newMessage(kResendActivationCode);
+    std::unique_ptr<CMessage> request = newMessage(msg::kResendActivationCode);
     setText(*request, "nick", nick);
     setText(*request, "password", password);
     sendRequest(m_lobbyServer, std::move(request), requester);
@@ -238,29 +208,29 @@ void CClientDataModel::requestResendActivationCode(const CStringUtf8& nick, cons
 
 void CClientDataModel::requestAppWillBeClosed(const void* requester)
 {
-    sendToLobby(kAppWillBeClosed, requester);
+    sendToLobby(msg::kAppWillBeClosed, requester);
 }
 
 void CClientDataModel::requestLobbyState(const void* requester)
 {
-    sendToLobby(kLobbyState, requester);
+    sendToLobby(msg::kGetLobbyState, requester);
 }
 
 void CClientDataModel::requestActiveServers(const void* requester)
 {
-    sendToLobby(kActiveServers, requester);
+    sendToLobby(msg::kGetActiveServers, requester);
 }
 
 void CClientDataModel::requestGameServer(int32_t gameType, const void* requester)
 {
-    std::unique_ptr<CMessage> request = newMessage(kGameServer);
+    std::unique_ptr<CMessage> request = newMessage(msg::kGetGameServer);
     setField(*request, "gameType", gameType);
     sendRequest(m_lobbyServer, std::move(request), requester);
 }
 
 void CClientDataModel::requestTournamentServer(uint32_t tournamentId, const void* requester)
 {
-    std::unique_ptr<CMessage> request = newMessage(kTournamentServer);
+    std::unique_ptr<CMessage> request = newMessage(msg::kGetTournamentServer);
     setField(*request, "tournamentId", tournamentId);
     sendRequest(m_lobbyServer, std::move(request), requester);
 }
@@ -300,7 +270,7 @@ void setNoLegalDetails(CMessage& m)
 void CClientDataModel::requestRegister(const CPlayerProfile& profile, const CStringUtf8& password,
                                        uint32_t referrerPlayerId, const void* requester)
 {
-    std::unique_ptr<CMessage> request = newMessage(kRegister);
+    std::unique_ptr<CMessage> request = newMessage(msg::kRegister);
     CMessage& m = *request;
     setText(m, "password", password);
     setField(m, "referrerPlayerId", static_cast<unsigned int>(referrerPlayerId));
@@ -320,7 +290,7 @@ void CClientDataModel::requestRegister(const CPlayerProfile& profile, const CStr
 
 void CClientDataModel::requestPlayerLimits(const void* requester)
 {
-    std::unique_ptr<CMessage> request = newMessage(kPlayerLimits);
+    std::unique_ptr<CMessage> request = newMessage(msg::kGetPlayerLimits);
     setField(*request, "playerId", static_cast<unsigned int>(m_accountData->getPlayerId()));
     setField(*request, "moneyType", kRealMoney);
     sendRequest(m_lobbyServer, std::move(request), requester);
@@ -329,7 +299,7 @@ void CClientDataModel::requestPlayerLimits(const void* requester)
 void CClientDataModel::requestClientChangePlayerLimits(int32_t operation, bool active, int64_t value,
                                                        const void* requester)
 {
-    std::unique_ptr<CMessage> request = newMessage(kClientChangePlayerLimits);
+    std::unique_ptr<CMessage> request = newMessage(msg::kClientChangePlayerLimits);
     setField(*request, "operation", static_cast<int>(operation));
     setField(*request, "active", active);
     setField(*request, "value", static_cast<long long>(value));
@@ -346,7 +316,7 @@ void CClientDataModel::requestClientPing(CServerCB& server, CDispatcher& dispatc
 
 CMessage* CClientDataModel::makeClientVersion()
 {
-    std::unique_ptr<CMessage> message = newMessage(kClientVersion);
+    std::unique_ptr<CMessage> message = newMessage(msg::kClientVersion);
     setText(*message, "clientVersion", CLIENT_VERSION);
     setField(*message, "protocolVersion", static_cast<unsigned int>(CConnection::CLIENT_PROTOCOL_VERSION));
     setText(*message, "locale", currentLanguage());
@@ -398,7 +368,7 @@ void CClientDataModel::sendDeviceGPSCoordinatesToServer(CServerCB* server)
     }
     if (!server->getConnectionState())
         return;
-    std::unique_ptr<CMessage> notice = newMessage(kDeviceGPSCoordinates);
+    std::unique_ptr<CMessage> notice = newMessage(msg::kSetDeviceGPSCoordinates);
     setField(*notice, "latitude", latitude);
     setField(*notice, "longitude", longitude);
     server->sendIfConnected(notice.release());
@@ -413,7 +383,7 @@ void CClientDataModel::sendSessionDisplayMoneyTypeToServer(CServerCB* server)
 {
     if (server == nullptr || !server->getConnectionState())
         return;
-    std::unique_ptr<CMessage> notice = newMessage(kSessionDisplayMoneyType);
+    std::unique_ptr<CMessage> notice = newMessage(msg::kSetSessionDisplayMoneyType);
     setField(*notice, "displayMoneyType", m_displayMoneyType.load());
     server->sendIfConnected(notice.release());
 }

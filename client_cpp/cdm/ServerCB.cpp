@@ -1,5 +1,6 @@
 #include "cdm/ServerCB.h"
 
+#include "catalogue/MessageTypeIds.h"
 #include "catalogue/ProtocolCatalogue.h"
 #include "cdm/ClientDataModel.h"
 #include "cdm/Connection.h"
@@ -27,8 +28,6 @@ namespace
 hol::base::logging::CLogger s_log("CDM.ServerCB");
 
 constexpr int64_t kIdleSeconds = 15;
-constexpr int32_t kLoginType = 4;
-constexpr int32_t kLogoutType = 5;
 } // namespace
 
 CServerCB::CServerCB(CClientDataModel* model, const CStringUtf8& tag)
@@ -112,7 +111,7 @@ void CServerCB::sendLogin(CDispatcher& dispatcher, const CStringUtf8& login, con
                           const CStringUtf8& tfaAuth, int32_t tfaType, const CStringUtf8& oldAuth,
                           const void* requester, bool direct)
 {
-    std::unique_ptr<CMessage> message(messageRegistry().createMessage(nullptr, kLoginType));
+    std::unique_ptr<CMessage> message(messageRegistry().createMessage(nullptr, msg::kLogin));
     message->getHolder<CVHolder<CStringUtf8>>("login").setValue(login);
     message->getHolder<CVHolder<CStringUtf8>>("password").setValue(password);
     message->getHolder<CVHolder<CStringUtf8>>("oldAuth").setValue(oldAuth);
@@ -129,7 +128,7 @@ void CServerCB::sendLogin(CDispatcher& dispatcher, const CStringUtf8& login, con
 
 void CServerCB::sendLogout(CDispatcher& dispatcher, const void* requester)
 {
-    std::unique_ptr<CMessage> message(messageRegistry().createMessage(nullptr, kLogoutType));
+    std::unique_ptr<CMessage> message(messageRegistry().createMessage(nullptr, msg::kLogout));
     dispatcher.registerRequest(CServerRef(this), *message, requester);
     send(message.release());
 }

@@ -2,6 +2,7 @@
 // game state of a hand, the table state with its seats and wait list, a
 // table-state request the server refused, the jump to a table, a reserved
 // seat, the seats of a replay, a jackpot and the find-player answers.
+#include "catalogue/MessageTypeIds.h"
 #include "cdm/ClientDataModelPrivate.h"
 #include "cdm/Dispatcher.h"
 #include "cdm/NewMessage.h"
@@ -22,9 +23,6 @@ using hol::base::CStringUtf8;
 
 namespace
 {
-constexpr int32_t kResult = 1;
-constexpr int32_t kSitDown = 11;
-constexpr int32_t kTableState = 23;
 constexpr unsigned long long kNoSeat = CClientGameStateBase::kNoSeat;
 
 bool isFastFold(const CTableInfoPermanent& table)
@@ -233,7 +231,7 @@ void CClientDataModel::applyGameState(CClientGameStateBase& state, const std::ve
     // once, on the first state that shows the seat. A seat the player asked
     // for is told of by the SitDown answer. An own seat index beyond the
     // seats was logged by the games store and seats nobody.
-    if (isOwnSeatTaken(state) && !wasSeated && !isGameRequestPendingForEntry(kSitDown, tableId, entry))
+    if (isOwnSeatTaken(state) && !wasSeated && !isGameRequestPendingForEntry(msg::kSitDown, tableId, entry))
     {
         auto seated = std::make_unique<CNotification>(ntPlayerSeated);
         seated->setObjectId(tableId);
@@ -303,11 +301,11 @@ void CClientDataModel::onGetTableStateResponse(CServerCB&, CMessage& request, CM
 {
     const int32_t answerType = answer.type().typeId();
     // The table state itself goes to its own handler.
-    if (answerType == kTableState)
+    if (answerType == msg::kTableState)
         return;
     // The dispatcher's own time-out says nothing about the table.
-    if (answerType == kResult &&
-        field<CStringUtf8>(answer, "text") == translate("error-message.request-timeout-expired"))
+    if (answerType == msg::kResult &&
+        fieldValue<CStringUtf8>(answer, "text") == translate("error-message.request-timeout-expired"))
         return;
     const uint32_t tableId = field<unsigned int>(request, "tableId");
     m_tournaments->removeTableFromTournaments(tableId);

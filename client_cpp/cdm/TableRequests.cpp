@@ -1,6 +1,7 @@
 // The request builders of tables: the lobby's cash-table lists, opening and
 // watching a table, the wait list, seats and the tables players create.
 // Table-bound builders run inside the warning handler of runLoggedRequest.
+#include "catalogue/MessageTypeIds.h"
 #include "cdm/AccountData.h"
 #include "cdm/ClientDataModelPrivate.h"
 #include "cdm/Dispatcher.h"
@@ -22,31 +23,6 @@ using hol::base::CStringUtf8;
 namespace
 {
 hol::base::logging::CLogger s_log("ClientDM.Requests");
-
-enum ETableRequestType : int32_t
-{
-    kSelectTable = 9,
-    kLeaveTable = 10,
-    kSitDown = 11,
-    kJoinWaitList = 12,
-    kGetTableState = 14,
-    kGetTablesList = 15,
-    kGoToAway = 16,
-    kReturnFromAway = 17,
-    kCreateTable = 18,
-    kReserveSeat = 162,
-    kUnreserveSeat = 163,
-    kTableSitDownBuyInRange = 191,
-    kLeaveTableWithoutUnsubscribe = 227,
-    kClientPlayNow = 267,
-    kTablePlayerStatistic = 328,
-    kTableMoneyReturn = 460,
-    kDeleteTable = 464,
-    kCreateTableForClub = 505,
-    kUpdateTable = 663,
-    kSubscribeTable = 668,
-    kTableSpectators = 690,
-};
 
 constexpr int32_t kDefaultListUpdateInterval = 30;
 
@@ -70,7 +46,7 @@ std::unique_ptr<CMessage> singleEntrySitDown(uint32_t tableId, uint32_t playerEn
                                              int64_t cash, const CStringUtf8& password,
                                              const CTables::SitDownConversion& conversion)
 {
-    std::unique_ptr<CMessage> request = newMessage(kSitDown);
+    std::unique_ptr<CMessage> request = newMessage(msg::kSitDown);
     setField(*request, "tableId", tableId);
     setField(*request, "seatIdx", seatIdx);
     setField(*request, "cash", static_cast<long long>(cash));
@@ -119,14 +95,15 @@ void CClientDataModel::requestTablesList(int32_t gameType, bool force, const voi
         const int32_t interval =
             m_miniConfig->getIntOption("TablesListUpdateInterval", kDefaultListUpdateInterval);
         double age = 0;
-        if (m_gameDispatcher->findRequestByField(kGetTablesList, gameType, "gameType", age) && age < interval)
+        if (m_gameDispatcher->findRequestByField(msg::kGetTablesList, gameType, "gameType", age) &&
+            age < interval)
             return;
     }
     runLoggedRequest(s_log, "requestTablesList", CStringUtf8::fromInt32(gameType),
                      [&]
                      {
                          CServerCB* server = m_gameServers->requireAppServer();
-                         std::unique_ptr<CMessage> request = newMessage(kGetTablesList);
+                         std::unique_ptr<CMessage> request = newMessage(msg::kGetTablesList);
                          setField(*request, "gameType", gameType);
                          sendRequest(*server, std::move(request), requester);
                      });
@@ -140,7 +117,7 @@ void CClientDataModel::requestSelectTable(uint32_t tableId, uint32_t playerEntry
                      {
                          CServerCB* server = m_gameServers->getOrCreateServerForTable(tableId);
                          std::unique_ptr<CMessage> request =
-                             entryMessage(kSelectTable, tableId, playerEntryIdx);
+                             entryMessage(msg::kSelectTable, tableId, playerEntryIdx);
                          setField(*request, "password", password);
                          sendRequest(*server, std::move(request), requester);
                          requestTableState(tableId, requester);
@@ -149,7 +126,7 @@ void CClientDataModel::requestSelectTable(uint32_t tableId, uint32_t playerEntry
 
 void CClientDataModel::requestTableState(uint32_t tableId, const void* requester)
 {
-    if (isTableRequestPending(kGetTableState, tableId))
+    if (isTableRequestPending(msg::kGetTableState, tableId))
         return;
     runLoggedRequest(s_log, "requestTableState", idText(tableId),
                      [&]
@@ -167,7 +144,7 @@ void CClientDataModel::requestTableState(uint32_t tableId, const void* requester
                                  throw hol::base::ELogicError("Server for tournament table not found");
                              server = m_gameServers->requireAppServer();
                          }
-                         std::unique_ptr<CMessage> request = entryMessage(kGetTableState, tableId, 0);
+                         std::unique_ptr<CMessage> request = entryMessage(msg::kGetTableState, tableId, 0);
                          setField(*request, "isRealTable", isRealTable);
                          sendRequest(*server, std::move(request), requester);
                      });
@@ -181,7 +158,7 @@ void CClientDataModel::requestSubscribeTable(uint32_t tableId, uint32_t playerEn
                      {
                          CServerCB* server = m_gameServers->requireServerForTable(tableId);
                          std::unique_ptr<CMessage> request =
-                             entryMessage(kSubscribeTable, tableId, playerEntryIdx);
+                             entryMessage(msg::kSubscribeTable, tableId, playerEntryIdx);
                          setField(*request, "password", password);
                          sendRequest(*server, std::move(request), requester);
                          requestTableState(tableId, requester);
@@ -200,7 +177,7 @@ void CClientDataModel::requestUnsubscribeTable(uint32_t tableId, uint32_t player
                          if (!server->getConnectionState())
                              return;
                          std::unique_ptr<CMessage> request =
-                             entryMessage(kLeaveTable, tableId, playerEntryIdx);
+                             entryMessage(msg::kLeaveTable, tableId, playerEntryIdx);
                          setField(*request, "tbtLeaveMethod", tbtLeaveMethod);
                          sendRequest(*server, std::move(request), requester);
                      });
@@ -213,7 +190,7 @@ void CClientDataModel::requestJoinWaitList(uint32_t tableId, const CStringUtf8& 
         "requestJoinWaitList", tableId,
         [&]
         {
-            std::unique_ptr<CMessage> request = tableMessage(kJoinWaitList, tableId);
+            std::unique_ptr<CMessage> request = tableMessage(msg::kJoinWaitList, tableId);
             setField(*request, "join", true);
             setField(*request, "password", password);
             return request;
@@ -227,7 +204,7 @@ void CClientDataModel::requestLeaveWaitList(uint32_t tableId, const void* reques
         "requestLeaveWaitList", tableId,
         [&]
         {
-            std::unique_ptr<CMessage> request = tableMessage(kJoinWaitList, tableId);
+            std::unique_ptr<CMessage> request = tableMessage(msg::kJoinWaitList, tableId);
             setField(*request, "join", false);
             setField(*request, "password", CStringUtf8());
             return request;
@@ -253,7 +230,7 @@ void CClientDataModel::requestSitDown(uint32_t tableId, uint32_t entryCnt, int32
             conversion.srcCurrencyId = srcCurrencyId;
             conversion.acceptedExchangeRate = acceptedExchangeRate;
             conversion.acceptedPrecision = static_cast<int32_t>(acceptedPrecision);
-            std::unique_ptr<CMessage> request = newMessage(kSitDown);
+            std::unique_ptr<CMessage> request = newMessage(msg::kSitDown);
             setField(*request, "tableId", tableId);
             setField(*request, "seatIdx", seatIdx);
             setField(*request, "cash", static_cast<long long>(cash));
@@ -332,7 +309,7 @@ void CClientDataModel::requestReserveSeat(uint32_t tableId, int32_t seatIdx, con
         "requestReserveSeat", tableId,
         [&]
         {
-            std::unique_ptr<CMessage> request = tableMessage(kReserveSeat, tableId);
+            std::unique_ptr<CMessage> request = tableMessage(msg::kReserveSeat, tableId);
             setField(*request, "seatIdx", seatIdx);
             return request;
         },
@@ -342,7 +319,7 @@ void CClientDataModel::requestReserveSeat(uint32_t tableId, int32_t seatIdx, con
 void CClientDataModel::requestUnreserve(uint32_t tableId, const void* requester)
 {
     sendToTableServer(
-        "requestUnreserve", tableId, [&] { return tableMessage(kUnreserveSeat, tableId); }, requester);
+        "requestUnreserve", tableId, [&] { return tableMessage(msg::kUnreserveSeat, tableId); }, requester);
 }
 
 void CClientDataModel::requestStandUpFromTable(uint32_t tableId, uint32_t playerEntryIdx,
@@ -353,7 +330,7 @@ void CClientDataModel::requestStandUpFromTable(uint32_t tableId, uint32_t player
         [&]
         {
             std::unique_ptr<CMessage> request =
-                entryMessage(kLeaveTableWithoutUnsubscribe, tableId, playerEntryIdx);
+                entryMessage(msg::kLeaveTableWithoutUnsubsribe, tableId, playerEntryIdx);
             setField(*request, "tbtLeaveMethod", tbtLeaveMethod);
             return request;
         },
@@ -363,7 +340,7 @@ void CClientDataModel::requestStandUpFromTable(uint32_t tableId, uint32_t player
 void CClientDataModel::requestGotoAway(uint32_t tableId, uint32_t playerEntryIdx, const void* requester)
 {
     sendToTableServer(
-        "requestGotoAway", tableId, [&] { return entryMessage(kGoToAway, tableId, playerEntryIdx); },
+        "requestGotoAway", tableId, [&] { return entryMessage(msg::kGoToAway, tableId, playerEntryIdx); },
         requester);
 }
 
@@ -371,7 +348,7 @@ void CClientDataModel::requestReturnFromAway(uint32_t tableId, uint32_t playerEn
 {
     sendToTableServer(
         "requestReturnFromAway", tableId,
-        [&] { return entryMessage(kReturnFromAway, tableId, playerEntryIdx); }, requester);
+        [&] { return entryMessage(msg::kReturnFromAway, tableId, playerEntryIdx); }, requester);
 }
 
 void CClientDataModel::requestTableSitDownBuyInRange(uint32_t tableId, uint32_t playerEntryIdx,
@@ -379,7 +356,8 @@ void CClientDataModel::requestTableSitDownBuyInRange(uint32_t tableId, uint32_t 
 {
     sendToTableServer(
         "requestTableSitDownBuyInRange", tableId,
-        [&] { return entryMessage(kTableSitDownBuyInRange, tableId, playerEntryIdx); }, requester);
+        [&] { return entryMessage(msg::kTableSitDownBuyInRangeRequest, tableId, playerEntryIdx); },
+        requester);
 }
 
 void CClientDataModel::requestTablePlayerStatistic(uint32_t tableId, uint32_t playerEntryIdx,
@@ -387,20 +365,20 @@ void CClientDataModel::requestTablePlayerStatistic(uint32_t tableId, uint32_t pl
 {
     sendToTableServer(
         "requestTablePlayerStatistic", tableId,
-        [&] { return entryMessage(kTablePlayerStatistic, tableId, playerEntryIdx); }, requester);
+        [&] { return entryMessage(msg::kTablePlayerStatisticRequest, tableId, playerEntryIdx); }, requester);
 }
 
 void CClientDataModel::requestTableSpectators(uint32_t tableId, const void* requester)
 {
     sendToTableServer(
-        "requestTableSpectators", tableId, [&] { return tableMessage(kTableSpectators, tableId); },
+        "requestTableSpectators", tableId, [&] { return tableMessage(msg::kGetTableSpectators, tableId); },
         requester);
 }
 
 void CClientDataModel::requestTableMoneyReturn(uint32_t playerId, uint32_t tableId, int64_t amount)
 {
     CServerCB* server = m_gameServers->requireServerForTable(tableId);
-    std::unique_ptr<CMessage> notice = tableMessage(kTableMoneyReturn, tableId);
+    std::unique_ptr<CMessage> notice = tableMessage(msg::kTableMoneyReturn, tableId);
     setField(*notice, "playerId", playerId);
     setField(*notice, "amount", static_cast<long long>(amount));
     server->send(notice.release());
@@ -412,7 +390,7 @@ void CClientDataModel::requestClientPlayNow(const CStringUtf8& strategy, bool wi
     CServerCB* server = m_gameServers->getAppServer();
     if (server == nullptr)
         return;
-    std::unique_ptr<CMessage> request = newMessage(kClientPlayNow);
+    std::unique_ptr<CMessage> request = newMessage(msg::kClientPlayNowRequest);
     setField(*request, "strategy", strategy);
     setField(*request, "withSitdown", withSitdown);
     sendRequest(*server, std::move(request), requester);
@@ -422,7 +400,7 @@ void CClientDataModel::requestCreateTable(const CTableInfo& info, const CStringU
                                           const void* requester)
 {
     const bool clubTable = info.club != 0;
-    std::unique_ptr<CMessage> request = newMessage(clubTable ? kCreateTableForClub : kCreateTable);
+    std::unique_ptr<CMessage> request = newMessage(clubTable ? msg::kCreateTableForClub : msg::kCreateTable);
     request->getHolder<CSelfHolder<CTableInfo>>("info").value() = info;
     setField(*request, "password", password);
     if (clubTable)
@@ -435,14 +413,14 @@ void CClientDataModel::requestCreateTable(const CTableInfo& info, const CStringU
 
 void CClientDataModel::requestUpdateTable(const CTableInfo& info, const void* requester)
 {
-    std::unique_ptr<CMessage> request = newMessage(kUpdateTable);
+    std::unique_ptr<CMessage> request = newMessage(msg::kUpdateTable);
     request->getHolder<CSelfHolder<CTableInfo>>("table").value() = info;
     sendRequest(m_lobbyServer, std::move(request), requester);
 }
 
 void CClientDataModel::requestDeleteTable(uint32_t tableId, const void* requester)
 {
-    sendRequest(m_lobbyServer, tableMessage(kDeleteTable, tableId), requester);
+    sendRequest(m_lobbyServer, tableMessage(msg::kDeleteTable, tableId), requester);
 }
 
 } // namespace Zavez::cdm

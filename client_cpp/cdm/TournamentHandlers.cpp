@@ -3,7 +3,9 @@
 // the game server that hosts it, prize distributions, the player's
 // registrations, the seat the player is moved to, the blind level, the
 // state letter, the player's rebuy status and results.
+#include "catalogue/MessageTypeIds.h"
 #include "cdm/ClientDataModelPrivate.h"
+#include "cdm/MessageFields.h"
 #include "cdm/NewMessage.h"
 #include "wire/TableInfo.h"
 #include "wire/TournamentInfoEx.h"
@@ -18,9 +20,6 @@ using hol::base::CStringUtf8;
 namespace
 {
 
-constexpr int32_t kTournamentPrizeDistributionResponse = 196;
-constexpr int32_t kPlayerInTournamentStatusNotification = 182;
-constexpr int32_t kRebuyNotification = 177;
 // The rebuy failed for want of money.
 constexpr int32_t kCauseNotEnoughMoney = 'N';
 
@@ -201,7 +200,7 @@ void CClientDataModel::onTournamentClosed(CServerCB&, CMessage& message)
 void CClientDataModel::onTournamentPrizeDistributionRequestResponse(CServerCB& server, CMessage& request,
                                                                     CMessage& answer, const void*)
 {
-    if (answer.type().typeId() != kTournamentPrizeDistributionResponse)
+    if (answer.type().typeId() != msg::kTournamentPrizeDistributionResponse)
         return;
     applyTournamentPrizeDistribution(server, field<unsigned int>(request, "tournamentId"), answer);
 }
@@ -379,13 +378,13 @@ void CClientDataModel::onTournamentResultAfterLateRegistrationFinished(CServerCB
 void CClientDataModel::onPlayerInTournamentStatusRequestResponse(CServerCB&, CMessage&, CMessage& answer,
                                                                  const void* requester)
 {
-    if (answer.type().typeId() == kPlayerInTournamentStatusNotification)
+    if (answer.type().typeId() == msg::kPlayerInTournamentStatusNotification)
         storePlayerTournamentStatus(answer, requester);
 }
 
 void CClientDataModel::onRebuyRequestResponse(CServerCB&, CMessage&, CMessage& answer, const void* requester)
 {
-    if (answer.type().typeId() == kRebuyNotification)
+    if (answer.type().typeId() == msg::kRebuyNotification)
         raiseRebuyResult(answer, requester, requester);
 }
 

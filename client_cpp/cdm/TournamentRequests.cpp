@@ -3,6 +3,7 @@
 // prize distributions and tickets. Requests about a tournament's play go to
 // the game server that runs it and do nothing while that server is unknown;
 // lists, registrations and tickets go to the lobby.
+#include "catalogue/MessageTypeIds.h"
 #include "cdm/ClientDataModelPrivate.h"
 #include "cdm/Dispatcher.h"
 #include "cdm/NewMessage.h"
@@ -17,39 +18,7 @@ using hol::base::CStringUtf8;
 namespace
 {
 
-enum ETournamentRequest : int32_t
-{
-    kGetTournamentPlayers = 20,
-    kTournamentConfirm = 21,
-    kGetTournamentsList = 44,
-    kRegisterInTournament = 45,
-    kUnregisterInTournament = 46,
-    kGetLobbyTournamentInfo = 48,
-    kCreateTournament = 101,
-    kUpdateTournament = 102,
-    kTournamentManagerRegister = 124,
-    kTournamentManagerUnregister = 125,
-    kRebuyRequest = 176,
-    kPlayerInTournamentStatusRequest = 181,
-    kTournamentPlayerCommand = 183,
-    kSubscribeTournament = 184,
-    kUnsubscribeTournament = 185,
-    kTournamentPrizeDistributionRequest = 195,
-    kGetPlayerTables = 133,
-    kGetPlayerTablesByNick = 157,
-    kGetPlayerTablesByPlayerId = 170,
-    kGetPlayerTournaments = 246,
-    kLeaveTournament = 263,
-    kGrantTicketListRequest = 335,
-    kConvertGrantTicketToMoney = 337,
-    kGetTournamentsListForGrantTicket = 338,
-    kGrantTicketListForTournamentRequest = 341,
-    kGrantTicketTournamentSatteliteRequest = 361,
-    kRegisterInSpinTournamentsRequest = 364,
-    kCreateTournamentForClub = 559,
-};
-
-constexpr int32_t kDefaultTournamentListUpdateInterval = 30;
+constexpr int32_t kDefaultListUpdateInterval = 30;
 
 std::unique_ptr<CMessage> tournamentMessage(int32_t typeId, uint32_t tournamentId)
 {
@@ -102,14 +71,14 @@ uint32_t CClientDataModel::requestPlayerTables(uint32_t tournamentId, uint32_t p
     CServerCB* server = m_gameServers->getServerForTournament(tournamentId);
     if (!server)
         return 0;
-    std::unique_ptr<CMessage> request = newMessage(kGetPlayerTables);
+    std::unique_ptr<CMessage> request = newMessage(msg::kGetPlayerTables);
     setField(*request, "playerId", static_cast<unsigned int>(playerId));
     return sendFindPlayerRequest(*server, std::move(request), requester);
 }
 
 uint32_t CClientDataModel::requestPlayerTablesByNick(const CStringUtf8& nick, const void* requester)
 {
-    std::unique_ptr<CMessage> request = newMessage(kGetPlayerTablesByNick);
+    std::unique_ptr<CMessage> request = newMessage(msg::kGetPlayerTablesByNick);
     setText(*request, "nick", nick);
     setField(*request, "synchronous", false);
     return sendFindPlayerRequest(m_lobbyServer, std::move(request), requester);
@@ -117,7 +86,7 @@ uint32_t CClientDataModel::requestPlayerTablesByNick(const CStringUtf8& nick, co
 
 uint32_t CClientDataModel::requestPlayerTablesByPlayerId(uint32_t playerId, const void* requester)
 {
-    std::unique_ptr<CMessage> request = newMessage(kGetPlayerTablesByPlayerId);
+    std::unique_ptr<CMessage> request = newMessage(msg::kGetPlayerTablesByPlayerId);
     setField(*request, "playerId", static_cast<unsigned int>(playerId));
     setField(*request, "synchronous", false);
     return sendFindPlayerRequest(m_lobbyServer, std::move(request), requester);
@@ -125,7 +94,7 @@ uint32_t CClientDataModel::requestPlayerTablesByPlayerId(uint32_t playerId, cons
 
 void CClientDataModel::requestTournamentsList(int32_t tournamentType, const void* requester)
 {
-    std::unique_ptr<CMessage> request = newMessage(kGetTournamentsList);
+    std::unique_ptr<CMessage> request = newMessage(msg::kGetTournamentsList);
     setField(*request, "tournamentType", static_cast<int>(tournamentType));
     const double interval =
         m_miniConfig->getIntOption("TournamentsListUpdateInterval", kDefaultTournamentListUpdateInterval);
@@ -133,7 +102,8 @@ void CClientDataModel::requestTournamentsList(int32_t tournamentType, const void
     auto recentlyAsked = [&](CDispatcher& dispatcher)
     {
         double age = 0;
-        return dispatcher.findRequestByField(kGetTournamentsList, tournamentType, "tournamentType", age) &&
+        return dispatcher.findRequestByField(msg::kGetTournamentsList, tournamentType, "tournamentType",
+                                             age) &&
                age < interval;
     };
     CServerCB* appServer = m_gameServers->getAppServer();
@@ -153,12 +123,13 @@ void CClientDataModel::requestTournamentsList(int32_t tournamentType, const void
 
 void CClientDataModel::requestLobbyTournamentInfo(uint32_t tournamentId, const void* requester)
 {
-    sendRequest(m_lobbyServer, tournamentMessage(kGetLobbyTournamentInfo, tournamentId), requester);
+    sendRequest(m_lobbyServer, tournamentMessage(msg::kGetLobbyTournamentInfo, tournamentId), requester);
 }
 
 void CClientDataModel::requestLobbyTournamentInfoFromServer(uint32_t tournamentId, const void* requester)
 {
-    sendToTournamentServer(tournamentId, tournamentMessage(kGetLobbyTournamentInfo, tournamentId), requester);
+    sendToTournamentServer(tournamentId, tournamentMessage(msg::kGetLobbyTournamentInfo, tournamentId),
+                           requester);
 }
 
 void CClientDataModel::requestRegisterInTournament(uint32_t tournamentId, uint32_t playerEntryIdx,
@@ -167,7 +138,8 @@ void CClientDataModel::requestRegisterInTournament(uint32_t tournamentId, uint32
                                                    uint32_t srcCurrencyId, int64_t acceptedExchangeRate,
                                                    uint32_t acceptedPrecision, uint32_t paymentClubId)
 {
-    std::unique_ptr<CMessage> request = entryMessage(kRegisterInTournament, tournamentId, playerEntryIdx);
+    std::unique_ptr<CMessage> request =
+        entryMessage(msg::kRegisterInTournament, tournamentId, playerEntryIdx);
     CMessage& m = *request;
     setField(m, "password", password);
     setField(m, "grantTicketId", static_cast<unsigned int>(grantTicketId));
@@ -182,7 +154,7 @@ void CClientDataModel::requestRegisterInTournament(uint32_t tournamentId, uint32
 void CClientDataModel::requestUnregisterInTournament(uint32_t tournamentId, uint32_t playerEntryIdx,
                                                      const void* requester)
 {
-    sendRequest(m_lobbyServer, entryMessage(kUnregisterInTournament, tournamentId, playerEntryIdx),
+    sendRequest(m_lobbyServer, entryMessage(msg::kUnregisterInTournament, tournamentId, playerEntryIdx),
                 requester);
 }
 
@@ -192,7 +164,7 @@ void CClientDataModel::requestRegisterInSpinTournaments(int64_t buyIn, uint32_t 
                                                         uint32_t srcCurrencyId, int64_t acceptedExchangeRate,
                                                         uint32_t acceptedPrecision)
 {
-    std::unique_ptr<CMessage> request = newMessage(kRegisterInSpinTournamentsRequest);
+    std::unique_ptr<CMessage> request = newMessage(msg::kRegisterInSpinTournamentsRequest);
     CMessage& m = *request;
     setField(m, "moneyType", static_cast<int>(moneyType));
     // One buy-in: the range the server picks from is that amount alone.
@@ -214,14 +186,14 @@ void CClientDataModel::requestTournamentConfirm(uint32_t tournamentId, uint32_t 
     if (!server)
         return;
     sendTournamentGPSCoordinates(tournamentId);
-    sendRequest(*server, entryMessage(kTournamentConfirm, tournamentId, playerEntryIdx), requester);
+    sendRequest(*server, entryMessage(msg::kTournamentConfirm, tournamentId, playerEntryIdx), requester);
 }
 
 void CClientDataModel::requestPlayerInTournamentStatus(uint32_t tournamentId, uint32_t playerEntryIdx,
                                                        const void* requester)
 {
     sendToTournamentServer(tournamentId,
-                           entryMessage(kPlayerInTournamentStatusRequest, tournamentId, playerEntryIdx),
+                           entryMessage(msg::kPlayerInTournamentStatusRequest, tournamentId, playerEntryIdx),
                            requester);
 }
 
@@ -231,7 +203,8 @@ void CClientDataModel::requestTournamentPlayerCommand(uint32_t tournamentId, uin
     CServerCB* server = m_gameServers->getServerForTournament(tournamentId);
     if (!server)
         return;
-    std::unique_ptr<CMessage> request = entryMessage(kTournamentPlayerCommand, tournamentId, playerEntryIdx);
+    std::unique_ptr<CMessage> request =
+        entryMessage(msg::kTournamentPlayerCommand, tournamentId, playerEntryIdx);
     setField(*request, "command", static_cast<unsigned int>(command));
     sendRequest(*server, std::move(request), requester);
 }
@@ -242,7 +215,7 @@ void CClientDataModel::requestRebuy(uint32_t tournamentId, uint32_t playerEntryI
     CServerCB* server = m_gameServers->getServerForTournament(tournamentId);
     if (!server)
         return;
-    std::unique_ptr<CMessage> request = entryMessage(kRebuyRequest, tournamentId, playerEntryIdx);
+    std::unique_ptr<CMessage> request = entryMessage(msg::kRebuyRequest, tournamentId, playerEntryIdx);
     setField(*request, "type", static_cast<int>(type));
     // The server knows the chips of each kind of purchase.
     setField(*request, "chipsAmount", 0LL);
@@ -252,7 +225,7 @@ void CClientDataModel::requestRebuy(uint32_t tournamentId, uint32_t playerEntryI
 void CClientDataModel::requestLeaveTournament(uint32_t tournamentId, uint32_t playerEntryIdx,
                                               const void* requester)
 {
-    sendToTournamentServer(tournamentId, entryMessage(kLeaveTournament, tournamentId, playerEntryIdx),
+    sendToTournamentServer(tournamentId, entryMessage(msg::kLeaveTournament, tournamentId, playerEntryIdx),
                            requester);
 }
 
@@ -268,7 +241,8 @@ void CClientDataModel::requestSubscribeTournament(uint32_t tournamentId, const v
         }
     }
     // The requester joins the subscribers once the server accepts.
-    sendToTournamentServer(tournamentId, tournamentMessage(kSubscribeTournament, tournamentId), requester);
+    sendToTournamentServer(tournamentId, tournamentMessage(msg::kSubscribeTournament, tournamentId),
+                           requester);
 }
 
 void CClientDataModel::requestUnsubscribeTournament(uint32_t tournamentId, const void* requester)
@@ -285,7 +259,7 @@ void CClientDataModel::requestUnsubscribeTournament(uint32_t tournamentId, const
     }
     CServerCB* server = m_gameServers->getServerForTournament(tournamentId);
     if (server && server->getConnectionState())
-        sendRequest(*server, tournamentMessage(kUnsubscribeTournament, tournamentId), requester);
+        sendRequest(*server, tournamentMessage(msg::kUnsubscribeTournament, tournamentId), requester);
 }
 
 std::set<const void*> CClientDataModel::getTournamentSubscribers(uint32_t tournamentId)
@@ -297,9 +271,10 @@ std::set<const void*> CClientDataModel::getTournamentSubscribers(uint32_t tourna
 
 void CClientDataModel::requestTournamentPrizeDistribution(uint32_t tournamentId, const void* requester)
 {
-    if (pendingByField(*m_lobbyDispatcher, kTournamentPrizeDistributionRequest, tournamentId, "tournamentId"))
+    if (pendingByField(*m_lobbyDispatcher, msg::kTournamentPrizeDistributionRequest, tournamentId,
+                       "tournamentId"))
         return;
-    sendRequest(m_lobbyServer, tournamentMessage(kTournamentPrizeDistributionRequest, tournamentId),
+    sendRequest(m_lobbyServer, tournamentMessage(msg::kTournamentPrizeDistributionRequest, tournamentId),
                 requester);
 }
 
@@ -307,36 +282,38 @@ void CClientDataModel::requestTournamentPrizeDistributionFromServer(uint32_t tou
                                                                     const void* requester)
 {
     CServerCB* server = m_gameServers->getServerForTournament(tournamentId);
-    if (!server ||
-        pendingByField(*m_gameDispatcher, kTournamentPrizeDistributionRequest, tournamentId, "tournamentId"))
+    if (!server || pendingByField(*m_gameDispatcher, msg::kTournamentPrizeDistributionRequest, tournamentId,
+                                  "tournamentId"))
         return;
-    sendRequest(*server, tournamentMessage(kTournamentPrizeDistributionRequest, tournamentId), requester);
+    sendRequest(*server, tournamentMessage(msg::kTournamentPrizeDistributionRequest, tournamentId),
+                requester);
 }
 
 void CClientDataModel::requestPlayerTournaments(uint32_t playerId, const void* requester)
 {
-    std::unique_ptr<CMessage> request = newMessage(kGetPlayerTournaments);
+    std::unique_ptr<CMessage> request = newMessage(msg::kGetPlayerTournaments);
     setField(*request, "playerId", static_cast<unsigned int>(playerId));
     sendRequest(m_lobbyServer, std::move(request), requester);
 }
 
 void CClientDataModel::requestGrantTicketList(const void* requester)
 {
-    sendToLobby(kGrantTicketListRequest, requester);
+    sendToLobby(msg::kGrantTicketListRequest, requester);
 }
 
 void CClientDataModel::requestConvertGrantTicketToMoney(uint32_t grantTicketId, const void* requester)
 {
-    std::unique_ptr<CMessage> request = newMessage(kConvertGrantTicketToMoney);
+    std::unique_ptr<CMessage> request = newMessage(msg::kConvertGrantTicketToMoney);
     setField(*request, "grantTicketId", static_cast<unsigned int>(grantTicketId));
     sendRequest(m_lobbyServer, std::move(request), requester);
 }
 
 bool CClientDataModel::requestTournamentsListForGrantTicket(uint32_t grantTicketId, const void* requester)
 {
-    if (pendingByField(*m_lobbyDispatcher, kGetTournamentsListForGrantTicket, grantTicketId, "grantTicketId"))
+    if (pendingByField(*m_lobbyDispatcher, msg::kGetTournamentsListForGrantTicket, grantTicketId,
+                       "grantTicketId"))
         return true;
-    std::unique_ptr<CMessage> request = newMessage(kGetTournamentsListForGrantTicket);
+    std::unique_ptr<CMessage> request = newMessage(msg::kGetTournamentsListForGrantTicket);
     setField(*request, "grantTicketId", static_cast<unsigned int>(grantTicketId));
     sendRequest(m_lobbyServer, std::move(request), requester);
     return false;
@@ -344,26 +321,27 @@ bool CClientDataModel::requestTournamentsListForGrantTicket(uint32_t grantTicket
 
 void CClientDataModel::requestGrantTicketListForTournament(uint32_t tournamentId, const void* requester)
 {
-    sendRequest(m_lobbyServer, tournamentMessage(kGrantTicketListForTournamentRequest, tournamentId),
+    sendRequest(m_lobbyServer, tournamentMessage(msg::kGrantTicketListForTournamentRequest, tournamentId),
                 requester);
 }
 
 void CClientDataModel::requestGrantTicketTournamentSatellite(uint32_t tournamentId, const void* requester)
 {
-    sendRequest(m_lobbyServer, tournamentMessage(kGrantTicketTournamentSatteliteRequest, tournamentId),
+    sendRequest(m_lobbyServer, tournamentMessage(msg::kGrantTicketTournamentSatteliteRequest, tournamentId),
                 requester);
 }
 
 void CClientDataModel::requestTournamentPlayers(uint32_t tournamentId, const void* requester)
 {
-    sendRequest(m_lobbyServer, tournamentMessage(kGetTournamentPlayers, tournamentId), requester);
+    sendRequest(m_lobbyServer, tournamentMessage(msg::kGetTournamentPlayers, tournamentId), requester);
 }
 
 void CClientDataModel::requestCreateTournament(const CTournamentInfoEx& info, const CStringUtf8& password,
                                                const void* requester)
 {
     const bool forClub = info.club != 0;
-    std::unique_ptr<CMessage> request = newMessage(forClub ? kCreateTournamentForClub : kCreateTournament);
+    std::unique_ptr<CMessage> request =
+        newMessage(forClub ? msg::kCreateTournamentForClub : msg::kCreateTournament);
     recordField<CTournamentInfoEx>(*request, "tournament") = info;
     setField(*request, "password", password);
     if (forClub)
@@ -377,7 +355,7 @@ void CClientDataModel::requestCreateTournament(const CTournamentInfoEx& info, co
 void CClientDataModel::requestUpdateTournament(const CTournamentInfoEx& info, const CStringUtf8& password,
                                                const void* requester)
 {
-    std::unique_ptr<CMessage> request = newMessage(kUpdateTournament);
+    std::unique_ptr<CMessage> request = newMessage(msg::kUpdateTournament);
     recordField<CTournamentInfoEx>(*request, "info") = info;
     setField(*request, "password", password);
     sendRequest(m_lobbyServer, std::move(request), requester);
@@ -388,7 +366,7 @@ void CClientDataModel::requestTournamentManagerRegister(uint32_t tournamentId, u
                                                         bool withoutPayment, const void* requester)
 {
     std::unique_ptr<CMessage> request =
-        entryMessage(kTournamentManagerRegister, tournamentId, playerEntryIdx);
+        entryMessage(msg::kTournamentManagerRegister, tournamentId, playerEntryIdx);
     setField(*request, "playerId", static_cast<unsigned int>(playerId));
     setField(*request, "nickName", nickName);
     setField(*request, "withoutPayment", withoutPayment);
@@ -399,7 +377,7 @@ void CClientDataModel::requestTournamentManagerUnregister(uint32_t tournamentId,
                                                           uint32_t playerEntryIdx, const void* requester)
 {
     std::unique_ptr<CMessage> request =
-        entryMessage(kTournamentManagerUnregister, tournamentId, playerEntryIdx);
+        entryMessage(msg::kTournamentManagerUnregister, tournamentId, playerEntryIdx);
     setField(*request, "playerId", static_cast<unsigned int>(playerId));
     sendRequest(m_lobbyServer, std::move(request), requester);
 }

@@ -1,5 +1,6 @@
 #include "support/RoomServer.h"
 
+#include "catalogue/MessageTypeIds.h"
 #include "support/TestPki.h"
 
 #include "catalogue/ProtocolCatalogue.h"
@@ -14,6 +15,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+namespace msg = Zavez::msg;
+
 namespace zavez::test
 {
 
@@ -25,9 +28,6 @@ using hol::base::net::ISocket;
 
 namespace
 {
-constexpr int32_t kResultType = 1;
-constexpr int32_t kClientPingType = 277;
-constexpr int32_t kServerVersionType = 669;
 constexpr auto kPoll = std::chrono::milliseconds(1);
 constexpr auto kSendDeadline = std::chrono::seconds(5);
 
@@ -235,8 +235,8 @@ void CRoomServer::respondTo(int32_t typeId, Responder responder)
 
 void CRoomServer::answerPings()
 {
-    respondTo(kClientPingType, [](CRoomServer& server, int connection, const Zavez::CMessage& ping)
-              { server.reply(ping, create(kResultType), connection); });
+    respondTo(msg::kClientPing, [](CRoomServer& server, int connection, const Zavez::CMessage& ping)
+              { server.reply(ping, create(msg::kResult), connection); });
 }
 
 void CRoomServer::closeConnections()
@@ -430,7 +430,7 @@ void CRoomServer::serve(SConnection& connection)
                     return !distiler.hasPendingOutput();
                 });
             distiler.send(socket, *message);
-            if (message->type().typeId() == kServerVersionType)
+            if (message->type().typeId() == msg::kServerVersion)
             {
                 const auto& version = message->getHolder<Zavez::CVHolder<unsigned int>>("protocolVersion");
                 distiler.setProtocolVersion(static_cast<int32_t>(version.value()));

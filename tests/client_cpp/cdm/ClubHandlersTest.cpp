@@ -1,5 +1,6 @@
 #include "RequestFixture.h"
 
+#include "catalogue/MessageTypeIds.h"
 #include "cdm/AccountData.h"
 #include "cdm/ClientDataModel.h"
 #include "cdm/Clubs.h"
@@ -28,6 +29,8 @@
 #include <string>
 #include <vector>
 
+namespace msg = Zavez::msg;
+
 using hol::base::CStringUtf8;
 using Zavez::CClubInfo;
 using Zavez::CClubUnionInfo;
@@ -47,14 +50,6 @@ namespace
 
 constexpr uint32_t kPlayer = 1234;
 constexpr uint32_t kOtherPlayer = 99;
-constexpr int32_t kClubsList = 491;
-constexpr int32_t kClubTablesList = 509;
-constexpr int32_t kClubBalance = 576;
-constexpr int32_t kClubPlayerBalance = 577;
-constexpr int32_t kClubUnionBalance = 625;
-constexpr int32_t kClubUnionJackpotBalance = 660;
-constexpr int32_t kClubUnionList = 598;
-constexpr int32_t kDecisionNotify = 608;
 
 CClubInfo club(uint32_t id, uint32_t ownerPlayerId)
 {
@@ -96,7 +91,7 @@ std::vector<uint32_t> idsOf(const std::vector<CClubInfo>& clubs)
 
 MessagePtr resultMessage(int32_t code, const char* text)
 {
-    MessagePtr answer = CRoomServer::create(1);
+    MessagePtr answer = CRoomServer::create(msg::kResult);
     setField(*answer, "resultCode", static_cast<int>(code));
     setText(*answer, "text", text);
     return answer;
@@ -174,20 +169,25 @@ TEST_F(ClubHandlersTest, ClubsListAnswersPruneOnlyTheirOwnHalf)
     };
     const SCase cases[] = {
         {"owner list",
-         489,
+         msg::kGetOwerClubsList,
          [this] { model.requestOwnerClubsList(true, requester); },
          false,
          {club(1, kPlayer)},
          {1, 3}},
-        {"member list", 490, [this] { model.requestPlayerClubsList(true, requester); }, false, {}, {1, 2}},
+        {"member list",
+         msg::kGetPlayerClubsList,
+         [this] { model.requestPlayerClubsList(true, requester); },
+         false,
+         {},
+         {1, 2}},
         {"club info",
-         597,
+         msg::kGetPlayerClubInfo,
          [this] { model.requestPlayerClubInfo(4, requester); },
          false,
          {club(4, kOtherPlayer)},
          {1, 2, 4}},
         {"owner list refused",
-         489,
+         msg::kGetOwerClubsList,
          [this] { model.requestOwnerClubsList(true, requester); },
          true,
          {},
@@ -198,7 +198,8 @@ TEST_F(ClubHandlersTest, ClubsListAnswersPruneOnlyTheirOwnHalf)
         model.clubs().resetClubs();
         for (const CClubInfo& info : {club(1, kPlayer), club(2, kPlayer), club(3, kOtherPlayer)})
             model.clubs().storeClubInfo(info);
-        MessagePtr reply = c.resultAnswer ? resultMessage(13, "refused") : CRoomServer::create(kClubsList);
+        MessagePtr reply =
+            c.resultAnswer ? resultMessage(13, "refused") : CRoomServer::create(msg::kClubsList);
         if (!c.resultAnswer)
             setRecordList(*reply, "clubs", c.listed);
         // The reset's own notifications are collected before counting.
@@ -226,7 +227,7 @@ TEST_F(ClubHandlersTest, ClubTablesListKeepsServedTablesAndSplitsThemIntoTheTwoL
     CTableInfo unchanged;
     unchanged.tableId = 104;
     unchanged.updateKind = CTableInfo::kUnchanged;
-    MessagePtr list = message(kClubTablesList, {{"clubId", 5}});
+    MessagePtr list = message(msg::kClubTablesList, {{"clubId", 5}});
     setRecordList(*list, "tables",
                   std::vector<CTableInfo>{clubTable(101, 5, 0, 3), clubTable(102, 5, kUnion, 3),
                                           clubTable(103, 5, 0, 0), unchanged});
@@ -248,7 +249,7 @@ TEST_F(ClubHandlersTest, ClubTablesListKeepsServedTablesAndSplitsThemIntoTheTwoL
 
     // A list without a club changes nothing and raises nothing.
     const size_t before = collector.size();
-    MessagePtr orphan = message(kClubTablesList, {{"clubId", 0}});
+    MessagePtr orphan = message(msg::kClubTablesList, {{"clubId", 0}});
     setRecordList(*orphan, "tables", std::vector<CTableInfo>{clubTable(107, 0, 0, 3)});
     pushAndWait(std::move(orphan));
     EXPECT_TRUE(kindsSince(before).empty());
@@ -269,7 +270,8 @@ TEST_F(ClubHandlersTest, TableUpdateForClubIsStoredOnlyWhenAccepted)
         table.name = "Renamed";
         const size_t from = collector.size();
         answer(
-            507, [&] { model.requestUpdateTableForClub(table, requester); }, resultMessage(c.resultCode, ""));
+            msg::kUpdateTableForClub, [&] { model.requestUpdateTableForClub(table, requester); },
+            resultMessage(c.resultCode, ""));
         EXPECT_EQ(model.tables().getTableInfoPermanent(c.tableId).name == "Renamed", c.stored) << c.tableId;
         const NotificationPtr updated = raised(ntTableUpdated, from);
         ASSERT_EQ(updated != nullptr, c.stored) << c.tableId;
@@ -293,9 +295,9 @@ TEST_F(ClubHandlersTest, ParticipationRequestsAreStoredUnderTheirTable)
     };
     model.clubs().storeClubInfo(club(5, kPlayer));
 
-    MessagePtr list = message(521, {{"clubId", 5}, {"tableId", 50}});
+    MessagePtr list = message(msg::kClubTableParticipationRequestList, {{"clubId", 5}, {"tableId", 50}});
     setRecordList(*list, "participationRequests",
-                  std::vector<Zavez::CClubTableParticipationRequestInfo>{request(5, 8, 100)});
+                  std::vector<Zavez::CClubTableParticipationRequestInfo>{request(msg::kLogout, 8, 100)});
     size_t from = collector.size();
     pushAndWait(std::move(list));
     auto stored = model.clubs().getTableParticipationRequests(5, 50, true);
@@ -304,10 +306,10 @@ TEST_F(ClubHandlersTest, ParticipationRequestsAreStoredUnderTheirTable)
     EXPECT_EQ(raised(ntClubTableParticipationRequestsUpdated, from)->getObjectId(), 5u);
 
     // A notice replaces the player's request and adds new ones.
-    MessagePtr notify = message(522, {{"clubId", 5}, {"tableId", 50}});
-    setRecordList(
-        *notify, "participationRequests",
-        std::vector<Zavez::CClubTableParticipationRequestInfo>{request(5, 8, 300), request(5, 9, 200)});
+    MessagePtr notify = message(msg::kClubTableParticipationRequestNotify, {{"clubId", 5}, {"tableId", 50}});
+    setRecordList(*notify, "participationRequests",
+                  std::vector<Zavez::CClubTableParticipationRequestInfo>{request(msg::kLogout, 8, 300),
+                                                                         request(msg::kLogout, 9, 200)});
     pushAndWait(std::move(notify));
     stored = model.clubs().getTableParticipationRequests(5, 50, true);
     ASSERT_EQ(stored.size(), 2u);
@@ -318,9 +320,10 @@ TEST_F(ClubHandlersTest, ParticipationRequestsAreStoredUnderTheirTable)
     }
 
     // For a club that is not cached nothing is stored, yet it is told.
-    MessagePtr stranger = message(522, {{"clubId", 9}, {"tableId", 90}});
+    MessagePtr stranger =
+        message(msg::kClubTableParticipationRequestNotify, {{"clubId", 9}, {"tableId", 90}});
     setRecordList(*stranger, "participationRequests",
-                  std::vector<Zavez::CClubTableParticipationRequestInfo>{request(9, 8, 100)});
+                  std::vector<Zavez::CClubTableParticipationRequestInfo>{request(msg::kSelectTable, 8, 100)});
     from = collector.size();
     pushAndWait(std::move(stranger));
     EXPECT_TRUE(model.clubs().getTableParticipationRequests(9, 90, true).empty());
@@ -348,7 +351,7 @@ TEST_F(ClubHandlersTest, OwnerHistoryAddsOnlyTournamentsTheCacheLacks)
         r.tourType = 'G';
         return r;
     };
-    MessagePtr history = CRoomServer::create(539);
+    MessagePtr history = CRoomServer::create(msg::kClubOwnerHistory);
     setRecordList(*history, "tournaments",
                   std::vector<Zavez::CClubOwnerHistoryInfoForTournament>{
                       record(70, "Other"), record(71, "New"), record(0, "Nameless")});
@@ -387,7 +390,7 @@ TEST_F(ClubHandlersTest, BalancesChangeOnlyCachedEntries)
 
     auto clubBalance = [](int mt, int64_t amount, int64_t unionAmount)
     {
-        MessagePtr m = message(kClubBalance, {{"clubId", 5}});
+        MessagePtr m = message(msg::kClubBalance, {{"clubId", 5}});
         setField(*m, "mt", mt);
         setField(*m, "mtAmount", static_cast<long long>(amount));
         setField(*m, "mtUnionAmount", static_cast<long long>(unionAmount));
@@ -401,7 +404,7 @@ TEST_F(ClubHandlersTest, BalancesChangeOnlyCachedEntries)
     EXPECT_EQ(model.clubs().getClubBalance(5, 'R'), 110);
     EXPECT_EQ(model.clubs().getClubUnionBalance(5, 'R'), 210);
 
-    for (const int32_t type : {kClubUnionBalance, kClubUnionJackpotBalance})
+    for (const int32_t type : {msg::kClubUnionBalance, msg::kClubUnionJackpotBalance})
     {
         MessagePtr m = message(type, {{"unionId", 7}});
         setField(*m, "mt", static_cast<int>('R'));
@@ -431,7 +434,7 @@ TEST_F(ClubHandlersTest, BalancesChangeOnlyCachedEntries)
     for (const SCase& c : cases)
     {
         loadConfiguration(c.partitioning);
-        MessagePtr m = message(kClubPlayerBalance, {{"clubId", 5}, {"playerId", c.playerId}});
+        MessagePtr m = message(msg::kClubPlayerBalance, {{"clubId", 5}, {"playerId", c.playerId}});
         setField(*m, "mt", static_cast<int>('R'));
         setField(*m, "mtAmount", static_cast<long long>(c.account == 0 ? 7 : c.account));
         setField(*m, "cmt", c.cmt);
@@ -455,7 +458,7 @@ TEST_F(ClubHandlersTest, UnionListsMembersAndRequests)
         return u;
     };
     // A union without id ends the list and the notification.
-    MessagePtr list = CRoomServer::create(kClubUnionList);
+    MessagePtr list = CRoomServer::create(msg::kClubUnionList);
     setRecordList(*list, "unions",
                   std::vector<CClubUnionInfo>{unionWithId(7), unionWithId(0), unionWithId(9)});
     size_t from = collector.size();
@@ -464,12 +467,12 @@ TEST_F(ClubHandlersTest, UnionListsMembersAndRequests)
     EXPECT_EQ(model.clubs().getUnionInfo(9).id, 0u);
     EXPECT_TRUE(kindsSince(from).empty());
 
-    MessagePtr empty = CRoomServer::create(kClubUnionList);
+    MessagePtr empty = CRoomServer::create(msg::kClubUnionList);
     from = collector.size();
     pushAndWait(std::move(empty));
     EXPECT_NE(raised(ntClubUnionListUpdated, from), nullptr);
 
-    MessagePtr members = message(594, {{"unionId", 8}});
+    MessagePtr members = message(msg::kClubUnionMembersList, {{"unionId", 8}});
     setText(*members, "localNow", "2026-12-17 05:00:00");
     setRecordList(*members, "members", std::vector<CClubInfo>{club(5, kPlayer), club(6, kOtherPlayer)});
     from = collector.size();
@@ -483,7 +486,7 @@ TEST_F(ClubHandlersTest, UnionListsMembersAndRequests)
     joining.id = 1;
     joining.unionId = 8;
     joining.clubId = 6;
-    MessagePtr requests = message(591, {{"unionId", 8}});
+    MessagePtr requests = message(msg::kClubUnionMembershipRequestList, {{"unionId", 8}});
     setRecordList(*requests, "membershipRequests",
                   std::vector<Zavez::CClubUnionMembershipRequestInfo>{joining});
     from = collector.size();
@@ -493,8 +496,8 @@ TEST_F(ClubHandlersTest, UnionListsMembersAndRequests)
 
     // Without a union id neither list is kept nor told.
     from = collector.size();
-    pushAndWait(message(594, {{"unionId", 0}}));
-    pushAndWait(message(591, {{"unionId", 0}}));
+    pushAndWait(message(msg::kClubUnionMembersList, {{"unionId", 0}}));
+    pushAndWait(message(msg::kClubUnionMembershipRequestList, {{"unionId", 0}}));
     EXPECT_TRUE(kindsSince(from).empty());
 }
 
@@ -508,7 +511,8 @@ TEST_F(ClubHandlersTest, UnionDecisionNoticeCarriesTheMessage)
     };
     for (const SCase& c : {SCase{7, 5, true}, SCase{7, 0, true}, SCase{0, 5, false}})
     {
-        MessagePtr notice = message(kDecisionNotify, {{"unionId", c.unionId}, {"clubId", c.clubId}});
+        MessagePtr notice = message(msg::kClubUnionMembershipRequestDecisionNotify,
+                                    {{"unionId", c.unionId}, {"clubId", c.clubId}});
         Zavez::CClubUnionMembershipRequestInfo decided;
         decided.id = 3;
         decided.clubId = 5;
@@ -523,7 +527,7 @@ TEST_F(ClubHandlersTest, UnionDecisionNoticeCarriesTheMessage)
             continue;
         EXPECT_EQ(decision->getObjectId(), c.clubId);
         ASSERT_NE(decision->message, nullptr);
-        EXPECT_EQ(decision->message->type().typeId(), kDecisionNotify);
+        EXPECT_EQ(decision->message->type().typeId(), msg::kClubUnionMembershipRequestDecisionNotify);
         const auto& carried =
             recordList<Zavez::CClubUnionMembershipRequestInfo>(*decision->message, "unionMembershipRequests");
         ASSERT_EQ(carried.size(), 1u);
@@ -545,7 +549,9 @@ TEST_F(ClubHandlersTest, ClubTableNoticesNeedAClubAndATable)
         uint32_t tableId;
         bool raisedIt;
     };
-    const SKind kinds[] = {{622, ntClubGameDone}, {623, ntClubCashToTable}, {624, ntClubCashFromTable}};
+    const SKind kinds[] = {{msg::kClubGameDoneNotification, ntClubGameDone},
+                           {msg::kClubCashToTableNotification, ntClubCashToTable},
+                           {msg::kClubCashFromTableNotification, ntClubCashFromTable}};
     const SIds ids[] = {{5, 7, 50, true}, {5, 0, 50, true}, {5, 7, 0, false}, {0, 7, 50, false}};
     for (const SKind& k : kinds)
     {
@@ -590,7 +596,7 @@ TEST_F(ClubHandlersTest, ClubTournamentsListGoesThroughTheTournamentsCache)
     };
     for (const SCase& c : cases)
     {
-        MessagePtr list = message(561, {{"clubId", c.clubId}});
+        MessagePtr list = message(msg::kClubTournamentsList, {{"clubId", c.clubId}});
         setRecordList(*list, "tournaments", c.listed);
         const size_t from = collector.size();
         pushAndWait(std::move(list));
@@ -612,24 +618,26 @@ TEST_F(ClubHandlersTest, ClubScenario)
     CClubInfo member = club(5, kOtherPlayer);
     member.balanceList = {{'R', 100}};
     member.unionId = 7;
-    MessagePtr clubs = CRoomServer::create(kClubsList);
+    MessagePtr clubs = CRoomServer::create(msg::kClubsList);
     setRecordList(*clubs, "clubs", std::vector<CClubInfo>{member});
     answer(
-        490, [this] { model.requestPlayerClubsList(false, requester); }, std::move(clubs));
+        msg::kGetPlayerClubsList, [this] { model.requestPlayerClubsList(false, requester); },
+        std::move(clubs));
     ASSERT_EQ(idsOf(model.clubs().getClubs(false)), (std::vector<uint32_t>{5}));
 
-    MessagePtr tables = message(kClubTablesList, {{"clubId", 5}});
+    MessagePtr tables = message(msg::kClubTablesList, {{"clubId", 5}});
     setRecordList(
         *tables, "tables",
         std::vector<CTableInfo>{clubTable(51, 5, 0, 3), clubTable(52, 5, CTableInfo::kClubSecondList, 3)});
     size_t from = collector.size();
     answer(
-        508, [this] { model.requestClubTablesList(5, false, requester); }, std::move(tables));
+        msg::kGetClubTablesList, [this] { model.requestClubTablesList(5, false, requester); },
+        std::move(tables));
     EXPECT_EQ(model.clubs().getClubTableIds(5, false), (std::vector<uint32_t>{51, 52}));
     ASSERT_EQ(model.tables().getClubCashTables(5, 0).size(), 2u);
     ASSERT_NE(collector.waitForKind(ntEndRequest, from), nullptr) << "the list answered its request";
 
-    MessagePtr balance = message(kClubBalance, {{"clubId", 5}});
+    MessagePtr balance = message(msg::kClubBalance, {{"clubId", 5}});
     setField(*balance, "mt", static_cast<int>('R'));
     setField(*balance, "mtAmount", 75LL);
     setField(*balance, "mtUnionAmount", 0LL);
@@ -639,7 +647,7 @@ TEST_F(ClubHandlersTest, ClubScenario)
     EXPECT_NE(raised(ntClubBalanceUpdated, from), nullptr);
 
     from = collector.size();
-    pushAndWait(message(kDecisionNotify, {{"unionId", 7}, {"clubId", 5}}));
+    pushAndWait(message(msg::kClubUnionMembershipRequestDecisionNotify, {{"unionId", 7}, {"clubId", 5}}));
     const NotificationPtr decision = raised(ntClubUnionMembershipRequestDecision, from);
     ASSERT_NE(decision, nullptr);
     EXPECT_EQ(decision->getObjectId(), 5u);

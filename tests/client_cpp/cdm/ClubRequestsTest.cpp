@@ -1,5 +1,6 @@
 #include "RequestFixture.h"
 
+#include "catalogue/MessageTypeIds.h"
 #include "cdm/AccountData.h"
 #include "cdm/ClientDataModel.h"
 #include "cdm/Clubs.h"
@@ -22,6 +23,8 @@
 #include <utility>
 #include <vector>
 
+namespace msg = Zavez::msg;
+
 using hol::base::CStringUtf8;
 using Zavez::CClubUnionInfo;
 using Zavez::CMessage;
@@ -29,19 +32,6 @@ using Zavez::CTableInfo;
 using Zavez::cdm::CClientDataModel;
 using namespace zavez::test;
 using namespace std::chrono_literals;
-
-namespace
-{
-
-constexpr int32_t kClubNoticeText = 654;
-constexpr int32_t kOwnerClubsList = 489;
-constexpr int32_t kPlayerClubsList = 490;
-constexpr int32_t kClubTablesList = 508;
-constexpr int32_t kClubTournamentsList = 560;
-constexpr int32_t kClubUnionUpdate = 586;
-constexpr int32_t kUnionToClubTransfer = 602;
-
-} // namespace
 
 struct ClubRequestsTest : RequestFixture
 {
@@ -56,7 +46,7 @@ struct ClubRequestsTest : RequestFixture
     void fence()
     {
         model.requestClubNoticeText(999, nullptr);
-        ASSERT_NE(room.lobby.expect(kClubNoticeText), nullptr);
+        ASSERT_NE(room.lobby.expect(msg::kGetClubNoticeText), nullptr);
     }
 
     // Whether the lobby got a message of the type since it was last asked.
@@ -84,43 +74,43 @@ TEST_F(ClubRequestsTest, BuildersSendTheirTypeAndFieldsToTheLobby)
     const std::vector<SRequestCase> cases = {
         {"owner clubs",
          [](CClientDataModel& m, const void* r) { m.requestOwnerClubsList(false, r); },
-         kOwnerClubsList,
+         msg::kGetOwerClubsList,
          {{"ownerPlayerId", "0"}}},
         {"player clubs",
          [](CClientDataModel& m, const void* r) { m.requestPlayerClubsList(false, r); },
-         kPlayerClubsList,
+         msg::kGetPlayerClubsList,
          {{"playerId", "0"}}},
         {"club tables",
          [](CClientDataModel& m, const void* r) { m.requestClubTablesList(5, false, r); },
-         kClubTablesList,
+         msg::kGetClubTablesList,
          {{"clubId", "5"}, {"playerId", "0"}}},
         {"club tournaments",
          [](CClientDataModel& m, const void* r) { m.requestClubTournamentsList(5, r); },
-         kClubTournamentsList,
+         msg::kGetClubTournamentsList,
          {{"clubId", "5"}}},
         {"members",
          [](CClientDataModel& m, const void* r) { m.requestClubMembersList(5, r); },
-         503,
+         msg::kGetClubMembersList,
          {{"clubId", "5"}}},
         {"create",
          [](CClientDataModel& m, const void* r) { m.requestCreateClub("Aces", r); },
-         486,
+         msg::kCreateClub,
          {{"name", "Aces"}, {"ownerPlayerId", "0"}}},
         {"update",
          [](CClientDataModel& m, const void* r) { m.requestUpdateClub(5, "Kings", r); },
-         487,
+         msg::kUpdateClub,
          {{"clubId", "5"}, {"name", "Kings"}}},
         {"destroy",
          [](CClientDataModel& m, const void* r) { m.requestDestroyClub(5, r); },
-         488,
+         msg::kDestroyClub,
          {{"clubId", "5"}}},
         {"membership",
          [](CClientDataModel& m, const void* r) { m.requestClubMembership(5, "let me in", 77, r); },
-         492,
+         msg::kClubMembershipRequest,
          {{"clubId", "5"}, {"requestText", "let me in"}, {"playerId", "0"}, {"agentPlayerId", "77"}}},
         {"membership requests",
          [](CClientDataModel& m, const void* r) { m.requestClubMembershipRequestList(5, r); },
-         495,
+         msg::kGetClubMembershipRequestList,
          {{"clubId", "5"}}},
         {"membership decision",
          [](CClientDataModel& m, const void* r)
@@ -129,43 +119,43 @@ TEST_F(ClubRequestsTest, BuildersSendTheirTypeAndFieldsToTheLobby)
          {{"clubId", "5"}, {"playerId", "8"}, {"decision", "true"}, {"decisionComment", "ok"}}},
         {"delete member",
          [](CClientDataModel& m, const void* r) { m.requestDelClubMember(5, 8, r); },
-         502,
+         msg::kDelClubMember,
          {{"clubId", "5"}, {"playerId", "8"}}},
         {"search club",
          [](CClientDataModel& m, const void* r) { m.requestSearchClub(4711, r); },
-         510,
+         msg::kSearchClub,
          {{"searchId", "4711"}, {"srcMsgId", "0"}}},
         {"set notice",
          [](CClientDataModel& m, const void* r) { m.requestSetClubNoticeText(5, "news", r); },
-         653,
+         msg::kSetClubNoticeText,
          {{"clubId", "5"}, {"notice", "news"}}},
         {"invitation",
          [](CClientDataModel& m, const void* r) { m.requestClubInvitationText(5, r); },
-         552,
+         msg::kGetClubInvitationText,
          {{"clubId", "5"}}},
         {"player club info",
          [](CClientDataModel& m, const void* r) { m.requestPlayerClubInfo(5, r); },
-         597,
+         msg::kGetPlayerClubInfo,
          {{"playerId", "0"}, {"clubId", "5"}}},
         {"game validation",
          [](CClientDataModel& m, const void* r) { m.requestCreateClubGameValidation(5, 9, r); },
-         603,
+         msg::kCreateClubGameValidation,
          {{"clubId", "5"}, {"creatorPlayerId", "9"}}},
         {"resume table",
          [](CClientDataModel& m, const void* r) { m.requestResumeClubTableByOwner(5, 50, r); },
-         534,
+         msg::kResumeClubTableByOwner,
          {{"clubId", "5"}, {"tableId", "50"}}},
         {"destroy table",
          [](CClientDataModel& m, const void* r) { m.requestDestroyTableForClub(5, 50, r); },
-         506,
+         msg::kDestroyTableForClub,
          {{"clubId", "5"}, {"tableId", "50"}}},
         {"extend table",
          [](CClientDataModel& m, const void* r) { m.requestExtendClubTableDuration(5, 50, 3600, r); },
-         535,
+         msg::kExtendClubTableDuration,
          {{"clubId", "5"}, {"tableId", "50"}, {"extraTimeValue", "3600"}}},
         {"participation requests",
          [](CClientDataModel& m, const void* r) { m.requestClubTableParticipationRequestList(5, 50, r); },
-         520,
+         msg::kGetClubTableParticipationRequestList,
          {{"clubId", "5"}, {"tableId", "50"}}},
         {"participation decision",
          [](CClientDataModel& m, const void* r)
@@ -174,11 +164,11 @@ TEST_F(ClubRequestsTest, BuildersSendTheirTypeAndFieldsToTheLobby)
          {{"clubId", "5"}, {"tableId", "50"}, {"playerId", "8"}, {"decision", "false"}}},
         {"kick out",
          [](CClientDataModel& m, const void* r) { m.requestClubKickOutPlayerFromTable(5, 50, 8, r); },
-         566,
+         msg::kClubKickOutPlayerFromTable,
          {{"clubId", "5"}, {"tableId", "50"}, {"playerId", "8"}, {"kickoutPlayerId", "0"}}},
         {"registration requests",
          [](CClientDataModel& m, const void* r) { m.requestClubTournamentRegistrationRequestList(5, 60, r); },
-         568,
+         msg::kGetClubTournamentRegistrationRequestList,
          {{"clubId", "5"}, {"tournamentId", "60"}}},
         {"registration decision",
          [](CClientDataModel& m, const void* r)
@@ -187,11 +177,11 @@ TEST_F(ClubRequestsTest, BuildersSendTheirTypeAndFieldsToTheLobby)
          {{"clubId", "5"}, {"tournamentId", "60"}, {"playerId", "8"}, {"decision", "true"}}},
         {"assign role",
          [](CClientDataModel& m, const void* r) { m.requestClubAssignRole(5, 8, 'A', r); },
-         542,
+         msg::kClubAssignRole,
          {{"clubId", "5"}, {"playerId", "8"}, {"assignRolePlayerId", "1234"}, {"role", "65"}}},
         {"assign agent",
          [](CClientDataModel& m, const void* r) { m.requestClubAssignAgent(5, 8, 9, r); },
-         543,
+         msg::kClubAssignAgent,
          {{"clubId", "5"},
           {"playerId", "8"},
           {"assignAgentPlayerId", "1234"},
@@ -199,11 +189,11 @@ TEST_F(ClubRequestsTest, BuildersSendTheirTypeAndFieldsToTheLobby)
           {"operation", "0"}}},
         {"assign agent, operation 1",
          [](CClientDataModel& m, const void* r) { m.requestClubAssignAgentOperation1(5, 8, 9, r); },
-         543,
+         msg::kClubAssignAgent,
          {{"assignAgentPlayerId", "1234"}, {"agentPlayerId", "9"}, {"operation", "1"}}},
         {"agent options",
          [](CClientDataModel& m, const void* r) { m.requestClubSetAgentOptions(5, 8, true, r); },
-         544,
+         msg::kClubSetAgentOptions,
          {{"clubId", "5"},
           {"playerId", "8"},
           {"assignOptionsPlayerId", "1234"},
@@ -239,11 +229,11 @@ TEST_F(ClubRequestsTest, BuildersSendTheirTypeAndFieldsToTheLobby)
          {{"dateFrom", "2026-01-01 00:00:00"}, {"dateTo", "2026-02-01 00:00:00"}, {"playerId", "0"}}},
         {"owner history",
          [](CClientDataModel& m, const void* r) { m.requestClubOwnerHistory(5, "a", "b", r); },
-         538,
+         msg::kGetClubOwnerHistory,
          {{"dateFrom", "a"}, {"dateTo", "b"}, {"clubId", "5"}, {"ownerPlayerId", "0"}}},
         {"owner history step 1",
          [](CClientDataModel& m, const void* r) { m.requestClubOwnerHistoryStep1Total(5, 8, "a", "b", r); },
-         681,
+         msg::kGetClubOwnerHistoryStep1Total,
          {{"dateFrom", "a"}, {"dateTo", "b"}, {"clubId", "5"}, {"userId", "8"}, {"ownerPlayerId", "0"}}},
         {"owner history table details",
          [](CClientDataModel& m, const void* r)
@@ -261,7 +251,7 @@ TEST_F(ClubRequestsTest, BuildersSendTheirTypeAndFieldsToTheLobby)
           {"dateFrom", "a"}}},
         {"owner table history",
          [](CClientDataModel& m, const void* r) { m.requestClubOwnerTableHistory(5, 50, r); },
-         574,
+         msg::kGetClubOwnerTableHistory,
          {{"clubId", "5"}, {"tableId", "50"}}},
         {"member statistics",
          [](CClientDataModel& m, const void* r)
@@ -270,35 +260,35 @@ TEST_F(ClubRequestsTest, BuildersSendTheirTypeAndFieldsToTheLobby)
          {{"dateFrom", "a"}, {"dateTo", "b"}, {"clubId", "5"}, {"playerId", "8"}, {"withReferals", "true"}}},
         {"agent details",
          [](CClientDataModel& m, const void* r) { m.requestClubAgentDetailsInfo(5, 8, r); },
-         672,
+         msg::kGetClubAgentDetailsInfo,
          {{"clubId", "5"}, {"playerId", "8"}}},
         {"financial history",
          [](CClientDataModel& m, const void* r) { m.requestClubFinancialHistory(5, "a", "b", true, r); },
-         540,
+         msg::kGetClubFinancialHistory,
          {{"clubId", "5"}, {"ownerPlayerId", "0"}, {"onlyAgentsCredits", "true"}, {"dateFrom", "a"}}},
         {"union create",
          [](CClientDataModel& m, const void* r) { m.requestClubUnionCreate(5, "Union", r); },
-         584,
+         msg::kClubUnionCreate,
          {{"unionOwnerClubId", "5"}, {"unionOwnerPlayerId", "1234"}, {"name", "Union"}}},
         {"union create validation",
          [](CClientDataModel& m, const void* r) { m.requestClubUnionCreateValidation(5, r); },
-         609,
+         msg::kClubUnionCreateValidation,
          {{"unionOwnerClubId", "5"}, {"unionOwnerPlayerId", "1234"}}},
         {"search union",
          [](CClientDataModel& m, const void* r) { m.requestSearchClubUnion(4712, r); },
-         596,
+         msg::kSearchClubUnion,
          {{"searchId", "4712"}, {"srcMsgId", "0"}}},
         {"union membership",
          [](CClientDataModel& m, const void* r) { m.requestClubUnionMembership(7, 5, "join", r); },
-         587,
+         msg::kClubUnionMembershipRequest,
          {{"unionId", "7"}, {"requestText", "join"}, {"requestedPlayerId", "0"}, {"requestedClubId", "5"}}},
         {"union membership validation",
          [](CClientDataModel& m, const void* r) { m.requestClubUnionMembershipRequestValidation(5, r); },
-         610,
+         msg::kClubUnionMembershipRequestValidation,
          {{"requestedPlayerId", "0"}, {"requestedClubId", "5"}}},
         {"union membership requests",
          [](CClientDataModel& m, const void* r) { m.requestClubUnionMembershipRequestList(7, r); },
-         590,
+         msg::kGetClubUnionMembershipRequestList,
          {{"unionId", "7"}, {"unionOwnerPlayerId", "0"}}},
         {"union membership decision",
          [](CClientDataModel& m, const void* r)
@@ -311,15 +301,15 @@ TEST_F(ClubRequestsTest, BuildersSendTheirTypeAndFieldsToTheLobby)
           {"decisionComment", "welcome"}}},
         {"union members",
          [](CClientDataModel& m, const void* r) { m.requestClubUnionMembersList(7, r); },
-         593,
+         msg::kGetClubUnionMembersList,
          {{"unionId", "7"}, {"unionOwnerPlayerId", "0"}}},
         {"delete union member",
          [](CClientDataModel& m, const void* r) { m.requestDelClubUnionMember(7, 5, r); },
-         592,
+         msg::kDelClubUnionMember,
          {{"unionId", "7"}, {"clubId", "5"}, {"unionOwnerPlayerId", "0"}}},
         {"union info",
          [](CClientDataModel& m, const void* r) { m.requestClubUnionInfo(7, r); },
-         595,
+         msg::kGetClubUnionInfo,
          {{"unionId", "7"}, {"unionOwnerPlayerId", "0"}}},
         {"jackpot transfer",
          [](CClientDataModel& m, const void* r)
@@ -333,11 +323,11 @@ TEST_F(ClubRequestsTest, BuildersSendTheirTypeAndFieldsToTheLobby)
           {"paramNotes", ""}}},
         {"union financial history",
          [](CClientDataModel& m, const void* r) { m.requestClubUnionFinancialHistory(7, "a", "b", r); },
-         606,
+         msg::kGetClubUnionFinancialHistory,
          {{"dateFrom", "a"}, {"dateTo", "b"}, {"unionId", "7"}, {"ownerPlayerId", "0"}}},
         {"union destroy",
          [](CClientDataModel& m, const void* r) { m.requestClubUnionDestroy(7, r); },
-         585,
+         msg::kClubUnionDestroy,
          {{"unionOwnerPlayerId", "0"}, {"unionId", "7"}}},
     };
     expectLobbyRequests(cases);
@@ -352,8 +342,10 @@ TEST_F(ClubRequestsTest, ClubsListsWaitForThePendingOneUnlessForced)
         std::function<void(bool force)> call;
     };
     const SCase cases[] = {
-        {"owner", kOwnerClubsList, [this](bool force) { model.requestOwnerClubsList(force, requester); }},
-        {"player", kPlayerClubsList, [this](bool force) { model.requestPlayerClubsList(force, requester); }},
+        {"owner", msg::kGetOwerClubsList,
+         [this](bool force) { model.requestOwnerClubsList(force, requester); }},
+        {"player", msg::kGetPlayerClubsList,
+         [this](bool force) { model.requestPlayerClubsList(force, requester); }},
     };
     for (const SCase& c : cases)
     {
@@ -375,9 +367,9 @@ TEST_F(ClubRequestsTest, ClubTableAndTournamentListsWaitPerClubWithinTheInterval
         std::function<void(uint32_t clubId)> call;
     };
     const SCase cases[] = {
-        {"tables", kClubTablesList,
+        {"tables", msg::kGetClubTablesList,
          [this](uint32_t clubId) { model.requestClubTablesList(clubId, false, requester); }},
-        {"tournaments", kClubTournamentsList,
+        {"tournaments", msg::kGetClubTournamentsList,
          [this](uint32_t clubId) { model.requestClubTournamentsList(clubId, requester); }},
     };
     for (const SCase& c : cases)
@@ -392,7 +384,7 @@ TEST_F(ClubRequestsTest, ClubTableAndTournamentListsWaitPerClubWithinTheInterval
         EXPECT_FALSE(sent(c.typeId)) << c.name;
     }
     model.requestClubTablesList(5, true, requester);
-    EXPECT_TRUE(sent(kClubTablesList));
+    EXPECT_TRUE(sent(msg::kGetClubTablesList));
 
     // An interval below zero (whatever its spread) leaves every pending list
     // old enough.
@@ -408,10 +400,10 @@ TEST(ClubRequestsOffline, ClubTournamentsListNeedsAConnectedLobby)
 {
     CClientDataModel model{CStringUtf8(), CStringUtf8()};
     model.requestClubTournamentsList(5, nullptr);
-    EXPECT_FALSE(model.isRequestPending(kClubTournamentsList, 0));
+    EXPECT_FALSE(model.isRequestPending(msg::kGetClubTournamentsList, 0));
     // The other lists are held for the lobby instead.
     model.requestClubTablesList(5, false, nullptr);
-    EXPECT_TRUE(model.isRequestPending(kClubTablesList, 1));
+    EXPECT_TRUE(model.isRequestPending(msg::kGetClubTablesList, 1));
 }
 
 TEST_F(ClubRequestsTest, UnionUpdatesSendTheCachedUnionWithOnlyTheNamedFieldsChanged)
@@ -450,7 +442,7 @@ TEST_F(ClubRequestsTest, UnionUpdatesSendTheCachedUnionWithOnlyTheNamedFieldsCha
     for (const SCase& c : cases)
     {
         c.call();
-        MessagePtr update = room.lobby.expect(kClubUnionUpdate);
+        MessagePtr update = room.lobby.expect(msg::kClubUnionUpdate);
         ASSERT_NE(update, nullptr) << c.name;
         CClubUnionInfo expected = cached;
         c.change(expected);
@@ -466,7 +458,7 @@ TEST_F(ClubRequestsTest, UnionUpdatesSendTheCachedUnionWithOnlyTheNamedFieldsCha
     model.requestClubUnionUpdateName(8, "Nobody", requester);
     model.requestClubUnionUpdateGamePermissionSchema(8, 'M', requester);
     model.requestClubUnionUpdateJackpotSettings(8, true, true, requester);
-    EXPECT_FALSE(sent(kClubUnionUpdate));
+    EXPECT_FALSE(sent(msg::kClubUnionUpdate));
 }
 
 TEST_F(ClubRequestsTest, ReverseUnionTransfersNegateTheAmount)
@@ -487,7 +479,7 @@ TEST_F(ClubRequestsTest, ReverseUnionTransfersNegateTheAmount)
     for (const SCase& c : cases)
     {
         model.requestUnionToClubTransfer(7, 5, 'R', c.amount, c.reverse, requester);
-        MessagePtr transfer = room.lobby.expect(kUnionToClubTransfer);
+        MessagePtr transfer = room.lobby.expect(msg::kUnionToClubTransfer);
         ASSERT_NE(transfer, nullptr) << c.amount;
         EXPECT_EQ(fieldText(*transfer, "amount"), c.sentAmount) << c.amount;
         EXPECT_EQ(fieldText(*transfer, "unionId"), "7");
@@ -499,7 +491,7 @@ TEST_F(ClubRequestsTest, ReverseUnionTransfersNegateTheAmount)
     EXPECT_THROW(
         model.requestUnionToClubTransfer(7, 5, 'R', std::numeric_limits<int64_t>::min(), true, requester),
         hol::base::EInvalidArgument);
-    EXPECT_FALSE(sent(kUnionToClubTransfer));
+    EXPECT_FALSE(sent(msg::kUnionToClubTransfer));
 }
 
 TEST_F(ClubRequestsTest, TableUpdateTakesBothIdsFromTheRecord)
@@ -516,7 +508,7 @@ TEST_F(ClubRequestsTest, TableUpdateTakesBothIdsFromTheRecord)
         table.club = c.club;
         table.name = "Club table";
         model.requestUpdateTableForClub(table, requester);
-        MessagePtr update = room.lobby.expect(507);
+        MessagePtr update = room.lobby.expect(msg::kUpdateTableForClub);
         ASSERT_NE(update, nullptr);
         EXPECT_EQ(fieldText(*update, "clubId"), c.sentClub);
         EXPECT_EQ(fieldText(*update, "tableId"), "50");

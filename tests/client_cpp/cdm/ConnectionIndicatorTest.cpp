@@ -1,5 +1,6 @@
 #include "cdm/ConnectionIndicator.h"
 
+#include "catalogue/MessageTypeIds.h"
 #include "catalogue/ProtocolCatalogue.h"
 #include "cdm/ModelClock.h"
 #include "serializer/Holder.h"
@@ -8,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+namespace msg = Zavez::msg;
 
 using Zavez::CMessage;
 using Zavez::cdm::CConnectionIndicator;
@@ -23,7 +26,7 @@ MessagePtr request(int32_t typeId)
 
 MessagePtr resultFor(const CMessage& answered)
 {
-    MessagePtr result = request(1);
+    MessagePtr result = request(msg::kResult);
     result->getHolder<Zavez::CVHolder<unsigned int>>("srcMsgId").setValue(answered.messageId());
     return result;
 }
@@ -50,7 +53,7 @@ TEST_F(ConnectionIndicator, QualityFromTheAverageDelayAtEachThreshold)
                           SCase{1500, 2}, SCase{1501, 3}, SCase{2000, 3}, SCase{2001, 4}})
     {
         CConnectionIndicator indicator;
-        MessagePtr ping = request(277);
+        MessagePtr ping = request(msg::kClientPing);
         indicator.onMessageSent(*ping);
         Zavez::cdm::advanceModelClock(c.delayMs * kMs);
         indicator.onMessageReceived(*resultFor(*ping));
@@ -65,7 +68,7 @@ TEST_F(ConnectionIndicator, WorstUntilAnAnswerArrivesAndAfterAClose)
     CConnectionIndicator indicator;
     EXPECT_EQ(indicator.getAverageDelayMs(), CConnectionIndicator::NO_SAMPLE_DELAY_MS);
     EXPECT_EQ(indicator.getConnectionQuality(), 4);
-    MessagePtr ping = request(277);
+    MessagePtr ping = request(msg::kClientPing);
     indicator.onMessageSent(*ping);
     EXPECT_EQ(indicator.getConnectionQuality(), 4); // sent, not answered
 
@@ -76,7 +79,7 @@ TEST_F(ConnectionIndicator, WorstUntilAnAnswerArrivesAndAfterAClose)
     indicator.onConnectionClosed();
     EXPECT_EQ(indicator.getConnectionQuality(), 4);
     // Any answer carrying "srcMsgId" ends the disconnected state.
-    MessagePtr unrelated = request(1);
+    MessagePtr unrelated = request(msg::kResult);
     indicator.onMessageReceived(*unrelated);
     EXPECT_EQ(indicator.getConnectionQuality(), 0);
 }
@@ -84,8 +87,8 @@ TEST_F(ConnectionIndicator, WorstUntilAnAnswerArrivesAndAfterAClose)
 TEST_F(ConnectionIndicator, UnansweredRequestsWeighWithTheirWaitingTime)
 {
     CConnectionIndicator indicator;
-    MessagePtr answered = request(15);
-    MessagePtr waiting = request(6);
+    MessagePtr answered = request(msg::kGetTablesList);
+    MessagePtr waiting = request(msg::kClientVersion);
     indicator.onMessageSent(*waiting);
     indicator.onMessageSent(*answered);
     Zavez::cdm::advanceModelClock(200 * kMs);
@@ -101,26 +104,26 @@ TEST_F(ConnectionIndicator, UnansweredRequestsWeighWithTheirWaitingTime)
 TEST_F(ConnectionIndicator, UntrackedTypesAndForeignAnswersAreIgnored)
 {
     CConnectionIndicator indicator;
-    MessagePtr login = request(4);
+    MessagePtr login = request(msg::kLogin);
     indicator.onMessageSent(*login);
     indicator.onMessageReceived(*resultFor(*login));
     EXPECT_EQ(indicator.getAverageDelayMs(), CConnectionIndicator::NO_SAMPLE_DELAY_MS);
 
     // A message type without "srcMsgId" is no answer at all.
     CConnectionIndicator fresh;
-    MessagePtr ping = request(277);
+    MessagePtr ping = request(msg::kClientPing);
     fresh.onMessageSent(*ping);
-    fresh.onMessageReceived(*request(3));
+    fresh.onMessageReceived(*request(msg::kConnectionOpened));
     EXPECT_EQ(fresh.getConnectionQuality(), 4);
 }
 
 TEST_F(ConnectionIndicator, SamplesLeaveTheWindowAfterFiveMinutes)
 {
     CConnectionIndicator indicator;
-    MessagePtr old = request(277);
+    MessagePtr old = request(msg::kClientPing);
     indicator.onMessageSent(*old);
     Zavez::cdm::advanceModelClock(301 * 1000 * kMs);
-    MessagePtr fresh = request(277);
+    MessagePtr fresh = request(msg::kClientPing);
     indicator.onMessageSent(*fresh);
     Zavez::cdm::advanceModelClock(100 * kMs);
     indicator.onMessageReceived(*resultFor(*fresh));
@@ -133,9 +136,12 @@ TEST_F(ConnectionIndicator, SamplesLeaveTheWindowAfterFiveMinutes)
 
 TEST_F(ConnectionIndicator, TrackedTypes)
 {
-    for (int32_t type : {277, 6, 42, 35, 15, 44, 13, 307, 161, 11, 0})
+    for (int32_t type : {msg::kClientPing, msg::kClientVersion, msg::kGetLobbyState, msg::kGetGameServer,
+                         msg::kGetTablesList, msg::kGetTournamentsList, msg::kPlay, msg::kPlayEx,
+                         msg::kPlayerCommand, msg::kSitDown, msg::kChat})
         EXPECT_TRUE(CConnectionIndicator::isTracked(type)) << type;
-    for (int32_t type : {1, 4, 5, 3, 2, 669})
+    for (int32_t type : {msg::kResult, msg::kLogin, msg::kLogout, msg::kConnectionOpened,
+                         msg::kConnectionClosed, msg::kServerVersion})
         EXPECT_FALSE(CConnectionIndicator::isTracked(type)) << type;
 }
 

@@ -1,4 +1,5 @@
 #include "cdm/Dispatcher.h"
+#include "catalogue/MessageTypeIds.h"
 #include "catalogue/ProtocolCatalogue.h"
 #include "cdm/ClientDataModel.h"
 #include "cdm/ModelClock.h"
@@ -16,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace msg = Zavez::msg;
+
 using hol::base::CStringUtf8;
 using Zavez::CMessage;
 using Zavez::CVHolder;
@@ -31,17 +34,13 @@ using MessagePtr = std::unique_ptr<CMessage>;
 using NotificationPtr = std::unique_ptr<CNotification>;
 
 constexpr int64_t kSecond = 1000000;
-constexpr int32_t kResult = 1;
-constexpr int32_t kSitDown = 11;
-constexpr int32_t kGetTablesList = 15;
-constexpr int32_t kClientPing = 277;
 
 MessagePtr create(int32_t typeId)
 {
     return MessagePtr(Zavez::messageRegistry().createMessage(nullptr, typeId));
 }
 
-MessagePtr answerTo(const CMessage& request, int32_t typeId = kResult)
+MessagePtr answerTo(const CMessage& request, int32_t typeId = msg::kResult)
 {
     MessagePtr answer = create(typeId);
     answer->getHolder<CVHolder<unsigned int>>("srcMsgId").setValue(request.messageId());
@@ -94,11 +93,11 @@ TEST_F(DispatcherTest, TimeOutIsDrawnBetween65And75Seconds)
 
 TEST_F(DispatcherTest, HandlersAreSetOncePerType)
 {
-    dispatcher.setMessageHandler(kResult, [](CServerCB&, CMessage&) {});
-    dispatcher.setResponseHandler(kResult, [](CServerCB&, CMessage&, CMessage&, const void*) {});
+    dispatcher.setMessageHandler(msg::kResult, [](CServerCB&, CMessage&) {});
+    dispatcher.setResponseHandler(msg::kResult, [](CServerCB&, CMessage&, CMessage&, const void*) {});
     try
     {
-        dispatcher.setMessageHandler(kResult, [](CServerCB&, CMessage&) {});
+        dispatcher.setMessageHandler(msg::kResult, [](CServerCB&, CMessage&) {});
         FAIL();
     }
     catch (const hol::base::ELogicError& e)
@@ -107,7 +106,7 @@ TEST_F(DispatcherTest, HandlersAreSetOncePerType)
     }
     try
     {
-        dispatcher.setResponseHandler(kResult, [](CServerCB&, CMessage&, CMessage&, const void*) {});
+        dispatcher.setResponseHandler(msg::kResult, [](CServerCB&, CMessage&, CMessage&, const void*) {});
         FAIL();
     }
     catch (const hol::base::ELogicError& e)
@@ -118,7 +117,7 @@ TEST_F(DispatcherTest, HandlersAreSetOncePerType)
 
 TEST_F(DispatcherTest, ARequestIdIsRegisteredOnce)
 {
-    MessagePtr request = registered(kGetTablesList);
+    MessagePtr request = registered(msg::kGetTablesList);
     try
     {
         dispatcher.registerRequest(CServerRef(&server), *request, requester);
@@ -140,19 +139,19 @@ TEST_F(DispatcherTest, ARequestIdIsRegisteredOnce)
 TEST_F(DispatcherTest, AnAnswerRunsBothHandlersThenRaisesResponseAndEnd)
 {
     std::vector<std::string> calls;
-    dispatcher.setMessageHandler(kResult, [&](CServerCB&, CMessage&) { calls.push_back("message"); });
-    dispatcher.setResponseHandler(kGetTablesList,
+    dispatcher.setMessageHandler(msg::kResult, [&](CServerCB&, CMessage&) { calls.push_back("message"); });
+    dispatcher.setResponseHandler(msg::kGetTablesList,
                                   [&](CServerCB& from, CMessage& request, CMessage& answer, const void* who)
                                   {
                                       EXPECT_EQ(&from, &server);
-                                      EXPECT_EQ(request.type().typeId(), kGetTablesList);
-                                      EXPECT_EQ(answer.type().typeId(), kResult);
+                                      EXPECT_EQ(request.type().typeId(), msg::kGetTablesList);
+                                      EXPECT_EQ(answer.type().typeId(), msg::kResult);
                                       EXPECT_EQ(who, requester);
                                       calls.push_back("response");
                                   });
     server.setObjectId(77);
     server.setGameTypes({72, 79});
-    MessagePtr request = registered(kGetTablesList);
+    MessagePtr request = registered(msg::kGetTablesList);
     drain();
     dispatcher.dispatch(server, *answerTo(*request));
     EXPECT_EQ(calls, (std::vector<std::string>{"message", "response"}));
@@ -164,7 +163,7 @@ TEST_F(DispatcherTest, AnAnswerRunsBothHandlersThenRaisesResponseAndEnd)
     EXPECT_EQ(response.getObjectId(), 77u);
     EXPECT_EQ(response.list, (std::vector<int32_t>{72, 79}));
     EXPECT_EQ(response.request->messageId(), request->messageId());
-    EXPECT_EQ(response.message->type().typeId(), kResult);
+    EXPECT_EQ(response.message->type().typeId(), msg::kResult);
     EXPECT_EQ(response.requester, requester);
     EXPECT_EQ(raised[1]->kind, Zavez::cdm::ntEndRequest);
     EXPECT_EQ(raised[1]->requester, requester);
@@ -180,10 +179,10 @@ TEST_F(DispatcherTest, AnAnswerRunsBothHandlersThenRaisesResponseAndEnd)
 
 TEST_F(DispatcherTest, AHandlerThatThrowsIsLoggedAndItsRequestStaysPending)
 {
-    dispatcher.setResponseHandler(kGetTablesList, [](CServerCB&, CMessage&, CMessage&, const void*)
+    dispatcher.setResponseHandler(msg::kGetTablesList, [](CServerCB&, CMessage&, CMessage&, const void*)
                                   { throw std::runtime_error("x"); });
-    dispatcher.setMessageHandler(kResult, [](CServerCB&, CMessage&) { throw 42; });
-    MessagePtr request = registered(kGetTablesList);
+    dispatcher.setMessageHandler(msg::kResult, [](CServerCB&, CMessage&) { throw 42; });
+    MessagePtr request = registered(msg::kGetTablesList);
     drain();
     EXPECT_NO_THROW(dispatcher.dispatch(server, *answerTo(*request)));
     EXPECT_TRUE(dispatcher.hasPendingRequests());
@@ -192,7 +191,7 @@ TEST_F(DispatcherTest, AHandlerThatThrowsIsLoggedAndItsRequestStaysPending)
 
 TEST_F(DispatcherTest, InterimAnswersKeepASitDownPending)
 {
-    MessagePtr request = registered(kSitDown);
+    MessagePtr request = registered(msg::kSitDown);
     drain();
     dispatcher.dispatch(server, *answerTo(*request, 120));
     EXPECT_EQ(kinds(), (Kinds{Zavez::cdm::ntResponse}));
@@ -204,11 +203,11 @@ TEST_F(DispatcherTest, InterimAnswersKeepASitDownPending)
 
 TEST_F(DispatcherTest, LookupsByTypeAndFields)
 {
-    MessagePtr sitDown = create(kSitDown);
+    MessagePtr sitDown = create(msg::kSitDown);
     sitDown->getHolder<CVHolder<unsigned int>>("tableId").setValue(12);
     sitDown->getHolder<CVHolder<unsigned int>>("playerEntryIdx").setValue(2);
     dispatcher.registerRequest(CServerRef(&server), *sitDown, nullptr);
-    registered(kClientPing);
+    registered(msg::kClientPing);
     double age = -1;
 
     struct SCase
@@ -218,31 +217,36 @@ TEST_F(DispatcherTest, LookupsByTypeAndFields)
         bool found;
     };
     const SCase cases[] = {
-        {"type", [&] { return dispatcher.findRequest(kSitDown, age); }, true},
-        {"other type", [&] { return dispatcher.findRequest(kGetTablesList, age); }, false},
-        {"field", [&] { return dispatcher.findRequestByField(kSitDown, 12, "tableId", age); }, true},
-        {"field other value", [&] { return dispatcher.findRequestByField(kSitDown, 13, "tableId", age); },
-         false},
+        {"type", [&] { return dispatcher.findRequest(msg::kSitDown, age); }, true},
+        {"other type", [&] { return dispatcher.findRequest(msg::kGetTablesList, age); }, false},
+        {"field", [&] { return dispatcher.findRequestByField(msg::kSitDown, 12, "tableId", age); }, true},
+        {"field other value",
+         [&] { return dispatcher.findRequestByField(msg::kSitDown, 13, "tableId", age); }, false},
         {"two fields",
-         [&] { return dispatcher.findRequestByTwoFields(kSitDown, 12, "tableId", 2, "playerEntryIdx", age); },
+         [&] {
+             return dispatcher.findRequestByTwoFields(msg::kSitDown, 12, "tableId", 2, "playerEntryIdx", age);
+         },
          true},
         {"two fields, second differs",
-         [&] { return dispatcher.findRequestByTwoFields(kSitDown, 12, "tableId", 3, "playerEntryIdx", age); },
+         [&] {
+             return dispatcher.findRequestByTwoFields(msg::kSitDown, 12, "tableId", 3, "playerEntryIdx", age);
+         },
          false},
         {"two fields, second unknown",
-         [&] { return dispatcher.findRequestByTwoFields(kSitDown, 12, "tableId", 2, "noSuchField", age); },
+         [&]
+         { return dispatcher.findRequestByTwoFields(msg::kSitDown, 12, "tableId", 2, "noSuchField", age); },
          false},
         {"three fields",
          [&]
          {
-             return dispatcher.findRequestByThreeFields(kSitDown, 12, "tableId", 2, "playerEntryIdx", 12,
+             return dispatcher.findRequestByThreeFields(msg::kSitDown, 12, "tableId", 2, "playerEntryIdx", 12,
                                                         "tableId", age);
          },
          true},
         {"if present, absent field",
-         [&] { return dispatcher.findRequestByFieldIfPresent(kSitDown, 1, "noSuchField", age); }, false},
-        {"if present", [&] { return dispatcher.findRequestByFieldIfPresent(kSitDown, 12, "tableId", age); },
-         true},
+         [&] { return dispatcher.findRequestByFieldIfPresent(msg::kSitDown, 1, "noSuchField", age); }, false},
+        {"if present",
+         [&] { return dispatcher.findRequestByFieldIfPresent(msg::kSitDown, 12, "tableId", age); }, true},
     };
     for (const SCase& c : cases)
     {
@@ -254,10 +258,10 @@ TEST_F(DispatcherTest, LookupsByTypeAndFields)
             EXPECT_LT(age, 5.0) << c.name;
         }
     }
-    EXPECT_THROW(dispatcher.findRequestByField(kSitDown, 1, "noSuchField", age), hol::base::ELogicError);
-    EXPECT_THROW(
-        dispatcher.findRequestByThreeFields(kSitDown, 12, "tableId", 2, "playerEntryIdx", 1, "nope", age),
-        hol::base::ELogicError);
+    EXPECT_THROW(dispatcher.findRequestByField(msg::kSitDown, 1, "noSuchField", age), hol::base::ELogicError);
+    EXPECT_THROW(dispatcher.findRequestByThreeFields(msg::kSitDown, 12, "tableId", 2, "playerEntryIdx", 1,
+                                                     "nope", age),
+                 hol::base::ELogicError);
 }
 
 TEST_F(DispatcherTest, UnansweredRequestsFailWithALocalResultAfterTheTimeOut)
@@ -265,11 +269,11 @@ TEST_F(DispatcherTest, UnansweredRequestsFailWithALocalResultAfterTheTimeOut)
     Zavez::cdm::setTranslator(nullptr);
     std::vector<int32_t> resultCodes;
     dispatcher.setResponseHandler(
-        kGetTablesList, [&](CServerCB&, CMessage&, CMessage& answer, const void*)
+        msg::kGetTablesList, [&](CServerCB&, CMessage&, CMessage& answer, const void*)
         { resultCodes.push_back(answer.getHolder<CVHolder<int>>("resultCode").value()); });
     bool messageHandlerRan = false;
-    dispatcher.setMessageHandler(kResult, [&](CServerCB&, CMessage&) { messageHandlerRan = true; });
-    MessagePtr request = registered(kGetTablesList);
+    dispatcher.setMessageHandler(msg::kResult, [&](CServerCB&, CMessage&) { messageHandlerRan = true; });
+    MessagePtr request = registered(msg::kGetTablesList);
     drain();
 
     Zavez::cdm::advanceModelClock((dispatcher.timeout() - 1) * kSecond);
@@ -302,7 +306,7 @@ TEST_F(DispatcherTest, UnansweredRequestsFailWithALocalResultAfterTheTimeOut)
 TEST_F(DispatcherTest, APingFailsAfterThePingIntervalWhenThatIsShorter)
 {
     model.setClientPingInterval(31); // spread to 31..39 s, below every dispatcher time-out
-    registered(kClientPing);
+    registered(msg::kClientPing);
     drain();
     Zavez::cdm::advanceModelClock((model.clientPingInterval() + 1) * kSecond);
     dispatcher.checkRequests();
@@ -312,9 +316,9 @@ TEST_F(DispatcherTest, APingFailsAfterThePingIntervalWhenThatIsShorter)
 
 TEST_F(DispatcherTest, AResponseHandlerThatThrowsDuringTheTimeOutPassEndsItsRequestAnyway)
 {
-    dispatcher.setResponseHandler(kGetTablesList, [](CServerCB&, CMessage&, CMessage&, const void*)
+    dispatcher.setResponseHandler(msg::kGetTablesList, [](CServerCB&, CMessage&, CMessage&, const void*)
                                   { throw std::runtime_error("x"); });
-    registered(kGetTablesList);
+    registered(msg::kGetTablesList);
     drain();
     Zavez::cdm::advanceModelClock(76 * kSecond);
     EXPECT_THROW(dispatcher.checkRequests(), std::runtime_error);
@@ -329,10 +333,10 @@ TEST_F(DispatcherTest, RequestsOfAServerAreFoundAndRemovedWithEndNotifications)
     CServerCB other(&model, "game");
     server.setAddress({"10.0.0.1", 20001});
     other.setAddress({"10.0.0.2", 20001});
-    registered(kGetTablesList);
-    MessagePtr elsewhere = create(kGetTablesList);
+    registered(msg::kGetTablesList);
+    MessagePtr elsewhere = create(msg::kGetTablesList);
     dispatcher.registerRequest(CServerRef(&other), *elsewhere, nullptr);
-    registered(kClientPing);
+    registered(msg::kClientPing);
     drain();
 
     std::vector<uint32_t> ids{999};
@@ -362,11 +366,9 @@ struct SPendingCase
 // currency list waits on the lobby, a table's requests on the game servers.
 TEST_F(DispatcherTest, PendingRequestQueriesAskTheSelectedDispatchers)
 {
-    constexpr int32_t kCurrencyList = 443;
-    constexpr int32_t kPlayerCommand = 161;
-    MessagePtr list = create(kCurrencyList);
+    MessagePtr list = create(msg::kGetCurrencyList);
     model.lobbyDispatcher().registerRequest(CServerRef(&server), *list, nullptr);
-    MessagePtr sitDown = create(kSitDown);
+    MessagePtr sitDown = create(msg::kSitDown);
     sitDown->getHolder<CVHolder<unsigned int>>("tableId").setValue(77);
     sitDown->getHolder<CVHolder<unsigned int>>("playerEntryIdx").setValue(2);
     model.gameDispatcher().registerRequest(CServerRef(&server), *sitDown, nullptr);
@@ -395,36 +397,38 @@ TEST_F(DispatcherTest, PendingRequestQueriesAskTheSelectedDispatchers)
         const std::string query = c.query;
         bool answer = false;
         if (query == "currency list")
-            answer = model.isRequestPending(kCurrencyList, c.where);
+            answer = model.isRequestPending(msg::kGetCurrencyList, c.where);
         else if (query == "sit-down")
-            answer = model.isRequestPending(kSitDown, c.where);
+            answer = model.isRequestPending(msg::kSitDown, c.where);
         else if (query == "sit-down by table")
-            answer = model.isRequestPendingByField(kSitDown, 77, "tableId", c.where);
+            answer = model.isRequestPendingByField(msg::kSitDown, 77, "tableId", c.where);
         else if (query == "other table")
-            answer = model.isRequestPendingByField(kSitDown, 78, "tableId", c.where);
+            answer = model.isRequestPendingByField(msg::kSitDown, 78, "tableId", c.where);
         else if (query == "entry")
-            answer = model.isRequestPendingByTwoFields(kSitDown, 77, "tableId", 2, "playerEntryIdx", c.where);
+            answer =
+                model.isRequestPendingByTwoFields(msg::kSitDown, 77, "tableId", 2, "playerEntryIdx", c.where);
         else
             answer = model.hasPendingRequests(c.where);
         EXPECT_EQ(answer, c.pending);
     }
 
-    EXPECT_TRUE(model.isTableRequestPending(kSitDown, 77));
-    EXPECT_FALSE(model.isTableRequestPending(kSitDown, 78));
-    EXPECT_TRUE(model.isGameRequestPendingForEntry(kSitDown, 77, 2));
-    EXPECT_FALSE(model.isGameRequestPendingForEntry(kSitDown, 77, 1));
+    EXPECT_TRUE(model.isTableRequestPending(msg::kSitDown, 77));
+    EXPECT_FALSE(model.isTableRequestPending(msg::kSitDown, 78));
+    EXPECT_TRUE(model.isGameRequestPendingForEntry(msg::kSitDown, 77, 2));
+    EXPECT_FALSE(model.isGameRequestPendingForEntry(msg::kSitDown, 77, 1));
     // The currency list has no table: skipped by the "no throw" form, an
     // error for the plain one.
-    EXPECT_FALSE(model.isRequestPendingByFieldNoThrow(kCurrencyList, 77, "tableId", 0));
-    EXPECT_THROW(model.isRequestPendingByField(kCurrencyList, 77, "tableId", 1), hol::base::ELogicError);
+    EXPECT_FALSE(model.isRequestPendingByFieldNoThrow(msg::kGetCurrencyList, 77, "tableId", 0));
+    EXPECT_THROW(model.isRequestPendingByField(msg::kGetCurrencyList, 77, "tableId", 1),
+                 hol::base::ELogicError);
 
-    MessagePtr command = create(kPlayerCommand);
+    MessagePtr command = create(msg::kPlayerCommand);
     command->getHolder<CVHolder<unsigned int>>("tableId").setValue(77);
     command->getHolder<CVHolder<unsigned int>>("playerEntryIdx").setValue(2);
     command->getHolder<CVHolder<int>>("command").setValue(14);
     model.gameDispatcher().registerRequest(CServerRef(&server), *command, nullptr);
-    EXPECT_TRUE(model.isGameRequestPendingForEntryAndField(kPlayerCommand, 77, 2, 14, "command"));
-    EXPECT_FALSE(model.isGameRequestPendingForEntryAndField(kPlayerCommand, 77, 2, 15, "command"));
+    EXPECT_TRUE(model.isGameRequestPendingForEntryAndField(msg::kPlayerCommand, 77, 2, 14, "command"));
+    EXPECT_FALSE(model.isGameRequestPendingForEntryAndField(msg::kPlayerCommand, 77, 2, 15, "command"));
 
     model.lobbyDispatcher().clear();
     model.gameDispatcher().clear();

@@ -1,4 +1,5 @@
 #include "cdm/GameServers.h"
+#include "catalogue/MessageTypeIds.h"
 #include "catalogue/ProtocolCatalogue.h"
 #include "cdm/ClientDataModel.h"
 #include "cdm/Dispatcher.h"
@@ -18,6 +19,8 @@
 #include <string>
 #include <vector>
 
+namespace msg = Zavez::msg;
+
 using hol::base::CStringUtf8;
 using Zavez::CMessage;
 using Zavez::CVHolder;
@@ -32,8 +35,6 @@ using Zavez::cdm::CServers;
 namespace
 {
 constexpr int64_t kSecond = 1000000;
-constexpr int32_t kGetActiveServers = 189;
-constexpr int32_t kLogin = 4;
 
 std::unique_ptr<CMessage> create(int32_t typeId)
 {
@@ -77,7 +78,7 @@ TEST_F(GameServersTest, TournamentPlaceholderIsMergedIntoTheServerThatHostsIt)
     ASSERT_NE(placeholder, existing);
     EXPECT_EQ(servers.findByObjectId(500), placeholder);
     CServerRef lobbyWindow(placeholder);
-    placeholder->send(create(277).release()); // held: no address yet
+    placeholder->send(create(msg::kClientPing).release()); // held: no address yet
 
     EXPECT_EQ(servers.setTournamentServer(500, 7, false, false), existing);
     EXPECT_EQ(servers.findByObjectId(500), nullptr);
@@ -158,10 +159,10 @@ TEST_F(GameServersTest, TablesFindTheirServerThroughTheCachesAndTheServerList)
     Zavez::cdm::setTranslator(nullptr);
     // An unknown table gets an address-less block and one request for the
     // active servers, however often it is asked for.
-    EXPECT_FALSE(lobbyHasPending(kGetActiveServers));
+    EXPECT_FALSE(lobbyHasPending(msg::kGetActiveServers));
     CServerCB* unknown = servers.getOrCreateServerForTable(4242);
     EXPECT_TRUE(unknown->getAddress().isEmpty());
-    EXPECT_TRUE(lobbyHasPending(kGetActiveServers));
+    EXPECT_TRUE(lobbyHasPending(msg::kGetActiveServers));
     servers.getOrCreateAppServer();
     EXPECT_EQ(servers.getAppServer()->isAppServer(), true);
     EXPECT_FALSE(servers.getAppServerState());
@@ -196,7 +197,7 @@ TEST_F(GameServersTest, LoginsOnGameServersSkipBlocksThatAreNotConnected)
     servers.createServer(first, 0, true, false);
     servers.loginAll("player", "secret", "auth", nullptr);
     double age = 0;
-    EXPECT_FALSE(model.gameDispatcher().findRequest(kLogin, age));
+    EXPECT_FALSE(model.gameDispatcher().findRequest(msg::kLogin, age));
 }
 
 struct ServerCBLoginTest : GameServersTest
@@ -210,8 +211,8 @@ TEST_F(ServerCBLoginTest, LoginIsRegisteredHeldAndNeverShowsTheSecret)
     int requesterTag = 0;
     block.sendLogin(dispatcher, "player", "s3cret-pw", "123456", 'G', "old-token", &requesterTag, false);
     double age = 0;
-    EXPECT_TRUE(dispatcher.findRequest(kLogin, age));
-    block.send(create(277).release());
+    EXPECT_TRUE(dispatcher.findRequest(msg::kLogin, age));
+    block.send(create(msg::kClientPing).release());
     std::vector<uint32_t> held;
     block.dropPendingMessages(&held);
     EXPECT_EQ(held.size(), 2u); // Login and the later message, in order
@@ -219,7 +220,7 @@ TEST_F(ServerCBLoginTest, LoginIsRegisteredHeldAndNeverShowsTheSecret)
     block.dropPendingMessages(&held);
     EXPECT_TRUE(held.empty()); // direct: lost without a connection, not held
 
-    std::unique_ptr<CMessage> login = create(kLogin);
+    std::unique_ptr<CMessage> login = create(msg::kLogin);
     login->getHolder<CVHolder<CStringUtf8>>("login").setValue("player");
     login->getHolder<CVHolder<CStringUtf8>>("password").setValue("s3cret-pw");
     login->getHolder<CVHolder<CStringUtf8>>("oldAuth").setValue("old-token");

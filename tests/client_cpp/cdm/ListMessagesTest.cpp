@@ -1,5 +1,6 @@
 #include "ModelHarness.h"
 
+#include "catalogue/MessageTypeIds.h"
 #include "cdm/ClientDataModel.h"
 #include "cdm/Countries.h"
 #include "cdm/Currencies.h"
@@ -20,6 +21,8 @@
 #include <string>
 #include <vector>
 
+namespace msg = Zavez::msg;
+
 using hol::base::CStringUtf8;
 using Zavez::CCountryInfo;
 using Zavez::CCurrencyExchangeRateInfo;
@@ -32,12 +35,6 @@ using namespace zavez::test;
 
 namespace
 {
-constexpr int32_t kCurrencyList = 444;
-constexpr int32_t kCurrencyExchangeRateList = 447;
-constexpr int32_t kCountries = 475;
-constexpr int32_t kPlayerLevels = 557;
-constexpr int32_t kFastMessages = 649;
-constexpr int32_t kLobbyState = 52;
 
 template <class Record> std::vector<Record>& records(Zavez::CMessage& message, const char* field)
 {
@@ -72,7 +69,7 @@ struct ListMessagesTest : ::testing::Test
     {
         collector.attach(model);
         model.setLobbyServer(CServerAddress("127.0.0.1", static_cast<uint32_t>(room.lobby.port())));
-        ASSERT_NE(collector.waitForMessage(3), nullptr);
+        ASSERT_NE(collector.waitForMessage(msg::kConnectionOpened), nullptr);
     }
 
     void TearDown() override { model.setExternalWorker(nullptr); }
@@ -82,8 +79,8 @@ struct ListMessagesTest : ::testing::Test
     {
         const size_t from = collector.size();
         room.lobby.push(std::move(message));
-        room.lobby.push(CRoomServer::create(kLobbyState));
-        ASSERT_NE(collector.waitForMessage(kLobbyState, from), nullptr);
+        room.lobby.push(CRoomServer::create(msg::kLobbyState));
+        ASSERT_NE(collector.waitForMessage(msg::kLobbyState, from), nullptr);
     }
 
     size_t count(uint32_t kind)
@@ -99,7 +96,7 @@ struct ListMessagesTest : ::testing::Test
 
 TEST_F(ListMessagesTest, CurrencyListFillsTheCacheAndTheMoneyTypeTexts)
 {
-    MessagePtr list = CRoomServer::create(kCurrencyList);
+    MessagePtr list = CRoomServer::create(msg::kCurrencyList);
     records<CCurrencyInfo>(*list, "currencies") = {
         currency(1, 'R', "R", "mt.dollars", "Dollars"),
         currency(2, 'E', "EUR", "mt.euros", "Euros"),
@@ -126,7 +123,7 @@ TEST_F(ListMessagesTest, CurrencyListFillsTheCacheAndTheMoneyTypeTexts)
     EXPECT_STREQ(Zavez::fundsToString(250, 'E').c_str(), "$2.50");
 
     // A later list naming 'T' keeps that currency's texts for 'T'.
-    MessagePtr second = CRoomServer::create(kCurrencyList);
+    MessagePtr second = CRoomServer::create(msg::kCurrencyList);
     records<CCurrencyInfo>(*second, "currencies") = {currency(9, 'T', "TCH", "mt.chips", "Chips")};
     send(std::move(second));
     EXPECT_STREQ(Zavez::moneyTypeConverter.getItem('T').key.c_str(), "mt.chips");
@@ -135,7 +132,7 @@ TEST_F(ListMessagesTest, CurrencyListFillsTheCacheAndTheMoneyTypeTexts)
 
 TEST_F(ListMessagesTest, ExchangeRatesAndCountries)
 {
-    MessagePtr rates = CRoomServer::create(kCurrencyExchangeRateList);
+    MessagePtr rates = CRoomServer::create(msg::kCurrencyExchangeRateList);
     CCurrencyExchangeRateInfo rate;
     rate.cf = 1;
     rate.ct = 2;
@@ -147,7 +144,7 @@ TEST_F(ListMessagesTest, ExchangeRatesAndCountries)
     ASSERT_TRUE(model.exchangeRates().getExchangeRate(1, 2, found));
     EXPECT_STREQ(found.getRateText().c_str(), "0.92000");
 
-    MessagePtr countries = CRoomServer::create(kCountries);
+    MessagePtr countries = CRoomServer::create(msg::kCountries);
     CCountryInfo germany;
     germany.id = 49;
     germany.isoCode = CStringUtf8("de");
@@ -174,10 +171,10 @@ TEST_F(ListMessagesTest, PlayerLevelsAndQuickMessagesAreReplacedWhole)
         info.message_name = CStringUtf8(name);
         return info;
     };
-    MessagePtr levels = CRoomServer::create(kPlayerLevels);
+    MessagePtr levels = CRoomServer::create(msg::kPlayerLevels);
     records<CPlayerLevelInfo>(*levels, "levels") = {level(1, "Bronze"), level(2, "Silver"), level(1, "Gold")};
     send(std::move(levels));
-    MessagePtr messages = CRoomServer::create(kFastMessages);
+    MessagePtr messages = CRoomServer::create(msg::kFastMessages);
     records<CFastMessageInfo>(*messages, "messages") = {quick(7, "gl"), quick(8, "ty")};
     send(std::move(messages));
 
@@ -186,7 +183,7 @@ TEST_F(ListMessagesTest, PlayerLevelsAndQuickMessagesAreReplacedWhole)
     EXPECT_STREQ(stored[1].name.c_str(), "Gold") << "a later record of the same id wins";
     EXPECT_EQ(model.fastMessages().size(), 2u);
 
-    MessagePtr fewer = CRoomServer::create(kPlayerLevels);
+    MessagePtr fewer = CRoomServer::create(msg::kPlayerLevels);
     records<CPlayerLevelInfo>(*fewer, "levels") = {level(3, "Diamond")};
     send(std::move(fewer));
     stored = model.playerLevels();
@@ -196,23 +193,22 @@ TEST_F(ListMessagesTest, PlayerLevelsAndQuickMessagesAreReplacedWhole)
 
 TEST_F(ListMessagesTest, DisplayMoneyTypeIsKeptAndToldToTheConnectedLobby)
 {
-    constexpr int32_t kSessionDisplayMoneyType = 680;
     const auto told = [](const Zavez::CMessage& notice)
     { return notice.getHolder<Zavez::CVHolder<int>>("displayMoneyType").value(); };
-    MessagePtr greeting = room.lobby.expect(kSessionDisplayMoneyType);
+    MessagePtr greeting = room.lobby.expect(msg::kSetSessionDisplayMoneyType);
     ASSERT_NE(greeting, nullptr);
     EXPECT_EQ(told(*greeting), '_');
 
     model.setDisplayMoneyType('E');
     EXPECT_EQ(model.getDisplayMoneyType(), 'E');
-    MessagePtr notice = room.lobby.expect(kSessionDisplayMoneyType);
+    MessagePtr notice = room.lobby.expect(msg::kSetSessionDisplayMoneyType);
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(told(*notice), 'E');
 
     CCurrencyInfo fallback;
     fallback.name = CStringUtf8("none");
     EXPECT_STREQ(model.getDisplayCurrencyInfo(fallback).name.c_str(), "none") << "not cached yet";
-    MessagePtr list = CRoomServer::create(kCurrencyList);
+    MessagePtr list = CRoomServer::create(msg::kCurrencyList);
     records<CCurrencyInfo>(*list, "currencies") = {currency(2, 'E', "EUR", "mt.euros", "Euros")};
     send(std::move(list));
     EXPECT_STREQ(model.getDisplayCurrencyInfo(fallback).name.c_str(), "Euros");

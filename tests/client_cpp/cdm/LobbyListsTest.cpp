@@ -1,5 +1,6 @@
 #include "TableRoomFixture.h"
 
+#include "catalogue/MessageTypeIds.h"
 #include "cdm/Clubs.h"
 #include "cdm/Dispatcher.h"
 #include "cdm/ModelClock.h"
@@ -16,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+namespace msg = Zavez::msg;
+
 using hol::base::CStringUtf8;
 using Zavez::CMessage;
 using Zavez::CTableInfo;
@@ -27,19 +30,11 @@ using namespace zavez::test;
 
 namespace
 {
-constexpr int32_t kResult = 1;
-constexpr int32_t kGetTablesList = 15;
-constexpr int32_t kTablesList = 24;
-constexpr int32_t kTableEvent = 26;
-constexpr int32_t kTournamentsList = 54;
-constexpr int32_t kTableClosed = 62;
-constexpr int32_t kGrantTicketTournamentSattelite = 361;
-constexpr int32_t kGrantTicketTournamentSatteliteResponse = 362;
 constexpr size_t kListSize = 2000;
 
 MessagePtr result(int32_t code)
 {
-    MessagePtr answer = CRoomServer::create(kResult);
+    MessagePtr answer = CRoomServer::create(msg::kResult);
     answer->getHolder<Zavez::CVHolder<int>>("resultCode").setValue(code);
     return answer;
 }
@@ -108,9 +103,9 @@ TEST_F(LobbyListsTest, ATablesListOfTwoThousandTablesIsMergedAndAnnounced)
     model.tables().storeTableInfo(kept);
 
     model.requestTablesList('O', true, requester);
-    MessagePtr request = room.game.expect(kGetTablesList);
+    MessagePtr request = room.game.expect(msg::kGetTablesList);
     ASSERT_NE(request, nullptr);
-    MessagePtr answer = CRoomServer::create(kTablesList);
+    MessagePtr answer = CRoomServer::create(msg::kTablesList);
     std::vector<CTableInfo>& tables = recordsOf<CTableInfo>(*answer, "tables");
     for (uint32_t id = 1; id <= kListSize; ++id)
     {
@@ -147,7 +142,7 @@ TEST_F(LobbyListsTest, ATablesListOfTwoThousandTablesIsMergedAndAnnounced)
 
     // An answer of another type changes nothing and announces nothing.
     model.requestTablesList('O', true, requester);
-    MessagePtr second = room.game.expect(kGetTablesList);
+    MessagePtr second = room.game.expect(msg::kGetTablesList);
     ASSERT_NE(second, nullptr);
     const size_t beforeRefusal = collector.size();
     room.game.reply(*second, result(0));
@@ -173,7 +168,7 @@ TEST_F(LobbyListsTest, ATournamentsListRemovesOnlyTheTournamentsOfItsScope)
 
     auto pushList = [&](const std::vector<CTournamentInfo>& list)
     {
-        MessagePtr message = CRoomServer::create(kTournamentsList);
+        MessagePtr message = CRoomServer::create(msg::kTournamentsList);
         recordsOf<CTournamentInfo>(*message, "tournaments") = list;
         const size_t from = collector.size();
         room.lobby.push(std::move(message));
@@ -254,12 +249,12 @@ TEST_F(LobbyListsTest, ClosingATableTakesItOutOfTheListsInOrder)
         MessagePtr message;
         if (c.eventType == 0)
         {
-            message = CRoomServer::create(kTableClosed);
+            message = CRoomServer::create(msg::kTableClosed);
             message->getHolder<Zavez::CVHolder<unsigned int>>("tableId").setValue(c.tableId);
         }
         else
         {
-            message = CRoomServer::create(kTableEvent);
+            message = CRoomServer::create(msg::kTableEvent);
             Zavez::CTableEvent& event =
                 message->getHolder<Zavez::CSelfHolder<Zavez::CTableEvent>>("event").value();
             event.tableId = c.tableId;
@@ -288,7 +283,7 @@ TEST_F(LobbyListsTest, TableEventsTellWhetherTheTableIsAFastFoldPool)
     const std::pair<uint32_t, int32_t> cases[] = {{710, 1}, {711, 0}, {712, 0}};
     for (const auto& [tableId, fastFold] : cases)
     {
-        MessagePtr message = CRoomServer::create(kTableEvent);
+        MessagePtr message = CRoomServer::create(msg::kTableEvent);
         Zavez::CTableEvent& event =
             message->getHolder<Zavez::CSelfHolder<Zavez::CTableEvent>>("event").value();
         event.tableId = tableId;
@@ -296,7 +291,7 @@ TEST_F(LobbyListsTest, TableEventsTellWhetherTheTableIsAFastFoldPool)
         const size_t from = collector.size();
         room.game.push(std::move(message));
         NotificationPtr seen =
-            collector.waitFor([](const auto& n) { return isGameMessage(n, kTableEvent); }, from);
+            collector.waitFor([](const auto& n) { return isGameMessage(n, msg::kTableEvent); }, from);
         ASSERT_NE(seen, nullptr) << tableId;
         EXPECT_EQ(seen->getParamAsInt("isFastFoldTable"), fastFold) << tableId;
     }
@@ -312,10 +307,10 @@ TEST_F(LobbyListsTest, SatellitesComeOnlyFromTheirAnswer)
     model.tournaments().removeTournament(83);
     auto ask = [&]
     {
-        MessagePtr request = newMessage(kGrantTicketTournamentSattelite);
+        MessagePtr request = newMessage(msg::kGrantTicketTournamentSatteliteRequest);
         request->getHolder<Zavez::CVHolder<unsigned int>>("tournamentId").setValue(77);
         sendToLobby(std::move(request));
-        MessagePtr received = room.lobby.expect(kGrantTicketTournamentSattelite);
+        MessagePtr received = room.lobby.expect(msg::kGrantTicketTournamentSatteliteRequest);
         EXPECT_NE(received, nullptr);
         return received;
     };
@@ -331,7 +326,7 @@ TEST_F(LobbyListsTest, SatellitesComeOnlyFromTheirAnswer)
 
     MessagePtr asked = ask();
     ASSERT_NE(asked, nullptr);
-    MessagePtr answer = CRoomServer::create(kGrantTicketTournamentSatteliteResponse);
+    MessagePtr answer = CRoomServer::create(msg::kGrantTicketTournamentSatteliteResponse);
     CTournamentInfo renamed = tournament(83);
     renamed.name = "Renamed";
     recordsOf<CTournamentInfo>(*answer, "tournaments") = {tournament(81), tournament(82), renamed};

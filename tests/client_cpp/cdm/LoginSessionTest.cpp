@@ -1,5 +1,6 @@
 #include "LoopbackSession.h"
 #include "ModelHarness.h"
+#include "catalogue/MessageTypeIds.h"
 
 #include "cdm/AccountData.h"
 #include "cdm/ClientDataModel.h"
@@ -39,6 +40,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace msg = Zavez::msg;
+
 using hol::base::CStringUtf8;
 using Zavez::CCashInfo;
 using Zavez::CMessage;
@@ -54,27 +57,6 @@ using namespace std::chrono_literals;
 namespace
 {
 constexpr int64_t kSecond = 1000000;
-constexpr int32_t kResult = 1;
-constexpr int32_t kConfigureClient = 7;
-constexpr int32_t kGetGameServer = 35;
-constexpr int32_t kGameServer = 50;
-constexpr int32_t kUserDetails = 51;
-constexpr int32_t kServerDown = 89;
-constexpr int32_t kGetPlayerBalanceWithTableStacks = 282;
-constexpr int32_t kPlayerBalanceWithTableStacks = 283;
-constexpr int32_t kConnectionOpened = 3;
-constexpr int32_t kLogin = 4;
-constexpr int32_t kNotifyFromServer = 32;
-constexpr int32_t kClientVersion = 6;
-constexpr int32_t kBalance = 37;
-constexpr int32_t kLobbyState = 52;
-constexpr int32_t kAuthState = 58;
-constexpr int32_t kClientPing = 277;
-constexpr int32_t kSetDeviceLabel = 358;
-constexpr int32_t kCurrencyList = 443;
-constexpr int32_t kCurrencyExchangeRateList = 446;
-constexpr int32_t kCountries = 474;
-constexpr int32_t kSessionDisplayMoneyType = 680;
 
 std::string textOf(const CMessage& message, const char* field)
 {
@@ -160,7 +142,7 @@ std::string miniConfigXml()
 
 MessagePtr configureClient(const std::string& miniConfig, const CStringUtf8& serverTime)
 {
-    MessagePtr message = CRoomServer::create(kConfigureClient);
+    MessagePtr message = CRoomServer::create(msg::kConfigureClient);
     message->getHolder<CVHolder<CStringUtf8>>("convertersXML").setValue(text(convertersXml()));
     message->getHolder<CVHolder<CStringUtf8>>("miniConfigXML").setValue(text(miniConfig));
     message->getHolder<CVHolder<CStringUtf8>>("serverUTCTime").setValue(serverTime);
@@ -179,39 +161,40 @@ struct LoginSessionTest : CLoopbackSessionTest
 TEST_F(LoginSessionTest, GreetingThenLoginHoldsRequestsUntilTheAnswer)
 {
     // The greeting comes first and carries the client's identity.
-    MessagePtr hello = room.lobby.expect(kClientVersion);
+    MessagePtr hello = room.lobby.expect(msg::kClientVersion);
     ASSERT_NE(hello, nullptr);
     EXPECT_EQ(textOf(*hello, "clientVersion"), "DovovudaVavaz");
     EXPECT_EQ(textOf(*hello, "skinName"), "dovovudavavaz");
     EXPECT_EQ(hello->getHolder<CVHolder<unsigned int>>("protocolVersion").value(), 235u);
-    for (int32_t type : {kCurrencyList, kCurrencyExchangeRateList, kSessionDisplayMoneyType, kCountries})
+    for (int32_t type : {msg::kGetCurrencyList, msg::kGetCurrencyExchangeRateList,
+                         msg::kSetSessionDisplayMoneyType, msg::kGetCountries})
         EXPECT_NE(room.lobby.expect(type), nullptr) << type;
-    MessagePtr label = room.lobby.expect(kSetDeviceLabel);
+    MessagePtr label = room.lobby.expect(msg::kSetDeviceLabel);
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(textOf(*label, "deviceLabel"), "Linux, 1 screen, device 5f3a");
 
     room.lobby.push(
         []
         {
-            MessagePtr auth = CRoomServer::create(kAuthState);
+            MessagePtr auth = CRoomServer::create(msg::kAuthState);
             auth->getHolder<CVHolder<CStringUtf8>>("auth").setValue("token-1");
             return auth;
         }());
     sync();
     model.requestLogin("player", "pw-1", "", '_', requester);
     model.requestBalance(requester);
-    MessagePtr login = room.lobby.expect(kLogin);
+    MessagePtr login = room.lobby.expect(msg::kLogin);
     ASSERT_NE(login, nullptr);
     EXPECT_EQ(textOf(*login, "login"), "player");
     EXPECT_EQ(textOf(*login, "password"), "pw-1");
     EXPECT_EQ(login->getHolder<CVHolder<int>>("tfaType").value(), '_');
     // Held behind the login.
     std::this_thread::sleep_for(200ms);
-    EXPECT_FALSE(room.lobby.hasReceived(kBalance));
+    EXPECT_FALSE(room.lobby.hasReceived(msg::kGetBalance));
 
     const size_t from = collector.size();
     room.lobby.reply(*login, result(2, "1234"));
-    EXPECT_NE(room.lobby.expect(kBalance), nullptr);
+    EXPECT_NE(room.lobby.expect(msg::kGetBalance), nullptr);
     ASSERT_NE(collector.waitForKind(Zavez::cdm::ntAuthorizationStateUpdated, from), nullptr);
     EXPECT_EQ(model.accountData().getPlayerId(), 1234u);
     EXPECT_TRUE(model.servers().isLoggedIn());
@@ -222,15 +205,15 @@ TEST_F(LoginSessionTest, GreetingThenLoginHoldsRequestsUntilTheAnswer)
     CServerCB* game = model.gameServers().createServer(
         CServerAddress("127.0.0.1", static_cast<uint32_t>(room.game.port())), 0, false, false);
     CServerRef window(game);
-    game->send(CRoomServer::create(kClientPing).release());
-    EXPECT_NE(room.game.expect(kClientVersion), nullptr);
-    MessagePtr gameLogin = room.game.expect(kLogin);
+    game->send(CRoomServer::create(msg::kClientPing).release());
+    EXPECT_NE(room.game.expect(msg::kClientVersion), nullptr);
+    MessagePtr gameLogin = room.game.expect(msg::kLogin);
     ASSERT_NE(gameLogin, nullptr);
     expectAutomaticLogin(*gameLogin, "token-1");
     std::this_thread::sleep_for(200ms);
-    EXPECT_FALSE(room.game.hasReceived(kClientPing));
+    EXPECT_FALSE(room.game.hasReceived(msg::kClientPing));
     room.game.reply(*gameLogin, result(2, "1234"));
-    EXPECT_NE(room.game.expect(kClientPing), nullptr);
+    EXPECT_NE(room.game.expect(msg::kClientPing), nullptr);
 
     // Losing the lobby ends the session and keeps its token for the next login.
     const size_t beforeLoss = collector.size();
@@ -299,7 +282,7 @@ TEST_F(LoginSessionTest, TheEndOfALoginEmptiesTheClubsCache)
         {"logged out by the server",
          []
          {
-             MessagePtr notice = CRoomServer::create(kNotifyFromServer);
+             MessagePtr notice = CRoomServer::create(msg::kNotifyFromServer);
              notice->getHolder<CVHolder<int>>("resultCode").setValue(4);
              return notice;
          }},
@@ -325,7 +308,7 @@ TEST_F(LoginSessionTest, LoginAnswerWithoutAPlayerIdIsAFailedLogin)
     const size_t from = collector.size();
     model.requestLogin("player", "pw-1", "", '_', requester);
     model.requestBalance(requester);
-    MessagePtr login = room.lobby.expect(kLogin);
+    MessagePtr login = room.lobby.expect(msg::kLogin);
     ASSERT_NE(login, nullptr);
     room.lobby.reply(*login, result(2, "not-a-number"));
     sync();
@@ -335,7 +318,7 @@ TEST_F(LoginSessionTest, LoginAnswerWithoutAPlayerIdIsAFailedLogin)
     EXPECT_EQ(model.accountData().getPlayerId(), 0u);
     EXPECT_EQ(collector.waitForKind(Zavez::cdm::ntAuthorizationStateUpdated, from, 100ms), nullptr);
     // The request held behind the login went with it.
-    EXPECT_FALSE(room.lobby.hasReceived(kBalance));
+    EXPECT_FALSE(room.lobby.hasReceived(msg::kGetBalance));
 }
 
 TEST_F(LoginSessionTest, SuccessfulLoginRemovesTheOldHandHistoryFiles)
@@ -354,7 +337,7 @@ TEST_F(LoginSessionTest, SuccessfulLoginRemovesTheOldHandHistoryFiles)
     auto exists = [](const std::string& path) { return std::ifstream(path).good(); };
 
     model.requestLogin("player", "pw-1", "", '_', requester);
-    MessagePtr login = room.lobby.expect(kLogin);
+    MessagePtr login = room.lobby.expect(msg::kLogin);
     ASSERT_NE(login, nullptr);
     room.lobby.reply(*login, result(2, "not-a-number"));
     sync();
@@ -374,7 +357,7 @@ TEST_F(LoginSessionTest, LogoutForgetsTheSessionWhileNotLoggedIn)
     EXPECT_TRUE(model.servers().getLoginName().isEmpty());
     EXPECT_FALSE(model.servers().hasStartFunds('R'));
     double age = 0;
-    EXPECT_FALSE(model.lobbyDispatcher().findRequest(5, age)); // no Logout without a login
+    EXPECT_FALSE(model.lobbyDispatcher().findRequest(msg::kLogout, age)); // no Logout without a login
 }
 
 TEST_F(LoginSessionTest, ProtocolInconsistenceEndsEveryConnection)
@@ -419,16 +402,17 @@ TEST_F(LoginSessionTest, GameServerResultCodes)
         SCOPED_TRACE(c.code);
         CServerCB* game = connectGame();
         CServerRef window(game);
-        ASSERT_NE(room.game.expect(kLogin), nullptr);
-        game->send(CRoomServer::create(kClientPing).release());
+        ASSERT_NE(room.game.expect(msg::kLogin), nullptr);
+        game->send(CRoomServer::create(msg::kClientPing).release());
         model.lobbyServer().setLoginState(c.lobbyLoginPending);
 
         const size_t from = collector.size();
         room.game.push(result(c.code, ""));
-        ASSERT_NE(collector.waitFor([](const auto& n) { return isGameMessage(n, kResult); }, from), nullptr);
+        ASSERT_NE(collector.waitFor([](const auto& n) { return isGameMessage(n, msg::kResult); }, from),
+                  nullptr);
         EXPECT_EQ(game->isLoggedIn(), c.loggedIn);
         EXPECT_EQ(game->getLoginState(), c.loginPending);
-        EXPECT_EQ(room.game.expect(kClientPing, c.heldSent ? 10s : 200ms) != nullptr, c.heldSent);
+        EXPECT_EQ(room.game.expect(msg::kClientPing, c.heldSent ? 10s : 200ms) != nullptr, c.heldSent);
         EXPECT_EQ(game->hasOutgoingMessages(), c.heldKept);
 
         model.lobbyServer().setLoginState(false);
@@ -441,11 +425,11 @@ TEST_F(LoginSessionTest, LoginScenarioReachesTheApplicationServerAndTheAccount)
 {
     // Before the configuration, lobby states ask for a game server, one
     // request at a time.
-    MessagePtr ask = room.lobby.expect(kGetGameServer);
+    MessagePtr ask = room.lobby.expect(msg::kGetGameServer);
     ASSERT_NE(ask, nullptr);
     EXPECT_EQ(ask->getHolder<CVHolder<int>>("gameType").value(), 0);
     sync();
-    EXPECT_FALSE(room.lobby.hasReceived(kGetGameServer));
+    EXPECT_FALSE(room.lobby.hasReceived(msg::kGetGameServer));
 
     // The configuration, with a server clock one hour behind.
     size_t from = collector.size();
@@ -458,19 +442,19 @@ TEST_F(LoginSessionTest, LoginScenarioReachesTheApplicationServerAndTheAccount)
     EXPECT_TRUE(model.miniConfig().getUsePhoneAsLoginAtAuthentication());
     // Configured: lobby states ask no more.
     sync();
-    EXPECT_FALSE(room.lobby.hasReceived(kGetGameServer));
+    EXPECT_FALSE(room.lobby.hasReceived(msg::kGetGameServer));
 
     // The lobby names the application server, which the model connects
     // to and greets.
     from = collector.size();
-    MessagePtr named = CRoomServer::create(kGameServer);
+    MessagePtr named = CRoomServer::create(msg::kGameServer);
     named->getHolder<Zavez::CSelfHolder<CServerInfo>>("info").value() = serverInfo(7, true, room.game.port());
     room.lobby.reply(*ask, std::move(named));
     const NotificationPtr updated = collector.waitForKind(Zavez::cdm::ntServerUpdated, from);
     ASSERT_NE(updated, nullptr);
     EXPECT_EQ(updated->getObjectId(), 7u);
-    ASSERT_NE(room.game.expect(kClientVersion), nullptr);
-    ASSERT_NE(collector.waitFor([](const auto& n) { return isGameMessage(n, kConnectionOpened); }, from),
+    ASSERT_NE(room.game.expect(msg::kClientVersion), nullptr);
+    ASSERT_NE(collector.waitFor([](const auto& n) { return isGameMessage(n, msg::kConnectionOpened); }, from),
               nullptr);
     CServerCB* app = model.appServer();
     ASSERT_NE(app, nullptr);
@@ -479,18 +463,18 @@ TEST_F(LoginSessionTest, LoginScenarioReachesTheApplicationServerAndTheAccount)
     EXPECT_EQ(app->getGameTypes(), (std::vector<int32_t>{'H', 'O'}));
     EXPECT_EQ(model.serverList().getServerInfoById(7).role, "game");
     double age = 0;
-    EXPECT_FALSE(model.lobbyDispatcher().findRequest(kGetGameServer, age));
+    EXPECT_FALSE(model.lobbyDispatcher().findRequest(msg::kGetGameServer, age));
 
     // Logging in on the lobby logs in on the application server too.
     logIn("1234");
-    MessagePtr appLogin = room.game.expect(kLogin);
+    MessagePtr appLogin = room.game.expect(msg::kLogin);
     ASSERT_NE(appLogin, nullptr);
     expectAutomaticLogin(*appLogin, "");
     room.game.reply(*appLogin, result(2, "1234"));
 
     // The account details, then the balance with table stacks of the first
     // money type.
-    MessagePtr details = CRoomServer::create(kUserDetails);
+    MessagePtr details = CRoomServer::create(msg::kUserDetails);
     details->getHolder<CVHolder<CStringUtf8>>("nickName").setValue("anna");
     details->getHolder<CVHolder<CStringUtf8>>("phoneNumber").setValue("+3531234");
     details->getHolder<CVHolder<int>>("tfaType").setValue('S');
@@ -522,11 +506,11 @@ TEST_F(LoginSessionTest, LoginScenarioReachesTheApplicationServerAndTheAccount)
     EXPECT_EQ(stored.param, 2u);
     EXPECT_EQ(model.servers().getLoginName(), "+3531234");
 
-    MessagePtr balanceRequest = room.lobby.expect(kGetPlayerBalanceWithTableStacks);
+    MessagePtr balanceRequest = room.lobby.expect(msg::kGetPlayerBalanceWithTableStacks);
     ASSERT_NE(balanceRequest, nullptr);
     EXPECT_EQ(balanceRequest->getHolder<CVHolder<int>>("moneyType").value(), 'R');
     EXPECT_EQ(balanceRequest->getHolder<CVHolder<unsigned int>>("playerId").value(), 0u);
-    MessagePtr balance = CRoomServer::create(kPlayerBalanceWithTableStacks);
+    MessagePtr balance = CRoomServer::create(msg::kPlayerBalanceWithTableStacks);
     balance->getHolder<CVHolder<long long>>("balance").setValue(6000);
     balance->getHolder<CVHolder<long long>>("tableStacks").setValue(700);
     records<CCashInfo>(*balance, "cashInfoList") = {CCashInfo('P', 40)};
@@ -543,9 +527,9 @@ TEST_F(LoginSessionTest, LoginScenarioReachesTheApplicationServerAndTheAccount)
 
     // A second answer for the same money type keeps the start funds.
     model.requestPlayerBalanceWithTableStacks('R', requester);
-    balanceRequest = room.lobby.expect(kGetPlayerBalanceWithTableStacks);
+    balanceRequest = room.lobby.expect(msg::kGetPlayerBalanceWithTableStacks);
     ASSERT_NE(balanceRequest, nullptr);
-    balance = CRoomServer::create(kPlayerBalanceWithTableStacks);
+    balance = CRoomServer::create(msg::kPlayerBalanceWithTableStacks);
     balance->getHolder<CVHolder<long long>>("balance").setValue(1);
     from = collector.size();
     room.lobby.reply(*balanceRequest, std::move(balance));
@@ -565,7 +549,7 @@ TEST_F(LoginSessionTest, LobbyLossLogsInAgainAfterTheNextConfiguration)
 {
     pushAndWait(goodConfiguration());
     logIn();
-    MessagePtr auth = CRoomServer::create(kAuthState);
+    MessagePtr auth = CRoomServer::create(msg::kAuthState);
     auth->getHolder<CVHolder<CStringUtf8>>("auth").setValue("token-2");
     pushAndWait(std::move(auth));
 
@@ -578,13 +562,13 @@ TEST_F(LoginSessionTest, LobbyLossLogsInAgainAfterTheNextConfiguration)
     // The new connection is greeted without a login: the session ended.
     from = collector.size();
     Zavez::cdm::advanceModelClock(1 * kSecond);
-    ASSERT_NE(collector.waitForMessage(kConnectionOpened, from), nullptr);
+    ASSERT_NE(collector.waitForMessage(msg::kConnectionOpened, from), nullptr);
     sync();
-    EXPECT_FALSE(room.lobby.hasReceived(kLogin));
+    EXPECT_FALSE(room.lobby.hasReceived(msg::kLogin));
 
     // The configuration of the new connection brings the stored login back.
     pushAndWait(goodConfiguration());
-    MessagePtr login = room.lobby.expect(kLogin);
+    MessagePtr login = room.lobby.expect(msg::kLogin);
     ASSERT_NE(login, nullptr);
     expectAutomaticLogin(*login, "token-2");
     EXPECT_TRUE(model.lobbyServer().getLoginState());
@@ -645,7 +629,7 @@ TEST_F(LoginSessionTest, ConfigurationIsTakenFromTheLobbyAndTheApplicationServer
     CServerRef window(game);
     size_t from = collector.size();
     room.game.push(goodConfiguration());
-    ASSERT_NE(collector.waitFor([](const auto& n) { return isGameMessage(n, kConfigureClient); }, from),
+    ASSERT_NE(collector.waitFor([](const auto& n) { return isGameMessage(n, msg::kConfigureClient); }, from),
               nullptr);
     EXPECT_FALSE(model.isConfigurationReceived());
 
@@ -655,7 +639,7 @@ TEST_F(LoginSessionTest, ConfigurationIsTakenFromTheLobbyAndTheApplicationServer
     ASSERT_EQ(model.appServer(), game);
     from = collector.size();
     room.game.push(configureClient("<client-configuration>", Zavez::utcNowAsString()));
-    ASSERT_NE(collector.waitFor([](const auto& n) { return isGameMessage(n, kConfigureClient); }, from),
+    ASSERT_NE(collector.waitFor([](const auto& n) { return isGameMessage(n, msg::kConfigureClient); }, from),
               nullptr);
     EXPECT_FALSE(model.isConfigurationReceived());
     EXPECT_TRUE(room.game.waitForNoConnection());
@@ -713,12 +697,14 @@ TEST_F(LoginSessionTest, ApplicationServerMovesWithTheServerLists)
     pushAndWait(activeServers({serverInfo(2, true, room.game.port())}));
     ASSERT_EQ(model.appServer(), first);
     from = collector.size();
-    other.push(CRoomServer::create(kServerDown));
-    ASSERT_NE(collector.waitFor([](const auto& n) { return isGameMessage(n, kServerDown); }, from), nullptr);
+    other.push(CRoomServer::create(msg::kServerDown));
+    ASSERT_NE(collector.waitFor([](const auto& n) { return isGameMessage(n, msg::kServerDown); }, from),
+              nullptr);
     EXPECT_EQ(model.appServer(), first);
     from = collector.size();
-    room.game.push(CRoomServer::create(kServerDown));
-    ASSERT_NE(collector.waitFor([](const auto& n) { return isGameMessage(n, kServerDown); }, from), nullptr);
+    room.game.push(CRoomServer::create(msg::kServerDown));
+    ASSERT_NE(collector.waitFor([](const auto& n) { return isGameMessage(n, msg::kServerDown); }, from),
+              nullptr);
     EXPECT_EQ(model.appServer(), nullptr);
     EXPECT_FALSE(first->isAppServer());
 }
@@ -727,7 +713,7 @@ TEST_F(LoginSessionTest, RulesConfigReplacesTheLevelTablesFromTheLobbyOnly)
 {
     const auto rules = []
     {
-        MessagePtr message = CRoomServer::create(154);
+        MessagePtr message = CRoomServer::create(msg::kRulesConfig);
         Zavez::CLevelsConfig& levels =
             message->getHolder<Zavez::CSelfHolder<Zavez::CLevelsConfig>>("levelsConfig").value();
         levels.levelTables = {{"Turbo", {{10, 0}, {20, 5}}}};
@@ -737,7 +723,8 @@ TEST_F(LoginSessionTest, RulesConfigReplacesTheLevelTablesFromTheLobbyOnly)
     CServerRef window(game);
     size_t from = collector.size();
     room.game.push(rules());
-    ASSERT_NE(collector.waitFor([](const auto& n) { return isGameMessage(n, 154); }, from), nullptr);
+    ASSERT_NE(collector.waitFor([](const auto& n) { return isGameMessage(n, msg::kRulesConfig); }, from),
+              nullptr);
     EXPECT_NE(model.miniConfig().getLevelsConfig().levelTables.front().name, "Turbo");
 
     from = collector.size();
@@ -762,7 +749,7 @@ TEST_F(LoginSessionTest, RegistrationAndPlayerLimitsCarryTheirFixedFields)
     profile.sendInfoNotifications = false;
     profile.sendSystemNotifications = false;
     model.requestRegister(profile, "pw-9", 77, requester);
-    MessagePtr registration = room.lobby.expect(36);
+    MessagePtr registration = room.lobby.expect(msg::kRegister);
     ASSERT_NE(registration, nullptr);
     EXPECT_EQ(textOf(*registration, "nickName"), "anna");
     EXPECT_EQ(textOf(*registration, "eMail"), "anna@example.org");
@@ -782,11 +769,11 @@ TEST_F(LoginSessionTest, RegistrationAndPlayerLimitsCarryTheirFixedFields)
     model.accountData().setPlayerId(55);
     model.requestPlayerLimits(requester);
     model.requestClientChangePlayerLimits(3, true, 25000, requester);
-    MessagePtr limits = room.lobby.expect(413);
+    MessagePtr limits = room.lobby.expect(msg::kGetPlayerLimits);
     ASSERT_NE(limits, nullptr);
     EXPECT_EQ(limits->getHolder<CVHolder<unsigned int>>("playerId").value(), 55u);
     EXPECT_EQ(limits->getHolder<CVHolder<int>>("moneyType").value(), 'R');
-    MessagePtr change = room.lobby.expect(412);
+    MessagePtr change = room.lobby.expect(msg::kClientChangePlayerLimits);
     ASSERT_NE(change, nullptr);
     EXPECT_EQ(change->getHolder<CVHolder<int>>("operation").value(), 3);
     EXPECT_TRUE(change->getHolder<CVHolder<bool>>("active").value());

@@ -2,6 +2,7 @@
 
 #include "ModelHarness.h"
 
+#include "catalogue/MessageTypeIds.h"
 #include "cdm/ClientDataModel.h"
 #include "cdm/GameServers.h"
 #include "cdm/NewMessage.h"
@@ -31,7 +32,7 @@ inline hol::base::CStringUtf8 text(const std::string& value)
 // A "Result" with the code and text.
 inline MessagePtr result(int32_t code, const char* resultText = "")
 {
-    MessagePtr answer = CRoomServer::create(1);
+    MessagePtr answer = CRoomServer::create(Zavez::msg::kResult);
     answer->getHolder<Zavez::CVHolder<int>>("resultCode").setValue(code);
     answer->getHolder<Zavez::CVHolder<hol::base::CStringUtf8>>("text").setValue(
         hol::base::CStringUtf8(resultText));
@@ -53,7 +54,7 @@ inline Zavez::CServerInfo serverInfo(uint32_t id, bool isAppServer, int port)
 // The lobby's list of the room's game servers.
 inline MessagePtr activeServers(const std::vector<Zavez::CServerInfo>& servers)
 {
-    MessagePtr message = CRoomServer::create(190);
+    MessagePtr message = CRoomServer::create(Zavez::msg::kActiveServersList);
     Zavez::cdm::recordList<Zavez::CServerInfo>(*message, "servers") = servers;
     return message;
 }
@@ -69,9 +70,6 @@ inline bool isGameMessage(const Zavez::cdm::CNotification& n, int32_t typeId)
 // server), its notifications collected.
 struct CLoopbackSessionTest : ::testing::Test
 {
-    static constexpr int32_t kConnectionOpenedType = 3;
-    static constexpr int32_t kLoginType = 4;
-    static constexpr int32_t kLobbyStateType = 52;
 
     CLoopbackRoom room;
     CNotificationCollector collector;
@@ -89,7 +87,7 @@ struct CLoopbackSessionTest : ::testing::Test
             Zavez::cdm::CServerAddress("127.0.0.1", static_cast<uint32_t>(room.lobby.port())));
         // A login asked for before the lobby is connected counts as sent
         // but never marks the login pending: the tests start greeted.
-        ASSERT_NE(collector.waitForMessage(kConnectionOpenedType), nullptr);
+        ASSERT_NE(collector.waitForMessage(Zavez::msg::kConnectionOpened), nullptr);
         sync();
     }
 
@@ -100,7 +98,7 @@ struct CLoopbackSessionTest : ::testing::Test
     {
         const size_t from = collector.size();
         model.requestLogin("player", "pw-1", "", '_', requester);
-        MessagePtr login = room.lobby.expect(kLoginType);
+        MessagePtr login = room.lobby.expect(Zavez::msg::kLogin);
         ASSERT_NE(login, nullptr);
         room.lobby.reply(*login, result(2, playerId));
         ASSERT_NE(collector.waitForKind(Zavez::cdm::ntAuthorizationStateUpdated, from), nullptr);
@@ -111,8 +109,8 @@ struct CLoopbackSessionTest : ::testing::Test
     void sync()
     {
         const size_t from = collector.size();
-        room.lobby.push(CRoomServer::create(kLobbyStateType));
-        ASSERT_NE(collector.waitForMessage(kLobbyStateType, from), nullptr);
+        room.lobby.push(CRoomServer::create(Zavez::msg::kLobbyState));
+        ASSERT_NE(collector.waitForMessage(Zavez::msg::kLobbyState, from), nullptr);
     }
 
     // Pushes the message on the lobby and waits until it was handled.
@@ -135,9 +133,9 @@ struct CLoopbackSessionTest : ::testing::Test
     {
         const size_t from = collector.size();
         Zavez::cdm::CServerCB* game = model.gameServers().createServer(gameAddress(), objectId, true, false);
-        EXPECT_NE(
-            collector.waitFor([](const auto& n) { return isGameMessage(n, kConnectionOpenedType); }, from),
-            nullptr);
+        EXPECT_NE(collector.waitFor(
+                      [](const auto& n) { return isGameMessage(n, Zavez::msg::kConnectionOpened); }, from),
+                  nullptr);
         return game;
     }
 };

@@ -1,5 +1,6 @@
 #include "ModelHarness.h"
 
+#include "catalogue/MessageTypeIds.h"
 #include "catalogue/ProtocolCatalogue.h"
 #include "cdm/ClientDataModel.h"
 #include "cdm/Connection.h"
@@ -22,6 +23,8 @@
 #include <memory>
 #include <string>
 
+namespace msg = Zavez::msg;
+
 using hol::base::CStringUtf8;
 using Zavez::CMessage;
 using Zavez::CVHolder;
@@ -34,11 +37,6 @@ using namespace std::chrono_literals;
 
 namespace
 {
-constexpr int32_t kResult = 1;
-constexpr int32_t kConnectionClosed = 2;
-constexpr int32_t kConnectionOpened = 3;
-constexpr int32_t kClientPing = 277;
-constexpr int32_t kServerVersion = 669;
 constexpr int64_t kSecond = 1000000;
 
 CStringUtf8 text(const std::string& value)
@@ -70,7 +68,7 @@ struct CConnectedRoom
     explicit CConnectedRoom(const CRoomServerOptions& options = CRoomServerOptions())
         : server(options), fixture(server), collector(fixture.collector), model(fixture.model)
     {
-        opened = collector.waitForMessage(kConnectionOpened) != nullptr && server.waitForHandshakes(1);
+        opened = collector.waitForMessage(msg::kConnectionOpened) != nullptr && server.waitForHandshakes(1);
     }
 
     CRoomServer server;
@@ -112,7 +110,7 @@ TEST_P(ModelConnection, ConnectsVerifiesAndAnnouncesTheOpening)
     ASSERT_NE(connected, nullptr);
     EXPECT_STREQ(connected->getParam("referenceCount").c_str(), "0");
 
-    const NotificationPtr opened = collector.waitForMessage(kConnectionOpened);
+    const NotificationPtr opened = collector.waitForMessage(msg::kConnectionOpened);
     ASSERT_NE(opened, nullptr);
     EXPECT_STREQ(opened->getTag().c_str(), "lobby");
     EXPECT_STREQ(opened->message->getHolder<CVHolder<CStringUtf8>>("ip").value().c_str(), "127.0.0.1");
@@ -132,16 +130,16 @@ TEST_P(ModelConnection, ConnectsVerifiesAndAnnouncesTheOpening)
     } frozen;
     const size_t mark = collector.size();
     fixture.model.requestClientPing(fixture.model.lobbyServer(), fixture.model.lobbyDispatcher());
-    MessagePtr ping = server.expect(kClientPing);
+    MessagePtr ping = server.expect(msg::kClientPing);
     ASSERT_NE(ping, nullptr);
-    server.reply(*ping, CRoomServer::create(kResult));
+    server.reply(*ping, CRoomServer::create(msg::kResult));
     const NotificationPtr response = collector.waitForKind(Zavez::cdm::ntResponse, mark);
     ASSERT_NE(response, nullptr);
-    EXPECT_EQ(response->request->type().typeId(), kClientPing);
+    EXPECT_EQ(response->request->type().typeId(), msg::kClientPing);
     EXPECT_EQ(response->message->getHolder<CVHolder<unsigned int>>("srcMsgId").value(), ping->messageId());
     EXPECT_NE(collector.waitForKind(Zavez::cdm::ntEndRequest, mark), nullptr);
     double age = 0;
-    EXPECT_FALSE(fixture.model.lobbyDispatcher().findRequest(kClientPing, age));
+    EXPECT_FALSE(fixture.model.lobbyDispatcher().findRequest(msg::kClientPing, age));
     EXPECT_EQ(fixture.model.connectionIndicator().getConnectionQuality(), 0);
 }
 
@@ -160,7 +158,7 @@ TEST_P(ModelConnection, ReconnectsAfterTheServerDrops)
         [](const CNotification& n) { return isConnectionState(n, Zavez::cdm::ntDisconnected); }, mark);
     ASSERT_NE(lost, nullptr);
     EXPECT_EQ(lost->getParamAsInt("firstDisconnect"), 1);
-    EXPECT_NE(collector.waitForMessage(kConnectionClosed, mark), nullptr);
+    EXPECT_NE(collector.waitForMessage(msg::kConnectionClosed, mark), nullptr);
     EXPECT_EQ(fixture.model.serverList().getServerInfoByRole("lobby").connectionState, 6);
     EXPECT_EQ(fixture.connection()->retryCounter(), 5);
 
@@ -168,7 +166,7 @@ TEST_P(ModelConnection, ReconnectsAfterTheServerDrops)
     EXPECT_FALSE(server.waitForAccepted(2, 300ms));
     Zavez::cdm::advanceModelClock(1 * kSecond);
     ASSERT_TRUE(server.waitForHandshakes(2));
-    EXPECT_NE(collector.waitForMessage(kConnectionOpened, mark), nullptr);
+    EXPECT_NE(collector.waitForMessage(msg::kConnectionOpened, mark), nullptr);
     EXPECT_EQ(fixture.model.serverList().getServerInfoByRole("lobby").connectionState, 4);
 }
 
@@ -188,19 +186,19 @@ TEST_P(ModelConnection, ServerVersionSwitchesTheStreamButNeverAboveTheClientsVer
     };
     for (const SCase c : {SCase{200, 200}, SCase{300, 235}, SCase{235, 235}})
     {
-        MessagePtr version = CRoomServer::create(kServerVersion);
+        MessagePtr version = CRoomServer::create(msg::kServerVersion);
         version->getHolder<CVHolder<unsigned int>>("protocolVersion").setValue(c.announced);
         const size_t mark = collector.size();
         server.push(std::move(version));
-        ASSERT_NE(collector.waitForMessage(kServerVersion, mark), nullptr) << c.announced;
+        ASSERT_NE(collector.waitForMessage(msg::kServerVersion, mark), nullptr) << c.announced;
         EXPECT_EQ(fixture.connection()->protocolVersion(), c.spoken);
         // Both sides speak the version now: a request and its answer still pass.
         if (c.announced == c.spoken)
         {
             fixture.model.requestClientPing(fixture.model.lobbyServer(), fixture.model.lobbyDispatcher());
-            MessagePtr ping = server.expect(kClientPing);
+            MessagePtr ping = server.expect(msg::kClientPing);
             ASSERT_NE(ping, nullptr) << c.announced;
-            server.reply(*ping, CRoomServer::create(kResult));
+            server.reply(*ping, CRoomServer::create(msg::kResult));
             EXPECT_NE(collector.waitForKind(Zavez::cdm::ntResponse, mark), nullptr) << c.announced;
         }
     }
@@ -225,11 +223,11 @@ TEST(ModelHandlers, AServerVersionBelowTheOldestAcceptedRaisesTheProtocolWarning
     auto& collector = room.collector;
     for (uint32_t accepted : {185u, 235u})
     {
-        MessagePtr version = CRoomServer::create(kServerVersion);
+        MessagePtr version = CRoomServer::create(msg::kServerVersion);
         version->getHolder<CVHolder<unsigned int>>("protocolVersion").setValue(accepted);
         server.push(std::move(version));
     }
-    MessagePtr old = CRoomServer::create(kServerVersion);
+    MessagePtr old = CRoomServer::create(msg::kServerVersion);
     old->getHolder<CVHolder<unsigned int>>("protocolVersion").setValue(184);
     server.push(std::move(old));
     const NotificationPtr warning = collector.waitForKind(Zavez::cdm::ntServerProtocolInconsistence);
@@ -272,7 +270,7 @@ TEST(ModelConnectionAttempts, AServerThatNeverFinishesTlsIsGivenUpAfterTwentySec
     server.setStallHandshake(false);
     Zavez::cdm::advanceModelClock(1 * kSecond);
     ASSERT_TRUE(server.waitForHandshakes(1));
-    EXPECT_NE(collector.waitForMessage(kConnectionOpened), nullptr);
+    EXPECT_NE(collector.waitForMessage(msg::kConnectionOpened), nullptr);
 }
 
 TEST(ModelConnectionAttempts, AnUnverifiableCertificateFailsEachAttemptAndRetriesGoOn)
@@ -325,7 +323,7 @@ TEST(ModelConnectionAttempts, TheClientCertificateGivenToTheModelIsPresented)
     // The server learns the certificate on the first bytes after the handshake.
     room.model.lobbyServer().setReady(true);
     room.model.requestClientPing(room.model.lobbyServer(), room.model.lobbyDispatcher());
-    ASSERT_NE(room.server.expect(kClientPing), nullptr);
+    ASSERT_NE(room.server.expect(msg::kClientPing), nullptr);
     EXPECT_EQ(room.server.clientCertificateNames(), (std::vector<std::string>{"zavez-test-client"}));
 }
 
@@ -420,10 +418,10 @@ TEST(ModelConnectionFrames, ABrokenFrameIsReportedWithoutKillingTheModel)
     {
         const size_t mark = collector.size();
         server.sendBytes(c.bytes);
-        MessagePtr after = CRoomServer::create(kServerVersion);
+        MessagePtr after = CRoomServer::create(msg::kServerVersion);
         after->getHolder<CVHolder<unsigned int>>("protocolVersion").setValue(235);
         server.push(std::move(after));
-        EXPECT_NE(collector.waitForMessage(kServerVersion, mark), nullptr) << c.name;
+        EXPECT_NE(collector.waitForMessage(msg::kServerVersion, mark), nullptr) << c.name;
         EXPECT_EQ(collector.waitForKind(Zavez::cdm::ntDisconnected, mark, 50ms), nullptr) << c.name;
     }
     EXPECT_TRUE(fixture.connection()->isConnected());
@@ -440,7 +438,7 @@ TEST(ModelConnectionFrames, AnOversizeLengthDropsTheConnectionWhichComesBack)
     ASSERT_NE(collector.waitForKind(Zavez::cdm::ntDisconnected, mark), nullptr);
     Zavez::cdm::advanceModelClock(1 * kSecond);
     EXPECT_TRUE(server.waitForHandshakes(2));
-    EXPECT_NE(collector.waitForMessage(kConnectionOpened, mark), nullptr);
+    EXPECT_NE(collector.waitForMessage(msg::kConnectionOpened, mark), nullptr);
 }
 
 // A "Result" frame written by hand, not by the encoder: both directions are
@@ -460,7 +458,7 @@ TEST(ModelConnectionFrames, TheEncoderWritesTheHandWrittenResultFrame)
     Zavez::CRawDistiler distiler(Zavez::messageRegistry());
     distiler.setProtocolVersion(235);
     CMemorySocket socket;
-    MessagePtr result = CRoomServer::create(kResult);
+    MessagePtr result = CRoomServer::create(msg::kResult);
     result->setMessageId(42);
     result->getHolder<CVHolder<unsigned int>>("srcMsgId").setValue(7);
     result->getHolder<CVHolder<int>>("resultCode").setValue(-2);
@@ -477,7 +475,7 @@ TEST(ModelConnectionFrames, HandWrittenResultFrameIsDecoded)
     auto& server = room.server;
     auto& collector = room.collector;
     server.sendBytes(kResultFrame);
-    const NotificationPtr received = collector.waitForMessage(kResult);
+    const NotificationPtr received = collector.waitForMessage(msg::kResult);
     ASSERT_NE(received, nullptr);
     const CMessage& result = *received->message;
     EXPECT_EQ(result.messageId(), 42u);
@@ -493,7 +491,7 @@ TEST(ModelLoop, PingsAnIdleConnectedServerOncePerInterval)
     server.answerPings();
     CModelFixture fixture(server);
     auto& collector = fixture.collector;
-    ASSERT_NE(collector.waitForMessage(kConnectionOpened), nullptr);
+    ASSERT_NE(collector.waitForMessage(msg::kConnectionOpened), nullptr);
     fixture.model.lobbyServer().setReady(true);
     fixture.model.setClientPingInterval(31);
     const int32_t interval = fixture.model.clientPingInterval();
@@ -524,12 +522,12 @@ TEST(ModelLoop, ARequestTheServerNeverAnswersFailsAndTheSilentServerIsReconnecte
     auto& fixture = room.fixture;
     auto& collector = room.collector;
     fixture.model.lobbyServer().setReady(true);
-    MessagePtr request = CRoomServer::create(42); // GetLobbyState
+    MessagePtr request = CRoomServer::create(msg::kGetLobbyState); // GetLobbyState
     const uint32_t id = request->messageId();
     fixture.model.lobbyDispatcher().registerRequest(Zavez::cdm::CServerRef(&fixture.model.lobbyServer()),
                                                     *request, nullptr);
     fixture.model.lobbyServer().send(request.release());
-    ASSERT_NE(server.expect(42), nullptr);
+    ASSERT_NE(server.expect(msg::kGetLobbyState), nullptr);
 
     const size_t mark = collector.size();
     Zavez::cdm::advanceModelClock(76 * kSecond);
@@ -541,7 +539,7 @@ TEST(ModelLoop, ARequestTheServerNeverAnswersFailsAndTheSilentServerIsReconnecte
     EXPECT_NE(collector.waitForKind(Zavez::cdm::ntDisconnected, mark), nullptr);
     Zavez::cdm::advanceModelClock(3 * kSecond);
     EXPECT_TRUE(server.waitForHandshakes(2));
-    EXPECT_NE(collector.waitForMessage(kConnectionOpened, mark), nullptr);
+    EXPECT_NE(collector.waitForMessage(msg::kConnectionOpened, mark), nullptr);
 }
 
 TEST(ModelLoop, APassThatThrowsIsLoggedAndTheLoopGoesOn)

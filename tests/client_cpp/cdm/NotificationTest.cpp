@@ -1,5 +1,6 @@
 #include "cdm/Notification.h"
 
+#include "catalogue/MessageTypeIds.h"
 #include "catalogue/ProtocolCatalogue.h"
 #include "serializer/Message.h"
 
@@ -9,6 +10,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+
+namespace msg = Zavez::msg;
 
 using hol::base::CStringUtf8;
 using Zavez::cdm::CNotification;
@@ -129,8 +132,8 @@ TEST(Notification, OwnsItsMessageCopies)
 {
     auto& registry = Zavez::messageRegistry();
     CNotification notification(Zavez::cdm::ntResponse);
-    notification.message.reset(registry.createMessage(nullptr, 1));
-    notification.request.reset(registry.createMessage(nullptr, 277));
+    notification.message.reset(registry.createMessage(nullptr, msg::kResult));
+    notification.request.reset(registry.createMessage(nullptr, msg::kClientPing));
     EXPECT_EQ(notification.message->type().typeId(), 1);
     EXPECT_EQ(notification.request->type().typeId(), 277);
     // Freed with the notification: the sanitizer build reports a leak otherwise.
@@ -179,7 +182,7 @@ TEST(NotificationQueue, DeletesWhatIsStillQueued)
 {
     CNotificationQueue queue;
     auto* notification = new CNotification(Zavez::cdm::ntMessage);
-    notification->message.reset(Zavez::messageRegistry().createMessage(nullptr, 3));
+    notification->message.reset(Zavez::messageRegistry().createMessage(nullptr, msg::kConnectionOpened));
     queue.push(notification);
     queue.push(new CNotification(Zavez::cdm::ntLast));
     // The queue's destructor frees both (checked by the leak sanitizer).

@@ -3,6 +3,7 @@
 // queries, against a loopback lobby and game server.
 #include "ModelHarness.h"
 #include "RequestFixture.h"
+#include "catalogue/MessageTypeIds.h"
 
 #include "catalogue/ProtocolCatalogue.h"
 #include "cdm/AccountData.h"
@@ -31,6 +32,8 @@
 #include <utility>
 #include <vector>
 
+namespace msg = Zavez::msg;
+
 using hol::base::CStringUtf8;
 using Zavez::CMessage;
 using Zavez::CPlayerOptionInfo;
@@ -44,20 +47,13 @@ using namespace zavez::test;
 namespace
 {
 
-constexpr int32_t kCustomOptionsQuery = 385;
-constexpr int32_t kReferalsList = 628;
-constexpr int32_t kGetLobbyState = 42;
-constexpr int32_t kClientPing = 277;
-constexpr int32_t kDeviceGPSCoordinates = 555;
-constexpr int32_t kGetGameReport = 43;
-
 TEST_F(RequestFixture, CashierHistoryAndReferralRequestsCarryTheirFields)
 {
     model.accountData().setPlayerId(77);
     const std::vector<SRequestCase> cases = {
         {"transfer",
          [](auto& m, auto r) { m.requestMoneyTransferToPlayer(1500, "bob", 'R', "rent", r); },
-         141,
+         msg::kRequestMoneyTransferToPlayer,
          {{"playerNick", "bob"},
           {"playerCity", ""},
           {"amount", "1500"},
@@ -65,24 +61,24 @@ TEST_F(RequestFixture, CashierHistoryAndReferralRequestsCarryTheirFields)
           {"notes", "rent"}}},
         {"hands",
          [](auto& m, auto r) { m.requestHandsHistory(900, 12, "2026-01-01", "2026-01-31", r); },
-         138,
+         msg::kGetHandsHistory,
          {{"tableId", "12"}, {"tournamentId", "900"}, {"dateFrom", "2026-01-01"}, {"dateTo", "2026-01-31"}}},
         {"table hands",
          [](auto& m, auto r) { m.requestTableHandsHistory(12, r); },
-         138,
+         msg::kGetHandsHistory,
          {{"tableId", "12"}, {"tournamentId", "0"}, {"dateFrom", ""}, {"dateTo", ""}}},
         {"tournament history",
          [](auto& m, auto r) { m.requestHistoryPlayerInTournament("d1", "d2", r); },
-         356,
+         msg::kHistoryPlayerInTournamentReqest,
          {{"dateFrom", "d1"}, {"dateTo", "d2"}}},
         {"report",
          [](auto& m, auto r) { m.requestGameReport(4000000000u, r); },
-         43,
+         msg::kGetGameReport,
          {{"gameId", "4000000000"}}},
         {"replay", [](auto& m, auto r) { m.requestGameReplay(31, r); }, 457, {{"gameId", "31"}}},
         {"scoreboard",
          [](auto& m, auto r) { m.requestTbtTablesHistory(12, "d1", "d2", true, false, r); },
-         620,
+         msg::kGetTbtTablesHistory,
          {{"tableId", "12"},
           {"dateFrom", "d1"},
           {"dateTo", "d2"},
@@ -90,23 +86,23 @@ TEST_F(RequestFixture, CashierHistoryAndReferralRequestsCarryTheirFields)
           {"onlyClosedTableHistory", "false"}}},
         {"nick search",
          [](auto& m, auto r) { m.requestPlayersByPartOfNick("an", r); },
-         288,
+         msg::kGetPlayersByPartOfNick,
          {{"pattern", "an"}}},
         {"nick by id",
          [](auto& m, auto r) { m.requestPlayerNickById(5, r); },
-         629,
+         msg::kGetPlayerNickById,
          {{"playerId", "5"}, {"skinKey", ""}}},
         {"id by nick",
          [](auto& m, auto r) { m.requestPlayerIdByNick("anna", r); },
-         210,
+         msg::kGetPlayerIdByNick,
          {{"playerNick", "anna"}, {"skinKey", ""}}},
         {"change referrer",
          [](auto& m, auto r) { m.requestReferalControl(8, 77, r); },
-         626,
+         msg::kReferalControl,
          {{"refererPlayerId", "8"}, {"referalPlayerId", "77"}, {"initiatorPlayerId", "77"}, {"action", "0"}}},
         {"referrer action 1",
          [](auto& m, auto r) { m.requestReferalControlAction1(8, 9, r); },
-         626,
+         msg::kReferalControl,
          {{"refererPlayerId", "8"}, {"referalPlayerId", "9"}, {"initiatorPlayerId", "77"}, {"action", "1"}}},
         {"referrals", [](auto& m, auto r) { m.requestReferalsList(77, r); }, 627, {{"playerId", "77"}}},
         {"all options", [](auto& m, auto r) { m.requestFullPlayerOptionsList(r); }, 387, {}},
@@ -114,18 +110,18 @@ TEST_F(RequestFixture, CashierHistoryAndReferralRequestsCarryTheirFields)
         {"raw to lobby",
          [](auto& m, auto r)
          {
-             CMessage* report = Zavez::messageRegistry().createMessage(nullptr, kGetGameReport);
+             CMessage* report = Zavez::messageRegistry().createMessage(nullptr, msg::kGetGameReport);
              report->getHolder<CVHolder<unsigned int>>("gameId").setValue(9);
              m.sendRawLobbyMessage(report, r);
          },
-         kGetGameReport,
+         msg::kGetGameReport,
          {{"gameId", "9"}}},
     };
     expectLobbyRequests(cases);
 
     // Money types travel in the order given.
     model.requestTransactions({'R', 'E', 'P'}, "2026-01-01 00:00:00", "2026-02-01 00:00:00", requester);
-    MessagePtr transactions = room.lobby.expect(142);
+    MessagePtr transactions = room.lobby.expect(msg::kGetTransactions);
     ASSERT_NE(transactions, nullptr);
     EXPECT_EQ(numbers<int>(*transactions, "moneyTypes"), (std::vector<int>{'R', 'E', 'P'}));
     EXPECT_EQ(fieldText(*transactions, "fromStamp"), "2026-01-01 00:00:00");
@@ -201,7 +197,7 @@ TEST_F(RequestFixture, PlayerOptionsTravelAsTextsWithTheirOperation)
     {
         SCOPED_TRACE(c.what);
         c.send(model, requester);
-        MessagePtr sent = room.lobby.expect(kCustomOptionsQuery);
+        MessagePtr sent = room.lobby.expect(msg::kCustomOptionsQuery);
         ASSERT_NE(sent, nullptr);
         EXPECT_EQ(sent->getHolder<CVHolder<unsigned int>>("playerId").value(), 77u);
         EXPECT_EQ(sent->getHolder<CVHolder<unsigned int>>("operation").value(),
@@ -217,8 +213,9 @@ TEST_F(RequestFixture, RawGameAndTournamentMessagesNeedTheirServer)
 {
     // No application server and no server for the tournament: both are
     // dropped (and freed) without an exception.
-    model.sendRawGameMessage(Zavez::messageRegistry().createMessage(nullptr, kGetGameReport), 0, requester);
-    model.sendRawTournamentMessage(Zavez::messageRegistry().createMessage(nullptr, kGetGameReport), 900,
+    model.sendRawGameMessage(Zavez::messageRegistry().createMessage(nullptr, msg::kGetGameReport), 0,
+                             requester);
+    model.sendRawTournamentMessage(Zavez::messageRegistry().createMessage(nullptr, msg::kGetGameReport), 900,
                                    requester);
     EXPECT_FALSE(model.hasPendingRequests(2));
 
@@ -228,14 +225,14 @@ TEST_F(RequestFixture, RawGameAndTournamentMessagesNeedTheirServer)
     tournament.id = 900;
     tournament.gameServerId = kGameServerId;
     model.tournaments().storeTournamentInfo(tournament);
-    CMessage* report = Zavez::messageRegistry().createMessage(nullptr, kGetGameReport);
+    CMessage* report = Zavez::messageRegistry().createMessage(nullptr, msg::kGetGameReport);
     report->getHolder<CVHolder<unsigned int>>("gameId").setValue(12);
     model.sendRawTournamentMessage(report, 900, requester);
-    MessagePtr sent = room.game.expect(kGetGameReport);
+    MessagePtr sent = room.game.expect(msg::kGetGameReport);
     ASSERT_NE(sent, nullptr);
     EXPECT_EQ(fieldText(*sent, "gameId"), "12");
-    EXPECT_TRUE(model.isRequestPending(kGetGameReport, 2));
-    EXPECT_FALSE(room.lobby.hasReceived(kGetGameReport));
+    EXPECT_TRUE(model.isRequestPending(msg::kGetGameReport, 2));
+    EXPECT_FALSE(room.lobby.hasReceived(msg::kGetGameReport));
 }
 
 struct SPositionCase
@@ -279,18 +276,18 @@ TEST_F(RequestFixture, PositionGoesWhereTheTableOrItsTournamentAsksForIt)
         SCOPED_TRACE(c.what);
         c.send(model);
         model.requestLobbyState(nullptr);
-        game->sendIfConnected(Zavez::messageRegistry().createMessage(nullptr, kClientPing));
-        ASSERT_NE(room.lobby.expect(kGetLobbyState), nullptr);
-        ASSERT_NE(room.game.expect(kClientPing), nullptr);
+        game->sendIfConnected(Zavez::messageRegistry().createMessage(nullptr, msg::kClientPing));
+        ASSERT_NE(room.lobby.expect(msg::kGetLobbyState), nullptr);
+        ASSERT_NE(room.game.expect(msg::kClientPing), nullptr);
         for (CRoomServer* server : {&room.lobby, &room.game})
         {
             const bool expected = server == &room.lobby ? c.toLobby : c.toGame;
             if (!expected)
             {
-                EXPECT_FALSE(server->hasReceived(kDeviceGPSCoordinates));
+                EXPECT_FALSE(server->hasReceived(msg::kSetDeviceGPSCoordinates));
                 continue;
             }
-            MessagePtr notice = server->expect(kDeviceGPSCoordinates);
+            MessagePtr notice = server->expect(msg::kSetDeviceGPSCoordinates);
             ASSERT_NE(notice, nullptr);
             EXPECT_DOUBLE_EQ(notice->getHolder<CVHolder<double>>("latitude").value(), 53.35);
             EXPECT_DOUBLE_EQ(notice->getHolder<CVHolder<double>>("longitude").value(), -6.26);
@@ -327,7 +324,7 @@ TEST_F(RequestFixture, ReferralListReplacesThePlayersLinks)
     const auto referralList =
         [](uint32_t playerId, std::vector<CReferalInfo> referals, std::vector<CReferalInfo> referrers)
     {
-        MessagePtr message = CRoomServer::create(kReferalsList);
+        MessagePtr message = CRoomServer::create(msg::kReferalsList);
         message->getHolder<CVHolder<unsigned int>>("playerId").setValue(playerId);
         records<CReferalInfo>(*message, "referals") = std::move(referals);
         records<CReferalInfo>(*message, "referrers") = std::move(referrers);

@@ -2,6 +2,7 @@
 
 #include "ModelHarness.h"
 
+#include "catalogue/MessageTypeIds.h"
 #include "cdm/ClientDataModel.h"
 #include "cdm/GameServers.h"
 #include "cdm/ServerList.h"
@@ -80,8 +81,6 @@ struct SRequestCase
 struct RequestFixture : ::testing::Test
 {
     static constexpr uint32_t kGameServerId = 3;
-    static constexpr int32_t kConnectionOpened = 3;
-    static constexpr int32_t kLobbyState = 52;
 
     CLoopbackRoom room;
     CNotificationCollector collector;
@@ -95,7 +94,7 @@ struct RequestFixture : ::testing::Test
         collector.attach(model);
         model.setLobbyServer(
             Zavez::cdm::CServerAddress("127.0.0.1", static_cast<uint32_t>(room.lobby.port())));
-        ASSERT_NE(collector.waitForMessage(kConnectionOpened), nullptr);
+        ASSERT_NE(collector.waitForMessage(Zavez::msg::kConnectionOpened), nullptr);
     }
 
     void TearDown() override { model.setExternalWorker(nullptr); }
@@ -106,8 +105,8 @@ struct RequestFixture : ::testing::Test
     {
         const size_t from = collector.size();
         room.lobby.push(std::move(message));
-        room.lobby.push(CRoomServer::create(kLobbyState));
-        ASSERT_NE(collector.waitForMessage(kLobbyState, from), nullptr);
+        room.lobby.push(CRoomServer::create(Zavez::msg::kLobbyState));
+        ASSERT_NE(collector.waitForMessage(Zavez::msg::kLobbyState, from), nullptr);
     }
 
     // Each request reaches the lobby with its fields, registered on the
@@ -154,7 +153,8 @@ struct RequestFixture : ::testing::Test
                       [](const Zavez::cdm::CNotification& n)
                       {
                           return n.kind == Zavez::cdm::ntMessage && n.message &&
-                                 n.message->type().typeId() == kConnectionOpened && n.getTag() == "game";
+                                 n.message->type().typeId() == Zavez::msg::kConnectionOpened &&
+                                 n.getTag() == "game";
                       },
                       from),
                   nullptr);
@@ -180,12 +180,12 @@ struct RequestFixture : ::testing::Test
             info.precShow = 2;
             return info;
         };
-        MessagePtr list = CRoomServer::create(444);
+        MessagePtr list = CRoomServer::create(Zavez::msg::kCurrencyList);
         records<Zavez::CCurrencyInfo>(*list, "currencies") = {currency(1, 'R', "Dollar", true, "$%1"),
                                                               currency(2, 'E', "Euro", true, "%1 EUR"),
                                                               currency(3, 'P', "Play", false, "%1")};
         pushAndSync(std::move(list));
-        MessagePtr rates = CRoomServer::create(447);
+        MessagePtr rates = CRoomServer::create(Zavez::msg::kCurrencyExchangeRateList);
         Zavez::CCurrencyExchangeRateInfo rate;
         rate.cf = 2;
         rate.ct = 1;

@@ -1,4 +1,5 @@
 #include "cdm/ServerCB.h"
+#include "catalogue/MessageTypeIds.h"
 #include "catalogue/ProtocolCatalogue.h"
 #include "cdm/ClientDataModel.h"
 #include "cdm/ModelClock.h"
@@ -9,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+namespace msg = Zavez::msg;
 
 using hol::base::CStringUtf8;
 using Zavez::cdm::CClientDataModel;
@@ -67,14 +70,14 @@ TEST_F(ServerCBTest, IdleFifteenSecondsAfterTheLastReferenceWent)
 
 TEST_F(ServerCBTest, MessagesAreHeldWhileNoConnectionCanCarryThem)
 {
-    block.send(Zavez::messageRegistry().createMessage(nullptr, 277));
-    block.send(Zavez::messageRegistry().createMessage(nullptr, 42));
+    block.send(Zavez::messageRegistry().createMessage(nullptr, msg::kClientPing));
+    block.send(Zavez::messageRegistry().createMessage(nullptr, msg::kGetLobbyState));
     EXPECT_TRUE(block.isBusy());
     EXPECT_EQ(block.getConnection(), nullptr); // no address: nothing to connect to
     EXPECT_FALSE(block.hasOutgoingMessages()); // counted only with a connection
 
     // Without a connection a direct send is lost.
-    block.sendIfConnected(Zavez::messageRegistry().createMessage(nullptr, 6));
+    block.sendIfConnected(Zavez::messageRegistry().createMessage(nullptr, msg::kClientVersion));
     std::vector<uint32_t> ids;
     block.dropPendingMessages(&ids);
     EXPECT_EQ(ids.size(), 2u);

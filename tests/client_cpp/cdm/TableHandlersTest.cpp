@@ -2,6 +2,7 @@
 // way the dispatcher calls them; the notifications are read off the queue.
 #include "CacheRecords.h"
 
+#include "catalogue/MessageTypeIds.h"
 #include "cdm/AccountData.h"
 #include "cdm/ClientDataModel.h"
 #include "cdm/Games.h"
@@ -22,6 +23,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace msg = Zavez::msg;
 
 using hol::base::CStringUtf8;
 using Zavez::CBaseSeat;
@@ -309,8 +312,8 @@ TEST_F(STableHandlers, TableStateKeepsTheRangeOfPoolsAndTournamentsAndThePlayers
           SCase{"fast-fold pool", kFastFoldTableId, 5, 6}, SCase{"unknown table", 950, 0, 0}})
     {
         SCOPED_TRACE(c.name);
-        std::unique_ptr<CMessage> message = newMessage(23);
-        setField<unsigned int>(*message, "tableId", c.tableId);
+        std::unique_ptr<CMessage> message = newMessage(msg::kTableState);
+        setFieldValue<unsigned int>(*message, "tableId", c.tableId);
         recordList<CTablePlayerInfo>(*message, "seats") = {player(11, 900), player(12, 200)};
         CTablePlayerInfo me = player(1234, 0);
         me.playerRate = 9;
@@ -348,20 +351,21 @@ TEST_F(STableHandlers, ARefusedTableStateRequestTakesTheTableOffTheLobby)
         CStringUtf8 text;
         bool removed;
     };
-    for (const SCase& c : {SCase{"time-out", 1, translate("error-message.request-timeout-expired"), false},
-                           SCase{"the table's own state", 23, CStringUtf8(), false},
-                           SCase{"table closed", 1, CStringUtf8("no such table"), true}})
+    for (const SCase& c :
+         {SCase{"time-out", msg::kResult, translate("error-message.request-timeout-expired"), false},
+          SCase{"the table's own state", msg::kTableState, CStringUtf8(), false},
+          SCase{"table closed", msg::kResult, CStringUtf8("no such table"), true}})
     {
         SCOPED_TRACE(c.name);
         model.tables().storeTableInfo(tableRecord({kTableId, 'O', 0, 0, 0, 0}));
         model.tournaments().setTournamentTableIds(kTournamentId, {kTableId, 3});
         drain();
-        std::unique_ptr<CMessage> request = newMessage(14);
-        setField<unsigned int>(*request, "tableId", kTableId);
+        std::unique_ptr<CMessage> request = newMessage(msg::kGetTableState);
+        setFieldValue<unsigned int>(*request, "tableId", kTableId);
         std::unique_ptr<CMessage> answer = newMessage(c.answerType);
-        if (c.answerType == 1)
-            setField<CStringUtf8>(*answer, "text", c.text);
-        fixture.respondTo(model.gameDispatcher(), anyServer(), *request, *answer, nullptr);
+        if (c.answerType == msg::kResult)
+            setFieldValue<CStringUtf8>(*answer, "text", c.text);
+        model.onGetTableStateResponse(anyServer(), *request, *answer, nullptr);
 
         EXPECT_EQ(model.tournaments().getTournamentTableIds(kTournamentId).size(), c.removed ? 1u : 2u);
         const std::vector<CTableInfo> listed = model.tables().getCashTables('O');
@@ -396,9 +400,9 @@ TEST_F(STableHandlers, FindPlayerAnswersAreStoredAndToldPerTableThenPerRequest)
                            SCase{"answer", {41, 40, 41}, {0, 0, 1}, {40, 41}}})
     {
         SCOPED_TRACE(c.name);
-        std::unique_ptr<CMessage> message = newMessage(134);
-        setField<unsigned int>(*message, "srcMsgId", 601);
-        setField<unsigned int>(*message, "playerId", 55);
+        std::unique_ptr<CMessage> message = newMessage(msg::kPlayerTables);
+        setFieldValue<unsigned int>(*message, "srcMsgId", 601);
+        setFieldValue<unsigned int>(*message, "playerId", 55);
         for (const uint32_t id : c.tableIds)
             recordList<CTableInfo>(*message, "tables").push_back(tableRecord({id, 'H', 0, 0, 0, 0}));
         numberList<unsigned int>(*message, "playerEntryIdxs") = c.entries;
@@ -435,27 +439,27 @@ TEST_F(STableHandlers, GoToTableSeatReservedJackpotAndReplaySeats)
     model.tables().addWaitingPlayer(kTableId, 12, "p12", "");
     drain();
 
-    std::unique_ptr<CMessage> goTo = newMessage(34);
+    std::unique_ptr<CMessage> goTo = newMessage(msg::kGoToTable);
     recordField<CTableInfo>(*goTo, "info") = tableRecord({88, 'O', 0, 0, 0, 0});
     setField<int>(*goTo, "seatIdx", 3);
     setField<unsigned int>(*goTo, "playerEntryIdx", 1);
     model.gameDispatcher().dispatch(anyServer(), *goTo);
     EXPECT_EQ(model.tables().getTableInfoPermanent(88).GT, 'O');
 
-    std::unique_ptr<CMessage> reserved = newMessage(33);
-    setField<unsigned int>(*reserved, "tableId", kTableId);
-    setField<int>(*reserved, "seatIdx", 2);
-    setField<int>(*reserved, "timeout", 30);
-    setField<unsigned int>(*reserved, "playerEntryIdx", 1);
-    model.gameDispatcher().dispatch(anyServer(), *reserved);
+    std::unique_ptr<CMessage> reserved = newMessage(msg::kSeatReserved);
+    setFieldValue<unsigned int>(*reserved, "tableId", kTableId);
+    setFieldValue<int>(*reserved, "seatIdx", 2);
+    setFieldValue<int>(*reserved, "timeout", 30);
+    setFieldValue<unsigned int>(*reserved, "playerEntryIdx", 1);
+    model.onSeatReserved(anyServer(), *reserved);
     const std::vector<CTablePlayerInfo> waiting = model.tables().getTableWaitingPlayers(kTableId);
     ASSERT_EQ(waiting.size(), 1u);
     EXPECT_EQ(waiting[0].playerId, 12u);
 
-    std::unique_ptr<CMessage> jackpot = newMessage(140);
-    setField<unsigned int>(*jackpot, "tableId", kTableId);
-    setField<CStringUtf8>(*jackpot, "message", "bad beat");
-    model.gameDispatcher().dispatch(anyServer(), *jackpot);
+    std::unique_ptr<CMessage> jackpot = newMessage(msg::kJackpotAwarded);
+    setFieldValue<unsigned int>(*jackpot, "tableId", kTableId);
+    setFieldValue<CStringUtf8>(*jackpot, "message", "bad beat");
+    model.onJackpotAwarded(anyServer(), *jackpot);
 
     std::vector<std::unique_ptr<CNotification>> raised = drain();
     ASSERT_EQ(raised.size(), 5u);
@@ -475,8 +479,8 @@ TEST_F(STableHandlers, GoToTableSeatReservedJackpotAndReplaySeats)
     // The cards of a seat that mucked show in the alternative states once
     // the game's next state arrives.
     apply(gameState(kTableId, 40, 2, {seat(11, 100), seat(12, 100)}));
-    std::unique_ptr<CMessage> seats = newMessage(231);
-    setField<unsigned int>(*seats, "gameId", 40);
+    std::unique_ptr<CMessage> seats = newMessage(msg::kClientSeatsForReplay);
+    setFieldValue<unsigned int>(*seats, "gameId", 40);
     CClientSeat shown = seat(12, 100);
     shown.cards.setCards({12, 25});
     recordList<CClientSeat, Zavez::CSerializerAsNonObject>(*seats, "seats") = {seat(11, 100), shown};
@@ -496,8 +500,8 @@ TEST_F(STableHandlers, LobbyChatReplaysAndHandHistoriesReachTheirStores)
     model.accountData().setPlayerId(1234);
     auto chat = [](uint32_t tableId, const char* text)
     {
-        std::unique_ptr<CMessage> message = newMessage(0);
-        setField<unsigned int>(*message, "tableId", tableId);
+        std::unique_ptr<CMessage> message = newMessage(msg::kChat);
+        setFieldValue<unsigned int>(*message, "tableId", tableId);
         Zavez::CChatMessageInfo line;
         line.creationTime = "2026-12-17 05:00:00";
         line.authorId = 12;
@@ -512,13 +516,13 @@ TEST_F(STableHandlers, LobbyChatReplaysAndHandHistoriesReachTheirStores)
     EXPECT_EQ(model.lobbyChat().getUnreadCount(), 1u);
 
     // A replay without snapshots is nothing; one with snapshots is stored.
-    std::unique_ptr<CMessage> empty = newMessage(458);
+    std::unique_ptr<CMessage> empty = newMessage(msg::kGameReplay);
     recordField<Zavez::CGameReplayInfo>(*empty, "replay").gameId = 70;
     model.lobbyDispatcher().dispatch(anyServer(), *empty);
     EXPECT_TRUE(drain().empty());
     EXPECT_EQ(model.games().getGameSummary(70).gameId, 0u);
 
-    std::unique_ptr<CMessage> replay = newMessage(458);
+    std::unique_ptr<CMessage> replay = newMessage(msg::kGameReplay);
     Zavez::CGameReplayInfo& info = recordField<Zavez::CGameReplayInfo>(*replay, "replay");
     info.gameId = 71;
     info.tableInfo = tableRecord({kTableId, 'H', 0, 0, 0, 0});
@@ -535,7 +539,7 @@ TEST_F(STableHandlers, LobbyChatReplaysAndHandHistoriesReachTheirStores)
     EXPECT_TRUE(model.games().getGameSummary(71).finished);
 
     // A hand of a table the cache does not know creates it by its name.
-    std::unique_ptr<CMessage> history = newMessage(139);
+    std::unique_ptr<CMessage> history = newMessage(msg::kHandsHistory);
     Zavez::CHandHistoryRec rec;
     rec.gameId = 72;
     rec.tableId = 960;

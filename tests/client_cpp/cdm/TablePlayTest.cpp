@@ -3,6 +3,7 @@
 #include "CacheRecords.h"
 #include "ModelHarness.h"
 #include "TableRoomFixture.h"
+#include "catalogue/MessageTypeIds.h"
 
 #include "cdm/ClientDataModel.h"
 #include "cdm/Dispatcher.h"
@@ -28,6 +29,8 @@
 #include <thread>
 #include <vector>
 
+namespace msg = Zavez::msg;
+
 using hol::base::CStringUtf8;
 using Zavez::CChatMessageInfo;
 using Zavez::CMessage;
@@ -44,11 +47,6 @@ namespace
 {
 
 constexpr uint32_t kTableId = 77;
-constexpr int32_t kConnectionOpened = 3;
-constexpr int32_t kPlayerStatisticRequest = 572;
-constexpr int32_t kChat = 0;
-constexpr int32_t kCurrencyList = 443;
-constexpr int32_t kCurrencyExchangeRateList = 446;
 
 bool isGameMessage(const Zavez::cdm::CNotification& n, int32_t typeId)
 {
@@ -71,13 +69,14 @@ struct TablePlayTest : ::testing::Test
     {
         collector.attach(model);
         model.setLobbyServer(CServerAddress("127.0.0.1", static_cast<uint32_t>(room.lobby.port())));
-        ASSERT_NE(collector.waitForMessage(kConnectionOpened), nullptr);
+        ASSERT_NE(collector.waitForMessage(msg::kConnectionOpened), nullptr);
         const size_t from = collector.size();
         CServerCB* game = model.gameServers().createServer(
             CServerAddress("127.0.0.1", static_cast<uint32_t>(room.game.port())), kTableId, true, false);
         window = std::make_unique<CServerRef>(game);
-        ASSERT_NE(collector.waitFor([](const auto& n) { return isGameMessage(n, kConnectionOpened); }, from),
-                  nullptr);
+        ASSERT_NE(
+            collector.waitFor([](const auto& n) { return isGameMessage(n, msg::kConnectionOpened); }, from),
+            nullptr);
     }
 
     // Whether every lobby request was answered within the time-out. The
@@ -123,7 +122,7 @@ TEST_F(TablePlayTest, PlayActionsCommandsAndTableChatCarryTheirFields)
          [](CClientDataModel& m, const void* r) {
              m.requestPlayAction(kTableId, 1, 5, 250, {2, 0x100000003LL, -1}, r);
          },
-         307,
+         msg::kPlayEx,
          [](const CMessage& sent)
          {
              EXPECT_EQ(field<unsigned int>(sent, "tableId"), kTableId);
@@ -136,7 +135,7 @@ TEST_F(TablePlayTest, PlayActionsCommandsAndTableChatCarryTheirFields)
          [](CClientDataModel& m, const void* r) {
              m.requestPlayerGameCommand(kTableId, 0, 34, {4, 1}, r);
          },
-         161,
+         msg::kPlayerCommand,
          [](const CMessage& sent)
          {
              EXPECT_EQ(field<int>(sent, "command"), 34);
@@ -145,7 +144,7 @@ TEST_F(TablePlayTest, PlayActionsCommandsAndTableChatCarryTheirFields)
          }},
         {"auto top-up on",
          [](CClientDataModel& m, const void* r) { m.requestTableAutoTopUpEnable(kTableId, 2, 500, 900, r); },
-         161,
+         msg::kPlayerCommand,
          [](const CMessage& sent)
          {
              EXPECT_EQ(field<int>(sent, "command"), 39);
@@ -185,7 +184,7 @@ TEST_F(TablePlayTest, PlayActionsCommandsAndTableChatCarryTheirFields)
              EXPECT_EQ(chatOf(sent).message, "12");
          }},
         {"seat emoji", [](CClientDataModel& m, const void* r) { m.requestPostSeatEmoji(kTableId, 0, 3, r); },
-         0,
+         msg::kChat,
          [](const CMessage& sent)
          {
              EXPECT_EQ(chatOf(sent).messageType, 29);
@@ -195,7 +194,7 @@ TEST_F(TablePlayTest, PlayActionsCommandsAndTableChatCarryTheirFields)
          [](CClientDataModel& m, const void* r) {
              m.requestInsuranceDecision(kTableId, 1, 300, 20, {7, 19}, r);
          },
-         605,
+         msg::kInsuranceDecision,
          [](const CMessage& sent)
          {
              EXPECT_EQ(field<unsigned int>(sent, "potIdx"), 1u);
@@ -205,7 +204,7 @@ TEST_F(TablePlayTest, PlayActionsCommandsAndTableChatCarryTheirFields)
          }},
         {"insurance time bank",
          [](CClientDataModel& m, const void* r) { m.requestActivateInsuranceTimeBank(kTableId, 9, -5, r); },
-         636,
+         msg::kActivateInsuranceTimeBank,
          [](const CMessage& sent)
          {
              EXPECT_EQ(field<unsigned int>(sent, "productId"), 9u);
@@ -260,7 +259,7 @@ TEST_F(TablePlayTest, ATableWithoutAKnownServerGetsOneWarningAndNothingIsSent)
     EXPECT_FALSE(model.hasPendingRequests(2));
     // Nothing went out: a later request is the next thing the server sees.
     model.requestActivateRabbitHunting(kTableId, 4, nullptr);
-    ASSERT_NE(room.game.expect(637), nullptr);
+    ASSERT_NE(room.game.expect(msg::kActivateRabbitHunting), nullptr);
     for (const int32_t type : room.game.receivedTypes())
         EXPECT_TRUE(type != 636 && type != 0 && type != 307) << type;
     log.clear();
@@ -275,11 +274,11 @@ TEST_F(TablePlayTest, TheLobbyChatHoldsTheFifthOfFourQuickSends)
         bool fifthSent;
     };
     // Nothing left pending that the jumps of the clock below would time out.
-    for (const int32_t greeting : {kCurrencyList, kCurrencyExchangeRateList})
+    for (const int32_t greeting : {msg::kGetCurrencyList, msg::kGetCurrencyExchangeRateList})
     {
         MessagePtr request = room.lobby.expect(greeting);
         ASSERT_NE(request, nullptr) << greeting;
-        room.lobby.reply(*request, CRoomServer::create(1));
+        room.lobby.reply(*request, CRoomServer::create(msg::kResult));
     }
     ASSERT_TRUE(noPendingLobbyRequest());
     Zavez::cdm::freezeModelClock(true);
@@ -294,9 +293,9 @@ TEST_F(TablePlayTest, TheLobbyChatHoldsTheFifthOfFourQuickSends)
         {
             Zavez::cdm::advanceModelClock(start + at * 1000000 - Zavez::cdm::modelClockMicros());
             model.requestChat("hello", "#00ff00", requester);
-            MessagePtr sent = room.lobby.expect(kChat);
+            MessagePtr sent = room.lobby.expect(msg::kChat);
             ASSERT_NE(sent, nullptr);
-            room.lobby.reply(*sent, CRoomServer::create(1));
+            room.lobby.reply(*sent, CRoomServer::create(msg::kResult));
             ASSERT_TRUE(noPendingLobbyRequest());
             EXPECT_EQ(field<unsigned int>(*sent, "tableId"), 0u);
             EXPECT_EQ(field<unsigned int>(*sent, "playerEntryIdx"), 0u);
@@ -306,15 +305,15 @@ TEST_F(TablePlayTest, TheLobbyChatHoldsTheFifthOfFourQuickSends)
         model.requestChat("one more", "", requester);
         // Whatever went before the marker arrives before it.
         model.requestPlayerStatistic(55, 0);
-        MessagePtr marker = room.lobby.expect(kPlayerStatisticRequest);
+        MessagePtr marker = room.lobby.expect(msg::kPlayerStatisticRequest);
         ASSERT_NE(marker, nullptr);
-        EXPECT_EQ(field<unsigned int>(*marker, "playerId"), 55u);
-        EXPECT_EQ(room.lobby.hasReceived(kChat), c.fifthSent);
+        EXPECT_EQ(fieldValue<unsigned int>(*marker, "playerId"), 55u);
+        EXPECT_EQ(room.lobby.hasReceived(msg::kChat), c.fifthSent);
         if (c.fifthSent)
         {
-            MessagePtr fifth = room.lobby.expect(kChat);
+            MessagePtr fifth = room.lobby.expect(msg::kChat);
             ASSERT_NE(fifth, nullptr);
-            room.lobby.reply(*fifth, CRoomServer::create(1));
+            room.lobby.reply(*fifth, CRoomServer::create(msg::kResult));
             ASSERT_TRUE(noPendingLobbyRequest());
         }
     }
@@ -325,14 +324,6 @@ TEST_F(TablePlayTest, TheLobbyChatHoldsTheFifthOfFourQuickSends)
 
 namespace
 {
-
-constexpr int32_t kGetTableState = 14;
-constexpr int32_t kGameState = 22;
-constexpr int32_t kTableStateType = 23;
-constexpr int32_t kGoToTable = 34;
-constexpr int32_t kLobbyState = 52;
-constexpr int32_t kSubscribeTable = 668;
-constexpr int32_t kSitDown = 11;
 
 Zavez::CClientSeat seatOf(uint32_t id, int64_t stack)
 {
@@ -360,7 +351,7 @@ Zavez::CTablePlayerInfo listed(uint32_t id, int64_t cash)
 MessagePtr gameStateMessage(uint32_t gameId, int32_t tableState, std::vector<Zavez::CClientSeat> seats,
                             unsigned long long clientIdx, std::vector<Zavez::CAnimationEvent> events = {})
 {
-    MessagePtr message = CRoomServer::create(kGameState);
+    MessagePtr message = CRoomServer::create(msg::kGameState);
     Zavez::CClientGameState& state = Zavez::cdm::recordField<Zavez::CClientGameState>(*message, "gameState");
     state = Zavez::CClientGameState(seats.size());
     state.seats = std::move(seats);
@@ -374,8 +365,8 @@ MessagePtr gameStateMessage(uint32_t gameId, int32_t tableState, std::vector<Zav
 
 MessagePtr tableStateMessage(std::vector<Zavez::CTablePlayerInfo> seats)
 {
-    MessagePtr message = CRoomServer::create(kTableStateType);
-    Zavez::cdm::setField<unsigned int>(*message, "tableId", kTableId);
+    MessagePtr message = CRoomServer::create(msg::kTableState);
+    Zavez::cdm::setFieldValue<unsigned int>(*message, "tableId", kTableId);
     recordList<Zavez::CTablePlayerInfo>(*message, "seats") = std::move(seats);
     return message;
 }
@@ -387,8 +378,8 @@ struct OpenTableTest : TablePlayTest
     void syncGame()
     {
         const size_t from = collector.size();
-        room.game.push(CRoomServer::create(kLobbyState));
-        ASSERT_NE(collector.waitFor([](const auto& n) { return isGameMessage(n, kLobbyState); }, from),
+        room.game.push(CRoomServer::create(msg::kLobbyState));
+        ASSERT_NE(collector.waitFor([](const auto& n) { return isGameMessage(n, msg::kLobbyState); }, from),
                   nullptr);
     }
 
@@ -413,7 +404,7 @@ TEST_F(OpenTableTest, OpeningATableFollowsItsHandsAndAsksForItsStateWhenThePlaye
     // The server sends the player to the table; subscribing asks for the
     // table's state, whose answer fills the cache.
     size_t from = collector.size();
-    MessagePtr goTo = CRoomServer::create(kGoToTable);
+    MessagePtr goTo = CRoomServer::create(msg::kGoToTable);
     Zavez::cdm::recordField<Zavez::CTableInfo>(*goTo, "info") = table;
     Zavez::cdm::setField<int>(*goTo, "seatIdx", 2);
     room.game.push(std::move(goTo));
@@ -423,10 +414,10 @@ TEST_F(OpenTableTest, OpeningATableFollowsItsHandsAndAsksForItsStateWhenThePlaye
     EXPECT_EQ(jump->getIntParam(), 2);
 
     model.requestSubscribeTable(kTableId, 0, "", requester);
-    MessagePtr subscribe = room.game.expect(kSubscribeTable);
+    MessagePtr subscribe = room.game.expect(msg::kSubscribeTable);
     ASSERT_NE(subscribe, nullptr);
-    EXPECT_EQ(field<unsigned int>(*subscribe, "tableId"), kTableId);
-    MessagePtr ask = room.game.expect(kGetTableState);
+    EXPECT_EQ(fieldValue<unsigned int>(*subscribe, "tableId"), kTableId);
+    MessagePtr ask = room.game.expect(msg::kGetTableState);
     ASSERT_NE(ask, nullptr);
     from = collector.size();
     room.game.reply(*ask, tableStateMessage({listed(11, 1000), listed(12, 800)}));
@@ -445,7 +436,7 @@ TEST_F(OpenTableTest, OpeningATableFollowsItsHandsAndAsksForItsStateWhenThePlaye
     syncGame();
     EXPECT_EQ(countSince(from, Zavez::cdm::ntGameUpdated), 2u);
     EXPECT_EQ(countSince(from, Zavez::cdm::ntTableUpdated), 0u) << "nothing the lobby shows changed";
-    EXPECT_FALSE(room.game.hasReceived(kGetTableState));
+    EXPECT_FALSE(room.game.hasReceived(msg::kGetTableState));
 
     room.game.push(gameStateMessage(501, 1, {seatOf(11, 950), seatOf(12, 700), seatOf(1234, 500)}, 2));
     room.game.push(gameStateMessage(501, 1, {seatOf(11, 950), {}, seatOf(1234, 500)}, 2));
@@ -456,10 +447,10 @@ TEST_F(OpenTableTest, OpeningATableFollowsItsHandsAndAsksForItsStateWhenThePlaye
     EXPECT_EQ(countSince(from, Zavez::cdm::ntTableUpdated), 3u);
     // One table-state request for both changes: the second found the first
     // still pending.
-    MessagePtr again = room.game.expect(kGetTableState);
+    MessagePtr again = room.game.expect(msg::kGetTableState);
     ASSERT_NE(again, nullptr);
-    EXPECT_EQ(field<unsigned int>(*again, "tableId"), kTableId);
-    EXPECT_FALSE(room.game.hasReceived(kGetTableState));
+    EXPECT_EQ(fieldValue<unsigned int>(*again, "tableId"), kTableId);
+    EXPECT_FALSE(room.game.hasReceived(msg::kGetTableState));
     room.game.reply(*again, tableStateMessage({listed(11, 1650), listed(1234, 500)}));
     syncGame();
 
@@ -480,7 +471,7 @@ TEST_F(OpenTableTest, OpeningATableFollowsItsHandsAndAsksForItsStateWhenThePlaye
     room.game.push(gameStateMessage(502, 0, {seatOf(11, 1650), {}, {}}, 255));
     syncGame();
     model.requestSitDown(kTableId, 1, 1, 500, "", false, 0, 100000, 5, false, 0, {}, requester);
-    MessagePtr sitDown = room.game.expect(kSitDown);
+    MessagePtr sitDown = room.game.expect(msg::kSitDown);
     ASSERT_NE(sitDown, nullptr);
     room.game.push(gameStateMessage(502, 0, {seatOf(11, 1650), seatOf(1234, 500), {}}, 1));
     syncGame();

@@ -1,5 +1,6 @@
 #include "TableRoomFixture.h"
 
+#include "catalogue/MessageTypeIds.h"
 #include "cdm/AccountData.h"
 #include "cdm/GameServers.h"
 #include "cdm/ModelClock.h"
@@ -17,6 +18,8 @@
 #include <sstream>
 #include <string>
 
+namespace msg = Zavez::msg;
+
 using hol::base::CStringUtf8;
 using Zavez::CMessage;
 using Zavez::CTableInfo;
@@ -26,29 +29,7 @@ using namespace zavez::test;
 
 namespace
 {
-constexpr int32_t kSelectTable = 9;
-constexpr int32_t kLeaveTable = 10;
-constexpr int32_t kSitDown = 11;
-constexpr int32_t kJoinWaitList = 12;
-constexpr int32_t kGetTableState = 14;
-constexpr int32_t kGetTablesList = 15;
-constexpr int32_t kGoToAway = 16;
-constexpr int32_t kReturnFromAway = 17;
-constexpr int32_t kCreateTable = 18;
-constexpr int32_t kReserveSeat = 162;
-constexpr int32_t kUnreserveSeat = 163;
-constexpr int32_t kBuyInRange = 191;
-constexpr int32_t kStandUp = 227;
-constexpr int32_t kClientPlayNow = 267;
-constexpr int32_t kPlayerStatistic = 328;
-constexpr int32_t kTableMoneyReturn = 460;
-constexpr int32_t kDeleteTable = 464;
-constexpr int32_t kCreateTableForClub = 505;
-constexpr int32_t kUpdateTable = 663;
-constexpr int32_t kSubscribeTable = 668;
-constexpr int32_t kTableSpectators = 690;
 constexpr int64_t kSecond = 1000000;
-constexpr int32_t kConnectionClosed = 2;
 
 constexpr uint32_t kTable = 501;
 
@@ -104,7 +85,7 @@ struct TableRequestsTest : TableRoomTest
     void syncGame()
     {
         model.requestTableSpectators(kTable, requester);
-        ASSERT_NE(room.game.expect(kTableSpectators), nullptr);
+        ASSERT_NE(room.game.expect(msg::kGetTableSpectators), nullptr);
     }
 
     MessagePtr expectGame(int32_t typeId)
@@ -127,25 +108,25 @@ TEST_F(TableRequestsTest, TableBuildersSendTheirFieldsToTheTableServer)
 {
     const SBuilderCase cases[] = {
         {"join wait list", [](CClientDataModel& m, const void* r) { m.requestJoinWaitList(kTable, "pw", r); },
-         kJoinWaitList,
+         msg::kJoinWaitList,
          [](const CMessage& m)
          {
              EXPECT_TRUE(fieldOf<bool>(m, "join"));
              EXPECT_EQ(text(m, "password"), "pw");
          }},
         {"leave wait list", [](CClientDataModel& m, const void* r) { m.requestLeaveWaitList(kTable, r); },
-         kJoinWaitList,
+         msg::kJoinWaitList,
          [](const CMessage& m)
          {
              EXPECT_FALSE(fieldOf<bool>(m, "join"));
              EXPECT_EQ(text(m, "password"), "");
          }},
         {"reserve seat", [](CClientDataModel& m, const void* r) { m.requestReserveSeat(kTable, 4, r); },
-         kReserveSeat, [](const CMessage& m) { EXPECT_EQ(fieldOf<int>(m, "seatIdx"), 4); }},
+         msg::kReserveSeat, [](const CMessage& m) { EXPECT_EQ(fieldOf<int>(m, "seatIdx"), 4); }},
         {"unreserve", [](CClientDataModel& m, const void* r) { m.requestUnreserve(kTable, r); },
-         kUnreserveSeat, [](const CMessage&) {}},
+         msg::kUnreserveSeat, [](const CMessage&) {}},
         {"stand up", [](CClientDataModel& m, const void* r) { m.requestStandUpFromTable(kTable, 2, 'S', r); },
-         kStandUp,
+         msg::kLeaveTableWithoutUnsubsribe,
          [](const CMessage& m)
          {
              EXPECT_EQ(fieldOf<unsigned int>(m, "playerEntryIdx"), 2u);
@@ -153,28 +134,29 @@ TEST_F(TableRequestsTest, TableBuildersSendTheirFieldsToTheTableServer)
          }},
         {"leave table",
          [](CClientDataModel& m, const void* r) { m.requestUnsubscribeTable(kTable, 1, 'L', r); },
-         kLeaveTable,
+         msg::kLeaveTable,
          [](const CMessage& m)
          {
              EXPECT_EQ(fieldOf<unsigned int>(m, "playerEntryIdx"), 1u);
              EXPECT_EQ(fieldOf<int>(m, "tbtLeaveMethod"), 'L');
          }},
-        {"away", [](CClientDataModel& m, const void* r) { m.requestGotoAway(kTable, 3, r); }, kGoToAway,
+        {"away", [](CClientDataModel& m, const void* r) { m.requestGotoAway(kTable, 3, r); }, msg::kGoToAway,
          [](const CMessage& m) { EXPECT_EQ(fieldOf<unsigned int>(m, "playerEntryIdx"), 3u); }},
         {"back", [](CClientDataModel& m, const void* r) { m.requestReturnFromAway(kTable, 3, r); },
-         kReturnFromAway,
+         msg::kReturnFromAway,
          [](const CMessage& m) { EXPECT_EQ(fieldOf<unsigned int>(m, "playerEntryIdx"), 3u); }},
         {"buy-in range",
          [](CClientDataModel& m, const void* r) { m.requestTableSitDownBuyInRange(kTable, 5, r); },
-         kBuyInRange, [](const CMessage& m) { EXPECT_EQ(fieldOf<unsigned int>(m, "playerEntryIdx"), 5u); }},
+         msg::kTableSitDownBuyInRangeRequest,
+         [](const CMessage& m) { EXPECT_EQ(fieldOf<unsigned int>(m, "playerEntryIdx"), 5u); }},
         {"statistic", [](CClientDataModel& m, const void* r) { m.requestTablePlayerStatistic(kTable, 6, r); },
-         kPlayerStatistic,
+         msg::kTablePlayerStatisticRequest,
          [](const CMessage& m) { EXPECT_EQ(fieldOf<unsigned int>(m, "playerEntryIdx"), 6u); }},
         {"sit down",
          [](CClientDataModel& m, const void* r) {
              m.requestSitDown(kTable, 1, 3, 2500, "pw", true, 9, 123456, 4, true, 77, {5, 6}, r);
          },
-         kSitDown,
+         msg::kSitDown,
          [](const CMessage& m)
          {
              EXPECT_EQ(fieldOf<int>(m, "seatIdx"), 3);
@@ -189,7 +171,8 @@ TEST_F(TableRequestsTest, TableBuildersSendTheirFieldsToTheTableServer)
                        (std::vector<unsigned int>{5, 6}));
          }},
         {"seat again",
-         [](CClientDataModel& m, const void* r) { m.requestSeatReconnect(kTable, 2, 1, "pw", r); }, kSitDown,
+         [](CClientDataModel& m, const void* r) { m.requestSeatReconnect(kTable, 2, 1, "pw", r); },
+         msg::kSitDown,
          [](const CMessage& m)
          {
              expectSingleEntrySitDown(m, 2, 1, 0, "pw", "seat again");
@@ -198,7 +181,7 @@ TEST_F(TableRequestsTest, TableBuildersSendTheirFieldsToTheTableServer)
         {"add cash",
          [](CClientDataModel& m, const void* r)
          { m.requestAddSeatCash(kTable, 2, 1, 900, r, true, 8, 5000, 2); },
-         kSitDown,
+         msg::kSitDown,
          [](const CMessage& m)
          {
              expectSingleEntrySitDown(m, 2, 1, 900, "", "add cash");
@@ -243,15 +226,15 @@ TEST_F(TableRequestsTest, MultiEntrySitDownIsRememberedForTheNextSeat)
     {
         model.requestSitDown(kTable, step.entryCnt, 2, 1000, "", step.accepted.use, step.accepted.currency,
                              step.accepted.rate, step.accepted.precision, false, 0, {}, requester);
-        ASSERT_NE(expectGame(kSitDown), nullptr) << step.name;
+        ASSERT_NE(expectGame(msg::kSitDown), nullptr) << step.name;
         model.requestSeatReconnectWithRememberedConversion(kTable, 1, 2, "pw", requester);
-        MessagePtr remembered = expectGame(kSitDown);
+        MessagePtr remembered = expectGame(msg::kSitDown);
         ASSERT_NE(remembered, nullptr) << step.name;
         expectSingleEntrySitDown(*remembered, 1, 2, 0, "pw", step.name);
         expectConversion(*remembered, step.reconnect, step.name);
         // The other form never uses the memory.
         model.requestSeatReconnect(kTable, 1, 2, "pw", requester);
-        MessagePtr neutral = expectGame(kSitDown);
+        MessagePtr neutral = expectGame(msg::kSitDown);
         ASSERT_NE(neutral, nullptr) << step.name;
         expectConversion(*neutral, {false, 0, 100000, 5}, step.name);
     }
@@ -275,7 +258,7 @@ TEST_F(TableRequestsTest, TableStateIsAskedOnceWithTheTablesKind)
     for (const SStateCase& c : cases)
     {
         model.requestTableState(c.tableId, requester);
-        MessagePtr state = expectGame(kGetTableState);
+        MessagePtr state = expectGame(msg::kGetTableState);
         ASSERT_NE(state, nullptr) << c.name;
         EXPECT_EQ(fieldOf<unsigned int>(*state, "tableId"), c.tableId) << c.name;
         EXPECT_EQ(fieldOf<unsigned int>(*state, "playerEntryIdx"), 0u) << c.name;
@@ -287,9 +270,9 @@ TEST_F(TableRequestsTest, TableStateIsAskedOnceWithTheTablesKind)
     model.requestSelectTable(kTable, 0, "pw", requester);
     model.requestSelectTable(kTable, 1, "", requester);
     model.requestSubscribeTable(502, 2, "sub", requester);
-    MessagePtr first = expectGame(kSelectTable);
-    MessagePtr second = expectGame(kSelectTable);
-    MessagePtr subscribe = expectGame(kSubscribeTable);
+    MessagePtr first = expectGame(msg::kSelectTable);
+    MessagePtr second = expectGame(msg::kSelectTable);
+    MessagePtr subscribe = expectGame(msg::kSubscribeTable);
     ASSERT_TRUE(first && second && subscribe);
     EXPECT_EQ(text(*first, "password"), "pw");
     EXPECT_EQ(fieldOf<unsigned int>(*second, "playerEntryIdx"), 1u);
@@ -297,13 +280,13 @@ TEST_F(TableRequestsTest, TableStateIsAskedOnceWithTheTablesKind)
     EXPECT_EQ(fieldOf<unsigned int>(*subscribe, "playerEntryIdx"), 2u);
     EXPECT_EQ(text(*subscribe, "password"), "sub");
     syncGame();
-    EXPECT_FALSE(room.game.hasReceived(kGetTableState));
+    EXPECT_FALSE(room.game.hasReceived(msg::kGetTableState));
 
     // A fresh table's selection brings its state along.
     model.tables().storeTableInfo(hostedTable(503));
     model.requestSelectTable(503, 0, "", requester);
-    ASSERT_NE(expectGame(kSelectTable), nullptr);
-    MessagePtr state = expectGame(kGetTableState);
+    ASSERT_NE(expectGame(msg::kSelectTable), nullptr);
+    MessagePtr state = expectGame(msg::kGetTableState);
     ASSERT_NE(state, nullptr);
     EXPECT_EQ(fieldOf<unsigned int>(*state, "tableId"), 503u);
 }
@@ -338,7 +321,7 @@ TEST_F(TableRequestsTest, AServerThatCannotBeDeterminedIsLoggedAndNothingIsSent)
         EXPECT_EQ(lines.count(c.line), 1u) << c.name << "\n" << lines.text();
     }
     syncGame();
-    for (int32_t typeId : {kSitDown, kGetTableState, kJoinWaitList, kSubscribeTable})
+    for (int32_t typeId : {msg::kSitDown, msg::kGetTableState, msg::kJoinWaitList, msg::kSubscribeTable})
         EXPECT_FALSE(room.game.hasReceived(typeId)) << typeId;
 
     // The money return is not logged: the caller hears of the missing server.
@@ -351,12 +334,12 @@ TEST_F(TableRequestsTest, LeavingATableWhoseServerIsDownSendsNothing)
     Zavez::cdm::freezeModelClock(true);
     const size_t from = collector.size();
     room.game.closeConnections();
-    ASSERT_NE(collector.waitFor([](const auto& n) { return isGameMessage(n, kConnectionClosed); }, from),
+    ASSERT_NE(collector.waitFor([](const auto& n) { return isGameMessage(n, msg::kConnectionClosed); }, from),
               nullptr);
     CLogLines lines;
     model.requestUnsubscribeTable(kTable, 0, 'L', requester);
     EXPECT_EQ(lines.count("requestUnsubscribeTable"), 0u) << lines.text();
-    EXPECT_FALSE(model.isTableRequestPending(kLeaveTable, kTable));
+    EXPECT_FALSE(model.isTableRequestPending(msg::kLeaveTable, kTable));
     Zavez::cdm::freezeModelClock(false);
 }
 
@@ -366,14 +349,14 @@ TEST_F(TableRequestsTest, LobbyAndApplicationServerRequests)
     table.name = "Created";
 
     model.requestCreateTable(table, "pw", requester);
-    MessagePtr created = room.lobby.expect(kCreateTable);
+    MessagePtr created = room.lobby.expect(msg::kCreateTable);
     ASSERT_NE(created, nullptr);
     EXPECT_EQ(created->getHolder<Zavez::CSelfHolder<CTableInfo>>("info").value().name, "Created");
     EXPECT_EQ(text(*created, "password"), "pw");
 
     table.club = 31;
     model.requestCreateTable(table, "", requester);
-    MessagePtr forClub = room.lobby.expect(kCreateTableForClub);
+    MessagePtr forClub = room.lobby.expect(msg::kCreateTableForClub);
     ASSERT_NE(forClub, nullptr);
     EXPECT_EQ(fieldOf<unsigned int>(*forClub, "clubId"), 31u);
     EXPECT_EQ(fieldOf<unsigned int>(*forClub, "creatorPlayerId"), model.accountData().getPlayerId());
@@ -381,28 +364,28 @@ TEST_F(TableRequestsTest, LobbyAndApplicationServerRequests)
 
     table.name = "Renamed";
     model.requestUpdateTable(table, requester);
-    MessagePtr updated = room.lobby.expect(kUpdateTable);
+    MessagePtr updated = room.lobby.expect(msg::kUpdateTable);
     ASSERT_NE(updated, nullptr);
     EXPECT_EQ(updated->getHolder<Zavez::CSelfHolder<CTableInfo>>("table").value().name, "Renamed");
 
     model.requestDeleteTable(kTable, requester);
-    MessagePtr deleted = room.lobby.expect(kDeleteTable);
+    MessagePtr deleted = room.lobby.expect(msg::kDeleteTable);
     ASSERT_NE(deleted, nullptr);
     EXPECT_EQ(fieldOf<unsigned int>(*deleted, "tableId"), kTable);
 
     model.requestClientPlayNow("fast", true, requester);
-    MessagePtr playNow = expectGame(kClientPlayNow);
+    MessagePtr playNow = expectGame(msg::kClientPlayNowRequest);
     ASSERT_NE(playNow, nullptr);
     EXPECT_EQ(text(*playNow, "strategy"), "fast");
     EXPECT_TRUE(fieldOf<bool>(*playNow, "withSitdown"));
 
     // Unregistered: nothing stands behind it in the dispatcher.
     model.requestTableMoneyReturn(44, kTable, 1500);
-    MessagePtr returned = expectGame(kTableMoneyReturn);
+    MessagePtr returned = expectGame(msg::kTableMoneyReturn);
     ASSERT_NE(returned, nullptr);
     EXPECT_EQ(fieldOf<unsigned int>(*returned, "playerId"), 44u);
     EXPECT_EQ(fieldOf<long long>(*returned, "amount"), 1500);
-    EXPECT_FALSE(model.isTableRequestPending(kTableMoneyReturn, kTable));
+    EXPECT_FALSE(model.isTableRequestPending(msg::kTableMoneyReturn, kTable));
 }
 
 // A configuration whose tables-list interval is the given text.
@@ -434,7 +417,7 @@ TEST_F(TableRequestsTest, TablesListWaitsForThePendingOneUntilTheIntervalEnds)
     // The next list of the game type is the one expected now.
     auto expectList = [&](int32_t gameType, const char* name)
     {
-        MessagePtr list = expectGame(kGetTablesList);
+        MessagePtr list = expectGame(msg::kGetTablesList);
         ASSERT_NE(list, nullptr) << name;
         EXPECT_EQ(fieldOf<int>(*list, "gameType"), gameType) << name;
     };

@@ -2,6 +2,7 @@
 
 #include "ModelHarness.h"
 
+#include "catalogue/MessageTypeIds.h"
 #include "cdm/ClientDataModel.h"
 #include "cdm/Notification.h"
 #include "cdm/ServerCB.h"
@@ -52,7 +53,7 @@ struct TableRoomTest : ::testing::Test
         collector.attach(model);
         model.setLobbyServer(
             Zavez::cdm::CServerAddress("127.0.0.1", static_cast<uint32_t>(room.lobby.port())));
-        ASSERT_NE(collector.waitForMessage(kConnectionOpened), nullptr);
+        ASSERT_NE(collector.waitForMessage(Zavez::msg::kConnectionOpened), nullptr);
         const size_t from = collector.size();
         Zavez::CServerInfo info;
         info.id = kGameServerId;
@@ -60,10 +61,11 @@ struct TableRoomTest : ::testing::Test
         info.host = "127.0.0.1";
         info.port = static_cast<unsigned int>(room.game.port());
         info.gameTypes = {'H', 'O'};
-        MessagePtr servers = CRoomServer::create(kActiveServersList);
+        MessagePtr servers = CRoomServer::create(Zavez::msg::kActiveServersList);
         recordsOf<Zavez::CServerInfo>(*servers, "servers") = {info};
         room.lobby.push(std::move(servers));
-        ASSERT_NE(collector.waitFor([](const auto& n) { return isGameMessage(n, kConnectionOpened); }, from),
+        ASSERT_NE(collector.waitFor(
+                      [](const auto& n) { return isGameMessage(n, Zavez::msg::kConnectionOpened); }, from),
                   nullptr);
         ASSERT_NE(model.appServer(), nullptr);
     }
@@ -93,9 +95,6 @@ struct TableRoomTest : ::testing::Test
         server.push(std::move(message));
         ASSERT_NE(collector.waitForMessage(typeId, from), nullptr) << typeId;
     }
-
-    static constexpr int32_t kConnectionOpened = 3;
-    static constexpr int32_t kActiveServersList = 190;
 };
 
 } // namespace zavez::test

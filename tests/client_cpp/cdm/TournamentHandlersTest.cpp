@@ -1,4 +1,5 @@
 #include "CacheRecords.h"
+#include "catalogue/MessageTypeIds.h"
 #include "cdm/AccountData.h"
 #include "cdm/ClientDataModel.h"
 #include "cdm/GameServers.h"
@@ -17,6 +18,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace msg = Zavez::msg;
 
 using hol::base::CStringUtf8;
 using Zavez::CMessage;
@@ -95,7 +98,7 @@ struct TournamentHandlersTest : ::testing::Test, zavez::test::CModelFixture
 
     std::unique_ptr<CMessage> result(int code)
     {
-        std::unique_ptr<CMessage> answer = newMessage(1);
+        std::unique_ptr<CMessage> answer = newMessage(msg::kResult);
         Zavez::cdm::setField(*answer, "resultCode", code);
         return answer;
     }
@@ -143,7 +146,7 @@ TEST(LobbyTournamentInfoUseTest, DecisionTable)
 
 TEST_F(TournamentHandlersTest, LobbyTournamentInfoAppliesListsAndRaisesInOrder)
 {
-    std::unique_ptr<CMessage> info = newMessage(57);
+    std::unique_ptr<CMessage> info = newMessage(msg::kLobbyTournamentInfo);
     recordField<CTournamentInfoEx>(*info, "info") = tournamentRecord(kTournament, 'R');
     CTableInfo table = zavez::test::tableRecord({501, 'H', kTournament, 0, 100, 900});
     recordList<CTableInfo>(*info, "tables") = {table, zavez::test::unchangedTable(502)};
@@ -191,7 +194,7 @@ TEST_F(TournamentHandlersTest, TournamentPlayersConfirmOnlySeatedEntriesOfThePla
     };
     for (const SCase& c : cases)
     {
-        std::unique_ptr<CMessage> players = newMessage(28);
+        std::unique_ptr<CMessage> players = newMessage(msg::kTournamentPlayers);
         Zavez::cdm::setField(*players, "tournamentId", kTournament);
         recordList<CPlayerInTournamentInfo>(*players, "players") = {c.player};
         m.lobbyDispatcher().dispatch(m.lobbyServer(), *players);
@@ -223,7 +226,7 @@ TEST_F(TournamentHandlersTest, RebuiltTablePlayersKeepTheAvatarTheTableShows)
 
 TEST_F(TournamentHandlersTest, LevelBlockStoresBigBlindsTwiceTheSmallOnes)
 {
-    std::unique_ptr<CMessage> state = newMessage(132);
+    std::unique_ptr<CMessage> state = newMessage(msg::kTournamentState);
     Zavez::cdm::setField(*state, "tournamentId", kTournament);
     Zavez::cdm::setField(*state, "level", 4);
     Zavez::cdm::setField(*state, "currentBlind", 50LL);
@@ -262,7 +265,7 @@ TEST_F(TournamentHandlersTest, RebuyKindsAndAnswersAreLeftToTheResponseHandler)
     };
     for (const SCase& c : cases)
     {
-        std::unique_ptr<CMessage> rebuy = newMessage(177);
+        std::unique_ptr<CMessage> rebuy = newMessage(msg::kRebuyNotification);
         Zavez::cdm::setField(*rebuy, "srcMsgId", c.srcMsgId);
         Zavez::cdm::setField(*rebuy, "tournamentId", kTournament);
         Zavez::cdm::setField(*rebuy, "playerEntryIdx", 2u);
@@ -290,7 +293,7 @@ TEST_F(TournamentHandlersTest, RebuyKindsAndAnswersAreLeftToTheResponseHandler)
     // The status notification: stored unless it answers a request.
     for (uint32_t srcMsgId : {12u, 0u})
     {
-        std::unique_ptr<CMessage> status = newMessage(182);
+        std::unique_ptr<CMessage> status = newMessage(msg::kPlayerInTournamentStatusNotification);
         Zavez::cdm::setField(*status, "srcMsgId", srcMsgId);
         Zavez::cdm::setField(*status, "tournamentId", kTournament);
         Zavez::cdm::setField(*status, "playerEntryIdx", 1u);
@@ -311,7 +314,7 @@ TEST_F(TournamentHandlersTest, SeatNotificationsParkTheirOwnTableRecords)
     std::vector<std::unique_ptr<CNotification>> sitDowns;
     for (uint32_t tableId : {601u, 602u})
     {
-        std::unique_ptr<CMessage> seated = newMessage(31);
+        std::unique_ptr<CMessage> seated = newMessage(msg::kTournamentSeatedDown);
         Zavez::cdm::setField(*seated, "tournamentId", kTournament);
         Zavez::cdm::setField(*seated, "playerEntryIdx", 1u);
         recordField<CTableInfo>(*seated, "info") = zavez::test::tableRecord({tableId, 'H', kTournament});
@@ -351,23 +354,30 @@ TEST_F(TournamentHandlersTest, RegistrationAnswers)
         bool raised;
     };
     const SCase cases[] = {
-        {"registered", 45, 1, 0, kPlayer, {kTournament}, true},
-        {"registration refused", 45, 1, 6, kPlayer, {}, false},
-        {"registration timed out", 45, 1, 1, kPlayer, {}, false},
-        {"registered while not logged in", 45, 1, 0, 0, {}, true},
-        {"unregistered", 46, 1, 0, kPlayer, {}, true},
-        {"unregistration refused", 46, 1, 6, kPlayer, {kTournament}, false},
+        {"registered", msg::kRegisterInTournament, msg::kResult, 0, kPlayer, {kTournament}, true},
+        {"registration refused", msg::kRegisterInTournament, msg::kResult, 3, kPlayer, {}, false},
+        {"registration timed out", msg::kRegisterInTournament, msg::kResult, 1, kPlayer, {}, false},
+        {"registered while not logged in", msg::kRegisterInTournament, msg::kResult, 0, 0, {}, true},
+        {"unregistered", msg::kUnregisterInTournament, msg::kResult, 0, kPlayer, {}, true},
+        {"unregistration refused",
+         msg::kUnregisterInTournament,
+         msg::kResult,
+         3,
+         kPlayer,
+         {kTournament},
+         false},
     };
     for (const SCase& c : cases)
     {
         m.accountData().setPlayerId(c.playerId);
-        m.tournaments().setPlayerTournamentIds(
-            kPlayer, c.requestType == 46 ? std::vector<uint32_t>{kTournament} : std::vector<uint32_t>{});
+        m.tournaments().setPlayerTournamentIds(kPlayer, c.requestType == msg::kUnregisterInTournament
+                                                            ? std::vector<uint32_t>{kTournament}
+                                                            : std::vector<uint32_t>{});
         std::unique_ptr<CMessage> request = newMessage(c.requestType);
         Zavez::cdm::setField(*request, "tournamentId", kTournament);
         std::unique_ptr<CMessage> answer = result(c.code);
-        if (c.requestType == 45)
-            respondTo(m.lobbyDispatcher(), m.lobbyServer(), *request, *answer, window);
+        if (c.requestType == msg::kRegisterInTournament)
+            m.onRegisterInTournamentResponse(m.lobbyServer(), *request, *answer, window);
         else
             respondTo(m.lobbyDispatcher(), m.lobbyServer(), *request, *answer, window);
         EXPECT_EQ(m.tournaments().getPlayerTournamentIds(kPlayer), c.registrations) << c.name;
@@ -393,8 +403,12 @@ TEST_F(TournamentHandlersTest, TableAndTournamentCommandAnswers)
         const char* remembered;
     };
     const SPasswordCase passwords[] = {
-        {668, "", 1, 0, ""},     {668, "secret", 1, 0, "secret"}, {668, "secret", 1, 5, ""},
-        {9, "secret", 1, 0, ""}, {9, "secret", 34, 0, "secret"},  {9, "", 34, 0, ""},
+        {msg::kSubscribeTable, "", msg::kResult, 0, ""},
+        {msg::kSubscribeTable, "secret", msg::kResult, 0, "secret"},
+        {msg::kSubscribeTable, "secret", msg::kResult, 5, ""},
+        {9, "secret", 1, 0, ""},
+        {9, "secret", 34, 0, "secret"},
+        {9, "", 34, 0, ""},
     };
     uint32_t tableId = 700;
     for (const SPasswordCase& c : passwords)
@@ -403,8 +417,9 @@ TEST_F(TournamentHandlersTest, TableAndTournamentCommandAnswers)
         std::unique_ptr<CMessage> request = newMessage(c.requestType);
         Zavez::cdm::setField(*request, "tableId", tableId);
         Zavez::cdm::setField(*request, "password", CStringUtf8(c.password));
-        std::unique_ptr<CMessage> answer = c.answerType == 1 ? result(c.code) : newMessage(c.answerType);
-        respondTo(m.gameDispatcher(), gameServer(), *request, *answer, window);
+        std::unique_ptr<CMessage> answer =
+            c.answerType == msg::kResult ? result(c.code) : newMessage(c.answerType);
+        m.onSelectTableResponse(gameServer(), *request, *answer, window);
         EXPECT_EQ(m.tables().getTablePassword(tableId), c.remembered) << c.requestType << c.password;
     }
     // The answers about passwords raise nothing; a GoToTable answer runs its
@@ -415,7 +430,7 @@ TEST_F(TournamentHandlersTest, TableAndTournamentCommandAnswers)
     // Tournament commands report the request's command either way.
     for (int code : {0, 7})
     {
-        std::unique_ptr<CMessage> request = newMessage(183);
+        std::unique_ptr<CMessage> request = newMessage(msg::kTournamentPlayerCommand);
         Zavez::cdm::setField(*request, "tournamentId", kTournament);
         Zavez::cdm::setField(*request, "playerEntryIdx", 2u);
         Zavez::cdm::setField(*request, "command", 5u);
@@ -433,7 +448,7 @@ TEST_F(TournamentHandlersTest, TableAndTournamentCommandAnswers)
     // (code 1) raises nothing.
     for (int code : {1, 0})
     {
-        std::unique_ptr<CMessage> request = newMessage(162);
+        std::unique_ptr<CMessage> request = newMessage(msg::kReserveSeat);
         Zavez::cdm::setField(*request, "tableId", 800u);
         Zavez::cdm::setField(*request, "seatIdx", 3);
         respondTo(m.gameDispatcher(), gameServer(), *request, *result(code), window);
@@ -452,7 +467,7 @@ TEST_F(TournamentHandlersTest, TableAndTournamentCommandAnswers)
     m.accountData().setPlayerProfile(profile);
     for (bool join : {true, true, false})
     {
-        std::unique_ptr<CMessage> request = newMessage(12);
+        std::unique_ptr<CMessage> request = newMessage(msg::kJoinWaitList);
         Zavez::cdm::setField(*request, "tableId", 900u);
         Zavez::cdm::setField(*request, "join", join);
         respondTo(m.gameDispatcher(), gameServer(), *request, *result(0), window);
@@ -473,7 +488,7 @@ TEST_F(TournamentHandlersTest, TableAndTournamentCommandAnswers)
 
 TEST_F(TournamentHandlersTest, PlayerTournamentsAndPrizeDistributions)
 {
-    std::unique_ptr<CMessage> list = newMessage(247);
+    std::unique_ptr<CMessage> list = newMessage(msg::kPlayerTournaments);
     Zavez::cdm::setField(*list, "playerId", kPlayer);
     numberList<int>(*list, "tournaments") = {5, 7, 5};
     m.lobbyDispatcher().dispatch(m.lobbyServer(), *list);
@@ -488,7 +503,7 @@ TEST_F(TournamentHandlersTest, PlayerTournamentsAndPrizeDistributions)
     EXPECT_FALSE(m.lobbyServer().hasOutgoingMessages());
 
     // Not cached: nothing stored, still told.
-    std::unique_ptr<CMessage> prizes = newMessage(687);
+    std::unique_ptr<CMessage> prizes = newMessage(msg::kTournamentPrizeDistribution);
     Zavez::cdm::setField(*prizes, "tournamentId", 55u);
     Zavez::CTournamentPrizeDistribution row;
     row.placeFrom = 1;
@@ -505,11 +520,11 @@ TEST_F(TournamentHandlersTest, PlayerTournamentsAndPrizeDistributions)
     // A Result answering the request changes nothing; the real answer is
     // filed for the request's tournament.
     m.tournaments().storeTournamentInfo(tournamentRecord(55, 'R'));
-    std::unique_ptr<CMessage> request = newMessage(195);
+    std::unique_ptr<CMessage> request = newMessage(msg::kTournamentPrizeDistributionRequest);
     Zavez::cdm::setField(*request, "tournamentId", 55u);
     respondTo(m.lobbyDispatcher(), m.lobbyServer(), *request, *result(0), window);
     EXPECT_TRUE(drain().empty());
-    std::unique_ptr<CMessage> answer = newMessage(196);
+    std::unique_ptr<CMessage> answer = newMessage(msg::kTournamentPrizeDistributionResponse);
     recordList<Zavez::CTournamentPrizeDistribution>(*answer, "distributionTable") = {row};
     respondTo(m.lobbyDispatcher(), m.lobbyServer(), *request, *answer, window);
     EXPECT_EQ(m.tournaments().getTournamentFinishList(55).size(), 1u);
@@ -521,7 +536,7 @@ TEST_F(TournamentHandlersTest, PlayerTournamentsAndPrizeDistributions)
 TEST_F(TournamentHandlersTest, PlayersAwaitingRebuyAndTheEndOfTheTournament)
 {
     m.tables().storeTableInfo(zavez::test::tableRecord({501, 'H', kTournament}));
-    std::unique_ptr<CMessage> awaiting = newMessage(349);
+    std::unique_ptr<CMessage> awaiting = newMessage(msg::kPlayersAwaitingRebuy);
     Zavez::cdm::setField(*awaiting, "tableId", 501u);
     Zavez::cdm::setField(*awaiting, "secondsLeft", 30u);
     numberList<unsigned int>(*awaiting, "playerIdxs") = {2, 2, 5};
@@ -536,7 +551,7 @@ TEST_F(TournamentHandlersTest, PlayersAwaitingRebuyAndTheEndOfTheTournament)
     EXPECT_EQ(stored.secondsLeft, 30u);
     EXPECT_EQ(kinds(drain()), std::vector<uint32_t>{cdm::ntPlayersAwaitingRebuy});
 
-    std::unique_ptr<CMessage> ended = newMessage(699);
+    std::unique_ptr<CMessage> ended = newMessage(msg::kPlayerEndTournamentNotification);
     Zavez::cdm::setField(*ended, "tableId", 501u);
     Zavez::cdm::setField(*ended, "withPrize", true);
     Zavez::cdm::setField(*ended, "text", CStringUtf8("You finished 3rd"));
@@ -614,7 +629,7 @@ TEST_F(TournamentHandlersTest, LobbyTextsBecomeEscapedRichText)
     for (const STextCase& c : cases)
     {
         hol::base::CSentryEvent::clearSentReports();
-        std::unique_ptr<CMessage> text = newMessage(292);
+        std::unique_ptr<CMessage> text = newMessage(msg::kLobbyCustomTextMessage);
         Zavez::cdm::setField(*text, "type", c.type);
         Zavez::cdm::setField(*text, "message", CStringUtf8(c.message));
         m.lobbyDispatcher().dispatch(m.lobbyServer(), *text);
@@ -638,7 +653,7 @@ TEST_F(TournamentHandlersTest, LobbyTextsBecomeEscapedRichText)
     }
     hol::base::CSentryEvent::shutdown();
 
-    std::unique_ptr<CMessage> plain = newMessage(175);
+    std::unique_ptr<CMessage> plain = newMessage(msg::kCustomTextMessage);
     Zavez::cdm::setField(*plain, "tableId", 501u);
     Zavez::cdm::setField(*plain, "type", 4);
     Zavez::cdm::setField(*plain, "message", CStringUtf8("<b>as sent</b>"));

@@ -1,5 +1,6 @@
 #include "LoopbackSession.h"
 
+#include "catalogue/MessageTypeIds.h"
 #include "cdm/Dispatcher.h"
 #include "cdm/ModelClock.h"
 #include "cdm/NewMessage.h"
@@ -15,6 +16,8 @@
 #include <set>
 #include <thread>
 #include <vector>
+
+namespace msg = Zavez::msg;
 
 using hol::base::CStringUtf8;
 using Zavez::CMessage;
@@ -32,12 +35,6 @@ namespace
 
 constexpr uint32_t kTournament = 77;
 constexpr uint32_t kUnknownTournament = 888;
-constexpr int32_t kGetTournamentsList = 44;
-constexpr int32_t kSubscribeTournament = 184;
-constexpr int32_t kUnsubscribeTournament = 185;
-constexpr int32_t kPlayerInTournamentStatusRequest = 181;
-constexpr int32_t kClientPing = 277;
-constexpr int32_t kGps = 555;
 constexpr int64_t kSecond = 1000000;
 
 uint32_t u32(const CMessage& message, const char* name)
@@ -54,8 +51,8 @@ struct TournamentRequestsTest : CLoopbackSessionTest
     // marker has; true when none of it is of the type.
     bool nothingOfTypeBefore(CRoomServer& server, cdm::CServerCB& block, int32_t typeId)
     {
-        block.send(CRoomServer::create(kClientPing).release());
-        EXPECT_NE(server.expect(kClientPing), nullptr);
+        block.send(CRoomServer::create(msg::kClientPing).release());
+        EXPECT_NE(server.expect(msg::kClientPing), nullptr);
         const std::vector<int32_t> types = server.receivedTypes();
         return std::find(types.begin(), types.end(), typeId) == types.end();
     }
@@ -83,7 +80,7 @@ TEST_F(TournamentRequestsTest, SubscriptionsAskTheServerForTheFirstWindowAndAfte
 {
     cdm::CServerCB* game = connectGame(kTournament);
     model.requestSubscribeTournament(kTournament, requester);
-    MessagePtr subscribe = room.game.expect(kSubscribeTournament);
+    MessagePtr subscribe = room.game.expect(msg::kSubscribeTournament);
     ASSERT_NE(subscribe, nullptr);
     EXPECT_EQ(u32(*subscribe, "tournamentId"), kTournament);
     // The window counts once the server agrees.
@@ -93,18 +90,18 @@ TEST_F(TournamentRequestsTest, SubscriptionsAskTheServerForTheFirstWindowAndAfte
 
     model.requestSubscribeTournament(kTournament, other);
     EXPECT_EQ(model.getTournamentSubscribers(kTournament), (std::set<const void*>{requester, other}));
-    EXPECT_TRUE(nothingOfTypeBefore(room.game, *game, kSubscribeTournament));
+    EXPECT_TRUE(nothingOfTypeBefore(room.game, *game, msg::kSubscribeTournament));
 
     // Forced: asked again although followed.
     model.requestSubscribeTournament(kTournament, other, true);
-    MessagePtr forced = room.game.expect(kSubscribeTournament);
+    MessagePtr forced = room.game.expect(msg::kSubscribeTournament);
     ASSERT_NE(forced, nullptr);
     answerOnGame(*forced, result(0));
 
     model.requestUnsubscribeTournament(kTournament, requester);
-    EXPECT_TRUE(nothingOfTypeBefore(room.game, *game, kUnsubscribeTournament));
+    EXPECT_TRUE(nothingOfTypeBefore(room.game, *game, msg::kUnsubscribeTournament));
     model.requestUnsubscribeTournament(kTournament, other);
-    MessagePtr unsubscribe = room.game.expect(kUnsubscribeTournament);
+    MessagePtr unsubscribe = room.game.expect(msg::kUnsubscribeTournament);
     ASSERT_NE(unsubscribe, nullptr);
     EXPECT_EQ(u32(*unsubscribe, "tournamentId"), kTournament);
     EXPECT_TRUE(model.getTournamentSubscribers(kTournament).empty());
@@ -113,13 +110,13 @@ TEST_F(TournamentRequestsTest, SubscriptionsAskTheServerForTheFirstWindowAndAfte
     // whose server is unknown: nothing to tell the server, nobody recorded.
     model.requestUnsubscribeTournament(kTournament, requester);
     model.requestSubscribeTournament(kTournament, requester);
-    MessagePtr refused = room.game.expect(kSubscribeTournament);
+    MessagePtr refused = room.game.expect(msg::kSubscribeTournament);
     ASSERT_NE(refused, nullptr);
     answerOnGame(*refused, result(5));
     EXPECT_TRUE(model.getTournamentSubscribers(kTournament).empty());
     model.requestSubscribeTournament(kUnknownTournament, requester);
-    EXPECT_TRUE(nothingOfTypeBefore(room.game, *game, kUnsubscribeTournament));
-    EXPECT_TRUE(nothingOfTypeBefore(room.game, *game, kSubscribeTournament));
+    EXPECT_TRUE(nothingOfTypeBefore(room.game, *game, msg::kUnsubscribeTournament));
+    EXPECT_TRUE(nothingOfTypeBefore(room.game, *game, msg::kSubscribeTournament));
 }
 
 struct SRequestCase
@@ -135,26 +132,28 @@ TEST_F(TournamentRequestsTest, PlayRequestsGoToTheTournamentServerOrNowhere)
     cdm::CServerCB* game = connectGame(kTournament);
     cacheTournament();
     const SRequestCase cases[] = {
-        {"confirm", 21, [](auto& m, uint32_t t, const void* r) { m.requestTournamentConfirm(t, 2, r); },
+        {"confirm", msg::kTournamentConfirm,
+         [](auto& m, uint32_t t, const void* r) { m.requestTournamentConfirm(t, 2, r); },
          [](CMessage& s) { EXPECT_EQ(u32(s, "playerEntryIdx"), 2u); }},
-        {"status", kPlayerInTournamentStatusRequest,
+        {"status", msg::kPlayerInTournamentStatusRequest,
          [](auto& m, uint32_t t, const void* r) { m.requestPlayerInTournamentStatus(t, 1, r); },
          [](CMessage& s) { EXPECT_EQ(u32(s, "playerEntryIdx"), 1u); }},
-        {"command", 183,
+        {"command", msg::kTournamentPlayerCommand,
          [](auto& m, uint32_t t, const void* r) { m.requestTournamentPlayerCommand(t, 1, 5, r); },
          [](CMessage& s) { EXPECT_EQ(u32(s, "command"), 5u); }},
-        {"add-on", 176, [](auto& m, uint32_t t, const void* r) { m.requestRebuy(t, 3, 'A', r); },
+        {"add-on", msg::kRebuyRequest,
+         [](auto& m, uint32_t t, const void* r) { m.requestRebuy(t, 3, 'A', r); },
          [](CMessage& s)
          {
              EXPECT_EQ(field<int>(s, "type"), 'A');
              EXPECT_EQ(field<long long>(s, "chipsAmount"), 0);
              EXPECT_EQ(u32(s, "playerEntryIdx"), 3u);
          }},
-        {"leave", 263, [](auto& m, uint32_t t, const void* r) { m.requestLeaveTournament(t, 1, r); },
-         nullptr},
-        {"lobby info", 48,
+        {"leave", msg::kLeaveTournament,
+         [](auto& m, uint32_t t, const void* r) { m.requestLeaveTournament(t, 1, r); }, nullptr},
+        {"lobby info", msg::kGetLobbyTournamentInfo,
          [](auto& m, uint32_t t, const void* r) { m.requestLobbyTournamentInfoFromServer(t, r); }, nullptr},
-        {"prizes", 195,
+        {"prizes", msg::kTournamentPrizeDistributionRequest,
          [](auto& m, uint32_t t, const void* r) { m.requestTournamentPrizeDistributionFromServer(t, r); },
          nullptr},
     };
@@ -171,7 +170,7 @@ TEST_F(TournamentRequestsTest, PlayRequestsGoToTheTournamentServerOrNowhere)
     // The prize distribution is asked once while its answer is pending.
     model.requestTournamentPrizeDistributionFromServer(kTournament, requester);
     EXPECT_TRUE(nothingOfTypeBefore(room.game, *game, 195));
-    EXPECT_FALSE(room.lobby.hasReceived(195));
+    EXPECT_FALSE(room.lobby.hasReceived(msg::kTournamentPrizeDistributionRequest));
 }
 
 TEST_F(TournamentRequestsTest, LobbyRequestsCarryTheirFields)
@@ -183,7 +182,7 @@ TEST_F(TournamentRequestsTest, LobbyRequestsCarryTheirFields)
     roomTournament.id = 6;
     logIn("1234");
     const SRequestCase cases[] = {
-        {"register", 45,
+        {"register", msg::kRegisterInTournament,
          [](auto& m, uint32_t t, const void* r)
          { m.requestRegisterInTournament(t, 1, "pw", 9, r, true, 3, 123456, 5, 44); },
          [](CMessage& s)
@@ -194,10 +193,10 @@ TEST_F(TournamentRequestsTest, LobbyRequestsCarryTheirFields)
              EXPECT_EQ(field<long long>(s, "acceptedExchangeRate"), 123456);
              EXPECT_EQ(u32(s, "paymentClubId"), 44u);
          }},
-        {"unregister", 46,
+        {"unregister", msg::kUnregisterInTournament,
          [](auto& m, uint32_t t, const void* r) { m.requestUnregisterInTournament(t, 2, r); },
          [](CMessage& s) { EXPECT_EQ(u32(s, "playerEntryIdx"), 2u); }},
-        {"spin", 364,
+        {"spin", msg::kRegisterInSpinTournamentsRequest,
          [](auto& m, uint32_t, const void* r) { m.requestRegisterInSpinTournaments(500, 2, 'R', "Spin", r); },
          [](CMessage& s)
          {
@@ -205,7 +204,7 @@ TEST_F(TournamentRequestsTest, LobbyRequestsCarryTheirFields)
              EXPECT_EQ(field<long long>(s, "buyInTo"), 500);
              EXPECT_EQ(u32(s, "numberOfTournaments"), 2u);
          }},
-        {"club tournament", 559,
+        {"club tournament", msg::kCreateTournamentForClub,
          [&](auto& m, uint32_t, const void* r) { m.requestCreateTournament(clubTournament, "pw", r); },
          [](CMessage& s)
          {
@@ -213,10 +212,10 @@ TEST_F(TournamentRequestsTest, LobbyRequestsCarryTheirFields)
              EXPECT_EQ(u32(s, "clubId"), 44u);
              EXPECT_EQ(u32(s, "creatorPlayerId"), 1234u);
          }},
-        {"room tournament", 101,
+        {"room tournament", msg::kCreateTournament,
          [&](auto& m, uint32_t, const void* r) { m.requestCreateTournament(roomTournament, "pw", r); },
          [](CMessage& s) { EXPECT_EQ(recordField<CTournamentInfoEx>(s, "tournament").id, 6u); }},
-        {"manager register", 124,
+        {"manager register", msg::kTournamentManagerRegister,
          [](auto& m, uint32_t t, const void* r)
          { m.requestTournamentManagerRegister(t, 8, 1, "eve", true, r); },
          [](CMessage& s)
@@ -225,10 +224,10 @@ TEST_F(TournamentRequestsTest, LobbyRequestsCarryTheirFields)
              EXPECT_EQ(field<CStringUtf8>(s, "nickName"), "eve");
              EXPECT_TRUE(field<bool>(s, "withoutPayment"));
          }},
-        {"player tournaments", 246,
+        {"player tournaments", msg::kGetPlayerTournaments,
          [](auto& m, uint32_t, const void* r) { m.requestPlayerTournaments(8, r); },
          [](CMessage& s) { EXPECT_EQ(u32(s, "playerId"), 8u); }},
-        {"tickets of a tournament", 341,
+        {"tickets of a tournament", msg::kGrantTicketListForTournamentRequest,
          [](auto& m, uint32_t t, const void* r) { m.requestGrantTicketListForTournament(t, r); }, nullptr},
     };
     for (const SRequestCase& c : cases)
@@ -244,7 +243,7 @@ TEST_F(TournamentRequestsTest, LobbyRequestsCarryTheirFields)
     EXPECT_FALSE(model.requestTournamentsListForGrantTicket(3, requester));
     EXPECT_TRUE(model.requestTournamentsListForGrantTicket(3, requester));
     EXPECT_FALSE(model.requestTournamentsListForGrantTicket(4, requester));
-    MessagePtr forTicket = room.lobby.expect(338);
+    MessagePtr forTicket = room.lobby.expect(msg::kGetTournamentsListForGrantTicket);
     ASSERT_NE(forTicket, nullptr);
     const size_t from = collector.size();
     room.lobby.reply(*forTicket, result(0));
@@ -254,8 +253,8 @@ TEST_F(TournamentRequestsTest, LobbyRequestsCarryTheirFields)
     model.requestTournamentPrizeDistribution(kTournament, requester);
     model.requestTournamentPrizeDistribution(kTournament, requester);
     model.requestTournamentPrizeDistribution(kTournament + 1, requester);
-    MessagePtr first = room.lobby.expect(195);
-    MessagePtr second = room.lobby.expect(195);
+    MessagePtr first = room.lobby.expect(msg::kTournamentPrizeDistributionRequest);
+    MessagePtr second = room.lobby.expect(msg::kTournamentPrizeDistributionRequest);
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(u32(*second, "tournamentId"), kTournament + 1);
@@ -266,8 +265,8 @@ TEST_F(TournamentRequestsTest, TournamentsListsWaitForTheIntervalAndFallBackOnTh
     model.requestTournamentsList('S', requester);
     model.requestTournamentsList('S', requester);
     model.requestTournamentsList('M', requester);
-    MessagePtr first = room.lobby.expect(kGetTournamentsList);
-    MessagePtr second = room.lobby.expect(kGetTournamentsList);
+    MessagePtr first = room.lobby.expect(msg::kGetTournamentsList);
+    MessagePtr second = room.lobby.expect(msg::kGetTournamentsList);
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(field<int>(*first, "tournamentType"), 'S');
@@ -279,15 +278,15 @@ TEST_F(TournamentRequestsTest, TournamentsListsWaitForTheIntervalAndFallBackOnTh
     app->setAppServer(true);
     model.requestTournamentsList('S', requester);
     model.requestTournamentsList('S', requester);
-    MessagePtr fromApp = room.game.expect(kGetTournamentsList);
+    MessagePtr fromApp = room.game.expect(msg::kGetTournamentsList);
     ASSERT_NE(fromApp, nullptr);
-    EXPECT_TRUE(nothingOfTypeBefore(room.game, *app, kGetTournamentsList));
+    EXPECT_TRUE(nothingOfTypeBefore(room.game, *app, msg::kGetTournamentsList));
 
     // A pending list older than the interval no longer holds a new one back.
     cdm::advanceModelClock(45 * kSecond);
     model.requestTournamentsList('S', requester);
-    EXPECT_NE(room.game.expect(kGetTournamentsList), nullptr);
-    EXPECT_FALSE(room.lobby.hasReceived(kGetTournamentsList));
+    EXPECT_NE(room.game.expect(msg::kGetTournamentsList), nullptr);
+    EXPECT_FALSE(room.lobby.hasReceived(msg::kGetTournamentsList));
 }
 
 TEST_F(TournamentRequestsTest, ConfirmationSendsTheLocationWhereTheTournamentAsksForIt)
@@ -296,22 +295,22 @@ TEST_F(TournamentRequestsTest, ConfirmationSendsTheLocationWhereTheTournamentAsk
     model.setLocation(48.2, 16.4);
     cacheTournament('_');
     model.requestTournamentConfirm(kTournament, 0, requester);
-    ASSERT_NE(room.game.expect(21), nullptr);
-    EXPECT_TRUE(nothingOfTypeBefore(room.game, *game, kGps));
+    ASSERT_NE(room.game.expect(msg::kTournamentConfirm), nullptr);
+    EXPECT_TRUE(nothingOfTypeBefore(room.game, *game, msg::kSetDeviceGPSCoordinates));
 
     cacheTournament('E');
     model.requestTournamentConfirm(kTournament, 0, requester);
-    MessagePtr toGame = room.game.expect(kGps);
+    MessagePtr toGame = room.game.expect(msg::kSetDeviceGPSCoordinates);
     ASSERT_NE(toGame, nullptr);
-    EXPECT_DOUBLE_EQ(field<double>(*toGame, "latitude"), 48.2);
-    EXPECT_NE(room.lobby.expect(kGps), nullptr);
+    EXPECT_DOUBLE_EQ(fieldValue<double>(*toGame, "latitude"), 48.2);
+    EXPECT_NE(room.lobby.expect(msg::kSetDeviceGPSCoordinates), nullptr);
     // The coordinates come before the confirmation.
-    EXPECT_NE(room.game.expect(21), nullptr);
+    EXPECT_NE(room.game.expect(msg::kTournamentConfirm), nullptr);
 
     // Without a tournament server not even the location is sent.
     model.requestTournamentConfirm(kUnknownTournament, 0, requester);
-    EXPECT_TRUE(nothingOfTypeBefore(room.game, *game, kGps));
-    EXPECT_FALSE(room.lobby.hasReceived(kGps));
+    EXPECT_TRUE(nothingOfTypeBefore(room.game, *game, msg::kSetDeviceGPSCoordinates));
+    EXPECT_FALSE(room.lobby.hasReceived(msg::kSetDeviceGPSCoordinates));
 }
 
 TEST_F(TournamentRequestsTest, RebuyAnswersAskForTheEntryStatusAgain)
@@ -319,9 +318,9 @@ TEST_F(TournamentRequestsTest, RebuyAnswersAskForTheEntryStatusAgain)
     connectGame(kTournament);
     cacheTournament();
     model.requestRebuy(kTournament, 1, 'R', requester);
-    MessagePtr rebuy = room.game.expect(176);
+    MessagePtr rebuy = room.game.expect(msg::kRebuyRequest);
     ASSERT_NE(rebuy, nullptr);
-    MessagePtr answer = CRoomServer::create(177);
+    MessagePtr answer = CRoomServer::create(msg::kRebuyNotification);
     Zavez::cdm::setField(*answer, "tournamentId", kTournament);
     Zavez::cdm::setField(*answer, "playerEntryIdx", 1u);
     Zavez::cdm::setField(*answer, "success", false);
@@ -334,7 +333,7 @@ TEST_F(TournamentRequestsTest, RebuyAnswersAskForTheEntryStatusAgain)
     EXPECT_EQ(failed->requester, requester);
     EXPECT_EQ(failed->getUIntParam(), 1u);
     // The answer is handled once: by the response handler, not as a notice.
-    MessagePtr status = room.game.expect(kPlayerInTournamentStatusRequest);
+    MessagePtr status = room.game.expect(msg::kPlayerInTournamentStatusRequest);
     ASSERT_NE(status, nullptr);
     EXPECT_EQ(u32(*status, "playerEntryIdx"), 1u);
     size_t rebuyNotices = 0;
@@ -343,7 +342,7 @@ TEST_F(TournamentRequestsTest, RebuyAnswersAskForTheEntryStatusAgain)
     EXPECT_EQ(rebuyNotices, 1u);
 
     // The status answer reaches the window that asked.
-    MessagePtr statusAnswer = CRoomServer::create(182);
+    MessagePtr statusAnswer = CRoomServer::create(msg::kPlayerInTournamentStatusNotification);
     Zavez::cdm::setField(*statusAnswer, "tournamentId", kTournament);
     Zavez::cdm::setField(*statusAnswer, "playerEntryIdx", 1u);
     Zavez::cdm::setField(*statusAnswer, "numberOfRebuyAllowed", 2u);
@@ -367,15 +366,15 @@ TEST_F(TournamentRequestsTest, FindPlayerSearchesFileTheirEntryUnderTheSentMessa
     EXPECT_EQ(model.playerFoundTables().size(), 0u);
 
     const uint32_t inTournament = model.requestPlayerTables(kTournament, 42, requester);
-    MessagePtr sent = room.game.expect(133);
+    MessagePtr sent = room.game.expect(msg::kGetPlayerTables);
     ASSERT_NE(sent, nullptr);
     EXPECT_EQ(sent->messageId(), inTournament);
     EXPECT_EQ(u32(*sent, "playerId"), 42u);
 
     const uint32_t byNick = model.requestPlayerTablesByNick("Ann", requester);
     const uint32_t byId = model.requestPlayerTablesByPlayerId(42, requester);
-    MessagePtr nickSent = room.lobby.expect(157);
-    MessagePtr idSent = room.lobby.expect(170);
+    MessagePtr nickSent = room.lobby.expect(msg::kGetPlayerTablesByNick);
+    MessagePtr idSent = room.lobby.expect(msg::kGetPlayerTablesByPlayerId);
     ASSERT_NE(nickSent, nullptr);
     ASSERT_NE(idSent, nullptr);
     EXPECT_EQ(nickSent->messageId(), byNick);
@@ -392,7 +391,7 @@ TEST_F(TournamentRequestsTest, FindPlayerSearchesFileTheirEntryUnderTheSentMessa
     }
     EXPECT_EQ(model.playerFoundTables().size(), 3u);
 
-    MessagePtr answer = CRoomServer::create(134);
+    MessagePtr answer = CRoomServer::create(msg::kPlayerTables);
     Zavez::CTableInfo table;
     table.tableId = 5;
     table.gameServerId = 1;

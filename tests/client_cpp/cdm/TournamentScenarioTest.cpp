@@ -1,6 +1,8 @@
 #include "LoopbackSession.h"
 
+#include "catalogue/MessageTypeIds.h"
 #include "cdm/GameServers.h"
+#include "cdm/MessageFields.h"
 #include "cdm/NewMessage.h"
 #include "cdm/Tables.h"
 #include "cdm/Tournaments.h"
@@ -10,6 +12,8 @@
 #include "wire/TournamentInfoEx.h"
 
 #include <gtest/gtest.h>
+
+namespace msg = Zavez::msg;
 
 using hol::base::CStringUtf8;
 using Zavez::CMessage;
@@ -83,25 +87,21 @@ struct TournamentScenarioTest : CLoopbackSessionTest {
 TEST_F(TournamentScenarioTest, ListRegisterStartSeatLevelAndBustOut) {
   // The game server accepts every login of the session: the block
   // announces its opening again whenever another block merges into it.
-  room.game.respondTo(kLoginType, [](CRoomServer &server, int connection,
-                                     const CMessage &login) {
-    server.reply(login, result(2, "1234"), connection);
-  });
+  room.game.respondTo(msg::kLogin, [](CRoomServer& server, int connection, const CMessage& login)
+                      { server.reply(login, result(2, "1234"), connection); });
   logIn("1234");
   // The room's game server, also the application server.
   const size_t beforeServers = collector.size();
   pushAndWait(activeServers({serverInfo(kServerId, true, room.game.port())}));
-  ASSERT_NE(
-      collector.waitFor(
-          [](const auto &n) { return isGameMessage(n, kConnectionOpenedType); },
-          beforeServers),
-      nullptr);
+  ASSERT_NE(collector.waitFor([](const auto& n) { return isGameMessage(n, msg::kConnectionOpened); },
+                              beforeServers),
+            nullptr);
 
   // List: asked of the application server.
   model.requestTournamentsList('M', window);
-  MessagePtr listRequest = room.game.expect(44);
+  MessagePtr listRequest = room.game.expect(msg::kGetTournamentsList);
   ASSERT_NE(listRequest, nullptr);
-  MessagePtr list = CRoomServer::create(54);
+  MessagePtr list = CRoomServer::create(msg::kTournamentsList);
   Zavez::CTournamentInfo listed = tournament('G', 0);
   listed.playerRegistered = false;
   recordList<Zavez::CTournamentInfo>(*list, "tournaments") = {listed};
@@ -113,7 +113,7 @@ TEST_F(TournamentScenarioTest, ListRegisterStartSeatLevelAndBustOut) {
 
   // Register.
   model.requestRegisterInTournament(kTournament, 0, "", 0, window);
-  MessagePtr registration = room.lobby.expect(45);
+  MessagePtr registration = room.lobby.expect(msg::kRegisterInTournament);
   ASSERT_NE(registration, nullptr);
   from = collector.size();
   room.lobby.reply(*registration, result(0));
@@ -133,7 +133,7 @@ TEST_F(TournamentScenarioTest, ListRegisterStartSeatLevelAndBustOut) {
 
   // Start: the lobby names the server; the placeholder merges into the
   // connected block of that server and the subscription goes out.
-  MessagePtr started = CRoomServer::create(55);
+  MessagePtr started = CRoomServer::create(msg::kTournamentStarted);
   recordField<CTournamentInfoEx>(*started, "info") = tournament('S', kServerId);
   from = collector.size();
   room.lobby.push(std::move(started));
@@ -144,7 +144,7 @@ TEST_F(TournamentScenarioTest, ListRegisterStartSeatLevelAndBustOut) {
   EXPECT_NE(collector.waitForKind(cdm::ntTournamentServerReceived, from,
                                   std::chrono::milliseconds(0)),
             nullptr);
-  MessagePtr subscribe = room.game.expect(184);
+  MessagePtr subscribe = room.game.expect(msg::kSubscribeTournament);
   ASSERT_NE(subscribe, nullptr);
   EXPECT_EQ(field<unsigned int>(*subscribe, "tournamentId"), kTournament);
   EXPECT_EQ(model.gameServers().getServerForTournament(kTournament),
@@ -155,7 +155,7 @@ TEST_F(TournamentScenarioTest, ListRegisterStartSeatLevelAndBustOut) {
   EXPECT_EQ(model.getTournamentSubscribers(kTournament).count(window), 1u);
 
   // Seat at a tournament table: the window takes the parked record.
-  MessagePtr seated = CRoomServer::create(31);
+  MessagePtr seated = CRoomServer::create(msg::kTournamentSeatedDown);
   Zavez::cdm::setField(*seated, "tournamentId", kTournament);
   Zavez::cdm::setField(*seated, "playerEntryIdx", 0u);
   recordField<CTableInfo>(*seated, "info") = table();
@@ -174,7 +174,7 @@ TEST_F(TournamentScenarioTest, ListRegisterStartSeatLevelAndBustOut) {
 
   // The game server's own tournament information: running, with its
   // players at the table.
-  MessagePtr info = CRoomServer::create(57);
+  MessagePtr info = CRoomServer::create(msg::kLobbyTournamentInfo);
   recordField<CTournamentInfoEx>(*info, "info") = tournament('R', kServerId);
   recordList<CTableInfo>(*info, "tables") = {table()};
   recordList<CPlayerInTournamentInfo>(*info, "players") = {
@@ -186,7 +186,7 @@ TEST_F(TournamentScenarioTest, ListRegisterStartSeatLevelAndBustOut) {
   EXPECT_EQ(model.tables().getTablePlayers(kTable).size(), 3u);
 
   // Level change.
-  MessagePtr level = CRoomServer::create(132);
+  MessagePtr level = CRoomServer::create(msg::kTournamentState);
   Zavez::cdm::setField(*level, "tournamentId", kTournament);
   Zavez::cdm::setField(*level, "level", 3);
   Zavez::cdm::setField(*level, "currentBlind", 100LL);
@@ -204,7 +204,7 @@ TEST_F(TournamentScenarioTest, ListRegisterStartSeatLevelAndBustOut) {
   EXPECT_FALSE(statistics.playerOut);
 
   // Bust-out.
-  MessagePtr ended = CRoomServer::create(699);
+  MessagePtr ended = CRoomServer::create(msg::kPlayerEndTournamentNotification);
   Zavez::cdm::setField(*ended, "tableId", kTable);
   Zavez::cdm::setField(*ended, "withPrize", false);
   Zavez::cdm::setField(*ended, "text",
@@ -231,7 +231,7 @@ TEST_F(TournamentScenarioTest, ListRegisterStartSeatLevelAndBustOut) {
 
   // The window closes: the server is told the last subscriber left.
   model.requestUnsubscribeTournament(kTournament, window);
-  EXPECT_NE(room.game.expect(185), nullptr);
+  EXPECT_NE(room.game.expect(msg::kUnsubscribeTournament), nullptr);
 }
 
 } // namespace

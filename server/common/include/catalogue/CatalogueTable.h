@@ -3,9 +3,13 @@
 // The protocol's message catalogue as data: one row per message type in
 // registration order and one row per field in wire order. The registry is
 // built from these rows (ProtocolCatalogue.h); tests and tools read them too.
+// The rows and their counts are generated from catalogue.txt (beside the
+// catalogue's sources); the type ids have names in catalogue/MessageTypeIds.h.
 
 #include <cstddef>
 #include <cstdint>
+
+#include "catalogue/CatalogueCounts.h"
 
 namespace Zavez::catalogue
 {
@@ -58,9 +62,6 @@ struct STypeRow
     uint16_t firstField; // index into kFieldRows
     uint16_t fieldCount;
 };
-
-constexpr size_t kTypeCount = 677;
-constexpr size_t kFieldCount = 2312;
 
 extern const STypeRow kTypeRows[kTypeCount];
 extern const SFieldRow kFieldRows[kFieldCount];
