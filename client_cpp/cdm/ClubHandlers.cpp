@@ -18,7 +18,7 @@ using hol::base::CStringUtf8;
 namespace
 {
 
-constexpr int32_t kNoMoneyType = '_';
+constexpr int32_t kNoClubMoneyType = '_';
 
 uint32_t idField(const CMessage& message, const char* name)
 {

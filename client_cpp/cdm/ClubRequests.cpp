@@ -17,7 +17,7 @@ using hol::base::CStringUtf8;
 namespace
 {
 
-constexpr int32_t kDefaultListUpdateInterval = 30;
+constexpr int32_t kDefaultClubListUpdateInterval = 30;
 
 // Ids and other unsigned 32-bit fields.
 void setId(CMessage& message, const char* name, uint32_t value)

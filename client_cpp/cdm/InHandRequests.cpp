@@ -72,20 +72,20 @@ std::unique_ptr<CMessage> playerCommand(uint32_t tableId, uint32_t playerEntryId
                                         int64_t amount2)
 {
     std::unique_ptr<CMessage> request = newMessage(msg::kPlayerCommand);
-    setFieldValue<unsigned int>(*request, "tableId", tableId);
-    setFieldValue<int>(*request, "command", command);
-    setFieldValue<unsigned int>(*request, "playerEntryIdx", playerEntryIdx);
-    valueList<int>(*request, "cardIndexes") = cardPositions(cardIndexes);
-    setFieldValue<long long>(*request, "amount1", amount1);
-    setFieldValue<long long>(*request, "amount2", amount2);
+    setField<unsigned int>(*request, "tableId", tableId);
+    setField<int>(*request, "command", command);
+    setField<unsigned int>(*request, "playerEntryIdx", playerEntryIdx);
+    numberList<int>(*request, "cardIndexes") = cardPositions(cardIndexes);
+    setField<long long>(*request, "amount1", amount1);
+    setField<long long>(*request, "amount2", amount2);
     return request;
 }
 
 std::unique_ptr<CMessage> chatMessage(uint32_t tableId, uint32_t playerEntryIdx, const CChatMessageInfo& chat)
 {
     std::unique_ptr<CMessage> request = newMessage(msg::kChat);
-    setFieldValue<unsigned int>(*request, "tableId", tableId);
-    setFieldValue<bool>(*request, "history", false);
+    setField<unsigned int>(*request, "tableId", tableId);
+    setField<bool>(*request, "history", false);
     recordList<CChatMessageInfo>(*request, "chatMessage").push_back(chat);
     setField<unsigned int>(*request, "playerEntryIdx", playerEntryIdx);
     return request;
@@ -102,11 +102,11 @@ void CClientDataModel::requestPlayAction(uint32_t tableId, uint32_t playerEntryI
         [&]
         {
             std::unique_ptr<CMessage> request = newMessage(msg::kPlayEx);
-            setFieldValue<unsigned int>(*request, "tableId", tableId);
-            setFieldValue<unsigned int>(*request, "playerEntryIdx", playerEntryIdx);
-            setFieldValue<int>(*request, "action", action);
-            setFieldValue<long long>(*request, "funds", funds);
-            valueList<int>(*request, "cardIndexes") = cardPositions(cardIndexes);
+            setField<unsigned int>(*request, "tableId", tableId);
+            setField<unsigned int>(*request, "playerEntryIdx", playerEntryIdx);
+            setField<int>(*request, "action", action);
+            setField<long long>(*request, "funds", funds);
+            numberList<int>(*request, "cardIndexes") = cardPositions(cardIndexes);
             return request;
         },
         requester);
@@ -206,11 +206,11 @@ void CClientDataModel::requestInsuranceDecision(uint32_t tableId, uint32_t potId
         [&]
         {
             std::unique_ptr<CMessage> request = newMessage(msg::kInsuranceDecision);
-            setFieldValue<unsigned int>(*request, "tableId", tableId);
-            setFieldValue<unsigned int>(*request, "potIdx", potIdx);
-            setFieldValue<long long>(*request, "insuranceAmount", insuranceAmount);
-            setFieldValue<long long>(*request, "subAmount", subAmount);
-            valueList<unsigned int>(*request, "outs").assign(outs.begin(), outs.end());
+            setField<unsigned int>(*request, "tableId", tableId);
+            setField<unsigned int>(*request, "potIdx", potIdx);
+            setField<long long>(*request, "insuranceAmount", insuranceAmount);
+            setField<long long>(*request, "subAmount", subAmount);
+            numberList<unsigned int>(*request, "outs").assign(outs.begin(), outs.end());
             return request;
         },
         requester);
@@ -225,9 +225,9 @@ void CClientDataModel::requestActivateInsuranceTimeBank(uint32_t tableId, uint32
                      {
                          CServerCB& server = *m_gameServers->requireServerForTable(tableId);
                          std::unique_ptr<CMessage> request = newMessage(msg::kActivateInsuranceTimeBank);
-                         setFieldValue<unsigned int>(*request, "tableId", tableId);
-                         setFieldValue<unsigned int>(*request, "productId", productId);
-                         setFieldValue<int>(*request, "time", time);
+                         setField<unsigned int>(*request, "tableId", tableId);
+                         setField<unsigned int>(*request, "productId", productId);
+                         setField<int>(*request, "time", time);
                          sendRequest(server, std::move(request), requester);
                      });
 }
@@ -240,8 +240,8 @@ void CClientDataModel::requestActivateRabbitHunting(uint32_t tableId, uint32_t p
                      {
                          CServerCB& server = *m_gameServers->requireServerForTable(tableId);
                          std::unique_ptr<CMessage> request = newMessage(msg::kActivateRabbitHunting);
-                         setFieldValue<unsigned int>(*request, "tableId", tableId);
-                         setFieldValue<unsigned int>(*request, "productId", productId);
+                         setField<unsigned int>(*request, "tableId", tableId);
+                         setField<unsigned int>(*request, "productId", productId);
                          sendRequest(server, std::move(request), requester);
                      });
 }
@@ -249,8 +249,8 @@ void CClientDataModel::requestActivateRabbitHunting(uint32_t tableId, uint32_t p
 void CClientDataModel::requestPlayerStatistic(uint32_t playerId, uint32_t tableId)
 {
     std::unique_ptr<CMessage> request = newMessage(msg::kPlayerStatisticRequest);
-    setFieldValue<unsigned int>(*request, "playerId", playerId);
-    setFieldValue<unsigned int>(*request, "tableId", tableId);
+    setField<unsigned int>(*request, "playerId", playerId);
+    setField<unsigned int>(*request, "tableId", tableId);
     m_lobbyServer.send(request.release());
 }
 

@@ -4,7 +4,7 @@
 // time-out answer (a Result with code 1) changes nothing here.
 #include "catalogue/MessageTypeIds.h"
 #include "cdm/ClientDataModelPrivate.h"
-#include "cdm/MessageFields.h"
+#include "cdm/NewMessage.h"
 #include "cdm/NewMessage.h"
 #include "wire/TableInfo.h"
 

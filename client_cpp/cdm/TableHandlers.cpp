@@ -305,7 +305,7 @@ void CClientDataModel::onGetTableStateResponse(CServerCB&, CMessage& request, CM
         return;
     // The dispatcher's own time-out says nothing about the table.
     if (answerType == msg::kResult &&
-        fieldValue<CStringUtf8>(answer, "text") == translate("error-message.request-timeout-expired"))
+        field<CStringUtf8>(answer, "text") == translate("error-message.request-timeout-expired"))
         return;
     const uint32_t tableId = field<unsigned int>(request, "tableId");
     m_tournaments->removeTableFromTournaments(tableId);

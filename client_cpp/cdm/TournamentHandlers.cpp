@@ -5,7 +5,7 @@
 // state letter, the player's rebuy status and results.
 #include "catalogue/MessageTypeIds.h"
 #include "cdm/ClientDataModelPrivate.h"
-#include "cdm/MessageFields.h"
+#include "cdm/NewMessage.h"
 #include "cdm/NewMessage.h"
 #include "wire/TableInfo.h"
 #include "wire/TournamentInfoEx.h"

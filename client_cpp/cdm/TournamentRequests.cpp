@@ -18,7 +18,7 @@ using hol::base::CStringUtf8;
 namespace
 {
 
-constexpr int32_t kDefaultListUpdateInterval = 30;
+constexpr int32_t kDefaultTournamentListUpdateInterval = 30;
 
 std::unique_ptr<CMessage> tournamentMessage(int32_t typeId, uint32_t tournamentId)
 {

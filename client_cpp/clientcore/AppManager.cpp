@@ -7,6 +7,7 @@
 #include "clientcore/NotificationSink.h"
 #include "clientcore/Settings.h"
 
+#include "cdm/Servers.h"
 #include "cdm/ClientDataModel.h"
 #include "cdm/Connection.h"
 #include "cdm/Notification.h"

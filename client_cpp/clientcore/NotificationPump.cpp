@@ -2,7 +2,7 @@
 
 #include "clientcore/QueuedNotificationSink.h"
 
-#include "cdm/MessageFields.h"
+#include "cdm/NewMessage.h"
 #include "cdm/ModelClock.h"
 #include "cdm/Notification.h"
 #include "hol/base/logging/Logger.h"

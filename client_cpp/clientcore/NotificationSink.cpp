@@ -4,8 +4,10 @@
 #include "clientcore/MessageBoxes.h"
 #include "clientcore/NotificationPump.h"
 
+#include "cdm/AccountData.h"
+#include "cdm/Servers.h"
 #include "cdm/ClientDataModel.h"
-#include "cdm/MessageFields.h"
+#include "cdm/NewMessage.h"
 #include "cdm/Notification.h"
 #include "cdm/Translator.h"
 #include "hol/base/SentryEvent.h"
@@ -48,7 +50,7 @@ CStringUtf8 resultText(const cdm::CNotification* notification)
         return CStringUtf8();
     try
     {
-        return cdm::fieldValue<CStringUtf8>(*notification->message, "text");
+        return cdm::field<CStringUtf8>(*notification->message, "text");
     }
     catch (const hol::base::EException&)
     {
@@ -297,7 +299,7 @@ bool CNotificationSink::resultCodeIs(const cdm::CNotification* notification, int
         return false;
     try
     {
-        return cdm::fieldValue<int>(*notification->message, "resultCode") == code;
+        return cdm::field<int>(*notification->message, "resultCode") == code;
     }
     catch (const hol::base::EException&)
     {

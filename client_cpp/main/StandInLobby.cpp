@@ -3,6 +3,7 @@
 #include "clientcore/NotificationSink.h"
 
 #include "cdm/ClientDataModel.h"
+#include "cdm/Tables.h"
 #include "cdm/Notification.h"
 #include "cdm/Translator.h"
 #include "platform/RunningInstanceCheck.h"

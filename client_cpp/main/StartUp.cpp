@@ -8,6 +8,7 @@
 #include "clientcore/Settings.h"
 
 #include "cdm/ClientDataModel.h"
+#include "cdm/Currencies.h"
 #include "hol/base/Exception.h"
 #include "hol/base/config/SystemEventHandler.h"
 #include "hol/base/logging/Logger.h"

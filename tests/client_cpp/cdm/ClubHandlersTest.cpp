@@ -1,6 +1,5 @@
 #include "RequestFixture.h"
 
-#include "catalogue/MessageTypeIds.h"
 #include "cdm/AccountData.h"
 #include "cdm/ClientDataModel.h"
 #include "cdm/Clubs.h"

@@ -590,9 +590,9 @@ TEST_F(LoginSessionTest, TheApplicationServersConfigurationLogsInAgainOnALostLob
     logIn();
     size_t from = collector.size();
     pushAndWait(activeServers({serverInfo(3, true, room.game.port())}));
-    ASSERT_NE(collector.waitFor([](const auto& n) { return isGameMessage(n, kConnectionOpenedType); }, from),
+    ASSERT_NE(collector.waitFor([](const auto& n) { return isGameMessage(n, msg::kConnectionOpened); }, from),
               nullptr);
-    MessagePtr gameLogin = room.game.expect(kLogin);
+    MessagePtr gameLogin = room.game.expect(msg::kLogin);
     ASSERT_NE(gameLogin, nullptr);
     room.game.reply(*gameLogin, result(2, "1234"));
 
@@ -605,15 +605,15 @@ TEST_F(LoginSessionTest, TheApplicationServersConfigurationLogsInAgainOnALostLob
                   [](const Zavez::cdm::CNotification& n)
                   {
                       return n.kind == Zavez::cdm::ntMessage && n.message &&
-                             n.message->type().typeId() == kConnectionOpenedType && n.getTag() == "lobby";
+                             n.message->type().typeId() == msg::kConnectionOpened && n.getTag() == "lobby";
                   },
                   from),
               nullptr);
     sync();
-    EXPECT_FALSE(room.lobby.hasReceived(kLogin));
+    EXPECT_FALSE(room.lobby.hasReceived(msg::kLogin));
 
     room.game.push(goodConfiguration());
-    MessagePtr login = room.lobby.expect(kLogin);
+    MessagePtr login = room.lobby.expect(msg::kLogin);
     ASSERT_NE(login, nullptr);
     expectAutomaticLogin(*login, model.sessionAuth().c_str());
     from = collector.size();

@@ -2,7 +2,6 @@
 // way the dispatcher calls them; the notifications are read off the queue.
 #include "CacheRecords.h"
 
-#include "catalogue/MessageTypeIds.h"
 #include "cdm/AccountData.h"
 #include "cdm/ClientDataModel.h"
 #include "cdm/Games.h"
@@ -312,8 +311,8 @@ TEST_F(STableHandlers, TableStateKeepsTheRangeOfPoolsAndTournamentsAndThePlayers
           SCase{"fast-fold pool", kFastFoldTableId, 5, 6}, SCase{"unknown table", 950, 0, 0}})
     {
         SCOPED_TRACE(c.name);
-        std::unique_ptr<CMessage> message = newMessage(msg::kTableState);
-        setFieldValue<unsigned int>(*message, "tableId", c.tableId);
+        std::unique_ptr<CMessage> message = newMessage(23);
+        setField<unsigned int>(*message, "tableId", c.tableId);
         recordList<CTablePlayerInfo>(*message, "seats") = {player(11, 900), player(12, 200)};
         CTablePlayerInfo me = player(1234, 0);
         me.playerRate = 9;
@@ -360,12 +359,12 @@ TEST_F(STableHandlers, ARefusedTableStateRequestTakesTheTableOffTheLobby)
         model.tables().storeTableInfo(tableRecord({kTableId, 'O', 0, 0, 0, 0}));
         model.tournaments().setTournamentTableIds(kTournamentId, {kTableId, 3});
         drain();
-        std::unique_ptr<CMessage> request = newMessage(msg::kGetTableState);
-        setFieldValue<unsigned int>(*request, "tableId", kTableId);
+        std::unique_ptr<CMessage> request = newMessage(14);
+        setField<unsigned int>(*request, "tableId", kTableId);
         std::unique_ptr<CMessage> answer = newMessage(c.answerType);
-        if (c.answerType == msg::kResult)
-            setFieldValue<CStringUtf8>(*answer, "text", c.text);
-        model.onGetTableStateResponse(anyServer(), *request, *answer, nullptr);
+        if (c.answerType == 1)
+            setField<CStringUtf8>(*answer, "text", c.text);
+        fixture.respondTo(model.gameDispatcher(), anyServer(), *request, *answer, nullptr);
 
         EXPECT_EQ(model.tournaments().getTournamentTableIds(kTournamentId).size(), c.removed ? 1u : 2u);
         const std::vector<CTableInfo> listed = model.tables().getCashTables('O');
@@ -400,9 +399,9 @@ TEST_F(STableHandlers, FindPlayerAnswersAreStoredAndToldPerTableThenPerRequest)
                            SCase{"answer", {41, 40, 41}, {0, 0, 1}, {40, 41}}})
     {
         SCOPED_TRACE(c.name);
-        std::unique_ptr<CMessage> message = newMessage(msg::kPlayerTables);
-        setFieldValue<unsigned int>(*message, "srcMsgId", 601);
-        setFieldValue<unsigned int>(*message, "playerId", 55);
+        std::unique_ptr<CMessage> message = newMessage(134);
+        setField<unsigned int>(*message, "srcMsgId", 601);
+        setField<unsigned int>(*message, "playerId", 55);
         for (const uint32_t id : c.tableIds)
             recordList<CTableInfo>(*message, "tables").push_back(tableRecord({id, 'H', 0, 0, 0, 0}));
         numberList<unsigned int>(*message, "playerEntryIdxs") = c.entries;
@@ -446,20 +445,20 @@ TEST_F(STableHandlers, GoToTableSeatReservedJackpotAndReplaySeats)
     model.gameDispatcher().dispatch(anyServer(), *goTo);
     EXPECT_EQ(model.tables().getTableInfoPermanent(88).GT, 'O');
 
-    std::unique_ptr<CMessage> reserved = newMessage(msg::kSeatReserved);
-    setFieldValue<unsigned int>(*reserved, "tableId", kTableId);
-    setFieldValue<int>(*reserved, "seatIdx", 2);
-    setFieldValue<int>(*reserved, "timeout", 30);
-    setFieldValue<unsigned int>(*reserved, "playerEntryIdx", 1);
-    model.onSeatReserved(anyServer(), *reserved);
+    std::unique_ptr<CMessage> reserved = newMessage(33);
+    setField<unsigned int>(*reserved, "tableId", kTableId);
+    setField<int>(*reserved, "seatIdx", 2);
+    setField<int>(*reserved, "timeout", 30);
+    setField<unsigned int>(*reserved, "playerEntryIdx", 1);
+    model.gameDispatcher().dispatch(anyServer(), *reserved);
     const std::vector<CTablePlayerInfo> waiting = model.tables().getTableWaitingPlayers(kTableId);
     ASSERT_EQ(waiting.size(), 1u);
     EXPECT_EQ(waiting[0].playerId, 12u);
 
-    std::unique_ptr<CMessage> jackpot = newMessage(msg::kJackpotAwarded);
-    setFieldValue<unsigned int>(*jackpot, "tableId", kTableId);
-    setFieldValue<CStringUtf8>(*jackpot, "message", "bad beat");
-    model.onJackpotAwarded(anyServer(), *jackpot);
+    std::unique_ptr<CMessage> jackpot = newMessage(140);
+    setField<unsigned int>(*jackpot, "tableId", kTableId);
+    setField<CStringUtf8>(*jackpot, "message", "bad beat");
+    model.gameDispatcher().dispatch(anyServer(), *jackpot);
 
     std::vector<std::unique_ptr<CNotification>> raised = drain();
     ASSERT_EQ(raised.size(), 5u);
@@ -479,8 +478,8 @@ TEST_F(STableHandlers, GoToTableSeatReservedJackpotAndReplaySeats)
     // The cards of a seat that mucked show in the alternative states once
     // the game's next state arrives.
     apply(gameState(kTableId, 40, 2, {seat(11, 100), seat(12, 100)}));
-    std::unique_ptr<CMessage> seats = newMessage(msg::kClientSeatsForReplay);
-    setFieldValue<unsigned int>(*seats, "gameId", 40);
+    std::unique_ptr<CMessage> seats = newMessage(231);
+    setField<unsigned int>(*seats, "gameId", 40);
     CClientSeat shown = seat(12, 100);
     shown.cards.setCards({12, 25});
     recordList<CClientSeat, Zavez::CSerializerAsNonObject>(*seats, "seats") = {seat(11, 100), shown};
@@ -500,8 +499,8 @@ TEST_F(STableHandlers, LobbyChatReplaysAndHandHistoriesReachTheirStores)
     model.accountData().setPlayerId(1234);
     auto chat = [](uint32_t tableId, const char* text)
     {
-        std::unique_ptr<CMessage> message = newMessage(msg::kChat);
-        setFieldValue<unsigned int>(*message, "tableId", tableId);
+        std::unique_ptr<CMessage> message = newMessage(0);
+        setField<unsigned int>(*message, "tableId", tableId);
         Zavez::CChatMessageInfo line;
         line.creationTime = "2026-12-17 05:00:00";
         line.authorId = 12;

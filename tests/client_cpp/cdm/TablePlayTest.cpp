@@ -307,7 +307,7 @@ TEST_F(TablePlayTest, TheLobbyChatHoldsTheFifthOfFourQuickSends)
         model.requestPlayerStatistic(55, 0);
         MessagePtr marker = room.lobby.expect(msg::kPlayerStatisticRequest);
         ASSERT_NE(marker, nullptr);
-        EXPECT_EQ(fieldValue<unsigned int>(*marker, "playerId"), 55u);
+        EXPECT_EQ(field<unsigned int>(*marker, "playerId"), 55u);
         EXPECT_EQ(room.lobby.hasReceived(msg::kChat), c.fifthSent);
         if (c.fifthSent)
         {
@@ -366,7 +366,7 @@ MessagePtr gameStateMessage(uint32_t gameId, int32_t tableState, std::vector<Zav
 MessagePtr tableStateMessage(std::vector<Zavez::CTablePlayerInfo> seats)
 {
     MessagePtr message = CRoomServer::create(msg::kTableState);
-    Zavez::cdm::setFieldValue<unsigned int>(*message, "tableId", kTableId);
+    Zavez::cdm::setField<unsigned int>(*message, "tableId", kTableId);
     recordList<Zavez::CTablePlayerInfo>(*message, "seats") = std::move(seats);
     return message;
 }
@@ -416,7 +416,7 @@ TEST_F(OpenTableTest, OpeningATableFollowsItsHandsAndAsksForItsStateWhenThePlaye
     model.requestSubscribeTable(kTableId, 0, "", requester);
     MessagePtr subscribe = room.game.expect(msg::kSubscribeTable);
     ASSERT_NE(subscribe, nullptr);
-    EXPECT_EQ(fieldValue<unsigned int>(*subscribe, "tableId"), kTableId);
+    EXPECT_EQ(field<unsigned int>(*subscribe, "tableId"), kTableId);
     MessagePtr ask = room.game.expect(msg::kGetTableState);
     ASSERT_NE(ask, nullptr);
     from = collector.size();
@@ -449,7 +449,7 @@ TEST_F(OpenTableTest, OpeningATableFollowsItsHandsAndAsksForItsStateWhenThePlaye
     // still pending.
     MessagePtr again = room.game.expect(msg::kGetTableState);
     ASSERT_NE(again, nullptr);
-    EXPECT_EQ(fieldValue<unsigned int>(*again, "tableId"), kTableId);
+    EXPECT_EQ(field<unsigned int>(*again, "tableId"), kTableId);
     EXPECT_FALSE(room.game.hasReceived(msg::kGetTableState));
     room.game.reply(*again, tableStateMessage({listed(11, 1650), listed(1234, 500)}));
     syncGame();

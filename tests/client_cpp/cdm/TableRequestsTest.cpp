@@ -1,6 +1,5 @@
 #include "TableRoomFixture.h"
 
-#include "catalogue/MessageTypeIds.h"
 #include "cdm/AccountData.h"
 #include "cdm/GameServers.h"
 #include "cdm/ModelClock.h"

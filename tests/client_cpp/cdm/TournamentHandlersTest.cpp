@@ -1,5 +1,4 @@
 #include "CacheRecords.h"
-#include "catalogue/MessageTypeIds.h"
 #include "cdm/AccountData.h"
 #include "cdm/ClientDataModel.h"
 #include "cdm/GameServers.h"
@@ -354,18 +353,12 @@ TEST_F(TournamentHandlersTest, RegistrationAnswers)
         bool raised;
     };
     const SCase cases[] = {
-        {"registered", msg::kRegisterInTournament, msg::kResult, 0, kPlayer, {kTournament}, true},
-        {"registration refused", msg::kRegisterInTournament, msg::kResult, 3, kPlayer, {}, false},
-        {"registration timed out", msg::kRegisterInTournament, msg::kResult, 1, kPlayer, {}, false},
-        {"registered while not logged in", msg::kRegisterInTournament, msg::kResult, 0, 0, {}, true},
-        {"unregistered", msg::kUnregisterInTournament, msg::kResult, 0, kPlayer, {}, true},
-        {"unregistration refused",
-         msg::kUnregisterInTournament,
-         msg::kResult,
-         3,
-         kPlayer,
-         {kTournament},
-         false},
+        {"registered", 45, 1, 0, kPlayer, {kTournament}, true},
+        {"registration refused", 45, 1, 6, kPlayer, {}, false},
+        {"registration timed out", 45, 1, 1, kPlayer, {}, false},
+        {"registered while not logged in", 45, 1, 0, 0, {}, true},
+        {"unregistered", 46, 1, 0, kPlayer, {}, true},
+        {"unregistration refused", 46, 1, 6, kPlayer, {kTournament}, false},
     };
     for (const SCase& c : cases)
     {
@@ -376,8 +369,8 @@ TEST_F(TournamentHandlersTest, RegistrationAnswers)
         std::unique_ptr<CMessage> request = newMessage(c.requestType);
         Zavez::cdm::setField(*request, "tournamentId", kTournament);
         std::unique_ptr<CMessage> answer = result(c.code);
-        if (c.requestType == msg::kRegisterInTournament)
-            m.onRegisterInTournamentResponse(m.lobbyServer(), *request, *answer, window);
+        if (c.requestType == 45)
+            respondTo(m.lobbyDispatcher(), m.lobbyServer(), *request, *answer, window);
         else
             respondTo(m.lobbyDispatcher(), m.lobbyServer(), *request, *answer, window);
         EXPECT_EQ(m.tournaments().getPlayerTournamentIds(kPlayer), c.registrations) << c.name;
@@ -417,9 +410,8 @@ TEST_F(TournamentHandlersTest, TableAndTournamentCommandAnswers)
         std::unique_ptr<CMessage> request = newMessage(c.requestType);
         Zavez::cdm::setField(*request, "tableId", tableId);
         Zavez::cdm::setField(*request, "password", CStringUtf8(c.password));
-        std::unique_ptr<CMessage> answer =
-            c.answerType == msg::kResult ? result(c.code) : newMessage(c.answerType);
-        m.onSelectTableResponse(gameServer(), *request, *answer, window);
+        std::unique_ptr<CMessage> answer = c.answerType == 1 ? result(c.code) : newMessage(c.answerType);
+        respondTo(m.gameDispatcher(), gameServer(), *request, *answer, window);
         EXPECT_EQ(m.tables().getTablePassword(tableId), c.remembered) << c.requestType << c.password;
     }
     // The answers about passwords raise nothing; a GoToTable answer runs its

@@ -302,7 +302,7 @@ TEST_F(TournamentRequestsTest, ConfirmationSendsTheLocationWhereTheTournamentAsk
     model.requestTournamentConfirm(kTournament, 0, requester);
     MessagePtr toGame = room.game.expect(msg::kSetDeviceGPSCoordinates);
     ASSERT_NE(toGame, nullptr);
-    EXPECT_DOUBLE_EQ(fieldValue<double>(*toGame, "latitude"), 48.2);
+    EXPECT_DOUBLE_EQ(field<double>(*toGame, "latitude"), 48.2);
     EXPECT_NE(room.lobby.expect(msg::kSetDeviceGPSCoordinates), nullptr);
     // The coordinates come before the confirmation.
     EXPECT_NE(room.game.expect(msg::kTournamentConfirm), nullptr);

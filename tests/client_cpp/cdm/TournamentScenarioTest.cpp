@@ -1,8 +1,6 @@
 #include "LoopbackSession.h"
 
-#include "catalogue/MessageTypeIds.h"
 #include "cdm/GameServers.h"
-#include "cdm/MessageFields.h"
 #include "cdm/NewMessage.h"
 #include "cdm/Tables.h"
 #include "cdm/Tournaments.h"

@@ -6,7 +6,7 @@
 
 #include "catalogue/ProtocolCatalogue.h"
 #include "cdm/ClientDataModel.h"
-#include "cdm/MessageFields.h"
+#include "cdm/NewMessage.h"
 #include "cdm/ModelClock.h"
 #include "cdm/Notification.h"
 #include "serializer/Message.h"

@@ -1,6 +1,7 @@
 #include "CarrierHarness.h"
 #include "ClientProfile.h"
 
+#include "cdm/Servers.h"
 #include "clientcore/MessageBoxes.h"
 #include "hol/base/SentryEvent.h"
 #include "support/LogLines.h"
@@ -39,8 +40,8 @@ struct NotificationSinkTest : ::testing::Test
     {
         auto n = std::make_unique<Zavez::cdm::CNotification>(Zavez::cdm::ntResponse);
         n->message = newMessage(1);
-        Zavez::cdm::setFieldValue<int>(*n->message, "resultCode", code);
-        Zavez::cdm::setFieldValue<hol::base::CStringUtf8>(*n->message, "text", text);
+        Zavez::cdm::setField<int>(*n->message, "resultCode", code);
+        Zavez::cdm::setField<hol::base::CStringUtf8>(*n->message, "text", text);
         if (requestType != 0)
             n->request = newMessage(requestType);
         n->setTag(tag);

@@ -26,10 +26,3 @@ public:
 const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new CQtEnvironment);
 
 } // namespace
-
-// fontconfig keeps its configuration to the end of the process on purpose;
-// that is no leak of ours.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\n";
-}
