@@ -41,10 +41,11 @@ struct CQuickHostRegistry
     QHash<QString, QQmlComponent*> components;
 };
 
+// Never destroyed: items, components and the engine outlive every static.
 CQuickHostRegistry& hostRegistry()
 {
-    static CQuickHostRegistry registry;
-    return registry;
+    static CQuickHostRegistry* const registry = new CQuickHostRegistry();
+    return *registry;
 }
 
 // A later application object registers again: its first host finds the
@@ -75,9 +76,29 @@ QQmlEngine* QtQuickControl::engine()
     {
         initQuickResources();
         registry.engine = new QQmlEngine();
-        qAddPostRoutine(forgetRegisteredTypes);
+        static const bool routineAdded = (qAddPostRoutine(forgetRegisteredTypes), true);
+        (void)routineAdded;
     }
     return registry.engine;
+}
+
+QStringList QtQuickControl::registeredTypes()
+{
+    return hostRegistry().registered;
+}
+
+const QQmlComponent* QtQuickControl::component(const QString& typeName)
+{
+    return hostRegistry().components.value(typeName, nullptr);
+}
+
+void QtQuickControl::releaseEngine()
+{
+    CQuickHostRegistry& registry = hostRegistry();
+    qDeleteAll(registry.components);
+    registry.components.clear();
+    delete registry.engine;
+    registry.engine = nullptr;
 }
 
 QString QtQuickControl::typeName() const
@@ -102,7 +123,7 @@ bool QtQuickControl::createItem(QObject* /*parent*/)
         const QByteArray latin1 = name.toLatin1();
         const QUrl source(QStringLiteral("qrc:///private/Quick/Qml/") + name + QStringLiteral(".qml"));
         if (qmlRegisterType(source, kQmlModule, 1, 0, latin1.constData()) < 0)
-            qDebug() << "Error registering Quick Control" << name;
+            qDebug().noquote() << "Error registering Quick Control" << name;
         else
             registry.registered.append(name);
     }
@@ -118,21 +139,21 @@ bool QtQuickControl::createItemFromComponent(QObject* parent)
 {
     const QString name = typeName();
     CQuickHostRegistry& registry = hostRegistry();
-    QQmlComponent*& component = registry.components[name];
-    if (component == nullptr)
+    QQmlComponent*& compiled = registry.components[name];
+    if (compiled == nullptr)
     {
-        component = new QQmlComponent(engine());
-        component->setData(QStringLiteral("import SCL 1.0\n%1 {}").arg(name).toUtf8(), QUrl());
+        compiled = new QQmlComponent(engine());
+        compiled->setData(QStringLiteral("import SCL 1.0\n%1 {}").arg(name).toUtf8(), QUrl());
     }
-    if (component->status() != QQmlComponent::Ready)
+    if (compiled->status() != QQmlComponent::Ready)
     {
-        qDebug().noquote() << name + QStringLiteral("::createItem failed: ") + component->errorString();
-        component->deleteLater();
+        qDebug().noquote() << name + QStringLiteral("::createItem failed: ") + compiled->errorString();
+        compiled->deleteLater();
         registry.components.remove(name);
         return false;
     }
 
-    QObject* const object = component->create(m_context);
+    QObject* const object = compiled->create(m_context);
     auto* const item = qobject_cast<QQuickItem*>(object);
     if (item == nullptr)
     {
@@ -187,7 +208,8 @@ void QtQuickControl::setImageSource(QQuickItem* imageItem, const CImage& image,
     imageItem->setProperty(kPropPixmapKey, key);
     imageItem->setProperty("source", QUrl());
     m_provider->setImage(imageId, image);
-    imageItem->setProperty("source", QUrl(QStringLiteral("image://%1/%2").arg(m_provider->providerId(), toQString(imageId))));
+    imageItem->setProperty(
+        "source", QUrl(QStringLiteral("image://%1/%2").arg(m_provider->providerId(), toQString(imageId))));
 }
 
 bool QtQuickControl::setEnumProperty(QObject* object, const char* property, const char* enumName,
@@ -246,21 +268,23 @@ void QtQuickControl::setItemText(QQuickItem* item, const hol::base::CStringUtf8&
         if (font != nullptr && !multiLine && !looksLikeMarkup(shown))
         {
             constexpr int kShowMnemonic = 2048;
-            shown = toQString(elidedText(fromQString(shown), *font, static_cast<int>(item->width()), kShowMnemonic));
+            shown = toQString(
+                elidedText(fromQString(shown), *font, static_cast<int>(item->width()), kShowMnemonic));
         }
     }
     item->setProperty("text", shown);
 }
 
-void QtQuickControl::setItemTextAndStyle(QQuickItem* item, const hol::base::CStringUtf8& text, const CFont& font,
-                                         uint32_t color, const CPosition& position)
+void QtQuickControl::setItemTextAndStyle(QQuickItem* item, const hol::base::CStringUtf8& text,
+                                         const CFont& font, uint32_t color, const CPosition& position)
 {
     if (item == nullptr)
         return;
     QString shown = toQString(text);
     shown.replace(QStringLiteral("&&"), QStringLiteral("&"));
     item->setProperty("font", font.qfont());
-    item->setProperty("color", QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF, (color >> 24) & 0xFF));
+    item->setProperty("color",
+                      QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF, (color >> 24) & 0xFF));
     if (!shown.isEmpty())
     {
         item->setX(position.left());

@@ -14,7 +14,9 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
+class QQmlComponent;
 class QQmlContext;
 class QQmlEngine;
 class QQuickItem;
@@ -62,13 +64,23 @@ public:
     // A control text for a QML text item: "&&" shows as "&", one trailing
     // line feed is dropped, markup breaks lines with "<br>", and a one-line
     // plain text is elided to the item's width when a font is given.
-    static void setItemText(QQuickItem* item, const hol::base::CStringUtf8& text, const CFont* font = nullptr);
+    static void setItemText(QQuickItem* item, const hol::base::CStringUtf8& text,
+                            const CFont* font = nullptr);
     static void setItemTextAndStyle(QQuickItem* item, const hol::base::CStringUtf8& text, const CFont& font,
                                     uint32_t color, const CPosition& position);
     static bool setEnumProperty(QObject* object, const char* property, const char* enumName, const char* key);
 
     // The one engine of the process, made on first use and never deleted.
     static QQmlEngine* engine();
+    // The QML types registered so far and the compiled document of a type
+    // (null before its first item): what a host class costs is paid once.
+    static QStringList registeredTypes();
+    // For programs that check for leaks at exit (the JavaScript heap is
+    // memory a leak checker does not read): deletes the compiled documents
+    // and the engine once every host and item is gone. The next host makes
+    // them again.
+    static void releaseEngine();
+    static const QQmlComponent* component(const QString& typeName);
 
 protected:
     // The shared steps of every host's item: compile the class's document

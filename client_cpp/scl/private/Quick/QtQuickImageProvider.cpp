@@ -31,7 +31,8 @@ QString QtQuickImageProvider::providerName(const char* typeName)
 QString QtQuickImageProvider::providerIdFor(const char* typeName, const void* address)
 {
     const auto value = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(address));
-    return QStringLiteral("%1-%2").arg(providerName(typeName), toQString(hol::base::CStringUtf8::fromUInt64(value, 16)));
+    return QStringLiteral("%1-%2").arg(providerName(typeName),
+                                       toQString(hol::base::CStringUtf8::fromUInt64(value, 16)));
 }
 
 QtQuickImageProvider::QtQuickImageProvider(IWindow* window, QQmlEngine* engine)

@@ -74,11 +74,13 @@ void CQuickControl::setToolTip(const hol::base::CStringUtf8& text)
     }
     const QColor color = QToolTip::palette().brush(QPalette::Current, QPalette::ToolTipText).color();
     const uint32_t word = static_cast<uint32_t>(color.red()) | static_cast<uint32_t>(color.green()) << 8 |
-                          static_cast<uint32_t>(color.blue()) << 16 | static_cast<uint32_t>(color.alpha()) << 24;
+                          static_cast<uint32_t>(color.blue()) << 16 |
+                          static_cast<uint32_t>(color.alpha()) << 24;
     item->setProperty("toolTip", toQString(toolTipMarkup(text, word)));
 }
 
-void CQuickControl::postCreateControlAndRestoreParams(QObject* object, int controlId, SavedParamList& savedParams)
+void CQuickControl::postCreateControlAndRestoreParams(QObject* object, int controlId,
+                                                      SavedParamList& savedParams)
 {
     CControlImpl<CQuickWindow>::postCreateControlAndRestoreParams(object, controlId, savedParams);
     qItem()->setZ(0);

@@ -28,7 +28,8 @@ public:
     // "toolTip" of the item, in the tool tip's own text colour.
     void setToolTip(const hol::base::CStringUtf8& text) override;
     // Replays the saved state, then puts the item at z 0.
-    void postCreateControlAndRestoreParams(QObject* object, int controlId, SavedParamList& savedParams) override;
+    void postCreateControlAndRestoreParams(QObject* object, int controlId,
+                                           SavedParamList& savedParams) override;
 
     virtual void destroyControl();
     virtual void updateQuickControl();

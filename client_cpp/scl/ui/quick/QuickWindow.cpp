@@ -237,8 +237,8 @@ CPosition CQuickWindow::getFrameRect() const
     if (isTopLevel())
         return CPosition(qWindow()->frameGeometry());
     const QQuickItem* const item = qItem();
-    return CPosition(static_cast<int>(item->x()), static_cast<int>(item->y()), static_cast<int>(item->width()),
-                     static_cast<int>(item->height()));
+    return CPosition(static_cast<int>(item->x()), static_cast<int>(item->y()),
+                     static_cast<int>(item->width()), static_cast<int>(item->height()));
 }
 
 CPosition CQuickWindow::getWindowRect() const
@@ -342,7 +342,8 @@ bool CQuickWindow::renderToImage(CImage& image, const CPoint& offset)
         // connection when the wait is over, even if the grab finishes later.
         bool ready = false;
         QObject receiver;
-        QObject::connect(result.data(), &QQuickItemGrabResult::ready, &receiver, [&ready]() { ready = true; });
+        QObject::connect(result.data(), &QQuickItemGrabResult::ready, &receiver,
+                         [&ready]() { ready = true; });
         const QPointer<QObject> guard(m_window);
         constexpr int kRounds = 250;
         constexpr unsigned long kRoundMs = 20;
@@ -382,7 +383,8 @@ bool CQuickWindow::drawGrabbedImage(const QImage& grabbed, CImage& target, const
 void CQuickWindow::setWindowModality(int modality, bool applicationModal)
 {
     if (isTopLevel())
-        qWindow()->setModality(applicationModal ? Qt::ApplicationModal : static_cast<Qt::WindowModality>(modality));
+        qWindow()->setModality(applicationModal ? Qt::ApplicationModal
+                                                : static_cast<Qt::WindowModality>(modality));
 }
 
 void CQuickWindow::setGeometry(const CPosition& position)
@@ -394,7 +396,8 @@ void CQuickWindow::setGeometry(const CPosition& position)
         const CPosition client = getClientRect();
         QQuickWindow* const window = qWindow();
         window->setPosition(corner.x, corner.y);
-        window->resize(position.width - (frame.width - client.width), position.height - (frame.height - client.height));
+        window->resize(position.width - (frame.width - client.width),
+                       position.height - (frame.height - client.height));
         return;
     }
     QQuickItem* const item = qItem();

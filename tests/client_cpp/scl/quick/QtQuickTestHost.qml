@@ -7,6 +7,8 @@ Item {
     property color color: "black"
     property font font
     property string toolTip: ""
+    // Above its siblings by default: the control base puts every item at z 0.
+    z: 3
 
     SclImage {
         id: picture

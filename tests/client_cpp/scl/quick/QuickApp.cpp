@@ -15,7 +15,7 @@ namespace
 
 QtMessageHandler g_previousHandler = nullptr;
 
-void failOnQmlWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+void recordMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     Zavez::scl::test::CQmlMessages::record(type, message);
     if (g_previousHandler != nullptr)
@@ -36,8 +36,10 @@ public:
         static char* argv[] = {name, nullptr};
         // Kept to the end of the process, as the shared QML engine is.
         new QApplication(argc, argv);
-        g_previousHandler = qInstallMessageHandler(failOnQmlWarnings);
+        g_previousHandler = qInstallMessageHandler(recordMessages);
     }
+    // Every test's hosts and items are gone by now.
+    void TearDown() override { Zavez::scl::QtQuickControl::releaseEngine(); }
 };
 
 const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new CQuickEnvironment);

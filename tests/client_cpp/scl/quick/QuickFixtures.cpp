@@ -104,7 +104,9 @@ bool CQuickTestControl::create(IWindow* parent, const CPosition& position, int s
         return false;
     }
     postCreateControlAndRestoreParams(host->item(), controlId, saved);
+    // The common tail of every kind: position, font, text.
     setPosition(position);
+    setFont(font());
     updateControl();
     return true;
 }

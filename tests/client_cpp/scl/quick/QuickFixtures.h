@@ -65,6 +65,7 @@ public:
     // The re-creation protocol of every control kind, on the given parent.
     bool create(IWindow* parent, const CPosition& position, int style = 0, int controlId = 7);
 
+    using CQuickControl::getText;
     void getText(hol::base::CStringUtf8& text) const override { text = m_caption; }
     void setText(const hol::base::CStringUtf8& text) override;
     void setImage(const CImage& image);
