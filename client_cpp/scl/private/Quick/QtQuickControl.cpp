@@ -69,6 +69,11 @@ QtQuickControl::~QtQuickControl()
     delete m_context;
 }
 
+QQuickItem* QtQuickControl::item() const
+{
+    return m_item.data();
+}
+
 QQmlEngine* QtQuickControl::engine()
 {
     CQuickHostRegistry& registry = hostRegistry();

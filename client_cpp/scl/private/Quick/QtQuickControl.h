@@ -46,7 +46,7 @@ public:
     virtual void updateItem() = 0;
 
     IControl* control() const { return m_control; }
-    QQuickItem* item() const { return m_item.data(); }
+    QQuickItem* item() const;
     QQmlContext* context() const { return m_context; }
     QtQuickImageProvider* provider() const { return m_provider; }
     // The class's QML type name: the meta-object class name after its last ':'.
