@@ -36,6 +36,21 @@ CQuickWindow* asQuick(IWindow* other)
     return dynamic_cast<CQuickWindow*>(other);
 }
 
+// Puts an item below (or above) all its siblings; an item already there, or
+// one without a parent item, is left alone.
+void moveItemToEnd(QQuickItem* item, bool top)
+{
+    if (item->parentItem() == nullptr)
+        return;
+    const QList<QQuickItem*> siblings = item->parentItem()->childItems();
+    if (siblings.isEmpty())
+        return;
+    if (top && siblings.last() != item)
+        item->stackAfter(siblings.last());
+    else if (!top && siblings.first() != item)
+        item->stackBefore(siblings.first());
+}
+
 QColor toQColor(uint32_t color)
 {
     return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF, (color >> 24) & 0xFF);
@@ -463,31 +478,17 @@ void CQuickWindow::contentChanged() {}
 void CQuickWindow::lower()
 {
     if (isTopLevel())
-    {
         qWindow()->lower();
-        return;
-    }
-    QQuickItem* const item = qItem();
-    if (item->parentItem() == nullptr)
-        return;
-    const QList<QQuickItem*> siblings = item->parentItem()->childItems();
-    if (!siblings.isEmpty() && siblings.first() != item)
-        item->stackBefore(siblings.first());
+    else
+        moveItemToEnd(qItem(), false);
 }
 
 void CQuickWindow::raise()
 {
     if (isTopLevel())
-    {
         qWindow()->raise();
-        return;
-    }
-    QQuickItem* const item = qItem();
-    if (item->parentItem() == nullptr)
-        return;
-    const QList<QQuickItem*> siblings = item->parentItem()->childItems();
-    if (!siblings.isEmpty() && siblings.last() != item)
-        item->stackAfter(siblings.last());
+    else
+        moveItemToEnd(qItem(), true);
 }
 
 void CQuickWindow::stackUnder(IWindow* other)
