@@ -156,6 +156,20 @@ TEST_F(QuickControlTest, AControlWhoseItemFailsStaysWithoutAQtObject)
     EXPECT_EQ(nullptr, broken.quickHost());
 }
 
+TEST_F(QuickControlTest, ImagesAreScaledToAPlacedControl)
+{
+    const CImage wide = filledImage(40, 20, 0xFF0000FF);
+    ASSERT_TRUE(m_control.create(m_window.get(), CPosition(0, 0, 20, 10)));
+    const CImage scaled = m_control.host()->scaledImage(wide);
+    EXPECT_EQ(20, scaled.width());
+    EXPECT_EQ(10, scaled.height());
+
+    // A control the skin never placed keeps the image's own size.
+    CQuickTestControl unplaced;
+    QtQuickTestHost host(&unplaced);
+    EXPECT_EQ(40, host.scaledImage(wide).width());
+}
+
 // The walking skeleton as a user sees it: a control of the module on a
 // Quick window, with its skin image and caption. Set ZAVEZ_SCREENSHOT_DIR to
 // keep the picture.

@@ -249,6 +249,27 @@ TEST_F(QuickHostTest, ImagesAreStoredAndFetchedOnlyWhenTheyChange)
     host.setImageSource(nullptr, red, "bg");
 }
 
+TEST_F(QuickHostTest, BackgroundItems)
+{
+    QtQuickTestHost host(&m_control);
+    EXPECT_EQ(nullptr, host.backgroundItem());
+    ASSERT_TRUE(host.createItem(parentObject()));
+    // The test type has no "background".
+    EXPECT_EQ(nullptr, host.backgroundItem());
+
+    QQmlComponent component(QtQuickControl::engine());
+    component.setData("import QtQuick 2.12\nimport QtQuick.Controls 2.12\n"
+                      "Control { background: Item { objectName: \"bg\" } }",
+                      QUrl());
+    std::unique_ptr<QObject> control(component.create());
+    ASSERT_NE(nullptr, control) << component.errorString().toStdString();
+    QQuickItem* const background = host.backgroundItem(control.get());
+    ASSERT_NE(nullptr, background);
+    EXPECT_EQ(QStringLiteral("bg"), background->objectName());
+    control->setProperty("background", QVariant::fromValue<QQuickItem*>(nullptr));
+    EXPECT_EQ(nullptr, host.backgroundItem(control.get()));
+}
+
 // Every QML type of the module loads on the shared engine without a
 // warning. Each control kind adds its host here.
 TEST_F(QuickHostTest, ModuleTypesLoadCleanly)
