@@ -1,12 +1,23 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in Release mode and runs them (all, or those whose
-# executable names match the arguments).
+# executable names match the arguments; then only those are built).
+# ZAVEZ_JOBS caps the build's parallel jobs (all cores by default).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/setup.sh"
 build="$root/build-bench"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZAVEZ_BENCH=ON -DZAVEZ_TESTS=OFF
-cmake --build "$build" -j "$(nproc)"
+jobs="${ZAVEZ_JOBS:-$(nproc)}"
+if (($# > 0)); then
+    targets=()
+    for want in "$@"; do
+        mapfile -t -O "${#targets[@]}" targets < <(cmake --build "$build" --target help | grep -o '[a-z0-9_]*_bench' | grep -F "$want" | sort -u)
+    done
+    ((${#targets[@]} > 0)) || { echo "no benchmark matches: $*" >&2; exit 1; }
+    cmake --build "$build" -j "$jobs" --target "${targets[@]}"
+else
+    cmake --build "$build" -j "$jobs"
+fi
 shopt -s nullglob
 for exe in "$build"/bench/*_bench; do
     name=$(basename "$exe")

@@ -1,12 +1,12 @@
 #include "clientcore/SimpleAppManager.h"
 
+#include "clientcore/NLSTranslator.h"
 #include "clientcore/NetworkClient.h"
 #include "clientcore/Settings.h"
 
 #include "cdm/Translator.h"
 #include "gui/base/Languages.h"
 #include "gui/base/NLSDictionary.h"
-#include "gui/base/NLSTranslator.h"
 #include "hol/base/Exception.h"
 #include "hol/base/SentryEvent.h"
 #include "hol/base/config/ConfigManager.h"
@@ -338,7 +338,7 @@ void CSimpleAppManager::loadStrings()
             dictionary.bundle().clear();
         }
     }
-    cdm::setTranslator(std::make_shared<gui::CNLSTranslator>());
+    cdm::setTranslator(std::make_shared<CNLSTranslator>());
     initLocale();
 }
 

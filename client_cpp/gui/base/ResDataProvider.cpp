@@ -97,7 +97,8 @@ bool CResFSDataProviderWithNLS::readFile(const CStringUtf8& name, QByteArray& da
 {
     const CStringUtf8 variant = languageVariant(name);
     // An empty variant is no translation: the plain file is read instead.
-    if (cachedFileExists(getFullPath(variant)) && CResFSDataProvider::readFile(variant, data) && !data.isEmpty())
+    if (cachedFileExists(getFullPath(variant)) && CResFSDataProvider::readFile(variant, data) &&
+        !data.isEmpty())
         return true;
     return CResFSDataProvider::readFile(name, data);
 }

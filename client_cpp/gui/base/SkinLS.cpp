@@ -267,7 +267,8 @@ CStringUtf8 CSkinLS::formatSpecialDateTime(const CStringUtf8& dateTime) const
         // A locale without AM/PM texts would drop them: English ones instead.
         if (pattern.toLower().contains(QLatin1String("ap")) &&
             QLocale().toString(local, QStringLiteral("ap")).isEmpty())
-            return scl::fromQString(QLocale(QLocale::English, QLocale::UnitedStates).toString(local, pattern));
+            return scl::fromQString(
+                QLocale(QLocale::English, QLocale::UnitedStates).toString(local, pattern));
         return scl::fromQString(QLocale().toString(local, pattern));
     }
     CStringUtf8 dateHint;

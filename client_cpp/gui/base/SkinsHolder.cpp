@@ -110,7 +110,8 @@ void CSkinsHolder::ScanSkinFolders(CSkinsList& list, const CStringUtf8& rootFold
     CStringUtf8 defaultEnding("/");
     defaultEnding += list.m_defaultSkinName;
     std::sort(list.m_skins.begin(), list.m_skins.end(),
-              [&defaultEnding](const CSkinDescription& a, const CSkinDescription& b) {
+              [&defaultEnding](const CSkinDescription& a, const CSkinDescription& b)
+              {
                   const bool aDefault = a.path.endsWith(defaultEnding);
                   const bool bDefault = b.path.endsWith(defaultEnding);
                   if (aDefault != bDefault)

@@ -96,7 +96,8 @@ TEST_F(DateTextsTest, TimesTakeTheShortOrLongFormWithoutTheZone)
     {
         useLocale(c.language, c.country);
         EXPECT_EQ(m_strings.formatTime(kDateTime, c.hint), c.text) << c.hint;
-        EXPECT_FALSE(QString::fromUtf8(CSkinLS::timePattern(c.hint).c_str()).contains(QLatin1Char('t'))) << c.hint;
+        EXPECT_FALSE(QString::fromUtf8(CSkinLS::timePattern(c.hint).c_str()).contains(QLatin1Char('t')))
+            << c.hint;
     }
 }
 
@@ -110,7 +111,8 @@ TEST_F(DateTextsTest, DateAndTimeJoinBothPatternsUntrimmed)
 
 TEST_F(DateTextsTest, TextsThatAreNoDateTimeComeBackUnchanged)
 {
-    for (const char* text : {"", "not a date", "2026-13-05 10:00:00", "0000-00-00 00:00:00", "2026-03-05 25:00"})
+    for (const char* text :
+         {"", "not a date", "2026-13-05 10:00:00", "0000-00-00 00:00:00", "2026-03-05 25:00"})
     {
         EXPECT_EQ(m_strings.formatTime(text, "h:mm"), text);
         EXPECT_EQ(m_strings.formatDate(text, "d MMM"), text);

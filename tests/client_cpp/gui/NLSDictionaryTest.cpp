@@ -1,11 +1,6 @@
 #include "GuiTestSupport.h"
 
-#include "cdm/Translator.h"
-#include "gui/base/NLSTranslator.h"
-
 #include <gtest/gtest.h>
-
-#include <memory>
 
 namespace
 {
@@ -25,8 +20,12 @@ TEST(NLSDictionaryTest, TheTaggedKeyComesFirstThenThePlainOneThenTheKey)
         bool contained;
     };
     const SCase cases[] = {
-        {"ru", "k", "B", true},          {"", "k", "A", true},         {"de", "k", "A", true},
-        {"ru", "absent", "absent", false}, {"", "only-ru", "only-ru", false}, {"ru", "only-ru", "R", true},
+        {"ru", "k", "B", true},
+        {"", "k", "A", true},
+        {"de", "k", "A", true},
+        {"ru", "absent", "absent", false},
+        {"", "only-ru", "only-ru", false},
+        {"ru", "only-ru", "R", true},
     };
     for (const SCase& c : cases)
     {
@@ -37,23 +36,16 @@ TEST(NLSDictionaryTest, TheTaggedKeyComesFirstThenThePlainOneThenTheKey)
     }
 }
 
-TEST(NLSDictionaryTest, TheProcessWideDictionaryServesTheStaticsAndTheDataModel)
+TEST(NLSDictionaryTest, TheProcessWideDictionaryServesTheStatics)
 {
     guitest::CGlobalStrings global;
     guitest::fill(CNLSDictionary::instance(), {"model.timeout:=Time out", "model.timeout.de:=Zeit um"});
-    Zavez::cdm::setTranslator(std::make_shared<Zavez::gui::CNLSTranslator>());
-
     EXPECT_TRUE(CNLSDictionary::hasText("model.timeout"));
     EXPECT_FALSE(CNLSDictionary::hasText("model.other"));
     EXPECT_EQ(CNLSDictionary::translate("model.timeout"), "Time out");
-    EXPECT_EQ(Zavez::cdm::translate("model.timeout"), "Time out");
-
     CNLSDictionary::instance().setPrefix("de");
-    EXPECT_EQ(Zavez::cdm::translate("model.timeout"), "Zeit um");
-    EXPECT_EQ(Zavez::cdm::currentLanguage(), "de");
-    EXPECT_EQ(Zavez::cdm::translate("model.other"), "model.other");
-
-    Zavez::cdm::setTranslator(nullptr);
+    EXPECT_EQ(CNLSDictionary::translate("model.timeout"), "Zeit um");
+    EXPECT_EQ(CNLSDictionary::translate("model.other"), "model.other");
 }
 
 // Tag set or empty, key in the skin's strings, the global ones, both or

@@ -3,16 +3,12 @@
 
 #include "GuiTestSupport.h"
 
-#include "cdm/Translator.h"
-#include "gui/base/NLSTranslator.h"
-
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <fstream>
-#include <memory>
 #include <thread>
 
 namespace
@@ -31,44 +27,50 @@ TEST(NLSThreadTest, TranslationsStayWholeWhileTheGuiThreadReloads)
         for (int i = 0; i < 200; ++i)
             out << "key." << i << ":=English " << i << "\nkey." << i << ".de:=Deutsch " << i << "\n";
     }
-    Zavez::cdm::setTranslator(std::make_shared<Zavez::gui::CNLSTranslator>());
+
+    CNLSDictionary& dictionary = CNLSDictionary::instance();
+    const auto reload = [&dictionary, &english]
+    {
+        // Emptied and refilled under the lock: readers see the old or the
+        // new strings, never a half bundle.
+        hol::base::system::CMutexLocker lock(dictionary.mutex());
+        dictionary.bundle().loadFromFile(english.c_str());
+    };
+    reload();
 
     std::atomic<bool> stop{false};
     std::atomic<int> badTexts{0};
     std::atomic<int> rounds{0};
-    std::thread model([&] {
-        while (!stop.load())
+    std::thread model(
+        [&]
         {
-            for (int i = 0; i < 200; i += 7)
+            while (!stop.load())
             {
-                const CStringUtf8 key = CStringUtf8("key.") + CStringUtf8::fromInt32(i, 10);
-                const CStringUtf8 number = CStringUtf8::fromInt32(i, 10);
-                // Through the data model's seam and the static: the key while
-                // the bundle is being refilled, else either language.
-                for (const CStringUtf8& text : {Zavez::cdm::translate(key), CNLSDictionary::translate(key)})
-                    if (text != key && text != CStringUtf8("English ") + number &&
-                        text != CStringUtf8("Deutsch ") + number)
+                for (int i = 0; i < 200; i += 7)
+                {
+                    const CStringUtf8 key = CStringUtf8("key.") + CStringUtf8::fromInt32(i, 10);
+                    const CStringUtf8 number = CStringUtf8::fromInt32(i, 10);
+                    // Either language, never a torn text.
+                    const CStringUtf8 text = CNLSDictionary::translate(key);
+                    if (text != CStringUtf8("English ") + number && text != CStringUtf8("Deutsch ") + number)
                         ++badTexts;
-                const CStringUtf8 tag = CNLSDictionary::instance().getPrefix();
-                if (tag != "" && tag != "de")
-                    ++badTexts;
+                    if (CNLSDictionary::hasText(key) != true)
+                        ++badTexts;
+                    const CStringUtf8 tag = CNLSDictionary::instance().getPrefix();
+                    if (tag != "" && tag != "de")
+                        ++badTexts;
+                }
+                ++rounds;
             }
-            ++rounds;
-        }
-    });
+        });
 
-    CNLSDictionary& dictionary = CNLSDictionary::instance();
-    for (int reload = 0; reload < 150 || rounds.load() < 20; ++reload)
+    for (int round = 0; round < 150 || rounds.load() < 20; ++round)
     {
-        {
-            hol::base::system::CMutexLocker lock(dictionary.mutex());
-            dictionary.bundle().loadFromFile(english.c_str());
-        }
-        dictionary.setPrefix(reload % 2 == 0 ? "de" : "");
+        reload();
+        dictionary.setPrefix(round % 2 == 0 ? "de" : "");
     }
     stop = true;
     model.join();
-    Zavez::cdm::setTranslator(nullptr);
     EXPECT_EQ(badTexts.load(), 0);
     dictionary.setPrefix("de");
     EXPECT_EQ(CNLSDictionary::translate("key.5"), "Deutsch 5");

@@ -137,8 +137,14 @@ TEST_F(ResDataProviderTest, PathsJoinWithOneSeparatorAndNothingElseChanges)
         const char* joined;
     };
     const SCase cases[] = {
-        {"", "a", "a"},       {"a", "b", "a/b"},         {"a/", "b", "a/b"},           {"a", "/b", "a/b"},
-        {"a/", "/b", "a//b"}, {"a", "", "a/"},           {"x/../y", "./z", "x/../y/./z"}, {"", "", ""},
+        {"", "a", "a"},
+        {"a", "b", "a/b"},
+        {"a/", "b", "a/b"},
+        {"a", "/b", "a/b"},
+        {"a/", "/b", "a//b"},
+        {"a", "", "a/"},
+        {"x/../y", "./z", "x/../y/./z"},
+        {"", "", ""},
     };
     for (const SCase& c : cases)
         EXPECT_EQ(gui::joinPath(c.folder, c.name), c.joined) << c.folder << "|" << c.name;

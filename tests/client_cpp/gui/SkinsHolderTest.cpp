@@ -1,5 +1,5 @@
-#include "gui/base/FilePaths.h"
 #include "gui/base/SkinsHolder.h"
+#include "gui/base/FilePaths.h"
 #include "hol/base/Exception.h"
 #include "scl/base/QtText.h"
 
@@ -19,8 +19,7 @@ using hol::base::CStringUtf8;
 using Zavez::gui::CSkinsHolder;
 using Zavez::gui::CSkinsList;
 
-const char* const kDescription =
-    "<skin><title value=\"%1\"/><setup src=\"setup-%1.xml\"/></skin>";
+const char* const kDescription = "<skin><title value=\"%1\"/><setup src=\"setup-%1.xml\"/></skin>";
 
 // An application data folder with skins of one kind.
 class SkinsHolderTest : public ::testing::Test
@@ -93,7 +92,8 @@ TEST_F(SkinsHolderTest, BrokenDescriptionsSkipOnlyTheirSkin)
     addSkin("felt", "no-src", "description.xml", "<skin><title value=\"x\"/><setup/></skin>");
     addSkin("felt", "empty", "description.xml", "");
     addSkin("felt", "cut-utf8", "description.xml", "<skin><title value=\"\xC3");
-    addSkin("felt", "latin1", "description.xml", "<skin><title value=\"\xE9t\xE9\"/><setup src=\"s\"/></skin>");
+    addSkin("felt", "latin1", "description.xml",
+            "<skin><title value=\"\xE9t\xE9\"/><setup src=\"s\"/></skin>");
 
     CSkinsList& list = CSkinsHolder::GetFeltSkins();
     CSkinsHolder::ScanSkinFolders(list, root());
@@ -101,7 +101,8 @@ TEST_F(SkinsHolderTest, BrokenDescriptionsSkipOnlyTheirSkin)
 
     // Read alone, a broken description throws its error.
     EXPECT_THROW(CSkinsHolder::ReadSkinDescription(list, skinPath("felt", "no-src")), hol::base::EException);
-    EXPECT_THROW(CSkinsHolder::ReadSkinDescription(list, skinPath("felt", "unclosed")), hol::base::EException);
+    EXPECT_THROW(CSkinsHolder::ReadSkinDescription(list, skinPath("felt", "unclosed")),
+                 hol::base::EException);
     CSkinsHolder::ReadSkinDescription(list, skinPath("felt", "nothing-here"));
     EXPECT_EQ(list.skins().size(), 2u);
 }
@@ -162,9 +163,13 @@ TEST_F(SkinsHolderTest, SkinFoldersAndTheirImages)
         bool inside;
     };
     const SCase cases[] = {
-        {"data/skins/table/base", "data", true}, {"data", "data", false},      {"data2/x", "data", false},
-        {"data/x", "data/", true},               {"data\\x", "data\\", true},
-        {"dat", "data", false},                  {"data/skins/é", "data", true},
+        {"data/skins/table/base", "data", true},
+        {"data", "data", false},
+        {"data2/x", "data", false},
+        {"data/x", "data/", true},
+        {"data\\x", "data\\", true},
+        {"dat", "data", false},
+        {"data/skins/é", "data", true},
     };
     for (const SCase& c : cases)
         EXPECT_EQ(CSkinsHolder::IsPartOfSkin(c.path, c.content), c.inside) << c.path << "|" << c.content;

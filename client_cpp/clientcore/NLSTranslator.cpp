@@ -1,18 +1,18 @@
-#include "gui/base/NLSTranslator.h"
+#include "clientcore/NLSTranslator.h"
 
 #include "gui/base/NLSDictionary.h"
 
-namespace Zavez::gui
+namespace Zavez::cc
 {
 
 hol::base::CStringUtf8 CNLSTranslator::translate(const hol::base::CStringUtf8& key) const
 {
-    return CNLSDictionary::instance().getText(key);
+    return gui::CNLSDictionary::instance().getText(key);
 }
 
 hol::base::CStringUtf8 CNLSTranslator::language() const
 {
-    return CNLSDictionary::instance().getPrefix();
+    return gui::CNLSDictionary::instance().getPrefix();
 }
 
-} // namespace Zavez::gui
+} // namespace Zavez::cc

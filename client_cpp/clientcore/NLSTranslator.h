@@ -2,11 +2,11 @@
 
 #include "cdm/Translator.h"
 
-namespace Zavez::gui
+namespace Zavez::cc
 {
 
-// The data model's translator over the process-wide dictionary: what the
-// application core installs once the program's strings are loaded.
+// The data model's translator over the GUI's process-wide dictionary: one
+// dictionary in the process. Installed once the program's strings are loaded.
 class CNLSTranslator : public cdm::ITranslator
 {
 public:
@@ -14,4 +14,4 @@ public:
     hol::base::CStringUtf8 language() const override;
 };
 
-} // namespace Zavez::gui
+} // namespace Zavez::cc
