@@ -66,24 +66,25 @@ std::vector<CStringUtf8> keys(const char* prefix, int count)
     return result;
 }
 
+// "<prefix><n>:=<text> <n>" for every n, and a German text for every other n.
+std::vector<CStringUtf8> bundleLines(const char* prefix, int count, const char* text, const char* german)
+{
+    std::vector<CStringUtf8> lines;
+    for (int i = 0; i < count; ++i)
+    {
+        const CStringUtf8 n = CStringUtf8::fromInt32(i, 10);
+        lines.push_back(CStringUtf8(prefix) + n + ":=" + text + " " + n);
+        if (i % 2 == 0)
+            lines.push_back(CStringUtf8(prefix) + n + ".de:=" + german + " " + n);
+    }
+    return lines;
+}
+
 void prepare()
 {
-    std::vector<CStringUtf8> skinLines;
-    for (int i = 0; i < kSkinKeys; ++i)
-    {
-        const CStringUtf8 n = CStringUtf8::fromInt32(i, 10);
-        skinLines.push_back(CStringUtf8("dlg.skin.label-") + n + ":=Skin text " + n);
-        if (i % 2 == 0)
-            skinLines.push_back(CStringUtf8("dlg.skin.label-") + n + ".de:=Skin-Text " + n);
-    }
-    std::vector<CStringUtf8> globalLines;
-    for (int i = 0; i < kGlobalKeys; ++i)
-    {
-        const CStringUtf8 n = CStringUtf8::fromInt32(i, 10);
-        globalLines.push_back(CStringUtf8("common-string.label-") + n + ":=Global text " + n);
-        if (i % 2 == 0)
-            globalLines.push_back(CStringUtf8("common-string.label-") + n + ".de:=Globaler Text " + n);
-    }
+    const std::vector<CStringUtf8> skinLines = bundleLines("dlg.skin.label-", kSkinKeys, "Skin text", "Skin-Text");
+    const std::vector<CStringUtf8> globalLines =
+        bundleLines("common-string.label-", kGlobalKeys, "Global text", "Globaler Text");
     skinBundle().loadFromLines(skinLines);
     globalBundle().loadFromLines(globalLines);
     {

@@ -7,6 +7,8 @@
 #include <QDateTime>
 #include <QLocale>
 
+#include <ctime>
+
 using hol::base::CStringUtf8;
 using hol::base::system::CMutexLocker;
 
@@ -36,10 +38,10 @@ void resizeRuns(QString& pattern, QChar letter, int from, int to)
         pattern.replace(QString(from, letter), QString(to, letter));
 }
 
-QString timePatternOf(const QString& hint)
+QString deriveTimePattern(const QLocale& locale, const QString& hint)
 {
     const bool shortForm = !hint.isEmpty() && !hint.contains(QLatin1String("ss"));
-    QString pattern = QLocale().timeFormat(shortForm ? QLocale::ShortFormat : QLocale::LongFormat);
+    QString pattern = locale.timeFormat(shortForm ? QLocale::ShortFormat : QLocale::LongFormat);
     if (pattern.contains(QLatin1Char('t')))
     {
         pattern.replace(QLatin1Char('t'), QLatin1Char(' '));
@@ -48,13 +50,13 @@ QString timePatternOf(const QString& hint)
     return pattern;
 }
 
-QString datePatternOf(const QString& hint)
+QString deriveDatePattern(const QLocale& locale, const QString& hint)
 {
     const QChar d('d'), M('M'), y('y');
     if (!hint.isEmpty() && (!hint.contains(d) || !hint.contains(M)))
         return hint;
     const int hintMonths = hint.count(M);
-    QString pattern = QLocale().dateFormat(hintMonths >= 3 ? QLocale::LongFormat : QLocale::ShortFormat);
+    QString pattern = locale.dateFormat(hintMonths >= 3 ? QLocale::LongFormat : QLocale::ShortFormat);
     if (hint.isEmpty())
         return pattern;
 
@@ -109,16 +111,72 @@ QString datePatternOf(const QString& hint)
     return pattern;
 }
 
+// A derived pattern is remembered for the last locale and hint it was made
+// for: a list formats one column with one hint row after row.
+struct SPatternCache
+{
+    QLocale locale;
+    CStringUtf8 hint;
+    QString pattern;
+    bool filled = false;
+};
+
+QString cachedPattern(SPatternCache& cache, const QLocale& locale, const CStringUtf8& hint,
+                      QString (*derive)(const QLocale&, const QString&))
+{
+    if (!cache.filled || cache.hint != hint || cache.locale != locale)
+    {
+        cache.pattern = derive(locale, scl::toQString(hint));
+        cache.locale = locale;
+        cache.hint = hint;
+        cache.filled = true;
+    }
+    return cache.pattern;
+}
+
+QString timePatternOf(const QLocale& locale, const CStringUtf8& hint)
+{
+    thread_local SPatternCache t_cache;
+    return cachedPattern(t_cache, locale, hint, deriveTimePattern);
+}
+
+QString datePatternOf(const QLocale& locale, const CStringUtf8& hint)
+{
+    thread_local SPatternCache t_cache;
+    return cachedPattern(t_cache, locale, hint, deriveDatePattern);
+}
+
 // The model's texts are UTC without a zone; a text that names its own offset
-// keeps it.
+// keeps it. A zone-less text is read with "Z" added, so that Qt never asks
+// the system what the text would mean as a local time. The local time is
+// then one system conversion: the instant at the local offset of that moment.
 bool toLocalDateTime(const CStringUtf8& text, QDateTime& local)
 {
-    QDateTime parsed = QDateTime::fromString(scl::toQString(text), Qt::ISODate);
+    const QString written = scl::toQString(text);
+    // The time part (after "yyyy-MM-dd") of a zone-less text holds no zone
+    // characters; Qt would take a "Z" after an offset and drop the offset.
+    const QStringRef timePart = written.midRef(10);
+    const bool zoneless = !timePart.isEmpty() && !timePart.contains(QLatin1Char('Z')) &&
+                          !timePart.contains(QLatin1Char('z')) && !timePart.contains(QLatin1Char('+')) &&
+                          !timePart.contains(QLatin1Char('-'));
+    QDateTime parsed;
+    if (zoneless)
+        parsed = QDateTime::fromString(written + QLatin1Char('Z'), Qt::ISODate);
     if (!parsed.isValid())
-        return false;
-    if (parsed.timeSpec() == Qt::LocalTime)
-        parsed.setTimeSpec(Qt::UTC);
-    local = parsed.toLocalTime();
+    {
+        parsed = QDateTime::fromString(written, Qt::ISODate);
+        if (!parsed.isValid())
+            return false;
+        if (parsed.timeSpec() == Qt::LocalTime)
+            parsed.setTimeSpec(Qt::UTC);
+    }
+    const qint64 msecs = parsed.toMSecsSinceEpoch();
+    const time_t seconds = static_cast<time_t>(msecs >= 0 ? msecs / 1000 : -((999 - msecs) / 1000));
+    tm parts{};
+    if (::localtime_r(&seconds, &parts) == nullptr)
+        local = parsed.toLocalTime();
+    else
+        local = parsed.toOffsetFromUtc(static_cast<int>(parts.tm_gmtoff));
     return true;
 }
 
@@ -187,12 +245,12 @@ bool CSkinLS::hasString(const CStringUtf8& key) const
 
 CStringUtf8 CSkinLS::timePattern(const CStringUtf8& hint)
 {
-    return scl::fromQString(timePatternOf(scl::toQString(hint)));
+    return scl::fromQString(timePatternOf(QLocale(), hint));
 }
 
 CStringUtf8 CSkinLS::datePattern(const CStringUtf8& hint)
 {
-    return scl::fromQString(datePatternOf(scl::toQString(hint)));
+    return scl::fromQString(datePatternOf(QLocale(), hint));
 }
 
 namespace
@@ -201,7 +259,8 @@ namespace
 // Puts the strings' name of the local date's month in place of the first
 // "MMMM", but only when it looks like the same language as Qt's name (shares
 // a character with it): a name in another script is ignored.
-template <typename TFind> QString withMonthName(QString pattern, const QDateTime& local, TFind findText)
+template <typename TFind>
+QString withMonthName(QString pattern, const QLocale& locale, const QDateTime& local, TFind findText)
 {
     const QLatin1String fullMonth("MMMM");
     const int at = pattern.indexOf(fullMonth);
@@ -213,12 +272,17 @@ template <typename TFind> QString withMonthName(QString pattern, const QDateTime
     if (!findText(key, text))
         return pattern;
     QString name = scl::toQString(text);
-    if (!sharesCharacter(name, QLocale().toString(local, fullMonth)))
+    if (!sharesCharacter(name, locale.toString(local, fullMonth)))
         return pattern;
     // A quote inside the name is doubled so that Qt copies it as it is.
     name.replace(QLatin1Char('\''), QLatin1String("''"));
     pattern.replace(at, fullMonth.size(), QLatin1Char('\'') + name + QLatin1Char('\''));
     return pattern;
+}
+
+QString joinedPattern(const QLocale& locale, const CStringUtf8& dateHint, const CStringUtf8& timeHint)
+{
+    return datePatternOf(locale, dateHint) + QLatin1Char(' ') + timePatternOf(locale, timeHint);
 }
 
 } // namespace
@@ -228,7 +292,8 @@ CStringUtf8 CSkinLS::formatTime(const CStringUtf8& dateTime, const CStringUtf8& 
     QDateTime local;
     if (!toLocalDateTime(dateTime, local))
         return dateTime;
-    return withoutTrailingPunctuation(QLocale().toString(local, timePatternOf(scl::toQString(timeHint))));
+    const QLocale locale;
+    return withoutTrailingPunctuation(locale.toString(local, timePatternOf(locale, timeHint)));
 }
 
 CStringUtf8 CSkinLS::formatDate(const CStringUtf8& dateTime, const CStringUtf8& dateHint) const
@@ -236,9 +301,10 @@ CStringUtf8 CSkinLS::formatDate(const CStringUtf8& dateTime, const CStringUtf8& 
     QDateTime local;
     if (!toLocalDateTime(dateTime, local))
         return dateTime;
+    const QLocale locale;
     const auto find = [this](const CStringUtf8& key, CStringUtf8& text) { return findText(key, text); };
-    const QString pattern = withMonthName(datePatternOf(scl::toQString(dateHint)), local, find);
-    return withoutTrailingPunctuation(QLocale().toString(local, pattern));
+    const QString pattern = withMonthName(datePatternOf(locale, dateHint), locale, local, find);
+    return withoutTrailingPunctuation(locale.toString(local, pattern));
 }
 
 CStringUtf8 CSkinLS::formatDateAndTime(const CStringUtf8& dateTime, const CStringUtf8& dateHint,
@@ -247,10 +313,10 @@ CStringUtf8 CSkinLS::formatDateAndTime(const CStringUtf8& dateTime, const CStrin
     QDateTime local;
     if (!toLocalDateTime(dateTime, local))
         return dateTime;
+    const QLocale locale;
     const auto find = [this](const CStringUtf8& key, CStringUtf8& text) { return findText(key, text); };
-    const QString pattern = QStringLiteral("%1 %2").arg(datePatternOf(scl::toQString(dateHint)),
-                                                        timePatternOf(scl::toQString(timeHint)));
-    return scl::fromQString(QLocale().toString(local, withMonthName(pattern, local, find)));
+    const QString pattern = withMonthName(joinedPattern(locale, dateHint, timeHint), locale, local, find);
+    return scl::fromQString(locale.toString(local, pattern));
 }
 
 CStringUtf8 CSkinLS::formatSpecialDateTime(const CStringUtf8& dateTime) const
@@ -260,16 +326,17 @@ CStringUtf8 CSkinLS::formatSpecialDateTime(const CStringUtf8& dateTime) const
     QDateTime local;
     if (!toLocalDateTime(dateTime, local))
         return dateTime;
+    const QLocale locale;
     CStringUtf8 text;
     if (findText(kSpecialDateTimeKey, text))
     {
         const QString pattern = scl::toQString(text);
         // A locale without AM/PM texts would drop them: English ones instead.
         if (pattern.toLower().contains(QLatin1String("ap")) &&
-            QLocale().toString(local, QStringLiteral("ap")).isEmpty())
+            locale.toString(local, QStringLiteral("ap")).isEmpty())
             return scl::fromQString(
                 QLocale(QLocale::English, QLocale::UnitedStates).toString(local, pattern));
-        return scl::fromQString(QLocale().toString(local, pattern));
+        return scl::fromQString(locale.toString(local, pattern));
     }
     CStringUtf8 dateHint;
     if (!findText(kSpecialDateKey, dateHint))
@@ -277,9 +344,7 @@ CStringUtf8 CSkinLS::formatSpecialDateTime(const CStringUtf8& dateTime) const
     CStringUtf8 timeHint;
     if (!findText(kSpecialTimeKey, timeHint))
         timeHint = kDefaultTimeHint;
-    const QString pattern = QStringLiteral("%1 %2").arg(datePatternOf(scl::toQString(dateHint)),
-                                                        timePatternOf(scl::toQString(timeHint)));
-    return scl::fromQString(QLocale().toString(local, pattern));
+    return scl::fromQString(locale.toString(local, joinedPattern(locale, dateHint, timeHint)));
 }
 
 CStringUtf8 CSkinLS::formatSpecialTime(const CStringUtf8& dateTime) const
@@ -292,7 +357,8 @@ CStringUtf8 CSkinLS::formatSpecialTime(const CStringUtf8& dateTime) const
     CStringUtf8 timeHint;
     if (!findText(kSpecialTimeKey, timeHint))
         timeHint = kDefaultTimeHint;
-    return scl::fromQString(QLocale().toString(local.time(), timePatternOf(scl::toQString(timeHint))));
+    const QLocale locale;
+    return scl::fromQString(locale.toString(local.time(), timePatternOf(locale, timeHint)));
 }
 
 } // namespace Zavez::gui

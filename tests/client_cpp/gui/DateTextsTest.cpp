@@ -20,6 +20,12 @@ const char* const kDateTime = "2026-03-05 14:07:09";
 class DateTextsTest : public ::testing::Test
 {
 protected:
+    // Local times equal UTC unless a test says otherwise.
+    static void SetUpTestSuite()
+    {
+        ::setenv("TZ", "UTC", 1);
+        ::tzset();
+    }
     void TearDown() override { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
     static void useLocale(QLocale::Language language, QLocale::Country country)
     {
@@ -175,6 +181,9 @@ TEST_F(DateTextsTest, TheUtcTextIsShownInLocalTime)
     EXPECT_EQ(m_strings.formatDateAndTime("2026-03-05 22:30:00", "dd.MM.yyyy", "HH:mm"), "06.03.2026 01:30");
     // A text that names its own offset keeps it.
     EXPECT_EQ(m_strings.formatTime("2026-03-05T22:30:00+01:00", "HH:mm:ss"), "00:30:00");
+    EXPECT_EQ(m_strings.formatTime("2026-03-05T22:30:00-01:30", "HH:mm:ss"), "03:00:00");
+    EXPECT_EQ(m_strings.formatTime("2026-03-05T22:30:00Z", "HH:mm:ss"), "01:30:00");
+    EXPECT_EQ(m_strings.formatDate("2026-03-05", "dd.MM.yyyy"), "05.03.2026");
     ::setenv("TZ", saved.c_str(), 1);
     ::tzset();
     EXPECT_EQ(m_strings.formatTime("2026-03-05 22:30:00", "HH:mm"), "22:30");
