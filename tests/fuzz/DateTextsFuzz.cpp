@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace
@@ -82,6 +83,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         // An unparsable text comes back as it is.
         if (!parses && (time != dateTime || date != dateTime || both != dateTime))
             std::abort();
+        // The model's form read directly agrees with Qt's reading of the
+        // same moment written with "T".
+        if (dateTime.byteSize() == 19 && dateTime.c_str()[10] == ' ')
+        {
+            std::string withT(dateTime.c_str(), dateTime.byteSize());
+            withT[10] = 'T';
+            if (strings.formatDateAndTime(hol::base::CStringUtf8(withT.c_str()), hint, hint) != both)
+                std::abort();
+        }
         if (timePattern.isEmpty() || (hint.isEmpty() && datePattern.isEmpty()))
             std::abort(); // the locale's formats are never empty
     }

@@ -146,11 +146,37 @@ QString datePatternOf(const QLocale& locale, const CStringUtf8& hint)
     return cachedPattern(t_cache, locale, hint, deriveDatePattern);
 }
 
-// The model's texts are UTC without a zone; a text that names its own offset
-// keeps it. A zone-less text is read with "Z" added, so that Qt never asks
-// the system what the text would mean as a local time. The local time is
-// then one system conversion: the instant at the local offset of that moment.
-bool toLocalDateTime(const CStringUtf8& text, QDateTime& local)
+// The model's own form "yyyy-MM-dd hh:mm:ss" read without Qt's general
+// parser; false for anything else (Qt then decides), including values that
+// are out of range.
+bool readModelForm(const CStringUtf8& text, QDateTime& utc)
+{
+    static const char kShape[] = "dddd-dd-dd dd:dd:dd";
+    if (text.byteSize() != sizeof kShape - 1)
+        return false;
+    const char* const c = text.c_str();
+    for (size_t i = 0; i < sizeof kShape - 1; ++i)
+        if (kShape[i] == 'd' ? (c[i] < '0' || c[i] > '9') : c[i] != kShape[i])
+            return false;
+    const auto number = [c](int at, int digits)
+    {
+        int value = 0;
+        for (int i = 0; i < digits; ++i)
+            value = value * 10 + (c[at + i] - '0');
+        return value;
+    };
+    const QDate date(number(0, 4), number(5, 2), number(8, 2));
+    const QTime time(number(11, 2), number(14, 2), number(17, 2));
+    if (!date.isValid() || !time.isValid())
+        return false;
+    utc = QDateTime(date, time, Qt::UTC);
+    return true;
+}
+
+// Any other text Qt reads in its ISO form: as UTC when it names no zone (read
+// with "Z" added, so that Qt never asks the system what the text would mean
+// as a local time), at its own offset when it names one.
+bool parseIsoText(const CStringUtf8& text, QDateTime& parsed)
 {
     const QString written = scl::toQString(text);
     // The time part (after "yyyy-MM-dd") of a zone-less text holds no zone
@@ -159,7 +185,6 @@ bool toLocalDateTime(const CStringUtf8& text, QDateTime& local)
     const bool zoneless = !timePart.isEmpty() && !timePart.contains(QLatin1Char('Z')) &&
                           !timePart.contains(QLatin1Char('z')) && !timePart.contains(QLatin1Char('+')) &&
                           !timePart.contains(QLatin1Char('-'));
-    QDateTime parsed;
     if (zoneless)
         parsed = QDateTime::fromString(written + QLatin1Char('Z'), Qt::ISODate);
     if (!parsed.isValid())
@@ -170,6 +195,16 @@ bool toLocalDateTime(const CStringUtf8& text, QDateTime& local)
         if (parsed.timeSpec() == Qt::LocalTime)
             parsed.setTimeSpec(Qt::UTC);
     }
+    return true;
+}
+
+// The model's texts are UTC. The local time is one system conversion: the
+// instant at the local offset of that moment.
+bool toLocalDateTime(const CStringUtf8& text, QDateTime& local)
+{
+    QDateTime parsed;
+    if (!readModelForm(text, parsed) && !parseIsoText(text, parsed))
+        return false;
     const qint64 msecs = parsed.toMSecsSinceEpoch();
     const time_t seconds = static_cast<time_t>(msecs >= 0 ? msecs / 1000 : -((999 - msecs) / 1000));
     tm parts{};
