@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             std::abort();
         // The model's form read directly agrees with Qt's reading of the
         // same moment written with "T".
-        if (dateTime.byteSize() == 19 && dateTime.c_str()[10] == ' ')
+        if (parses && dateTime.byteSize() == 19 && dateTime.c_str()[10] == ' ')
         {
             std::string withT(dateTime.c_str(), dateTime.byteSize());
             withT[10] = 'T';
