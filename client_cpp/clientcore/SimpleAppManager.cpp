@@ -1,9 +1,11 @@
 #include "clientcore/SimpleAppManager.h"
 
+#include "clientcore/NLSTranslator.h"
 #include "clientcore/NetworkClient.h"
 #include "clientcore/Settings.h"
 
 #include "cdm/Translator.h"
+#include "gui/base/Languages.h"
 #include "gui/base/NLSDictionary.h"
 #include "hol/base/Exception.h"
 #include "hol/base/SentryEvent.h"
@@ -306,18 +308,18 @@ void CSimpleAppManager::loadStrings()
 {
     gui::CNLSDictionary& dictionary = gui::CNLSDictionary::instance();
     {
-        std::lock_guard<std::recursive_mutex> lock(dictionary.mutex());
+        hol::base::system::CMutexLocker lock(dictionary.mutex());
         try
         {
-            dictionary.loadFromFile(getAppDataPath() + "strings.txt");
+            dictionary.bundle().loadFromFile(getAppDataPath() + "strings.txt");
         }
         catch (const hol::base::EException& e)
         {
             HOL_LOG_ERROR(s_log, CStringUtf8("Cannot load the strings: ") + e.message());
-            dictionary.clear();
+            dictionary.bundle().clear();
         }
     }
-    dictionary.bind();
+    cdm::setTranslator(std::make_shared<CNLSTranslator>());
     initLocale();
 }
 
