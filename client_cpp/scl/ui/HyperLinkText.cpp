@@ -40,6 +40,37 @@ void parseLink(const CStringUtf8& richText, CStringUtf8& text, CStringUtf8& url)
         text = looksLikeMarkup(richText) ? fromQString(firstBlockText) : richText;
 }
 
+namespace
+{
+
+// HTML-escaped, with every blank a non-breaking space so the link never wraps.
+CStringUtf8 oneLineDisplayText(const CStringUtf8& text)
+{
+    CStringUtf8 display = fromQString(toQString(text).toHtmlEscaped());
+    if (display.findChar(' ') == display.end())
+        return display;
+    const std::vector<CStringUtf8> pieces = display.split(" ");
+    CStringUtf8 joined;
+    for (size_t i = 0; i < pieces.size(); ++i)
+    {
+        if (i != 0)
+            joined.append("&nbsp;");
+        joined += pieces[i];
+    }
+    // The split leaves no piece after a trailing blank.
+    if (display.endsWith(" "))
+        joined.append("&nbsp;");
+    return joined;
+}
+
+} // namespace
+
+CStringUtf8 buildUnlinkedText(const CStringUtf8& anchorStyle, const CStringUtf8& text)
+{
+    return CStringUtf8("<style type=text/css>a { %1 }</style><span>%2</span>")
+        .arg(anchorStyle, oneLineDisplayText(text));
+}
+
 CStringUtf8 buildLinkText(const CStringUtf8& anchorStyle, const CStringUtf8& text, const CStringUtf8& url)
 {
     CStringUtf8 address = url;
@@ -55,25 +86,10 @@ CStringUtf8 buildLinkText(const CStringUtf8& anchorStyle, const CStringUtf8& tex
 
     const QUrl qurl(toQString(address), QUrl::TolerantMode);
 
-    CStringUtf8 display = fromQString(toQString(text.isEmpty() ? address : text).toHtmlEscaped());
-    if (display.findChar(' ') != display.end())
-    {
-        const std::vector<CStringUtf8> pieces = display.split(" ");
-        CStringUtf8 joined;
-        for (size_t i = 0; i < pieces.size(); ++i)
-        {
-            if (i != 0)
-                joined.append("&nbsp;");
-            joined += pieces[i];
-        }
-        // The split leaves no piece after a trailing blank.
-        if (display.endsWith(" "))
-            joined.append("&nbsp;");
-        display = joined;
-    }
+    const CStringUtf8 display = oneLineDisplayText(text.isEmpty() ? address : text);
 
     if (!qurl.isValid() || address.isEmpty())
-        return CStringUtf8("<style type=text/css>a { %1 }</style><span>%2</span>").arg(anchorStyle, display);
+        return buildUnlinkedText(anchorStyle, text.isEmpty() ? address : text);
     return CStringUtf8("<style type=text/css>a { %1 }</style><a href=\"%2\">%3</a>")
         .arg(anchorStyle, fromQString(QString::fromUtf8(qurl.toEncoded(QUrl::FullyEncoded))), display);
 }

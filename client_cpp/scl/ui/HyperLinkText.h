@@ -24,4 +24,9 @@ void parseLink(const hol::base::CStringUtf8& richText, hol::base::CStringUtf8& t
 hol::base::CStringUtf8 buildLinkText(const hol::base::CStringUtf8& anchorStyle, const hol::base::CStringUtf8& text,
                                      const hol::base::CStringUtf8& url);
 
+// The stored text of a link without an address: the display text, escaped
+// and kept on one line, in the same style block.
+hol::base::CStringUtf8 buildUnlinkedText(const hol::base::CStringUtf8& anchorStyle,
+                                         const hol::base::CStringUtf8& text);
+
 } // namespace Zavez::scl

@@ -28,12 +28,6 @@ namespace Zavez::scl
 namespace
 {
 
-QColor skinColor(uint32_t color)
-{
-    return QColor(static_cast<int>(color & 0xff), static_cast<int>((color >> 8) & 0xff),
-                  static_cast<int>((color >> 16) & 0xff), static_cast<int>((color >> 24) & 0xff));
-}
-
 int horizontalFlag(int hAlign)
 {
     return hAlign == 0 ? Qt::AlignLeft : hAlign == 2 ? Qt::AlignRight : Qt::AlignHCenter;
@@ -74,7 +68,7 @@ void paintShadow(QPainter& painter, const CFont& font, const QSize& boxSize, con
         QPainter p(&blurred);
         qt_blurImage(&p, shape, font.shadowBlurRadius(), false, true);
         p.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        p.fillRect(blurred.rect(), skinColor(font.shadowColor()));
+        p.fillRect(blurred.rect(), skinQColor(font.shadowColor()));
     }
     painter.drawImage(at, blurred);
 }
@@ -104,7 +98,7 @@ void drawRich(QString text, bool hadLineFeed, const CFont& font, const QRect& re
     doc.setDefaultFont(font.qfont());
 
     QAbstractTextDocumentLayout::PaintContext context;
-    context.palette.setBrush(QPalette::All, QPalette::Text, skinColor(font.color()));
+    context.palette.setBrush(QPalette::All, QPalette::Text, skinQColor(font.color()));
 
     painter.save();
     QRectF bounds;
@@ -195,7 +189,7 @@ void drawPlain(const QString& original, QString text, bool hadLineFeed, bool mul
         drawn = text;
     }
 
-    painter.setPen(skinColor(font.color()));
+    painter.setPen(skinQColor(font.color()));
     painter.setFont(qfont);
 
     if (hasShadow(font))
@@ -207,6 +201,12 @@ void drawPlain(const QString& original, QString text, bool hadLineFeed, bool mul
 }
 
 } // namespace
+
+QColor skinQColor(uint32_t color)
+{
+    return QColor(static_cast<int>(color & 0xff), static_cast<int>((color >> 8) & 0xff),
+                  static_cast<int>((color >> 16) & 0xff), static_cast<int>((color >> 24) & 0xff));
+}
 
 void drawSkinText(const QString& input, const CFont& font, const QRect& rect, int hAlign, int vAlign,
                   const CControlText* measurer, QPainter& painter, bool shrinkToFit)

@@ -6,6 +6,9 @@
 // document, a font with a shadow gets a blurred shadow under the text, and
 // the font may shrink until the text fits.
 
+#include <cstdint>
+
+class QColor;
 class QPainter;
 class QRect;
 class QString;
@@ -15,6 +18,10 @@ namespace Zavez::scl
 
 class CControlText;
 class CFont;
+
+// A skin colour word (alpha in bits 24 to 31, blue 16 to 23, green 8 to 15,
+// red 0 to 7) as a Qt colour.
+QColor skinQColor(uint32_t color);
 
 // hAlign and vAlign: 0 left/top, 2 right/bottom, anything else centre. The
 // measurer (may be null) gives the height of a wrapped plain text. On the
