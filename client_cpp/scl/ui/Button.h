@@ -99,7 +99,7 @@ public:
     }
 
     using IButton::create;
-    using TControlImpl::getText;
+    using CControlText::getText;
 
     int drawState() const override
     {
@@ -161,7 +161,7 @@ public:
     explicit CCheckBoxImpl(ICheckBoxEvents* eventProcessor) : ICheckBox(eventProcessor), TControlImpl() {}
 
     using ICheckBox::create;
-    using TControlImpl::getText;
+    using CControlText::getText;
 
     int drawState() const override
     {

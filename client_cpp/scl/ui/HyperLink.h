@@ -199,10 +199,15 @@ public:
         if (this->isWindow())
             this->refresh();
     }
-    // Places the tip and shows it.
+    // Places the tip and shows it. The anchors stay those the tip chose
+    // (centred vertically; horizontally by its text), so that the tip is
+    // centred on, or starts at, the point it is given.
     void setPosition(const CPosition& position) override
     {
-        TStatic::setPosition(position);
+        CPosition placed = position;
+        placed.hAnchor = this->m_position.hAnchor;
+        placed.vAnchor = this->m_position.vAnchor;
+        TStatic::setPosition(placed);
         this->setWindowVisible(true);
     }
     // The text plus the room the tip keeps around it.

@@ -122,7 +122,7 @@ public:
     explicit CStaticImpl(CCharImages* charImages) : IStatic(charImages), TControlImpl() {}
 
     using IStatic::create;
-    using TControlImpl::getText;
+    using CControlText::getText;
 
     void setEnabled(bool enable) override
     {

@@ -15,6 +15,7 @@ public:
     CWidgetButton(IButtonEvents* eventProcessor, bool notifyOnPress, bool fitImagesToText);
 
     using IButton::create;
+    using CControlText::getText;
 
     void create(IWindow* parent, const CPosition& position, const hol::base::CStringUtf8& text, const CFont& font,
                 int style, int controlId, const CFont* altFont, const CFont* hoverFont) override;
@@ -39,6 +40,7 @@ public:
     explicit CWidgetCheckBox(ICheckBoxEvents* eventProcessor);
 
     using ICheckBox::create;
+    using CControlText::getText;
 
     void create(IWindow* parent, const CPosition& position, const hol::base::CStringUtf8& text, const CFont& font,
                 int style, int controlId, const CFont* altFont) override;
