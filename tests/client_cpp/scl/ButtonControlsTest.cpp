@@ -9,6 +9,7 @@
 #include "scl/ui/widgets/QtCustomCheckBox.h"
 #include "scl/ui/widgets/QtImageButton.h"
 #include "scl/ui/widgets/WidgetButton.h"
+#include "scl/ui/widgets/WidgetStatic.h"
 
 #include <QDialog>
 #include <QElapsedTimer>
@@ -377,6 +378,61 @@ TEST(GraphicsText, OffsetsByAnchorsAndPaintsIntoImages)
     CImage empty;
     label.drawOn(empty);
     EXPECT_TRUE(empty.isNull());
+}
+
+} // namespace
+
+namespace
+{
+
+// A panel of every kind, grabbed whole; written as a PNG when
+// ZAVEZ_GRAB_DIR names a folder, so that a person can look at it.
+TEST_F(CButtonTest, ComposedPanelLooksRight)
+{
+    CWidgetStatic title;
+    CFont big = textFont(0xff202020u, 14);
+    big.setBold(true);
+    title.create(m_parent.get(), CPosition(10, 10, 0, 0), "Table 12 \xE2\x80\x93 NL Hold'em", big, 0, 70);
+    CWidgetStatic cut;
+    CPosition cutPlace(10, 40, 150, 20);
+    cutPlace.widthGiven = cutPlace.heightGiven = true;
+    cut.create(m_parent.get(), cutPlace, "A very long waiting list message that is cut", textFont(), 0, 71);
+    CClicks clicks;
+    CWidgetButton fold(&clicks, false, true);
+    CFont white = textFont(0xffffffffu, 11);
+    fold.create(m_parent.get(), CPosition(10, 80, 0, 0), "Fold", white, stripOf(4, 40, 30), 0x28, 72, nullptr, nullptr);
+    CWidgetButton call(&clicks, false, false);
+    call.create(m_parent.get(), CPosition(120, 80, 0, 0), "Call 20", white, stripOf(4), 0x28, 73, nullptr, nullptr);
+    call.setSelected(true);
+    CWidgetButton plain(&clicks, false, false);
+    plain.create(m_parent.get(), CPosition(200, 80, 90, 30), "Lobby", textFont(), 0, 74, nullptr, nullptr);
+    CWidgetCheckBox box(&clicks);
+    box.create(m_parent.get(), CPosition(10, 130, 0, 0), "Auto muck", textFont(), stripOf(2, 16, 16), 0, 75, nullptr);
+    box.setChecked(true, false);
+    CWidgetCheckBox native(&clicks);
+    native.create(m_parent.get(), CPosition(150, 130, 0, 0), "Sit out", textFont(), 0, 76, nullptr);
+    CWidgetInfoTip tip;
+    tip.create(m_parent.get(), CPosition(0, 0, 0, 0), "", textFont(), 0, 77);
+    tip.setText("Time bank: 30 s");
+    tip.setPosition(CPosition(300, 200, 0, 0));
+    struct CNoLinkEvents : IHyperLinkEvents
+    {
+    } linkEvents;
+    CWidgetHyperLink link(&linkEvents);
+    CFont hover = textFont(0xffd06000u);
+    hover.setUnderline(true);
+    link.create(m_parent.get(), CPosition(10, 170, 0, 0), "Terms & conditions", "https://example.com/terms",
+                textFont(0xffc04000u), hover, 0, 78);
+    CWidgetButton off(&clicks, false, false);
+    off.create(m_parent.get(), CPosition(10, 210, 0, 0), "Raise", white, stripOf(4), 0x28, 79, nullptr, nullptr);
+    off.setEnabled(false);
+    QTest::qWait(50);
+    const QImage shot = m_widget->grab().toImage();
+    if (!qgetenv("ZAVEZ_GRAB_DIR").isEmpty())
+        shot.save(QString::fromLocal8Bit(qgetenv("ZAVEZ_GRAB_DIR")) + "/scl_controls.png");
+    // The selected button shows its pressed row; the fitted one grew.
+    EXPECT_EQ(scltest::grabbedColor(widgetOf(call), 5, 5), kRowColours[1]);
+    EXPECT_GT(fold.m_images.cellWidth(), 40);
 }
 
 } // namespace

@@ -99,6 +99,10 @@ void CWidgetButton::pushText(const CStringUtf8& text)
 
 CStringUtf8 CWidgetButton::makeStyleSheet() const
 {
+    // A button the toolkit draws keeps its own background: a transparent
+    // one would take its bevel away.
+    if (isDefaultDrawing())
+        return CWidgetControl::makeStyleSheet();
     return CWidgetControl::makeStyleSheet() + CStringUtf8("background-color: transparent; }");
 }
 
@@ -175,6 +179,8 @@ void CWidgetCheckBox::pushText(const CStringUtf8& text)
 
 CStringUtf8 CWidgetCheckBox::makeStyleSheet() const
 {
+    if (isDefaultDrawing())
+        return CWidgetControl::makeStyleSheet();
     return CWidgetControl::makeStyleSheet() + CStringUtf8("background-color: transparent; }");
 }
 
