@@ -35,8 +35,8 @@ public:
     virtual hol::base::CStringUtf8 getUrl() const = 0;
     virtual void setUrl(const hol::base::CStringUtf8& url) = 0;
     virtual void create(IWindow* parent, const CPosition& position, const hol::base::CStringUtf8& text,
-                        const hol::base::CStringUtf8& url, const CFont& font, const CFont& hoverFont, int style,
-                        int controlId) = 0;
+                        const hol::base::CStringUtf8& url, const CFont& font, const CFont& hoverFont,
+                        int style, int controlId) = 0;
     virtual void setLink(const hol::base::CStringUtf8& text, const hol::base::CStringUtf8& url) = 0;
     virtual void linkClicked() = 0;
 
@@ -146,8 +146,8 @@ public:
     }
 
     // A hyperlink is created through its own create.
-    void create(IWindow* parent, const CPosition& position, const hol::base::CStringUtf8& text, const CFont& font,
-                int style, int controlId) override
+    void create(IWindow* parent, const CPosition& position, const hol::base::CStringUtf8& text,
+                const CFont& font, int style, int controlId) override
     {
         (void)parent;
         (void)position;
@@ -211,7 +211,8 @@ public:
         this->setWindowVisible(true);
     }
     // The text plus the room the tip keeps around it.
-    CSize textExtent(const hol::base::CStringUtf8& text, int wrapWidth, const CFont* font = nullptr) const override
+    CSize textExtent(const hol::base::CStringUtf8& text, int wrapWidth,
+                     const CFont* font = nullptr) const override
     {
         CSize size = TStatic::textExtent(text, wrapWidth, font);
         size.width += 14;

@@ -88,8 +88,8 @@ TEST_F(CButtonTest, PixelProbeTableOfTheStateRows)
         int expected[5];
     };
     const Row table[] = {
-        {0x0, {0, 0, 1, -1, 1}},      {0x8, {0, 2, 1, -1, 1}},     {0x28, {0, 2, 1, 3, 1}},
-        {0x1028, {0, 2, 4, 3, 1}},    {0x4000, {0, 0, 0, 0, 0}},
+        {0x0, {0, 0, 1, -1, 1}},   {0x8, {0, 2, 1, -1, 1}},   {0x28, {0, 2, 1, 3, 1}},
+        {0x1028, {0, 2, 4, 3, 1}}, {0x4000, {0, 0, 0, 0, 0}},
     };
     const Probe probes[] = {Probe::normal, Probe::hover, Probe::pressed, Probe::disabled, Probe::selected};
     for (const Row& row : table)
@@ -97,8 +97,8 @@ TEST_F(CButtonTest, PixelProbeTableOfTheStateRows)
         for (int p = 0; p < 5; ++p)
         {
             CWidgetButton button(&m_clicks, false, false);
-            button.create(m_parent.get(), CPosition(20, 20, 0, 0), "", textFont(), stripOf(IButton::imageRowCount(row.style)),
-                          row.style, 40, nullptr, nullptr);
+            button.create(m_parent.get(), CPosition(20, 20, 0, 0), "", textFont(),
+                          stripOf(IButton::imageRowCount(row.style)), row.style, 40, nullptr, nullptr);
             QAbstractButton* w = widgetOf(button);
             ASSERT_EQ(w->size(), QSize(60, 30));
             switch (probes[p])
@@ -164,7 +164,8 @@ TEST_F(CButtonTest, OnlyUserClicksReachTheListener)
 TEST_F(CButtonTest, ClickOnPressReportsAt200MsAndOnlyOnce)
 {
     CWidgetButton button(&m_clicks, true, false);
-    button.create(m_parent.get(), CPosition(10, 10, 0, 0), "", textFont(), stripOf(2), 0, 42, nullptr, nullptr);
+    button.create(m_parent.get(), CPosition(10, 10, 0, 0), "", textFont(), stripOf(2), 0, 42, nullptr,
+                  nullptr);
     auto* w = qobject_cast<QtImageButton*>(widgetOf(button));
 
     // Held: one click at 200 ms, nothing at the release; the pressed row
@@ -223,7 +224,8 @@ TEST_F(CButtonTest, ImagesFitAOneLineText)
     for (const Case& c : cases)
     {
         CWidgetButton button(&m_clicks, false, true);
-        button.create(m_parent.get(), c.place, c.text, textFont(), stripOf(2, 40, 20), 0, 43, nullptr, nullptr);
+        button.create(m_parent.get(), c.place, c.text, textFont(), stripOf(2, 40, 20), 0, 43, nullptr,
+                      nullptr);
         const int textWidth = button.textExtent(CStringUtf8(c.text), 0).width;
         const int expected = c.fits ? textWidth + 25 : 40;
         EXPECT_EQ(button.m_images.cellWidth(), expected) << c.text;
@@ -278,8 +280,8 @@ TEST_F(CButtonTest, CheckBoxReportsUserChangesOnly)
 TEST_F(CButtonTest, RecreatedCheckBoxStaysCheckedWithoutAReport)
 {
     CWidgetCheckBox box(&m_clicks);
-    box.create(m_parent.get(), CPosition(10, 10, 0, 0), "Muck losing hands", textFont(), stripOf(2, 16, 16), 0, 51,
-               nullptr);
+    box.create(m_parent.get(), CPosition(10, 10, 0, 0), "Muck losing hands", textFont(), stripOf(2, 16, 16),
+               0, 51, nullptr);
     box.setChecked(true, false);
     QObject* first = box.qObject();
     box.create(m_parent.get(), CPosition(10, 10, 0, 0), "Muck losing hands", textFont(), 0x20, 51, nullptr);
@@ -400,14 +402,17 @@ TEST_F(CButtonTest, ComposedPanelLooksRight)
     CClicks clicks;
     CWidgetButton fold(&clicks, false, true);
     CFont white = textFont(0xffffffffu, 11);
-    fold.create(m_parent.get(), CPosition(10, 80, 0, 0), "Fold", white, stripOf(4, 40, 30), 0x28, 72, nullptr, nullptr);
+    fold.create(m_parent.get(), CPosition(10, 80, 0, 0), "Fold", white, stripOf(4, 40, 30), 0x28, 72, nullptr,
+                nullptr);
     CWidgetButton call(&clicks, false, false);
-    call.create(m_parent.get(), CPosition(120, 80, 0, 0), "Call 20", white, stripOf(4), 0x28, 73, nullptr, nullptr);
+    call.create(m_parent.get(), CPosition(120, 80, 0, 0), "Call 20", white, stripOf(4), 0x28, 73, nullptr,
+                nullptr);
     call.setSelected(true);
     CWidgetButton plain(&clicks, false, false);
     plain.create(m_parent.get(), CPosition(200, 80, 90, 30), "Lobby", textFont(), 0, 74, nullptr, nullptr);
     CWidgetCheckBox box(&clicks);
-    box.create(m_parent.get(), CPosition(10, 130, 0, 0), "Auto muck", textFont(), stripOf(2, 16, 16), 0, 75, nullptr);
+    box.create(m_parent.get(), CPosition(10, 130, 0, 0), "Auto muck", textFont(), stripOf(2, 16, 16), 0, 75,
+               nullptr);
     box.setChecked(true, false);
     CWidgetCheckBox native(&clicks);
     native.create(m_parent.get(), CPosition(150, 130, 0, 0), "Sit out", textFont(), 0, 76, nullptr);
@@ -424,7 +429,8 @@ TEST_F(CButtonTest, ComposedPanelLooksRight)
     link.create(m_parent.get(), CPosition(10, 170, 0, 0), "Terms & conditions", "https://example.com/terms",
                 textFont(0xffc04000u), hover, 0, 78);
     CWidgetButton off(&clicks, false, false);
-    off.create(m_parent.get(), CPosition(10, 210, 0, 0), "Raise", white, stripOf(4), 0x28, 79, nullptr, nullptr);
+    off.create(m_parent.get(), CPosition(10, 210, 0, 0), "Raise", white, stripOf(4), 0x28, 79, nullptr,
+               nullptr);
     off.setEnabled(false);
     QTest::qWait(50);
     const QImage shot = m_widget->grab().toImage();

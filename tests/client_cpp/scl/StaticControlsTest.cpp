@@ -85,7 +85,8 @@ TEST_F(CStaticTest, CharacterImagesReplaceTheText)
 TEST_F(CStaticTest, AnimatedCellIsKeptWhenShownAgainAndStoppedForAStillCell)
 {
     scltest::CImageFolder folder;
-    const QString gif = folder.writeBytes("spin.gif", scltest::gifBytes(16, 16, {Qt::red, Qt::green, Qt::blue}));
+    const QString gif =
+        folder.writeBytes("spin.gif", scltest::gifBytes(16, 16, {Qt::red, Qt::green, Qt::blue}));
     CImage animated;
     ASSERT_TRUE(animated.load(fromQString(gif)));
     ASSERT_TRUE(animated.isDeferred());
@@ -183,10 +184,12 @@ TEST_F(CStaticTest, EscapedHostileNicknameIsDrawnLiterally)
     CPosition place(0, 0, 380, 120);
     place.widthGiven = place.heightGiven = true;
     CWidgetStatic escaped;
-    escaped.create(m_parent.get(), place, fromQString("<b>Seat 3:</b> " + nick.toHtmlEscaped()), textFont(), 0, 17);
+    escaped.create(m_parent.get(), place, fromQString("<b>Seat 3:</b> " + nick.toHtmlEscaped()), textFont(),
+                   0, 17);
     CWidgetStatic raw;
     raw.create(m_parent.get(), place, fromQString("<b>Seat 3:</b> " + nick), textFont(), 0, 18);
-    auto inkBox = [](QWidget* w) {
+    auto inkBox = [](QWidget* w)
+    {
         const QImage image = w->grab().toImage();
         QRect box;
         for (int y = 0; y < image.height(); ++y)
@@ -252,8 +255,8 @@ TEST_F(CHyperLinkTest, KeepsAddressAndTextApart)
     CWidgetHyperLink link(&m_events);
     CFont hover = textFont(0xffff0000u);
     hover.setUnderline(true);
-    link.create(m_parent.get(), CPosition(10, 10, 0, 0), "Cash out", "https://example.com/cash", textFont(0xff0000ffu),
-                hover, 0, 20);
+    link.create(m_parent.get(), CPosition(10, 10, 0, 0), "Cash out", "https://example.com/cash",
+                textFont(0xff0000ffu), hover, 0, 20);
     EXPECT_EQ(link.getUrl(), CStringUtf8("https://example.com/cash"));
     EXPECT_EQ(link.getText(), CStringUtf8("Cash\xC2\xA0out"));
     EXPECT_NE(link.storedText().find("Cash&nbsp;out</a>"), link.storedText().end());
@@ -274,8 +277,8 @@ TEST_F(CHyperLinkTest, HoverFontStylesTheAnchorWithoutChangingTheSize)
     CFont hover = textFont(0xffff0000u, 14);
     hover.setBold(true);
     hover.setUnderline(true);
-    link.create(m_parent.get(), CPosition(10, 10, 0, 0), "Lobby", "https://example.com/", textFont(0xff0000ffu), hover,
-                0, 21);
+    link.create(m_parent.get(), CPosition(10, 10, 0, 0), "Lobby", "https://example.com/",
+                textFont(0xff0000ffu), hover, 0, 21);
     auto* label = qobject_cast<QtCustomLabel*>(link.qObject());
     const CPosition before = link.position();
     EXPECT_NE(label->styleSheet().indexOf(toQString(Zavez::utils::cssColor(0xff0000ffu, true))), -1);
@@ -301,8 +304,8 @@ TEST_F(CHyperLinkTest, HoverFontStylesTheAnchorWithoutChangingTheSize)
 TEST_F(CHyperLinkTest, ClickAsksTheListenerThenOpensOnlyWebAddresses)
 {
     CWidgetHyperLink link(&m_events);
-    link.create(m_parent.get(), CPosition(10, 10, 0, 0), "Help", "https://example.com/help", textFont(), textFont(),
-                0, 22);
+    link.create(m_parent.get(), CPosition(10, 10, 0, 0), "Help", "https://example.com/help", textFont(),
+                textFont(), 0, 22);
     m_events.handle = true;
     link.linkClicked();
     EXPECT_EQ(m_events.clicks, 1);
@@ -336,8 +339,8 @@ TEST_F(CHyperLinkTest, PlainStaticLinkGoesToItsListenerThenTheBrowser)
     } events;
     CWidgetStatic label;
     label.m_eventProcessor = &events;
-    label.create(m_parent.get(), CPosition(0, 0, 0, 0), "<a href=\"https://example.com/t\">Terms</a>", textFont(), 0,
-                 23);
+    label.create(m_parent.get(), CPosition(0, 0, 0, 0), "<a href=\"https://example.com/t\">Terms</a>",
+                 textFont(), 0, 23);
     emit qobject_cast<QLabel*>(label.qObject())->linkActivated("https://example.com/t");
     EXPECT_EQ(events.links, QStringList{"https://example.com/t"});
     ASSERT_EQ(m_recorder.urls.size(), 1);
@@ -374,7 +377,8 @@ TEST_F(CStaticTest, InfoTipCentresOneLineAndStartsSeveralAtTheLeft)
 
 TEST_F(CStaticTest, NoisyTextDotsAreNeverBrighterThanTheText)
 {
-    std::unique_ptr<INoisyGraphicsText> noisy(INoisyGraphicsText::createInstance(WindowingSubsystem::wsWidgets));
+    std::unique_ptr<INoisyGraphicsText> noisy(
+        INoisyGraphicsText::createInstance(WindowingSubsystem::wsWidgets));
     EXPECT_EQ(INoisyGraphicsText::createInstance(WindowingSubsystem::wsQuick), nullptr);
     auto& control = dynamic_cast<CWidgetNoisyGraphicsText&>(*noisy);
     CPosition place(10, 10, 90, 30);

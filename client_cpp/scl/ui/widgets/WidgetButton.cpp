@@ -28,8 +28,9 @@ CWidgetButton::CWidgetButton(IButtonEvents* eventProcessor, bool notifyOnPress, 
 {
 }
 
-void CWidgetButton::create(IWindow* parent, const CPosition& position, const CStringUtf8& text, const CFont& font,
-                           int style, int controlId, const CFont* altFont, const CFont* hoverFont)
+void CWidgetButton::create(IWindow* parent, const CPosition& position, const CStringUtf8& text,
+                           const CFont& font, int style, int controlId, const CFont* altFont,
+                           const CFont* hoverFont)
 {
     m_defaultDrawing = m_images.isEmpty();
     SavedParamList saved = IControl::saveOrApplyParam(style);
@@ -106,10 +107,13 @@ CStringUtf8 CWidgetButton::makeStyleSheet() const
     return CWidgetControl::makeStyleSheet() + CStringUtf8("background-color: transparent; }");
 }
 
-CWidgetCheckBox::CWidgetCheckBox(ICheckBoxEvents* eventProcessor) : CCheckBoxImpl<CWidgetControl>(eventProcessor) {}
+CWidgetCheckBox::CWidgetCheckBox(ICheckBoxEvents* eventProcessor)
+    : CCheckBoxImpl<CWidgetControl>(eventProcessor)
+{
+}
 
-void CWidgetCheckBox::create(IWindow* parent, const CPosition& position, const CStringUtf8& text, const CFont& font,
-                             int style, int controlId, const CFont* altFont)
+void CWidgetCheckBox::create(IWindow* parent, const CPosition& position, const CStringUtf8& text,
+                             const CFont& font, int style, int controlId, const CFont* altFont)
 {
     m_defaultDrawing = m_images.isEmpty();
     // A check box created again keeps the kind of its first creation.
