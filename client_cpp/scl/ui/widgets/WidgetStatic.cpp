@@ -2,6 +2,7 @@
 
 #include "scl/base/QtText.h"
 #include "scl/ui/widgets/QtCustomLabel.h"
+#include "scl/ui/widgets/WidgetHelpers.h"
 #include "utils/ColorText.h"
 
 #include <QMovie>
@@ -13,18 +14,6 @@ namespace Zavez::scl
 {
 
 using hol::base::CStringUtf8;
-
-namespace
-{
-
-QWidget* parentWidgetOf(IWindow* parent)
-{
-    if (parent == nullptr || !parent->isWindow())
-        return nullptr;
-    return qobject_cast<QWidget*>(parent->qObject());
-}
-
-} // namespace
 
 CWidgetStatic::CWidgetStatic(CCharImages* charImages) : CStaticImpl<CWidgetControl>(charImages) {}
 
