@@ -1,4 +1,5 @@
 #include "LoopbackSession.h"
+#include "ModelTime.h"
 
 #include "catalogue/MessageTypeIds.h"
 #include "cdm/Dispatcher.h"
@@ -35,7 +36,7 @@ namespace
 
 constexpr uint32_t kTournament = 77;
 constexpr uint32_t kUnknownTournament = 888;
-constexpr int64_t kSecond = 1000000;
+using zavez::test::kSecond;
 
 uint32_t u32(const CMessage& message, const char* name)
 {
