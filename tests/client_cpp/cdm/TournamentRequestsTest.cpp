@@ -355,8 +355,6 @@ TEST_F(TournamentRequestsTest, RebuyAnswersAskForTheEntryStatusAgain)
     EXPECT_EQ(model.tournaments().getPlayerInTournamentStatus(kTournament, 1).numberOfRebuyAllowed, 2u);
 }
 
-} // namespace
-
 // The find-player searches file their entry under the message id they
 // return, and the answer to that id fills it.
 TEST_F(TournamentRequestsTest, FindPlayerSearchesFileTheirEntryUnderTheSentMessageId)
@@ -408,3 +406,5 @@ TEST_F(TournamentRequestsTest, FindPlayerSearchesFileTheirEntryUnderTheSentMessa
     EXPECT_EQ(found.tables[0].tableId, 5u);
     EXPECT_EQ(model.playerFoundTables().getPlayerFoundTables(byId).playerId, 0u);
 }
+
+} // namespace

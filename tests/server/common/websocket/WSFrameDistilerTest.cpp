@@ -117,7 +117,6 @@ bool isResult(const MessagePtr& message, unsigned source)
 {
     return message && message->type().typeId() == kResult && resultSource(*message) == source;
 }
-} // namespace
 
 TEST_F(WSFraming, FirstFlushWritesTheUpgradeRequest)
 {
@@ -673,3 +672,5 @@ TEST_F(WSFraming, MessageFramedInPlaceFailsCleanlyAndGoesOutInOrder)
     EXPECT_TRUE(sameMessage(frames[0].payload, frameOf(encode(*blob, 235))));
     EXPECT_TRUE(sameMessage(frames[1].payload, resultFrame(5)));
 }
+
+} // namespace

@@ -156,8 +156,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_P(WebSocketPeer, UpgradeRoundTripsPingAndClose)
 {
     // The peer's first message leaves in the same write as its 101 answer.
@@ -237,3 +235,5 @@ TEST_P(WebSocketPeer, ServerMessagesOfManyFramesArriveInOrder)
 INSTANTIATE_TEST_SUITE_P(PlainAndTls, WebSocketPeer, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info)
                          { return info.param ? "Tls" : "Plain"; });
+
+} // namespace
