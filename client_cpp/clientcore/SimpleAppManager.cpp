@@ -269,30 +269,11 @@ CStringUtf8 logFilePath(const CStringUtf8& suffix)
 
 CStringUtf8 xmlEscaped(const CStringUtf8& text)
 {
-    std::string escaped;
-    for (const char* c = text.c_str(); *c != '\0'; ++c)
-    {
-        switch (*c)
-        {
-        case '&':
-            escaped += "&amp;";
-            break;
-        case '<':
-            escaped += "&lt;";
-            break;
-        case '>':
-            escaped += "&gt;";
-            break;
-        case '"':
-            escaped += "&quot;";
-            break;
-        case '\'':
-            escaped += "&apos;";
-            break;
-        default:
-            escaped += *c;
-        }
-    }
+    // The base escape leaves the apostrophe as it is; here it goes too, so
+    // the text is safe in either kind of quotes.
+    std::string escaped = text.toXmlEscaped().c_str();
+    for (size_t at = escaped.find('\''); at != std::string::npos; at = escaped.find('\'', at))
+        escaped.replace(at, 1, "&apos;");
     return CStringUtf8(escaped.c_str());
 }
 
