@@ -1,5 +1,6 @@
 #include "LoopbackSession.h"
 #include "ModelHarness.h"
+#include "ModelTime.h"
 #include "catalogue/MessageTypeIds.h"
 
 #include "cdm/AccountData.h"
@@ -57,7 +58,7 @@ using namespace std::chrono_literals;
 
 namespace
 {
-constexpr int64_t kSecond = 1000000;
+using zavez::test::kSecond;
 
 std::string textOf(const CMessage& message, const char* field)
 {
