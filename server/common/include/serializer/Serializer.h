@@ -191,6 +191,12 @@ public:
 template <> class CSerializer<long long>
 {
     static uint64_t toLittleEndianImage(uint64_t value) { return detail::toLittleEndian(value); }
+    template <class W> static uint64_t readRest(CInStream& stream)
+    {
+        W rest = 0;
+        stream.read(&rest, sizeof(W));
+        return detail::toLittleEndian(rest);
+    }
 
 public:
     using ValueType = long long;
@@ -252,10 +258,25 @@ public:
         char firstByte = 0;
         stream.readByte(firstByte);
         const unsigned char first = static_cast<unsigned char>(firstByte);
-        static constexpr size_t kFollowing[4] = {0, 2, 4, 8};
+        // One fixed-width read per length class: a copy of a width known at
+        // compile time is a single load, where a width from a table is a
+        // call to memcpy. A short block stores what is left at the start of
+        // the value, as a read of the whole width does.
         uint64_t rest = 0;
-        stream.read(&rest, kFollowing[first >> 6]);
-        rest = detail::toLittleEndian(rest);
+        switch (first >> 6)
+        {
+        case 1:
+            rest = readRest<uint16_t>(stream);
+            break;
+        case 2:
+            rest = readRest<uint32_t>(stream);
+            break;
+        case 3:
+            rest = readRest<uint64_t>(stream);
+            break;
+        default:
+            break;
+        }
         const uint64_t magnitude = (first & 0x1Fu) | (rest << 5);
         target = static_cast<long long>((first & 0x20) ? 0 - magnitude : magnitude);
     }

@@ -64,6 +64,15 @@ constexpr size_t kMaxElements = 10000;
 // key fields and the kind are on the wire.
 constexpr int kUnchanged = 2;
 
+// The scalar forms' reads are a few instructions each, called once per field
+// from walks of a hundred fields and more, where the compiler's size limits
+// would otherwise leave them as calls: the call costs more than the read.
+#if defined(__GNUC__)
+#define ZAVEZ_WIRE_INLINE inline __attribute__((always_inline))
+#else
+#define ZAVEZ_WIRE_INLINE inline
+#endif
+
 // ---------------------------------------------------------------- guards
 
 class CVersionGuard
@@ -145,7 +154,7 @@ template <class W> struct CFixedForm
     {
         CSerializer<W>::write(stream, static_cast<W>(value));
     }
-    template <class T> static void read(CInStream& stream, T& value)
+    template <class T> ZAVEZ_WIRE_INLINE static void read(CInStream& stream, T& value)
     {
         W wire{};
         CSerializer<W>::read(stream, wire);
@@ -175,7 +184,7 @@ template <bool kSigned> struct CByteForm
     {
         stream.writeByte(static_cast<int>(static_cast<unsigned char>(value)));
     }
-    template <class T> static void read(CInStream& stream, T& value)
+    template <class T> ZAVEZ_WIRE_INLINE static void read(CInStream& stream, T& value)
     {
         if (stream.hasError())
             return;
@@ -196,7 +205,7 @@ struct CBoolForm
 {
     static constexpr size_t kMinWireSize = 1;
     static void write(COutStream& stream, bool value) { CSerializer<bool>::write(stream, value); }
-    static void read(CInStream& stream, bool& value)
+    ZAVEZ_WIRE_INLINE static void read(CInStream& stream, bool& value)
     {
         if (!stream.hasError())
             CSerializer<bool>::read(stream, value);
@@ -212,7 +221,7 @@ struct CCompact64Form
     {
         CSerializer<long long>::write(stream, static_cast<long long>(value));
     }
-    template <class T> static void read(CInStream& stream, T& value)
+    template <class T> ZAVEZ_WIRE_INLINE static void read(CInStream& stream, T& value)
     {
         if (stream.hasError())
             return;
@@ -411,8 +420,9 @@ template <class R> size_t minimumFieldsSize()
 }
 } // namespace detail
 
-// A std::set, in ascending order. Reading empties it first, so a record read
-// twice holds only what the second read brought.
+// A std::set, in ascending order. A record read twice holds only what the
+// second read brought; the first read's nodes are reused for it, so reading
+// into the same record again allocates nothing when the set has not grown.
 template <class C, class E> struct CSetForm
 {
     static constexpr size_t kMinWireSize = C::kMinWireSize;
@@ -426,7 +436,8 @@ template <class C, class E> struct CSetForm
     {
         if (stream.hasError())
             return;
-        value.clear();
+        std::set<T> previous;
+        previous.swap(value);
         uint64_t count = 0;
         if (!detail::readCount<C>(stream, E::kMinWireSize, count))
             return;
@@ -436,7 +447,16 @@ template <class C, class E> struct CSetForm
             E::read(stream, element);
             if (stream.hasError())
                 return;
-            value.insert(std::move(element));
+            // Ascending on the wire: the end is the right place but for a
+            // disordered sender, which the hint only slows down.
+            if (previous.empty())
+                value.insert(value.end(), std::move(element));
+            else
+            {
+                auto node = previous.extract(previous.begin());
+                node.value() = std::move(element);
+                value.insert(value.end(), std::move(node));
+            }
         }
     }
     template <class T> static uint64_t size(const std::set<T>& value, uint32_t protocolVersion)
@@ -448,7 +468,8 @@ template <class C, class E> struct CSetForm
     }
 };
 
-// A std::map, key then value per entry, in key order; reading empties it first.
+// A std::map, key then value per entry, in key order. Reading replaces the
+// entries, reusing the nodes of those it held, as the set does.
 template <class C, class K, class V> struct CMapForm
 {
     static constexpr size_t kMinWireSize = C::kMinWireSize;
@@ -465,7 +486,8 @@ template <class C, class K, class V> struct CMapForm
     {
         if (stream.hasError())
             return;
-        value.clear();
+        std::map<Key, Value> previous;
+        previous.swap(value);
         uint64_t count = 0;
         if (!detail::readCount<C>(stream, K::kMinWireSize + V::kMinWireSize, count))
             return;
@@ -477,7 +499,19 @@ template <class C, class K, class V> struct CMapForm
             V::read(stream, element);
             if (stream.hasError())
                 return;
-            value[std::move(key)] = std::move(element);
+            // A repeated key: the later entry wins, as it always has.
+            const auto found = value.find(key);
+            if (found != value.end())
+                found->second = std::move(element);
+            else if (previous.empty())
+                value.emplace_hint(value.end(), std::move(key), std::move(element));
+            else
+            {
+                auto node = previous.extract(previous.begin());
+                node.key() = std::move(key);
+                node.mapped() = std::move(element);
+                value.insert(value.end(), std::move(node));
+            }
         }
     }
     template <class Key, class Value>
