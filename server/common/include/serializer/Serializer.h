@@ -18,6 +18,15 @@
 namespace Zavez
 {
 
+// For reads of a few instructions called once per field from record walks
+// of a hundred fields and more, where the compiler's size limits would
+// otherwise leave them as calls: the call costs more than the read.
+#if defined(__GNUC__)
+#define ZAVEZ_WIRE_INLINE inline __attribute__((always_inline))
+#else
+#define ZAVEZ_WIRE_INLINE inline
+#endif
+
 namespace detail
 {
 
@@ -253,7 +262,7 @@ public:
         std::memcpy(out + 1, &image, 8);
         return 9;
     }
-    static void read(CInStream& stream, long long& target)
+    ZAVEZ_WIRE_INLINE static void read(CInStream& stream, long long& target)
     {
         char firstByte = 0;
         stream.readByte(firstByte);

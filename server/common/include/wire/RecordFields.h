@@ -64,14 +64,8 @@ constexpr size_t kMaxElements = 10000;
 // key fields and the kind are on the wire.
 constexpr int kUnchanged = 2;
 
-// The scalar forms' reads are a few instructions each, called once per field
-// from walks of a hundred fields and more, where the compiler's size limits
-// would otherwise leave them as calls: the call costs more than the read.
-#if defined(__GNUC__)
-#define ZAVEZ_WIRE_INLINE inline __attribute__((always_inline))
-#else
-#define ZAVEZ_WIRE_INLINE inline
-#endif
+// The scalar forms' reads and the reader's per-field calls are marked
+// ZAVEZ_WIRE_INLINE (serializer/Serializer.h).
 
 // ---------------------------------------------------------------- guards
 
@@ -652,16 +646,17 @@ public:
     explicit CFieldReader(CInStream& stream) : m_stream(stream) {}
     uint32_t protocolVersion() const { return m_stream.protocolVersion(); }
 
-    template <class T, class F> void operator()(T& value, F) { F::read(m_stream, value); }
+    template <class T, class F> ZAVEZ_WIRE_INLINE void operator()(T& value, F) { F::read(m_stream, value); }
     template <class T, class F, class D>
-    void operator()(T& value, F, CVersionGuard guard, const D& defaultValue)
+    ZAVEZ_WIRE_INLINE void operator()(T& value, F, CVersionGuard guard, const D& defaultValue)
     {
         if (guard.includes(m_stream.protocolVersion()))
             F::read(m_stream, value);
         else
             value = static_cast<T>(defaultValue);
     }
-    template <class T, class F> void operator()(T& value, F, CVersionGuard guard, const CKeepWhenAbsent&)
+    template <class T, class F>
+    ZAVEZ_WIRE_INLINE void operator()(T& value, F, CVersionGuard guard, const CKeepWhenAbsent&)
     {
         if (guard.includes(m_stream.protocolVersion()))
             F::read(m_stream, value);
