@@ -14,18 +14,10 @@
 #include "serializer/InStream.h"
 #include "serializer/OutStream.h"
 #include "serializer/Serializable.h"
+#include "serializer/WireInline.h"
 
 namespace Zavez
 {
-
-// For reads of a few instructions called once per field from record walks
-// of a hundred fields and more, where the compiler's size limits would
-// otherwise leave them as calls: the call costs more than the read.
-#if defined(__GNUC__)
-#define ZAVEZ_WIRE_INLINE inline __attribute__((always_inline))
-#else
-#define ZAVEZ_WIRE_INLINE inline
-#endif
 
 namespace detail
 {
@@ -107,7 +99,7 @@ public:
     // The fewest bytes one value takes on the wire.
     static constexpr size_t kMinWireSize = sizeof(T);
 
-    static void write(COutStream& stream, T value) { detail::writeFixed(stream, value); }
+    ZAVEZ_WIRE_INLINE static void write(COutStream& stream, T value) { detail::writeFixed(stream, value); }
     static void read(CInStream& stream, T& target) { detail::readFixed(stream, target); }
     static void writeIfVersion(COutStream& stream, T value, uint32_t minVersion)
     {
@@ -211,7 +203,7 @@ public:
     using ValueType = long long;
     static constexpr size_t kMinWireSize = 1;
 
-    static void write(COutStream& stream, long long value)
+    ZAVEZ_WIRE_INLINE static void write(COutStream& stream, long long value)
     {
         const bool negative = value < 0;
         const uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
@@ -289,7 +281,7 @@ public:
         const uint64_t magnitude = (first & 0x1Fu) | (rest << 5);
         target = static_cast<long long>((first & 0x20) ? 0 - magnitude : magnitude);
     }
-    static uint64_t size(long long value)
+    ZAVEZ_WIRE_INLINE static uint64_t size(long long value)
     {
         const uint64_t magnitude =
             value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
@@ -330,7 +322,7 @@ public:
     // The longest text the length prefix can express.
     static constexpr size_t kMaxWriteLength = 0x7FFFFFFF;
 
-    static void write(COutStream& stream, const hol::base::CStringUtf8& value)
+    ZAVEZ_WIRE_INLINE static void write(COutStream& stream, const hol::base::CStringUtf8& value)
     {
         const size_t length = value.byteSize();
         if (length > 0x7FFF)

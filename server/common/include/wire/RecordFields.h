@@ -64,8 +64,8 @@ constexpr size_t kMaxElements = 10000;
 // key fields and the kind are on the wire.
 constexpr int kUnchanged = 2;
 
-// The scalar forms' reads and the reader's per-field calls are marked
-// ZAVEZ_WIRE_INLINE (serializer/Serializer.h).
+// The scalar forms' reads and writes and the sinks' per-field calls are
+// marked ZAVEZ_WIRE_INLINE (serializer/WireInline.h).
 
 // ---------------------------------------------------------------- guards
 
@@ -144,7 +144,7 @@ template <class C> bool readCount(CInStream& stream, size_t minElementSize, uint
 template <class W> struct CFixedForm
 {
     static constexpr size_t kMinWireSize = sizeof(W);
-    template <class T> static void write(COutStream& stream, const T& value)
+    template <class T> ZAVEZ_WIRE_INLINE static void write(COutStream& stream, const T& value)
     {
         CSerializer<W>::write(stream, static_cast<W>(value));
     }
@@ -174,7 +174,7 @@ template <class W> struct CFixedForm
 template <bool kSigned> struct CByteForm
 {
     static constexpr size_t kMinWireSize = 1;
-    template <class T> static void write(COutStream& stream, const T& value)
+    template <class T> ZAVEZ_WIRE_INLINE static void write(COutStream& stream, const T& value)
     {
         stream.writeByte(static_cast<int>(static_cast<unsigned char>(value)));
     }
@@ -198,7 +198,10 @@ template <bool kSigned> struct CByteForm
 struct CBoolForm
 {
     static constexpr size_t kMinWireSize = 1;
-    static void write(COutStream& stream, bool value) { CSerializer<bool>::write(stream, value); }
+    ZAVEZ_WIRE_INLINE static void write(COutStream& stream, bool value)
+    {
+        CSerializer<bool>::write(stream, value);
+    }
     ZAVEZ_WIRE_INLINE static void read(CInStream& stream, bool& value)
     {
         if (!stream.hasError())
@@ -211,7 +214,7 @@ struct CBoolForm
 struct CCompact64Form
 {
     static constexpr size_t kMinWireSize = 1;
-    template <class T> static void write(COutStream& stream, const T& value)
+    template <class T> ZAVEZ_WIRE_INLINE static void write(COutStream& stream, const T& value)
     {
         CSerializer<long long>::write(stream, static_cast<long long>(value));
     }
@@ -224,7 +227,7 @@ struct CCompact64Form
         if (!stream.hasError())
             value = static_cast<T>(wire);
     }
-    template <class T> static uint64_t size(const T& value, uint32_t)
+    template <class T> ZAVEZ_WIRE_INLINE static uint64_t size(const T& value, uint32_t)
     {
         return CSerializer<long long>::size(static_cast<long long>(value));
     }
@@ -281,7 +284,7 @@ template <class S, class U> struct CVarSignedForm
 struct CTextForm
 {
     static constexpr size_t kMinWireSize = 2;
-    static void write(COutStream& stream, const hol::base::CStringUtf8& value)
+    ZAVEZ_WIRE_INLINE static void write(COutStream& stream, const hol::base::CStringUtf8& value)
     {
         CSerializer<hol::base::CStringUtf8>::write(stream, value);
     }
@@ -626,8 +629,12 @@ public:
     explicit CFieldWriter(COutStream& stream) : m_stream(stream) {}
     uint32_t protocolVersion() const { return m_stream.protocolVersion(); }
 
-    template <class T, class F> void operator()(const T& value, F) { F::write(m_stream, value); }
-    template <class T, class F, class D> void operator()(const T& value, F, CVersionGuard guard, const D&)
+    template <class T, class F> ZAVEZ_WIRE_INLINE void operator()(const T& value, F)
+    {
+        F::write(m_stream, value);
+    }
+    template <class T, class F, class D>
+    ZAVEZ_WIRE_INLINE void operator()(const T& value, F, CVersionGuard guard, const D&)
     {
         if (guard.includes(m_stream.protocolVersion()))
             F::write(m_stream, value);
@@ -674,11 +681,12 @@ public:
     uint32_t protocolVersion() const { return m_protocolVersion; }
     uint64_t total() const { return m_total; }
 
-    template <class T, class F> void operator()(const T& value, F)
+    template <class T, class F> ZAVEZ_WIRE_INLINE void operator()(const T& value, F)
     {
         m_total += F::size(value, m_protocolVersion);
     }
-    template <class T, class F, class D> void operator()(const T& value, F, CVersionGuard guard, const D&)
+    template <class T, class F, class D>
+    ZAVEZ_WIRE_INLINE void operator()(const T& value, F, CVersionGuard guard, const D&)
     {
         if (guard.includes(m_protocolVersion))
             m_total += F::size(value, m_protocolVersion);
