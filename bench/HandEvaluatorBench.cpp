@@ -2,8 +2,10 @@
 // the same 1,000,000 random hands, each side timed in
 // its own process the same way: a pre-generated flat array of hands, one
 // tight pass over it per timing, after warm-up, on CPU time and on wall time.
-// Ours runs twice: CHandRank::of (checks the cards) and CHandRank::ofTrusted
-// (does not, as the references do not). The best-hand searches (hold'em and
+// Ours runs on the codes as the logic holds them (int32_t): CHandRank::of
+// (checks the cards) and CHandRank::ofTrusted (does not, as the references
+// do not); and on one byte per card, the very array the reference reads
+// (a Uint8Array of the same bytes), which is the like-for-like row. The best-hand searches (hold'em and
 // Omaha, with the five cards of the result) run too; no reference returns
 // the cards, so they have no counterpart. None may allocate per evaluation.
 
@@ -54,9 +56,27 @@ const Codes& sevenCardHands()
     return s_hands;
 }
 
-template <Zavez::CHandRank::Value (*Rank)(const int32_t*, size_t)> void runRanks(benchmark::State& state)
+// The same hands, one byte per card: what the reference reads.
+const std::vector<uint8_t>& sevenCardHandBytes()
 {
-    const Codes& hands = sevenCardHands();
+    static const std::vector<uint8_t> s_bytes(sevenCardHands().begin(), sevenCardHands().end());
+    return s_bytes;
+}
+
+template <class Card> const std::vector<Card>& handsOf();
+template <> const Codes& handsOf<int32_t>()
+{
+    return sevenCardHands();
+}
+template <> const std::vector<uint8_t>& handsOf<uint8_t>()
+{
+    return sevenCardHandBytes();
+}
+
+template <class Card, Zavez::CHandRank::Value (*Rank)(const Card*, size_t)>
+void runRanks(benchmark::State& state)
+{
+    const std::vector<Card>& hands = handsOf<Card>();
     uint64_t sum = 0;
     {
         bench::CAllocationCounter allocations(state);
@@ -74,15 +94,27 @@ template <Zavez::CHandRank::Value (*Rank)(const int32_t*, size_t)> void runRanks
 
 void BM_SevenCardRank_Ours(benchmark::State& state)
 {
-    runRanks<&Zavez::CHandRank::of>(state);
+    runRanks<int32_t, &Zavez::CHandRank::of<int32_t>>(state);
 }
 BENCHMARK(BM_SevenCardRank_Ours)->Unit(benchmark::kMillisecond);
 
 void BM_SevenCardRank_OursTrusted(benchmark::State& state)
 {
-    runRanks<&Zavez::CHandRank::ofTrusted>(state);
+    runRanks<int32_t, &Zavez::CHandRank::ofTrusted<int32_t>>(state);
 }
 BENCHMARK(BM_SevenCardRank_OursTrusted)->Unit(benchmark::kMillisecond);
+
+void BM_SevenCardRank_OursBytes(benchmark::State& state)
+{
+    runRanks<uint8_t, &Zavez::CHandRank::of<uint8_t>>(state);
+}
+BENCHMARK(BM_SevenCardRank_OursBytes)->Unit(benchmark::kMillisecond);
+
+void BM_SevenCardRank_OursTrustedBytes(benchmark::State& state)
+{
+    runRanks<uint8_t, &Zavez::CHandRank::ofTrusted<uint8_t>>(state);
+}
+BENCHMARK(BM_SevenCardRank_OursTrustedBytes)->Unit(benchmark::kMillisecond);
 
 // The reference times itself in Node.js (bench.js); each repetition starts
 // one process and records the rates it reports.
@@ -97,8 +129,8 @@ void BM_SevenCardRank_Phe(benchmark::State& state)
     const std::string handsFile = dir + "/hands.bin";
     {
         std::ofstream out(handsFile, std::ios::binary);
-        for (int32_t card : sevenCardHands())
-            out.put(static_cast<char>(card));
+        out.write(reinterpret_cast<const char*>(sevenCardHandBytes().data()),
+                  static_cast<std::streamsize>(sevenCardHandBytes().size()));
     }
     double cpu = 0, wall = 0;
     for (auto _ : state)
@@ -171,7 +203,7 @@ BENCHMARK(BM_OmahaBestHigh);
 int main(int argc, char** argv)
 {
     return bench::runComparison(
-        argc, argv, [] { sevenCardHands(); },
+        argc, argv, [] { sevenCardHandBytes(); },
         [](const bench::CRatioReporter& r)
         {
             const auto* phe = r.find("BM_SevenCardRank_Phe/iterations:1");
@@ -183,12 +215,14 @@ int main(int argc, char** argv)
                 return found == phe->counters.end() ? 0.0 : found->second;
             };
             const double pheCpu = counter("cpu evals/s"), pheWall = counter("wall evals/s");
-            for (const char* ours : {"BM_SevenCardRank_Ours", "BM_SevenCardRank_OursTrusted"})
+            for (const char* ours : {"BM_SevenCardRank_Ours", "BM_SevenCardRank_OursTrusted",
+                                     "BM_SevenCardRank_OursBytes", "BM_SevenCardRank_OursTrustedBytes"})
                 if (const auto* run = r.find(ours))
                     r.printRates((std::string(ours + 3) + " / phe").c_str(), kHands / run->cpuSeconds,
                                  kHands / run->wallSeconds, pheCpu, pheWall);
             std::printf("\nSeven-card hands ranked per second (medians), CPU and wall:\n");
-            for (const char* ours : {"BM_SevenCardRank_Ours", "BM_SevenCardRank_OursTrusted"})
+            for (const char* ours : {"BM_SevenCardRank_Ours", "BM_SevenCardRank_OursTrusted",
+                                     "BM_SevenCardRank_OursBytes", "BM_SevenCardRank_OursTrustedBytes"})
                 if (const auto* run = r.find(ours))
                     std::printf("  %-30s %8.1f M %8.1f M\n", ours + 3, kHands / run->cpuSeconds / 1e6,
                                 kHands / run->wallSeconds / 1e6);

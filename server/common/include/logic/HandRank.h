@@ -12,15 +12,16 @@
 // cards of each suit (four bits a suit, started at three, so that a fifth
 // card of a suit sets the nibble's top bit). Without a flush the rank counts
 // alone decide; they go through a perfect hash (a multiply, a bucket and its
-// displacement) to a table of the strength of every multiset of five to
-// seven ranks. With a flush, the ranks of its suit index a table of 8,192
+// displacement) to a table of the strength of every multiset of seven
+// ranks, or of five or six. With a flush, the ranks of its suit index a table of 8,192
 // flush and straight-flush strengths (with seven cards nothing beats a
-// flush but a straight flush). The tables (about 300 KB) are built at build
+// flush but a straight flush). The tables (about 220 KB) are built at build
 // time and compiled in as constants: nothing to build at start-up, nothing
 // to lock.
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 namespace Zavez
 {
@@ -36,45 +37,75 @@ public:
 
     static constexpr int32_t kindOf(Value value) { return value >> 12; }
 
-    static Value of(const int32_t* cards, size_t count);
+    // Cards are codes as the rest of the logic holds them (int32_t), or one
+    // byte each (uint8_t), the compact form of a stored deal: a quarter of
+    // the memory to stream through when a loop ranks many hands.
+    template <class Card> static Value of(const Card* cards, size_t count);
     // The same without checking the cards, for hot loops over cards the
     // caller has dealt itself: five to seven distinct codes 0..51 give what
     // of() gives; anything else gives a meaningless number, but never reads
     // outside the tables.
-    static Value ofTrusted(const int32_t* cards, size_t count);
+    template <class Card> static Value ofTrusted(const Card* cards, size_t count);
+
+    // A perfect hash of rank-count keys to hand values: the key times the
+    // multiplier, whose top bits pick a bucket and the bits below them a
+    // slot, moved by the bucket's displacement to the key's own slot.
+    template <unsigned BucketBits, unsigned SlotBits> struct SPerfectHash
+    {
+        static constexpr unsigned kBucketBits = BucketBits;
+        static constexpr unsigned kSlotBits = SlotBits;
+        static constexpr uint64_t kRankBits = (uint64_t(1) << 39) - 1;
+
+        uint64_t multiplier = 0;
+        uint16_t displacement[size_t(1) << BucketBits] = {};
+        uint16_t ranks[size_t(1) << SlotBits] = {};
+
+        Value value(uint64_t key) const
+        {
+            const uint64_t hash = (key & kRankBits) * multiplier;
+            const size_t bucket = static_cast<size_t>(hash >> (64 - BucketBits));
+            const size_t slot =
+                static_cast<size_t>(hash >> (64 - BucketBits - SlotBits)) & ((size_t(1) << SlotBits) - 1);
+            return ranks[slot ^ displacement[bucket]];
+        }
+    };
 
     // The tables, constants written by the build; exposed for the inline path.
     struct STables
     {
-        static constexpr unsigned kBucketBits = 14;
-        static constexpr unsigned kSlotBits = 17;
-        static constexpr uint64_t kRankBits = (uint64_t(1) << 39) - 1;
         static constexpr uint64_t kSuitStart = uint64_t(0x3333) << 48;
         static constexpr uint64_t kFlushBits = uint64_t(0x8888) << 48;
 
-        uint64_t multiplier = 0;
-        uint64_t cardKey[64] = {}; // codes 52..63 add nothing
-        uint16_t displacement[size_t(1) << kBucketBits] = {};
+        // Indexed by the code's low byte: a byte code needs no mask to stay
+        // inside the table. Codes 52..255 add nothing.
+        uint64_t cardKey[256] = {};
         uint16_t flush[8192] = {};
-        uint16_t ranks[size_t(1) << kSlotBits] = {};
+        // Seven cards, the common case, have a table of their own (49,205
+        // keys): small enough that its lookups mostly stay in the nearer
+        // caches. Five and six cards share the other (24,570 keys).
+        SPerfectHash<12, 16> seven;
+        SPerfectHash<11, 15> fewer;
 
-        Value rankValue(uint64_t key) const
+        Value rankValue(uint64_t key, size_t count) const
         {
-            const uint64_t hash = (key & kRankBits) * multiplier;
-            const size_t bucket = static_cast<size_t>(hash >> (64 - kBucketBits));
-            const size_t slot =
-                static_cast<size_t>(hash >> (64 - kBucketBits - kSlotBits)) & ((size_t(1) << kSlotBits) - 1);
-            return ranks[slot ^ displacement[bucket]];
+            return count == 7 ? seven.value(key) : fewer.value(key);
         }
     };
     static const STables& tables() { return s_tables; }
 
 private:
+    template <class Card> static void checkCardType()
+    {
+        static_assert(std::is_same_v<Card, int32_t> || std::is_same_v<Card, uint8_t>,
+                      "cards are int32_t or uint8_t codes");
+    }
+
     static const STables s_tables;
 };
 
-inline CHandRank::Value CHandRank::of(const int32_t* cards, size_t count)
+template <class Card> inline CHandRank::Value CHandRank::of(const Card* cards, size_t count)
 {
+    checkCardType<Card>();
     if (count < 5 || count > 7)
         return 0;
     uint64_t seen = 0;
@@ -90,23 +121,29 @@ inline CHandRank::Value CHandRank::of(const int32_t* cards, size_t count)
     return ofTrusted(cards, count);
 }
 
-inline CHandRank::Value CHandRank::ofTrusted(const int32_t* cards, size_t count)
+template <class Card> inline CHandRank::Value CHandRank::ofTrusted(const Card* cards, size_t count)
 {
+    checkCardType<Card>();
     const STables& t = s_tables;
     uint64_t key = STables::kSuitStart;
     for (size_t i = 0; i < count; ++i)
-        key += t.cardKey[cards[i] & 63];
+        key += t.cardKey[static_cast<uint8_t>(cards[i])];
     const uint64_t flush = key & STables::kFlushBits;
     if (__builtin_expect(flush != 0, 0))
     {
-        const uint32_t suit = static_cast<uint32_t>(__builtin_ctzll(flush) - 51) / 4;
-        uint32_t ranks = 0;
+        // Every card's rank bit in its suit's 16 bits, then the flush suit's
+        // ranks: no branch per card (whether a card is of the suit is a coin
+        // toss to the branch predictor).
+        uint64_t bySuit = 0;
         for (size_t i = 0; i < count; ++i)
-            if ((static_cast<uint32_t>(cards[i]) & 3) == suit)
-                ranks |= 1u << ((cards[i] >> 2) & 15);
-        return t.flush[ranks & 8191];
+        {
+            const uint32_t card = static_cast<uint32_t>(cards[i]);
+            bySuit |= uint64_t(1) << (((card & 3) << 4) | ((card >> 2) & 15));
+        }
+        const unsigned suitShift = static_cast<unsigned>(__builtin_ctzll(flush) - 51) * 4;
+        return t.flush[(bySuit >> suitShift) & 8191];
     }
-    return t.rankValue(key);
+    return t.rankValue(key, count);
 }
 
 } // namespace Zavez

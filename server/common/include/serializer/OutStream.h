@@ -5,6 +5,8 @@
 #include <iosfwd>
 #include <memory>
 
+#include "serializer/WireInline.h"
+
 namespace Zavez
 {
 
@@ -43,7 +45,7 @@ public:
 
     uint32_t protocolVersion() const { return m_protocolVersion; }
 
-    void write(const void* bytes, size_t count)
+    ZAVEZ_WIRE_INLINE void write(const void* bytes, size_t count)
     {
         if (count <= static_cast<size_t>(m_end - m_cur))
         {
@@ -58,7 +60,7 @@ public:
     }
 
     // Writes the low 8 bits of the value.
-    void writeByte(int value)
+    ZAVEZ_WIRE_INLINE void writeByte(int value)
     {
         if (m_cur != m_end)
         {

@@ -14,6 +14,7 @@
 #include "serializer/InStream.h"
 #include "serializer/OutStream.h"
 #include "serializer/Serializable.h"
+#include "serializer/WireInline.h"
 
 namespace Zavez
 {
@@ -98,7 +99,7 @@ public:
     // The fewest bytes one value takes on the wire.
     static constexpr size_t kMinWireSize = sizeof(T);
 
-    static void write(COutStream& stream, T value) { detail::writeFixed(stream, value); }
+    ZAVEZ_WIRE_INLINE static void write(COutStream& stream, T value) { detail::writeFixed(stream, value); }
     static void read(CInStream& stream, T& target) { detail::readFixed(stream, target); }
     static void writeIfVersion(COutStream& stream, T value, uint32_t minVersion)
     {
@@ -191,12 +192,18 @@ public:
 template <> class CSerializer<long long>
 {
     static uint64_t toLittleEndianImage(uint64_t value) { return detail::toLittleEndian(value); }
+    template <class W> static uint64_t readRest(CInStream& stream)
+    {
+        W rest = 0;
+        stream.read(&rest, sizeof(W));
+        return detail::toLittleEndian(rest);
+    }
 
 public:
     using ValueType = long long;
     static constexpr size_t kMinWireSize = 1;
 
-    static void write(COutStream& stream, long long value)
+    ZAVEZ_WIRE_INLINE static void write(COutStream& stream, long long value)
     {
         const bool negative = value < 0;
         const uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
@@ -247,19 +254,34 @@ public:
         std::memcpy(out + 1, &image, 8);
         return 9;
     }
-    static void read(CInStream& stream, long long& target)
+    ZAVEZ_WIRE_INLINE static void read(CInStream& stream, long long& target)
     {
         char firstByte = 0;
         stream.readByte(firstByte);
         const unsigned char first = static_cast<unsigned char>(firstByte);
-        static constexpr size_t kFollowing[4] = {0, 2, 4, 8};
+        // One fixed-width read per length class: a copy of a width known at
+        // compile time is a single load, where a width from a table is a
+        // call to memcpy. A short block stores what is left at the start of
+        // the value, as a read of the whole width does.
         uint64_t rest = 0;
-        stream.read(&rest, kFollowing[first >> 6]);
-        rest = detail::toLittleEndian(rest);
+        switch (first >> 6)
+        {
+        case 1:
+            rest = readRest<uint16_t>(stream);
+            break;
+        case 2:
+            rest = readRest<uint32_t>(stream);
+            break;
+        case 3:
+            rest = readRest<uint64_t>(stream);
+            break;
+        default:
+            break;
+        }
         const uint64_t magnitude = (first & 0x1Fu) | (rest << 5);
         target = static_cast<long long>((first & 0x20) ? 0 - magnitude : magnitude);
     }
-    static uint64_t size(long long value)
+    ZAVEZ_WIRE_INLINE static uint64_t size(long long value)
     {
         const uint64_t magnitude =
             value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
@@ -300,7 +322,7 @@ public:
     // The longest text the length prefix can express.
     static constexpr size_t kMaxWriteLength = 0x7FFFFFFF;
 
-    static void write(COutStream& stream, const hol::base::CStringUtf8& value)
+    ZAVEZ_WIRE_INLINE static void write(COutStream& stream, const hol::base::CStringUtf8& value)
     {
         const size_t length = value.byteSize();
         if (length > 0x7FFF)

@@ -64,6 +64,9 @@ constexpr size_t kMaxElements = 10000;
 // key fields and the kind are on the wire.
 constexpr int kUnchanged = 2;
 
+// The scalar forms' reads and writes and the sinks' per-field calls are
+// marked ZAVEZ_WIRE_INLINE (serializer/WireInline.h).
+
 // ---------------------------------------------------------------- guards
 
 class CVersionGuard
@@ -141,11 +144,11 @@ template <class C> bool readCount(CInStream& stream, size_t minElementSize, uint
 template <class W> struct CFixedForm
 {
     static constexpr size_t kMinWireSize = sizeof(W);
-    template <class T> static void write(COutStream& stream, const T& value)
+    template <class T> ZAVEZ_WIRE_INLINE static void write(COutStream& stream, const T& value)
     {
         CSerializer<W>::write(stream, static_cast<W>(value));
     }
-    template <class T> static void read(CInStream& stream, T& value)
+    template <class T> ZAVEZ_WIRE_INLINE static void read(CInStream& stream, T& value)
     {
         W wire{};
         CSerializer<W>::read(stream, wire);
@@ -171,11 +174,11 @@ template <class W> struct CFixedForm
 template <bool kSigned> struct CByteForm
 {
     static constexpr size_t kMinWireSize = 1;
-    template <class T> static void write(COutStream& stream, const T& value)
+    template <class T> ZAVEZ_WIRE_INLINE static void write(COutStream& stream, const T& value)
     {
         stream.writeByte(static_cast<int>(static_cast<unsigned char>(value)));
     }
-    template <class T> static void read(CInStream& stream, T& value)
+    template <class T> ZAVEZ_WIRE_INLINE static void read(CInStream& stream, T& value)
     {
         if (stream.hasError())
             return;
@@ -195,8 +198,11 @@ template <bool kSigned> struct CByteForm
 struct CBoolForm
 {
     static constexpr size_t kMinWireSize = 1;
-    static void write(COutStream& stream, bool value) { CSerializer<bool>::write(stream, value); }
-    static void read(CInStream& stream, bool& value)
+    ZAVEZ_WIRE_INLINE static void write(COutStream& stream, bool value)
+    {
+        CSerializer<bool>::write(stream, value);
+    }
+    ZAVEZ_WIRE_INLINE static void read(CInStream& stream, bool& value)
     {
         if (!stream.hasError())
             CSerializer<bool>::read(stream, value);
@@ -208,11 +214,11 @@ struct CBoolForm
 struct CCompact64Form
 {
     static constexpr size_t kMinWireSize = 1;
-    template <class T> static void write(COutStream& stream, const T& value)
+    template <class T> ZAVEZ_WIRE_INLINE static void write(COutStream& stream, const T& value)
     {
         CSerializer<long long>::write(stream, static_cast<long long>(value));
     }
-    template <class T> static void read(CInStream& stream, T& value)
+    template <class T> ZAVEZ_WIRE_INLINE static void read(CInStream& stream, T& value)
     {
         if (stream.hasError())
             return;
@@ -221,7 +227,7 @@ struct CCompact64Form
         if (!stream.hasError())
             value = static_cast<T>(wire);
     }
-    template <class T> static uint64_t size(const T& value, uint32_t)
+    template <class T> ZAVEZ_WIRE_INLINE static uint64_t size(const T& value, uint32_t)
     {
         return CSerializer<long long>::size(static_cast<long long>(value));
     }
@@ -278,7 +284,7 @@ template <class S, class U> struct CVarSignedForm
 struct CTextForm
 {
     static constexpr size_t kMinWireSize = 2;
-    static void write(COutStream& stream, const hol::base::CStringUtf8& value)
+    ZAVEZ_WIRE_INLINE static void write(COutStream& stream, const hol::base::CStringUtf8& value)
     {
         CSerializer<hol::base::CStringUtf8>::write(stream, value);
     }
@@ -411,8 +417,9 @@ template <class R> size_t minimumFieldsSize()
 }
 } // namespace detail
 
-// A std::set, in ascending order. Reading empties it first, so a record read
-// twice holds only what the second read brought.
+// A std::set, in ascending order. A record read twice holds only what the
+// second read brought; the first read's nodes are reused for it, so reading
+// into the same record again allocates nothing when the set has not grown.
 template <class C, class E> struct CSetForm
 {
     static constexpr size_t kMinWireSize = C::kMinWireSize;
@@ -426,7 +433,8 @@ template <class C, class E> struct CSetForm
     {
         if (stream.hasError())
             return;
-        value.clear();
+        std::set<T> previous;
+        previous.swap(value);
         uint64_t count = 0;
         if (!detail::readCount<C>(stream, E::kMinWireSize, count))
             return;
@@ -436,7 +444,16 @@ template <class C, class E> struct CSetForm
             E::read(stream, element);
             if (stream.hasError())
                 return;
-            value.insert(std::move(element));
+            // Ascending on the wire: the end is the right place but for a
+            // disordered sender, which the hint only slows down.
+            if (previous.empty())
+                value.insert(value.end(), std::move(element));
+            else
+            {
+                auto node = previous.extract(previous.begin());
+                node.value() = std::move(element);
+                value.insert(value.end(), std::move(node));
+            }
         }
     }
     template <class T> static uint64_t size(const std::set<T>& value, uint32_t protocolVersion)
@@ -448,7 +465,8 @@ template <class C, class E> struct CSetForm
     }
 };
 
-// A std::map, key then value per entry, in key order; reading empties it first.
+// A std::map, key then value per entry, in key order. Reading replaces the
+// entries, reusing the nodes of those it held, as the set does.
 template <class C, class K, class V> struct CMapForm
 {
     static constexpr size_t kMinWireSize = C::kMinWireSize;
@@ -465,7 +483,8 @@ template <class C, class K, class V> struct CMapForm
     {
         if (stream.hasError())
             return;
-        value.clear();
+        std::map<Key, Value> previous;
+        previous.swap(value);
         uint64_t count = 0;
         if (!detail::readCount<C>(stream, K::kMinWireSize + V::kMinWireSize, count))
             return;
@@ -477,7 +496,19 @@ template <class C, class K, class V> struct CMapForm
             V::read(stream, element);
             if (stream.hasError())
                 return;
-            value[std::move(key)] = std::move(element);
+            // A repeated key: the later entry wins, as it always has.
+            const auto found = value.find(key);
+            if (found != value.end())
+                found->second = std::move(element);
+            else if (previous.empty())
+                value.emplace_hint(value.end(), std::move(key), std::move(element));
+            else
+            {
+                auto node = previous.extract(previous.begin());
+                node.key() = std::move(key);
+                node.mapped() = std::move(element);
+                value.insert(value.end(), std::move(node));
+            }
         }
     }
     template <class Key, class Value>
@@ -598,8 +629,12 @@ public:
     explicit CFieldWriter(COutStream& stream) : m_stream(stream) {}
     uint32_t protocolVersion() const { return m_stream.protocolVersion(); }
 
-    template <class T, class F> void operator()(const T& value, F) { F::write(m_stream, value); }
-    template <class T, class F, class D> void operator()(const T& value, F, CVersionGuard guard, const D&)
+    template <class T, class F> ZAVEZ_WIRE_INLINE void operator()(const T& value, F)
+    {
+        F::write(m_stream, value);
+    }
+    template <class T, class F, class D>
+    ZAVEZ_WIRE_INLINE void operator()(const T& value, F, CVersionGuard guard, const D&)
     {
         if (guard.includes(m_stream.protocolVersion()))
             F::write(m_stream, value);
@@ -618,16 +653,17 @@ public:
     explicit CFieldReader(CInStream& stream) : m_stream(stream) {}
     uint32_t protocolVersion() const { return m_stream.protocolVersion(); }
 
-    template <class T, class F> void operator()(T& value, F) { F::read(m_stream, value); }
+    template <class T, class F> ZAVEZ_WIRE_INLINE void operator()(T& value, F) { F::read(m_stream, value); }
     template <class T, class F, class D>
-    void operator()(T& value, F, CVersionGuard guard, const D& defaultValue)
+    ZAVEZ_WIRE_INLINE void operator()(T& value, F, CVersionGuard guard, const D& defaultValue)
     {
         if (guard.includes(m_stream.protocolVersion()))
             F::read(m_stream, value);
         else
             value = static_cast<T>(defaultValue);
     }
-    template <class T, class F> void operator()(T& value, F, CVersionGuard guard, const CKeepWhenAbsent&)
+    template <class T, class F>
+    ZAVEZ_WIRE_INLINE void operator()(T& value, F, CVersionGuard guard, const CKeepWhenAbsent&)
     {
         if (guard.includes(m_stream.protocolVersion()))
             F::read(m_stream, value);
@@ -645,11 +681,12 @@ public:
     uint32_t protocolVersion() const { return m_protocolVersion; }
     uint64_t total() const { return m_total; }
 
-    template <class T, class F> void operator()(const T& value, F)
+    template <class T, class F> ZAVEZ_WIRE_INLINE void operator()(const T& value, F)
     {
         m_total += F::size(value, m_protocolVersion);
     }
-    template <class T, class F, class D> void operator()(const T& value, F, CVersionGuard guard, const D&)
+    template <class T, class F, class D>
+    ZAVEZ_WIRE_INLINE void operator()(const T& value, F, CVersionGuard guard, const D&)
     {
         if (guard.includes(m_protocolVersion))
             m_total += F::size(value, m_protocolVersion);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <vector>
 
 namespace Zavez
@@ -14,7 +15,6 @@ namespace Zavez
 namespace
 {
 
-using Tables = CHandRank::STables;
 using Counts = std::array<int, 13>;
 
 // A hand's number: its kind above, its place within the kind below (from 1).
@@ -128,12 +128,12 @@ uint16_t valueOfFlush(uint32_t mask)
     return value(5, placeOfSet(highest(mask, 5)));
 }
 
-// Every rank-count vector of five to seven cards (at most four of a rank).
+// Every rank-count vector of `left` cards (at most four of a rank).
 template <class F> void forEachMultiset(Counts& counts, size_t rank, int left, const F& visit)
 {
     if (rank == 13)
     {
-        if (left <= 2)
+        if (left == 0)
             visit(counts);
         return;
     }
@@ -158,10 +158,11 @@ uint64_t keyOf(const Counts& counts)
 // that lands all its keys on free slots. False when two keys of a bucket
 // share their slot bits (no displacement can part them): the caller tries
 // the next multiplier.
-bool placeKeys(Tables& t, const std::vector<uint64_t>& keys, const std::vector<uint16_t>& values)
+template <class Hash>
+bool placeKeys(Hash& t, const std::vector<uint64_t>& keys, const std::vector<uint16_t>& values)
 {
-    constexpr size_t kBuckets = size_t(1) << Tables::kBucketBits;
-    constexpr size_t kSlots = size_t(1) << Tables::kSlotBits;
+    constexpr size_t kBuckets = size_t(1) << Hash::kBucketBits;
+    constexpr size_t kSlots = size_t(1) << Hash::kSlotBits;
     // Keys grouped by bucket (a counting sort): bucket b's keys lie in
     // members[first[b]] .. members[first[b + 1]].
     std::vector<uint32_t> bucketOf(keys.size()), slotBits(keys.size());
@@ -169,9 +170,9 @@ bool placeKeys(Tables& t, const std::vector<uint64_t>& keys, const std::vector<u
     for (size_t i = 0; i < keys.size(); ++i)
     {
         const uint64_t hash = keys[i] * t.multiplier;
-        bucketOf[i] = static_cast<uint32_t>(hash >> (64 - Tables::kBucketBits));
+        bucketOf[i] = static_cast<uint32_t>(hash >> (64 - Hash::kBucketBits));
         slotBits[i] =
-            static_cast<uint32_t>(hash >> (64 - Tables::kBucketBits - Tables::kSlotBits)) & (kSlots - 1);
+            static_cast<uint32_t>(hash >> (64 - Hash::kBucketBits - Hash::kSlotBits)) & (kSlots - 1);
         ++first[bucketOf[i] + 1];
     }
     size_t largest = 0;
@@ -202,7 +203,7 @@ bool placeKeys(Tables& t, const std::vector<uint64_t>& keys, const std::vector<u
             uint32_t d = 0;
             for (;; ++d)
             {
-                if (d > 0xFFFF)
+                if (d >= kSlots)
                     return false;
                 size_t m = 0;
                 while (m < size && !taken[slotBits[own[m]] ^ d])
@@ -220,6 +221,35 @@ bool placeKeys(Tables& t, const std::vector<uint64_t>& keys, const std::vector<u
     return true;
 }
 
+// The perfect hash of every rank multiset of the given card counts: odd
+// multipliers from a fixed sequence (splitmix64), the first that places
+// every key, so the tables are the same at every build.
+template <class Hash> void buildHash(Hash& t, std::initializer_list<int> cardCounts)
+{
+    std::vector<uint64_t> keys;
+    std::vector<uint16_t> values;
+    Counts counts{};
+    for (int cards : cardCounts)
+        forEachMultiset(counts, 0, cards,
+                        [&](const Counts& c)
+                        {
+                            keys.push_back(keyOf(c));
+                            values.push_back(valueOfCounts(c));
+                        });
+    uint64_t state = 0x5A0E7A2Bu;
+    for (;;)
+    {
+        uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        t.multiplier = (z ^ (z >> 31)) | 1;
+        std::fill(std::begin(t.ranks), std::end(t.ranks), uint16_t(0));
+        std::fill(std::begin(t.displacement), std::end(t.displacement), uint16_t(0));
+        if (placeKeys(t, keys, values))
+            return;
+    }
+}
+
 } // namespace
 
 void buildHandRankTables(CHandRank::STables& table)
@@ -235,31 +265,8 @@ void buildHandRankTables(CHandRank::STables& table)
     for (size_t card = 0; card < 52; ++card)
         t->cardKey[card] = (uint64_t(1) << (3 * (card >> 2))) | (uint64_t(1) << (48 + 4 * (card & 3)));
 
-    std::vector<uint64_t> keys;
-    std::vector<uint16_t> values;
-    keys.reserve(73775);
-    values.reserve(73775);
-    Counts counts{};
-    forEachMultiset(counts, 0, 7,
-                    [&](const Counts& c)
-                    {
-                        keys.push_back(keyOf(c));
-                        values.push_back(valueOfCounts(c));
-                    });
-    // Odd multipliers from a fixed sequence (splitmix64), the first that
-    // places every key.
-    uint64_t state = 0x5A0E7A2Bu;
-    for (;;)
-    {
-        uint64_t z = (state += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        t->multiplier = (z ^ (z >> 31)) | 1;
-        std::fill(std::begin(t->ranks), std::end(t->ranks), uint16_t(0));
-        std::fill(std::begin(t->displacement), std::end(t->displacement), uint16_t(0));
-        if (placeKeys(*t, keys, values))
-            break;
-    }
+    buildHash(t->seven, {7});
+    buildHash(t->fewer, {5, 6});
 }
 
 } // namespace Zavez

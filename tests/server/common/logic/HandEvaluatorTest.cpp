@@ -415,6 +415,14 @@ TEST(HandRank, NoHandFromBadCards)
         if (codes.size() >= 5 && codes.size() <= 7)
             (void)CHandRank::ofTrusted(codes.data(), codes.size());
     }
+    // Byte codes: every value a byte holds past the deck is refused, and the
+    // unchecked path stays inside its tables for all of them.
+    for (int code = 52; code < 256; ++code)
+    {
+        const uint8_t bytes[7] = {0, 1, 2, 3, 4, 5, static_cast<uint8_t>(code)};
+        EXPECT_EQ(CHandRank::of(bytes, 7), 0) << code;
+        (void)CHandRank::ofTrusted(bytes, 7);
+    }
 }
 
 // Random hands of five to seven cards: the rank is that of the search's best
@@ -438,6 +446,9 @@ TEST(HandRank, AgreesWithTheExhaustiveSearchOnRandomHands)
             ASSERT_EQ(rankA, rankOfSearch(a, &kindA)) << cardsToTextForTrace(a);
             ASSERT_EQ(CHandRank::kindOf(rankA), kindA) << cardsToTextForTrace(a);
             ASSERT_EQ(CHandRank::ofTrusted(a.data(), a.size()), rankA);
+            const std::vector<uint8_t> bytes(a.begin(), a.end());
+            ASSERT_EQ(CHandRank::of(bytes.data(), bytes.size()), rankA);
+            ASSERT_EQ(CHandRank::ofTrusted(bytes.data(), bytes.size()), rankA);
             rankOfSearch(b, &kindB);
             CHandEvaluator first('S', a, {}, 7, 1, 0), second('S', b, {}, 7, 1, 0);
             const int32_t expected = evaluatedSign(first.bestHigh().compare(second.bestHigh()));

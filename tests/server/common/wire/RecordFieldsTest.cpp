@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -195,6 +197,57 @@ TEST(RecordFields, ImpossibleCountsFailBeforeAnythingIsAllocated)
     EXPECT_TRUE(in3.hasError());
     ASSERT_EQ(pairs.size(), 1u);
     EXPECT_EQ(pairs[0].second, CStringUtf8("b"));
+}
+
+// Reading into a set or map that already holds entries reuses their nodes;
+// what it holds afterwards is exactly what the second read brought, whether
+// that is more, fewer, other, repeated or disordered entries.
+TEST(RecordFields, SetsAndMapsReadAgainHoldOnlyTheSecondRead)
+{
+    const struct
+    {
+        std::set<unsigned int> before;
+        std::string wire; // a one-byte count, then one-byte elements
+        std::set<unsigned int> after;
+    } setCases[] = {
+        {{1, 2, 3}, std::string("\x03\x01\x02\x03", 4), {1, 2, 3}},
+        {{1, 2, 3}, std::string("\x01\x09", 2), {9}},
+        {{1}, std::string("\x03\x07\x05\x06", 4), {5, 6, 7}},
+        {{1, 2}, std::string("\x03\x04\x04\x02", 4), {2, 4}},
+        {{1, 2}, std::string("\x00", 1), {}},
+    };
+    for (const auto& c : setCases)
+    {
+        std::set<unsigned int> ids = c.before;
+        CInStream in(c.wire.data(), c.wire.size(), 235);
+        wire::CSetForm<wire::U8Form, wire::U8Form>::read(in, ids);
+        EXPECT_FALSE(in.hasError());
+        EXPECT_EQ(ids, c.after) << ::testing::PrintToString(c.before);
+    }
+
+    using Names = std::map<unsigned int, CStringUtf8>;
+    const struct
+    {
+        Names before;
+        std::string wire; // a one-byte count, then a one-byte key and a text each
+        Names after;
+    } mapCases[] = {
+        {{{1, CStringUtf8("a")}, {2, CStringUtf8("b")}},
+         std::string("\x01\x02\x01\x00z", 5),
+         {{2, CStringUtf8("z")}}},
+        {{{1, CStringUtf8("a")}},
+         std::string("\x03\x05\x01\x00x\x03\x01\x00y\x05\x01\x00w", 13),
+         {{3, CStringUtf8("y")}, {5, CStringUtf8("w")}}},
+        {{}, std::string("\x01\x04\x00\x00", 4), {{4, CStringUtf8()}}},
+    };
+    for (const auto& c : mapCases)
+    {
+        Names names = c.before;
+        CInStream in(c.wire.data(), c.wire.size(), 235);
+        wire::CMapForm<wire::U8Form, wire::U8Form, wire::CTextForm>::read(in, names);
+        EXPECT_FALSE(in.hasError());
+        EXPECT_EQ(names, c.after) << c.wire.size();
+    }
 }
 
 TEST(RecordFields, WritersRefuseMoreElementsThanTheCountCarries)
