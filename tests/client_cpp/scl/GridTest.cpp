@@ -281,14 +281,15 @@ TEST_F(CGridTest, ThousandsOfVirtualRowsAreAskedOnlyWhereVisible)
     const QString out = QDir::temp().filePath("zavez_grid.png");
     picture.save(out);
 
-    // The icon's tool tip and its place: right-aligned column, space 2.
+    // The icon's tool tip and its place: left-aligned icons, space 2.
     const QModelIndex seat = view()->model()->index(0, 2);
     auto* delegate = qobject_cast<QtCustomLabelForColumnItemDelegate*>(view()->itemDelegate());
     ASSERT_NE(delegate, nullptr);
     const QRect cell = view()->visualRect(seat);
     const auto icons = delegate->cellIcons(cell, seat);
     ASSERT_EQ(icons.size(), 1u);
-    EXPECT_EQ(icons[0].rect.right(), cell.right() - 2 - 1);
+    EXPECT_EQ(icons[0].rect.left(), cell.left() + 2);
+    EXPECT_EQ(icons[0].rect.width(), 12);
     EXPECT_EQ(icons[0].icon.text, CStringUtf8("Table is full"));
 
     // Scrolling to the end asks for the last rows only.

@@ -118,6 +118,8 @@ void CGrid::create(IWindow* parent, const CPosition& pos, const CFont& font, con
     m_headerWindow.attachQObject(h, false);
 
     v->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // Rows follow the font, below the style's minimum when it is small.
+    v->verticalHeader()->setMinimumSectionSize(1);
     v->verticalHeader()->hide();
     h->setHighlightSections(false);
     h->setStretchLastSection(true);
@@ -146,6 +148,8 @@ void CGrid::create(IWindow* parent, const CPosition& pos, const CFont& font, con
     m_eventProcessor = nullptr;
     delete m_model;
     m_model = new QtTableDataModel(this);
+    m_model->setPendingRow(m_restoreRow);
+    m_restoreRow = -1;
     v->setModel(m_model);
     v->setItemDelegate(new QtCustomLabelForColumnItemDelegate(this));
     m_eventProcessor = sink;
@@ -158,8 +162,7 @@ SavedParamList CGrid::saveOrApplyParam(int style)
     if (isWindow())
     {
         row = getSelectedRow();
-        if (m_model != nullptr)
-            m_model->setPendingRow(row);
+        m_restoreRow = row;
         m_columns.clear();
         m_columnImages.clear();
         m_icons.clear();
@@ -472,8 +475,10 @@ int CGrid::getSelectedRow() const
     QtCustomTableView* v = view();
     if (v == nullptr || v->selectionModel() == nullptr)
         return -1;
-    const QModelIndexList rows = v->selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.first().row();
+    // The selection's own ranges: the rows may already have gone from the
+    // sink (a refill is about to clamp them), which a row query would hide.
+    const QItemSelection selection = v->selectionModel()->selection();
+    return selection.isEmpty() ? -1 : selection.first().top();
 }
 
 void CGrid::setSelectedRow(int row)

@@ -240,6 +240,9 @@ private:
     int m_fixedHeaderHeight = 0;
     int m_fixedRowHeight = 0;
     QtTableDataModel* m_model = nullptr;
+    // The selected row of a Qt object being replaced, for the new model's
+    // first refill.
+    int m_restoreRow = -1;
     // Binds the header widget without owning it: its object name and font.
     CWidgetWindow m_headerWindow;
 };
