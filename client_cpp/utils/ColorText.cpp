@@ -23,7 +23,8 @@ CStringUtf8 htmlColor(uint32_t color, bool withAlpha)
     static const char digits[] = "0123456789ABCDEF";
     char text[10] = {'#'};
     int n = 1;
-    auto put = [&](uint32_t byte) {
+    auto put = [&](uint32_t byte)
+    {
         text[n++] = digits[(byte >> 4) & 0xf];
         text[n++] = digits[byte & 0xf];
     };

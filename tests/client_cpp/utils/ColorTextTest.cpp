@@ -43,9 +43,8 @@ TEST(ColorTextTest, HtmlColorsWithAndWithoutAlpha)
         bool withAlpha;
         const char* text;
     } cases[] = {
-        {0xff000000, true, "#FF000000"},    {0xff0000ff, true, "#FFFF0000"},
-        {0x80402010, true, "#80102040"},    {0x00abcdef, true, "#00EFCDAB"},
-        {0x80402010, false, "#102040"},     {0xff00ff00, false, "#00FF00"},
+        {0xff000000, true, "#FF000000"}, {0xff0000ff, true, "#FFFF0000"}, {0x80402010, true, "#80102040"},
+        {0x00abcdef, true, "#00EFCDAB"}, {0x80402010, false, "#102040"},  {0xff00ff00, false, "#00FF00"},
         {0x0000000a, false, "#0A0000"},
     };
     for (const auto& c : cases)

@@ -286,7 +286,8 @@ CStringUtf8 CGrid::headerStyleSheet() const
     {
         const QImage image = m_headerBkgndImage.pixmap().toImage();
         const QColor c = image.pixelColor(m_headerBkgndImage.width() / 2, m_headerBkgndImage.height() / 2);
-        const uint32_t packed = static_cast<uint32_t>(c.alpha()) << 24 | static_cast<uint32_t>(c.blue()) << 16 |
+        const uint32_t packed = static_cast<uint32_t>(c.alpha()) << 24 |
+                                static_cast<uint32_t>(c.blue()) << 16 |
                                 static_cast<uint32_t>(c.green()) << 8 | static_cast<uint32_t>(c.red());
         background = CStringUtf8("*#%1 { background: %2; }").arg(name, utils::htmlColor(packed, true));
     }
@@ -327,7 +328,8 @@ bool CGrid::applyHeaderGradient()
                             .arg(name, m_headerGradient->styleSheet(),
                                  m_sectionSeparator ? "border-left: 1px solid #b9b9b9;" : "");
     if (m_headerTextPadding != -1)
-        sheet += CStringUtf8("padding-left: %1px;padding-right: %2px;").arg(m_headerTextPadding, m_headerTextPadding);
+        sheet += CStringUtf8("padding-left: %1px;padding-right: %2px;")
+                     .arg(m_headerTextPadding, m_headerTextPadding);
     sheet.append(" }");
     h->setStyleSheet(toQString(sheet));
     updateStyle();
@@ -609,7 +611,8 @@ CPosition CGrid::getCellRect(int row, const CStringUtf8& id)
     const int defaultHeight = getRowHeight();
     if (m_eventProcessor != nullptr && m_eventProcessor->gridHasCustomRowHeights(this))
     {
-        auto heightOf = [&](int i) {
+        auto heightOf = [&](int i)
+        {
             const int answer = m_eventProcessor->gridRowHeight(this, i, defaultHeight);
             return answer < 0 ? defaultHeight : answer;
         };

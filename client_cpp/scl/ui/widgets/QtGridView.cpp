@@ -2,6 +2,7 @@
 
 #include "scl/base/ControlText.h"
 #include "scl/base/QtText.h"
+#include "scl/ui/widgets/SkinTextPainter.h"
 #include "scl/ui/widgets/WidgetHelpers.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -19,12 +20,6 @@ using hol::base::CStringUtf8;
 
 namespace
 {
-QColor colorOf(uint32_t packed)
-{
-    return QColor(static_cast<int>(packed & 0xff), static_cast<int>((packed >> 8) & 0xff),
-                  static_cast<int>((packed >> 16) & 0xff), static_cast<int>((packed >> 24) & 0xff));
-}
-
 int qtAlignmentOf(int align)
 {
     const int horizontal = align == 0 ? Qt::AlignLeft : (align == 2 ? Qt::AlignRight : Qt::AlignHCenter);
@@ -90,7 +85,8 @@ QVariant QtTableDataModel::data(const QModelIndex& index, int role) const
     switch (role)
     {
     case Qt::DisplayRole:
-        return toQString(sink->gridRowColData(m_grid, row, col.id)).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        return toQString(sink->gridRowColData(m_grid, row, col.id))
+            .replace(QLatin1Char('\n'), QLatin1Char(' '));
     case Qt::ToolTipRole:
         return toQString(sink->gridRowColToolTip(m_grid, row, col.id));
     case Qt::FontRole:
@@ -106,10 +102,10 @@ QVariant QtTableDataModel::data(const QModelIndex& index, int role) const
         const uint32_t color = sink->gridRowColBkColor(m_grid, row, column, 0);
         if ((color >> 24) == 0)
             return QVariant();
-        return QBrush(colorOf(color));
+        return QBrush(skinQColor(color));
     }
     case Qt::ForegroundRole:
-        return QBrush(colorOf(sink->gridRowColTextColor(m_grid, row, column, col.textColor)));
+        return QBrush(skinQColor(sink->gridRowColTextColor(m_grid, row, column, col.textColor)));
     case Qt::UserRole:
         return col.iconsAlign;
     case Qt::UserRole + 1:
@@ -142,7 +138,7 @@ QVariant QtTableDataModel::headerData(int section, Qt::Orientation orientation, 
     case Qt::TextAlignmentRole:
         return qtAlignmentOf(col.align);
     case Qt::ForegroundRole:
-        return QBrush(colorOf(m_grid->headerFont().color()));
+        return QBrush(skinQColor(m_grid->headerFont().color()));
     case Qt::SizeHintRole:
         return QSize(col.width, 2 * pointsToPixels(m_grid->headerFont().pointSize()));
     default:
@@ -301,8 +297,9 @@ void QtCustomHeaderView::paintSection(QPainter* painter, const QRect& rect, int 
     }
     painter->save();
     painter->setFont(font());
-    painter->setPen(colorOf(m_grid->headerFont().color()));
-    const QString text = model() != nullptr ? model()->headerData(logicalIndex, Qt::Horizontal).toString() : QString();
+    painter->setPen(skinQColor(m_grid->headerFont().color()));
+    const QString text =
+        model() != nullptr ? model()->headerData(logicalIndex, Qt::Horizontal).toString() : QString();
     const int padding = m_grid->headerTextPadding();
     QRect box = rect;
     if (padding != -1)
@@ -364,7 +361,8 @@ void QtCustomHeaderView::paintSection(QPainter* painter, const QRect& rect, int 
         if (sep.width() < 2)
         {
             if (visual < sections - 1)
-                painter->drawPixmap(QRect(rect.right() + 1 - sep.width(), top, sep.width(), sep.height()), pixmap);
+                painter->drawPixmap(QRect(rect.right() + 1 - sep.width(), top, sep.width(), sep.height()),
+                                    pixmap);
         }
         else
         {
@@ -374,8 +372,9 @@ void QtCustomHeaderView::paintSection(QPainter* painter, const QRect& rect, int 
                 painter->drawPixmap(QRect(rect.right() + 1 - half, top, half, sep.height()), pixmap,
                                     QRectF(0, 0, half * ratio, sep.height() * ratio));
             if (visual > 0)
-                painter->drawPixmap(QRect(rect.left(), top, sep.width() - half, sep.height()), pixmap,
-                                    QRectF(half * ratio, 0, (sep.width() - half) * ratio, sep.height() * ratio));
+                painter->drawPixmap(
+                    QRect(rect.left(), top, sep.width() - half, sep.height()), pixmap,
+                    QRectF(half * ratio, 0, (sep.width() - half) * ratio, sep.height() * ratio));
         }
     }
     painter->restore();
@@ -493,9 +492,9 @@ void QtCustomLabelForColumnItemDelegate::paint(QPainter* painter, const QStyleOp
     if (selected)
     {
         if (m_grid->rowSelectionColor() != 0)
-            opt.palette.setBrush(QPalette::Highlight, colorOf(m_grid->rowSelectionColor()));
+            opt.palette.setBrush(QPalette::Highlight, skinQColor(m_grid->rowSelectionColor()));
         if (m_grid->rowSelectionTextColor() != 0)
-            opt.palette.setBrush(QPalette::HighlightedText, colorOf(m_grid->rowSelectionTextColor()));
+            opt.palette.setBrush(QPalette::HighlightedText, skinQColor(m_grid->rowSelectionTextColor()));
     }
     const QBrush highlight = opt.palette.brush(QPalette::Highlight);
     if (m_grid->hasColumnImages())
@@ -514,9 +513,9 @@ void QtCustomLabelForColumnItemDelegate::paint(QPainter* painter, const QStyleOp
         if (background.isValid())
             painter->fillRect(opt.rect, background.value<QBrush>());
         else if (index.row() % 2 == 1 && m_grid->oddRowColorSet())
-            painter->fillRect(opt.rect, colorOf(m_grid->oddRowColorValue()));
+            painter->fillRect(opt.rect, skinQColor(m_grid->oddRowColorValue()));
         else if (index.row() % 2 == 0 && m_grid->evenRowColorSet())
-            painter->fillRect(opt.rect, colorOf(m_grid->evenRowColorValue()));
+            painter->fillRect(opt.rect, skinQColor(m_grid->evenRowColorValue()));
     }
 
     QStyleOptionViewItem textOption(opt);
@@ -594,7 +593,7 @@ void QtCustomLabelForColumnItemDelegate::paint(QPainter* painter, const QStyleOp
     if (index.row() > 0 && m_grid->rowBorderLineColor() != 0)
     {
         painter->save();
-        painter->setPen(colorOf(m_grid->rowBorderLineColor()));
+        painter->setPen(skinQColor(m_grid->rowBorderLineColor()));
         painter->drawLine(opt.rect.topLeft(), opt.rect.topRight());
         painter->restore();
     }
@@ -608,7 +607,8 @@ void QtCustomLabelForColumnItemDelegate::drawFocus(QPainter* painter, const QSty
 }
 
 bool QtCustomLabelForColumnItemDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
-                                                   const QStyleOptionViewItem& option, const QModelIndex& index)
+                                                   const QStyleOptionViewItem& option,
+                                                   const QModelIndex& index)
 {
     if (m_grid->isWindow() && event != nullptr)
     {
