@@ -227,21 +227,23 @@ function(zavez_add_library name)
 endfunction()
 
 # The unity and precompiled-header settings of a test executable that links
-# <libs> (called by zavez_add_gtest). Tests that do not see Qt share one
-# precompiled header of the standard and GoogleTest headers; a test that sees
-# Qt and has more sources than one unity file holds makes its own, with the
-# Qt headers of the modules it sees.
+# <libs> (called by zavez_add_gtest). Test sources are unity-built like the
+# libraries' (file-local helpers need names of their own within the
+# executable, as its fixtures and tests already do). Tests that do not see Qt
+# share one precompiled header of the standard and GoogleTest headers; a test
+# that sees Qt and has more sources than one unity file holds makes its own,
+# with the Qt headers of the modules it sees.
 function(zavez_fast_build_test target)
     if(NOT ZAVEZ_FAST_BUILD)
         return()
     endif()
     zavez_qt_modules(qt ${ARGN})
-    zavez_wants_own_pch(own ${target} "${qt}" "" 1)
+    zavez_wants_own_pch(own ${target} "${qt}" "" ${ZAVEZ_UNITY_BATCH_SIZE})
     if(own)
-        zavez_fast_build(${target} NO_UNITY PCH ${ZAVEZ_PCH_TEST} QT ${qt})
+        zavez_fast_build(${target} PCH ${ZAVEZ_PCH_TEST} QT ${qt})
     else()
         zavez_pch_owner(zavez_pch_test EXECUTABLE GTest::gtest GTest::gmock)
-        zavez_fast_build(${target} NO_UNITY REUSE_PCH zavez_pch_test)
+        zavez_fast_build(${target} REUSE_PCH zavez_pch_test)
     endif()
 endfunction()
 

@@ -18,7 +18,7 @@ cmake --build "$build" -j "$jobs"
 
 tsan="$root/build-tsan"
 cmake -S "$root" -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZAVEZ_TSAN=ON -DZAVEZ_LINE_TABLES_ONLY=ON
-cmake --build "$tsan" -j "$jobs"
+cmake --build "$tsan" -j "$jobs" --target zavez_thread_tests
 if [[ -n "$(cd "$tsan" && ctest -N -L threads | grep -E '^ +Test +#' || true)" ]]; then
     (cd "$tsan" && ctest --output-on-failure -j "$jobs" --timeout 300 -L threads)
 fi

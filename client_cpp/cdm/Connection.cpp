@@ -147,7 +147,14 @@ void CConnection::closeSocket()
 
 void CConnection::publishState()
 {
-    m_publishedState = m_socket->getState();
+    const int state = m_socket->getState();
+    m_publishedState = state;
+    CMutexLocker lock(m_mutex);
+    if (state == m_textState && m_socket.get() == m_textSocket)
+        return;
+    m_publishedText = describeSocket();
+    m_textSocket = m_socket.get();
+    m_textState = state;
 }
 
 int CConnection::socketState()
@@ -175,9 +182,8 @@ CStringUtf8 CConnection::peerText()
     return m_socket->getPeerAddress() + ":" + CStringUtf8::fromInt32(m_socket->getPeerPort(), 10);
 }
 
-CStringUtf8 CConnection::toString()
+CStringUtf8 CConnection::describeSocket()
 {
-    CMutexLocker lock(m_mutex);
     CStringUtf8 text("CConnection[");
     if (m_socket)
     {
@@ -186,6 +192,12 @@ CStringUtf8 CConnection::toString()
     }
     text += "]";
     return text;
+}
+
+CStringUtf8 CConnection::toString()
+{
+    CMutexLocker lock(m_mutex);
+    return m_publishedText;
 }
 
 void CConnection::sendMessage(CMessage* message)

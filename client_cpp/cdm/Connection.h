@@ -105,9 +105,10 @@ public:
 
 private:
     void replaceSocket();
-    // Other threads ask for the socket's state through this copy, which the
-    // model thread refreshes after every change.
+    // Other threads ask for the socket's state and text through copies, which
+    // the model thread refreshes after every change.
     void publishState();
+    hol::base::CStringUtf8 describeSocket();
     void closeSocket();
     void connectNow();
     void checkConnecting();
@@ -151,6 +152,12 @@ private:
     int64_t m_lastNotifiedAt = NEVER;
     std::atomic<uint32_t> m_protocolVersion{CLIENT_PROTOCOL_VERSION};
     std::atomic<int> m_publishedState{0};
+    // toString's text, under m_mutex: the thread that drives the socket
+    // writes its address and ports without a lock, so other threads read this
+    // copy, made again whenever the socket or its state changes.
+    hol::base::CStringUtf8 m_publishedText;
+    const hol::base::net::CSSLSocket* m_textSocket = nullptr;
+    int m_textState = -1;
 };
 
 } // namespace Zavez::cdm

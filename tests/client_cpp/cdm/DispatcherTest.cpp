@@ -1,4 +1,5 @@
 #include "cdm/Dispatcher.h"
+#include "ModelTime.h"
 #include "catalogue/MessageTypeIds.h"
 #include "catalogue/ProtocolCatalogue.h"
 #include "cdm/ClientDataModel.h"
@@ -31,9 +32,9 @@ using Zavez::cdm::CServerRef;
 namespace
 {
 using MessagePtr = std::unique_ptr<CMessage>;
-using NotificationPtr = std::unique_ptr<CNotification>;
+using OwnedNotification = std::unique_ptr<CNotification>;
 
-constexpr int64_t kSecond = 1000000;
+using zavez::test::kSecond;
 
 MessagePtr create(int32_t typeId)
 {
@@ -57,9 +58,9 @@ struct DispatcherTest : ::testing::Test
     int requesterTag = 0;
     const void* requester = &requesterTag;
 
-    std::vector<NotificationPtr> drain()
+    std::vector<OwnedNotification> drain()
     {
-        std::vector<NotificationPtr> all;
+        std::vector<OwnedNotification> all;
         while (CNotification* n = model.notifications().pop())
             all.emplace_back(n);
         return all;
@@ -67,7 +68,7 @@ struct DispatcherTest : ::testing::Test
     std::vector<uint32_t> kinds()
     {
         std::vector<uint32_t> result;
-        for (const NotificationPtr& n : drain())
+        for (const OwnedNotification& n : drain())
             result.push_back(n->kind);
         return result;
     }
@@ -128,7 +129,7 @@ TEST_F(DispatcherTest, ARequestIdIsRegisteredOnce)
         EXPECT_EQ(std::string(e.what()),
                   "Request already registered with id=" + std::to_string(request->messageId()));
     }
-    const std::vector<NotificationPtr> raised = drain();
+    const std::vector<OwnedNotification> raised = drain();
     ASSERT_EQ(raised.size(), 1u);
     EXPECT_EQ(raised[0]->kind, Zavez::cdm::ntBeginRequest);
     EXPECT_EQ(raised[0]->requester, requester);
@@ -155,7 +156,7 @@ TEST_F(DispatcherTest, AnAnswerRunsBothHandlersThenRaisesResponseAndEnd)
     drain();
     dispatcher.dispatch(server, *answerTo(*request));
     EXPECT_EQ(calls, (std::vector<std::string>{"message", "response"}));
-    const std::vector<NotificationPtr> raised = drain();
+    const std::vector<OwnedNotification> raised = drain();
     ASSERT_EQ(raised.size(), 2u);
     const CNotification& response = *raised[0];
     EXPECT_EQ(response.kind, Zavez::cdm::ntResponse);
@@ -285,7 +286,7 @@ TEST_F(DispatcherTest, UnansweredRequestsFailWithALocalResultAfterTheTimeOut)
     dispatcher.checkRequests();
     EXPECT_EQ(resultCodes, (std::vector<int32_t>{1}));
     EXPECT_FALSE(messageHandlerRan);
-    const std::vector<NotificationPtr> raised = drain();
+    const std::vector<OwnedNotification> raised = drain();
     ASSERT_EQ(raised.size(), 2u);
     ASSERT_EQ(raised[0]->kind, Zavez::cdm::ntResponse);
     const CMessage& answer = *raised[0]->message;

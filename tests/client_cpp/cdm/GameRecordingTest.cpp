@@ -27,7 +27,7 @@ using E = CAnimationEvent;
 namespace
 {
 
-const int kCall = 3;
+const int kCallAction = 3;
 
 // The store with a previous-game lookup answered from a map of game ids.
 struct SStore
@@ -258,8 +258,8 @@ TEST(GameRecording, StepEventsAreFoldedAgainstThePreviousStep)
     std::vector<CAnimationEvent> events = eventsOf(
         E::createCardToPlayer(0), E::createCardToPlayer(1), E::createCardToPlayer(2),
         E::createCardToPlayer(0), E::createCardToPlayer(1), E::createCardToPlayer(2),
-        E::createPlayerAction(0, kCall, 10, false), E::createPlayerAction(1, kCall, 20, false),
-        E::createPlayerAction(2, kCall, 30, true), E::createChangeActive(0), E::createChangeActive(1));
+        E::createPlayerAction(0, kCallAction, 10, false), E::createPlayerAction(1, kCallAction, 20, false),
+        E::createPlayerAction(2, kCallAction, 30, true), E::createChangeActive(0), E::createChangeActive(1));
     store.games.addGameState(events, next);
 
     std::vector<CAnimationEvent> expected = events;
@@ -271,7 +271,7 @@ TEST(GameRecording, StepEventsAreFoldedAgainstThePreviousStep)
     ASSERT_EQ(folded.size(), 4u);
     EXPECT_EQ(folded[0].mergedValues, (std::vector<uint64_t>{1, 2}));
     EXPECT_EQ(folded[1].mergedValues, (std::vector<uint64_t>{1, 2}));
-    EXPECT_EQ(folded[2].mergedValues, (std::vector<uint64_t>{kCall, 1, 20, 0, kCall, 2, 30, 1}));
+    EXPECT_EQ(folded[2].mergedValues, (std::vector<uint64_t>{kCallAction, 1, 20, 0, kCallAction, 2, 30, 1}));
     EXPECT_EQ(folded[3].type, Zavez::atChangeActive);
     EXPECT_EQ(folded[3].seatIdx, 1u);
     EXPECT_EQ(folded[3].mergedValues, (std::vector<uint64_t>{2}));

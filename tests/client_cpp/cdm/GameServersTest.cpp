@@ -1,4 +1,5 @@
 #include "cdm/GameServers.h"
+#include "ModelTime.h"
 #include "catalogue/MessageTypeIds.h"
 #include "catalogue/ProtocolCatalogue.h"
 #include "cdm/ClientDataModel.h"
@@ -34,14 +35,14 @@ using Zavez::cdm::CServers;
 
 namespace
 {
-constexpr int64_t kSecond = 1000000;
+using zavez::test::kSecond;
 
-std::unique_ptr<CMessage> create(int32_t typeId)
+std::unique_ptr<CMessage> createMessage(int32_t typeId)
 {
     return std::unique_ptr<CMessage>(Zavez::messageRegistry().createMessage(nullptr, typeId));
 }
 
-Zavez::CServerInfo serverInfo(uint32_t id)
+Zavez::CServerInfo gameServerInfo(uint32_t id)
 {
     Zavez::CServerInfo info;
     info.id = id;
@@ -71,14 +72,14 @@ struct GameServersTest : ::testing::Test
 
 TEST_F(GameServersTest, TournamentPlaceholderIsMergedIntoTheServerThatHostsIt)
 {
-    model.serverList().updateServer(serverInfo(7), "game", first);
+    model.serverList().updateServer(gameServerInfo(7), "game", first);
     CServerCB* existing = servers.createServer(first, 0, false, false);
 
     CServerCB* placeholder = servers.getOrCreateServerForTournament(500);
     ASSERT_NE(placeholder, existing);
     EXPECT_EQ(servers.findByObjectId(500), placeholder);
     CServerRef lobbyWindow(placeholder);
-    placeholder->send(create(msg::kClientPing).release()); // held: no address yet
+    placeholder->send(createMessage(msg::kClientPing).release()); // held: no address yet
 
     EXPECT_EQ(servers.setTournamentServer(500, 7, false, false), existing);
     EXPECT_EQ(servers.findByObjectId(500), nullptr);
@@ -92,7 +93,7 @@ TEST_F(GameServersTest, TournamentPlaceholderIsMergedIntoTheServerThatHostsIt)
 
 TEST_F(GameServersTest, PlaceholderGetsTheAddressWhenNoBlockHasIt)
 {
-    model.serverList().updateServer(serverInfo(8), "game", second);
+    model.serverList().updateServer(gameServerInfo(8), "game", second);
     CServerCB* placeholder = servers.getOrCreateServerForTournament(600);
     EXPECT_EQ(servers.setTournamentServer(600, 8, false, false), placeholder);
     EXPECT_EQ(placeholder->getAddress(), second);
@@ -119,7 +120,7 @@ TEST_F(GameServersTest, MergingRules)
 
 TEST_F(GameServersTest, TablesFindTheirServerThroughTheCachesAndTheServerList)
 {
-    model.serverList().updateServer(serverInfo(3), "game", first);
+    model.serverList().updateServer(gameServerInfo(3), "game", first);
     servers.setTableLookup(
         [](uint32_t id)
         {
@@ -212,7 +213,7 @@ TEST_F(ServerCBLoginTest, LoginIsRegisteredHeldAndNeverShowsTheSecret)
     block.sendLogin(dispatcher, "player", "s3cret-pw", "123456", 'G', "old-token", &requesterTag, false);
     double age = 0;
     EXPECT_TRUE(dispatcher.findRequest(msg::kLogin, age));
-    block.send(create(msg::kClientPing).release());
+    block.send(createMessage(msg::kClientPing).release());
     std::vector<uint32_t> held;
     block.dropPendingMessages(&held);
     EXPECT_EQ(held.size(), 2u); // Login and the later message, in order
@@ -220,7 +221,7 @@ TEST_F(ServerCBLoginTest, LoginIsRegisteredHeldAndNeverShowsTheSecret)
     block.dropPendingMessages(&held);
     EXPECT_TRUE(held.empty()); // direct: lost without a connection, not held
 
-    std::unique_ptr<CMessage> login = create(msg::kLogin);
+    std::unique_ptr<CMessage> login = createMessage(msg::kLogin);
     login->getHolder<CVHolder<CStringUtf8>>("login").setValue("player");
     login->getHolder<CVHolder<CStringUtf8>>("password").setValue("s3cret-pw");
     login->getHolder<CVHolder<CStringUtf8>>("oldAuth").setValue("old-token");

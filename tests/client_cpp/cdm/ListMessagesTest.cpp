@@ -36,7 +36,7 @@ using namespace zavez::test;
 namespace
 {
 
-template <class Record> std::vector<Record>& records(Zavez::CMessage& message, const char* field)
+template <class Record> std::vector<Record>& listRecords(Zavez::CMessage& message, const char* field)
 {
     return message.getHolder<Zavez::CVecHolder<Record, Zavez::CSerializer<Zavez::ISerializable>>>(field)
         .elements();
@@ -97,7 +97,7 @@ struct ListMessagesTest : ::testing::Test
 TEST_F(ListMessagesTest, CurrencyListFillsTheCacheAndTheMoneyTypeTexts)
 {
     MessagePtr list = CRoomServer::create(msg::kCurrencyList);
-    records<CCurrencyInfo>(*list, "currencies") = {
+    listRecords<CCurrencyInfo>(*list, "currencies") = {
         currency(1, 'R', "R", "mt.dollars", "Dollars"),
         currency(2, 'E', "EUR", "mt.euros", "Euros"),
         currency(3, 'R', "CAD", "mt.loonies", "Loonies"),
@@ -124,7 +124,7 @@ TEST_F(ListMessagesTest, CurrencyListFillsTheCacheAndTheMoneyTypeTexts)
 
     // A later list naming 'T' keeps that currency's texts for 'T'.
     MessagePtr second = CRoomServer::create(msg::kCurrencyList);
-    records<CCurrencyInfo>(*second, "currencies") = {currency(9, 'T', "TCH", "mt.chips", "Chips")};
+    listRecords<CCurrencyInfo>(*second, "currencies") = {currency(9, 'T', "TCH", "mt.chips", "Chips")};
     send(std::move(second));
     EXPECT_STREQ(Zavez::moneyTypeConverter.getItem('T').key.c_str(), "mt.chips");
     EXPECT_EQ(model.currencies().getCurrencyIdByMoneyType('E'), 2u) << "left out of a list: still cached";
@@ -137,7 +137,7 @@ TEST_F(ListMessagesTest, ExchangeRatesAndCountries)
     rate.cf = 1;
     rate.ct = 2;
     rate.er = 92000;
-    records<CCurrencyExchangeRateInfo>(*rates, "currencyExchangeRates") = {rate};
+    listRecords<CCurrencyExchangeRateInfo>(*rates, "currencyExchangeRates") = {rate};
     send(std::move(rates));
     EXPECT_EQ(count(Zavez::cdm::ntCurrencyExchangeRatesUpdate), 1u);
     Zavez::cdm::CCurrencyExchangeRateInfoEx found;
@@ -149,7 +149,7 @@ TEST_F(ListMessagesTest, ExchangeRatesAndCountries)
     germany.id = 49;
     germany.isoCode = CStringUtf8("de");
     germany.name = CStringUtf8("Germany");
-    records<CCountryInfo>(*countries, "countries") = {germany};
+    listRecords<CCountryInfo>(*countries, "countries") = {germany};
     send(std::move(countries));
     EXPECT_EQ(count(Zavez::cdm::ntCountryListUpdated), 1u);
     EXPECT_EQ(model.countries().getCountryInfoByCode(CStringUtf8("DE")).id, 49u);
@@ -172,10 +172,11 @@ TEST_F(ListMessagesTest, PlayerLevelsAndQuickMessagesAreReplacedWhole)
         return info;
     };
     MessagePtr levels = CRoomServer::create(msg::kPlayerLevels);
-    records<CPlayerLevelInfo>(*levels, "levels") = {level(1, "Bronze"), level(2, "Silver"), level(1, "Gold")};
+    listRecords<CPlayerLevelInfo>(*levels, "levels") = {level(1, "Bronze"), level(2, "Silver"),
+                                                        level(1, "Gold")};
     send(std::move(levels));
     MessagePtr messages = CRoomServer::create(msg::kFastMessages);
-    records<CFastMessageInfo>(*messages, "messages") = {quick(7, "gl"), quick(8, "ty")};
+    listRecords<CFastMessageInfo>(*messages, "messages") = {quick(7, "gl"), quick(8, "ty")};
     send(std::move(messages));
 
     auto stored = model.playerLevels();
@@ -184,7 +185,7 @@ TEST_F(ListMessagesTest, PlayerLevelsAndQuickMessagesAreReplacedWhole)
     EXPECT_EQ(model.fastMessages().size(), 2u);
 
     MessagePtr fewer = CRoomServer::create(msg::kPlayerLevels);
-    records<CPlayerLevelInfo>(*fewer, "levels") = {level(3, "Diamond")};
+    listRecords<CPlayerLevelInfo>(*fewer, "levels") = {level(3, "Diamond")};
     send(std::move(fewer));
     stored = model.playerLevels();
     ASSERT_EQ(stored.size(), 1u);
@@ -209,7 +210,7 @@ TEST_F(ListMessagesTest, DisplayMoneyTypeIsKeptAndToldToTheConnectedLobby)
     fallback.name = CStringUtf8("none");
     EXPECT_STREQ(model.getDisplayCurrencyInfo(fallback).name.c_str(), "none") << "not cached yet";
     MessagePtr list = CRoomServer::create(msg::kCurrencyList);
-    records<CCurrencyInfo>(*list, "currencies") = {currency(2, 'E', "EUR", "mt.euros", "Euros")};
+    listRecords<CCurrencyInfo>(*list, "currencies") = {currency(2, 'E', "EUR", "mt.euros", "Euros")};
     send(std::move(list));
     EXPECT_STREQ(model.getDisplayCurrencyInfo(fallback).name.c_str(), "Euros");
 

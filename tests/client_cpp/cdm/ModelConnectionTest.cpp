@@ -1,4 +1,5 @@
 #include "ModelHarness.h"
+#include "ModelTime.h"
 
 #include "catalogue/MessageTypeIds.h"
 #include "catalogue/ProtocolCatalogue.h"
@@ -37,7 +38,7 @@ using namespace std::chrono_literals;
 
 namespace
 {
-constexpr int64_t kSecond = 1000000;
+using zavez::test::kSecond;
 
 CStringUtf8 text(const std::string& value)
 {

@@ -28,8 +28,8 @@ namespace
 
 constexpr uint32_t kReal = 1u << CCurrencyInfo::RealMoneyType;
 
-CCurrencyInfo currency(uint32_t id, int mt, const char* iso, uint32_t flags, const char* format,
-                       const char* name)
+CCurrencyInfo moneyCurrency(uint32_t id, int mt, const char* iso, uint32_t flags, const char* format,
+                            const char* name)
 {
     CCurrencyInfo info;
     info.id = id;
@@ -53,9 +53,9 @@ class MoneyTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_currencies.updateCurrency(currency(1, 'R', "USD", kReal, "$%1", "Dollar"));
-        m_currencies.updateCurrency(currency(2, 'E', "EUR", kReal, "%1 EUR", "Euro"));
-        m_currencies.updateCurrency(currency(3, 'P', "PLAY", 0, "%1", ""));
+        m_currencies.updateCurrency(moneyCurrency(1, 'R', "USD", kReal, "$%1", "Dollar"));
+        m_currencies.updateCurrency(moneyCurrency(2, 'E', "EUR", kReal, "%1 EUR", "Euro"));
+        m_currencies.updateCurrency(moneyCurrency(3, 'P', "PLAY", 0, "%1", ""));
         CCurrencyExchangeRateInfo rate;
         rate.cf = 2;
         rate.ct = 1;
@@ -236,7 +236,7 @@ TEST_F(MoneyTest, TournamentChipsNeedNoCacheAndGroupDigitsOnlyWhenConfigured)
 
 using Balances = std::map<int32_t, int64_t>;
 
-Zavez::cdm::SPlayerMoney player(uint32_t preferred, const Balances& balances)
+Zavez::cdm::SPlayerMoney moneyPlayer(uint32_t preferred, const Balances& balances)
 {
     Zavez::cdm::SPlayerMoney money;
     money.preferredCurrencyId = preferred;
@@ -272,8 +272,9 @@ TEST_F(MoneyTest, BuyInConversionOnlyWhenTheOwnCurrencyMustPay)
         SCOPED_TRACE(c.what);
         Zavez::cdm::CCurrencyExchangeRateInfoEx rate;
         rate.er = 7;
-        EXPECT_EQ(Zavez::cdm::conversionRateForBuyIn(m_currencies, m_rates, player(c.preferred, c.balances),
-                                                     c.moneyType, c.needed, rate),
+        EXPECT_EQ(Zavez::cdm::conversionRateForBuyIn(m_currencies, m_rates,
+                                                     moneyPlayer(c.preferred, c.balances), c.moneyType,
+                                                     c.needed, rate),
                   c.converts);
         EXPECT_EQ(rate.er, c.converts ? 120000 : 7);
     }
@@ -297,8 +298,9 @@ TEST_F(MoneyTest, RealMoneyBalanceText)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.text);
-        EXPECT_STREQ(Zavez::cdm::realMoneyBalanceText(m_currencies, player(c.preferred, c.balances)).c_str(),
-                     c.text);
+        EXPECT_STREQ(
+            Zavez::cdm::realMoneyBalanceText(m_currencies, moneyPlayer(c.preferred, c.balances)).c_str(),
+            c.text);
     }
 }
 
@@ -330,8 +332,8 @@ TEST_F(MoneyTest, UserCurrencyAndRealMoneyGroupName)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
-        EXPECT_STREQ(Zavez::cdm::realMoneyTypeGroupName(m_currencies, player(0, c.balances), c.userCurrency,
-                                                        c.fullName, c.usePlayerCurrency,
+        EXPECT_STREQ(Zavez::cdm::realMoneyTypeGroupName(m_currencies, moneyPlayer(0, c.balances),
+                                                        c.userCurrency, c.fullName, c.usePlayerCurrency,
                                                         CStringUtf8(" money"), CStringUtf8("fallback"))
                          .c_str(),
                      c.name);

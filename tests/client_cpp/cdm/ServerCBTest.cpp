@@ -1,4 +1,5 @@
 #include "cdm/ServerCB.h"
+#include "ModelTime.h"
 #include "catalogue/MessageTypeIds.h"
 #include "catalogue/ProtocolCatalogue.h"
 #include "cdm/ClientDataModel.h"
@@ -22,7 +23,7 @@ using Zavez::cdm::CServerRef;
 
 namespace
 {
-constexpr int64_t kSecond = 1000000;
+using zavez::test::kSecond;
 
 struct ServerCBTest : ::testing::Test
 {

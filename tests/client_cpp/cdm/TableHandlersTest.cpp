@@ -68,7 +68,7 @@ CClientGameState gameState(uint32_t tableId, uint32_t gameId, int32_t tableState
     return state;
 }
 
-CTablePlayerInfo player(uint32_t id, int64_t cash, const char* nick = nullptr)
+CTablePlayerInfo tablePlayer(uint32_t id, int64_t cash, const char* nick = nullptr)
 {
     CTablePlayerInfo made;
     made.playerId = id;
@@ -173,7 +173,8 @@ TEST_F(STableHandlers, TheLobbyListShowsStacksBeforeTheHandAndTheRangeBetweenHan
                            SCase{"fast-fold pool", kFastFoldTableId, 0, 1000, 800, 0, 0, 0, 4}})
     {
         SCOPED_TRACE(c.name);
-        model.tables().setTablePlayers(c.tableId, {player(11, 1000), player(12, 800), player(13, 300)});
+        model.tables().setTablePlayers(c.tableId,
+                                       {tablePlayer(11, 1000), tablePlayer(12, 800), tablePlayer(13, 300)});
         model.tables().setTableCashStats(c.tableId, 0, 0, 0);
         CTableInfoState before = model.tables().getTableInfoState(c.tableId);
         before.plrs = 3;
@@ -241,7 +242,7 @@ TEST_F(STableHandlers, TheTableIsMarkedChangedOnlyWhenWhatTheLobbyShowsChanged)
     for (const SCase& c : cases)
     {
         SCOPED_TRACE(c.name);
-        model.tables().setTablePlayers(kTableId, {player(11, 1000), player(12, 800)});
+        model.tables().setTablePlayers(kTableId, {tablePlayer(11, 1000), tablePlayer(12, 800)});
         model.tables().setTableCashStats(kTableId, 800, 1000, 900);
         CTableInfoState before = model.tables().getTableInfoState(kTableId);
         before.plrs = 2;
@@ -311,10 +312,10 @@ TEST_F(STableHandlers, TableStateKeepsTheRangeOfPoolsAndTournamentsAndThePlayers
           SCase{"fast-fold pool", kFastFoldTableId, 5, 6}, SCase{"unknown table", 950, 0, 0}})
     {
         SCOPED_TRACE(c.name);
-        std::unique_ptr<CMessage> message = newMessage(23);
+        std::unique_ptr<CMessage> message = newMessage(msg::kTableState);
         setField<unsigned int>(*message, "tableId", c.tableId);
-        recordList<CTablePlayerInfo>(*message, "seats") = {player(11, 900), player(12, 200)};
-        CTablePlayerInfo me = player(1234, 0);
+        recordList<CTablePlayerInfo>(*message, "seats") = {tablePlayer(11, 900), tablePlayer(12, 200)};
+        CTablePlayerInfo me = tablePlayer(1234, 0);
         me.playerRate = 9;
         recordList<CTablePlayerInfo>(*message, "waitList") = {me};
         model.gameDispatcher().dispatch(anyServer(), *message);
@@ -359,10 +360,10 @@ TEST_F(STableHandlers, ARefusedTableStateRequestTakesTheTableOffTheLobby)
         model.tables().storeTableInfo(tableRecord({kTableId, 'O', 0, 0, 0, 0}));
         model.tournaments().setTournamentTableIds(kTournamentId, {kTableId, 3});
         drain();
-        std::unique_ptr<CMessage> request = newMessage(14);
+        std::unique_ptr<CMessage> request = newMessage(msg::kGetTableState);
         setField<unsigned int>(*request, "tableId", kTableId);
         std::unique_ptr<CMessage> answer = newMessage(c.answerType);
-        if (c.answerType == 1)
+        if (c.answerType == msg::kResult)
             setField<CStringUtf8>(*answer, "text", c.text);
         fixture.respondTo(model.gameDispatcher(), anyServer(), *request, *answer, nullptr);
 
@@ -399,7 +400,7 @@ TEST_F(STableHandlers, FindPlayerAnswersAreStoredAndToldPerTableThenPerRequest)
                            SCase{"answer", {41, 40, 41}, {0, 0, 1}, {40, 41}}})
     {
         SCOPED_TRACE(c.name);
-        std::unique_ptr<CMessage> message = newMessage(134);
+        std::unique_ptr<CMessage> message = newMessage(msg::kPlayerTables);
         setField<unsigned int>(*message, "srcMsgId", 601);
         setField<unsigned int>(*message, "playerId", 55);
         for (const uint32_t id : c.tableIds)
@@ -445,7 +446,7 @@ TEST_F(STableHandlers, GoToTableSeatReservedJackpotAndReplaySeats)
     model.gameDispatcher().dispatch(anyServer(), *goTo);
     EXPECT_EQ(model.tables().getTableInfoPermanent(88).GT, 'O');
 
-    std::unique_ptr<CMessage> reserved = newMessage(33);
+    std::unique_ptr<CMessage> reserved = newMessage(msg::kSeatReserved);
     setField<unsigned int>(*reserved, "tableId", kTableId);
     setField<int>(*reserved, "seatIdx", 2);
     setField<int>(*reserved, "timeout", 30);
@@ -455,7 +456,7 @@ TEST_F(STableHandlers, GoToTableSeatReservedJackpotAndReplaySeats)
     ASSERT_EQ(waiting.size(), 1u);
     EXPECT_EQ(waiting[0].playerId, 12u);
 
-    std::unique_ptr<CMessage> jackpot = newMessage(140);
+    std::unique_ptr<CMessage> jackpot = newMessage(msg::kJackpotAwarded);
     setField<unsigned int>(*jackpot, "tableId", kTableId);
     setField<CStringUtf8>(*jackpot, "message", "bad beat");
     model.gameDispatcher().dispatch(anyServer(), *jackpot);
@@ -478,7 +479,7 @@ TEST_F(STableHandlers, GoToTableSeatReservedJackpotAndReplaySeats)
     // The cards of a seat that mucked show in the alternative states once
     // the game's next state arrives.
     apply(gameState(kTableId, 40, 2, {seat(11, 100), seat(12, 100)}));
-    std::unique_ptr<CMessage> seats = newMessage(231);
+    std::unique_ptr<CMessage> seats = newMessage(msg::kClientSeatsForReplay);
     setField<unsigned int>(*seats, "gameId", 40);
     CClientSeat shown = seat(12, 100);
     shown.cards.setCards({12, 25});
@@ -499,7 +500,7 @@ TEST_F(STableHandlers, LobbyChatReplaysAndHandHistoriesReachTheirStores)
     model.accountData().setPlayerId(1234);
     auto chat = [](uint32_t tableId, const char* text)
     {
-        std::unique_ptr<CMessage> message = newMessage(0);
+        std::unique_ptr<CMessage> message = newMessage(msg::kChat);
         setField<unsigned int>(*message, "tableId", tableId);
         Zavez::CChatMessageInfo line;
         line.creationTime = "2026-12-17 05:00:00";

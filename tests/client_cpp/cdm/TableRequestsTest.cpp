@@ -1,3 +1,4 @@
+#include "ModelTime.h"
 #include "TableRoomFixture.h"
 
 #include "cdm/AccountData.h"
@@ -28,7 +29,7 @@ using namespace zavez::test;
 
 namespace
 {
-constexpr int64_t kSecond = 1000000;
+using zavez::test::kSecond;
 
 constexpr uint32_t kTable = 501;
 

@@ -1,4 +1,5 @@
 #include "cdm/Tables.h"
+#include "ModelTime.h"
 
 #include "CacheRecords.h"
 #include "cdm/ClientDataModel.h"
@@ -524,7 +525,7 @@ protected:
     }
 };
 
-constexpr int64_t kSecond = 1000000;
+using zavez::test::kSecond;
 
 TEST_F(TableServerHoldTest, HoldIsTakenOnceAndReleasedWithItsPostponement)
 {

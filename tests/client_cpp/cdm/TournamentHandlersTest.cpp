@@ -353,12 +353,18 @@ TEST_F(TournamentHandlersTest, RegistrationAnswers)
         bool raised;
     };
     const SCase cases[] = {
-        {"registered", 45, 1, 0, kPlayer, {kTournament}, true},
-        {"registration refused", 45, 1, 6, kPlayer, {}, false},
-        {"registration timed out", 45, 1, 1, kPlayer, {}, false},
-        {"registered while not logged in", 45, 1, 0, 0, {}, true},
-        {"unregistered", 46, 1, 0, kPlayer, {}, true},
-        {"unregistration refused", 46, 1, 6, kPlayer, {kTournament}, false},
+        {"registered", msg::kRegisterInTournament, msg::kResult, 0, kPlayer, {kTournament}, true},
+        {"registration refused", msg::kRegisterInTournament, msg::kResult, 6, kPlayer, {}, false},
+        {"registration timed out", msg::kRegisterInTournament, msg::kResult, 1, kPlayer, {}, false},
+        {"registered while not logged in", msg::kRegisterInTournament, msg::kResult, 0, 0, {}, true},
+        {"unregistered", msg::kUnregisterInTournament, msg::kResult, 0, kPlayer, {}, true},
+        {"unregistration refused",
+         msg::kUnregisterInTournament,
+         msg::kResult,
+         6,
+         kPlayer,
+         {kTournament},
+         false},
     };
     for (const SCase& c : cases)
     {
@@ -369,10 +375,7 @@ TEST_F(TournamentHandlersTest, RegistrationAnswers)
         std::unique_ptr<CMessage> request = newMessage(c.requestType);
         Zavez::cdm::setField(*request, "tournamentId", kTournament);
         std::unique_ptr<CMessage> answer = result(c.code);
-        if (c.requestType == 45)
-            respondTo(m.lobbyDispatcher(), m.lobbyServer(), *request, *answer, window);
-        else
-            respondTo(m.lobbyDispatcher(), m.lobbyServer(), *request, *answer, window);
+        respondTo(m.lobbyDispatcher(), m.lobbyServer(), *request, *answer, window);
         EXPECT_EQ(m.tournaments().getPlayerTournamentIds(kPlayer), c.registrations) << c.name;
         NotificationList raised = drain();
         ASSERT_EQ(raised.size(), c.raised ? 1u : 0u) << c.name;
@@ -399,9 +402,9 @@ TEST_F(TournamentHandlersTest, TableAndTournamentCommandAnswers)
         {msg::kSubscribeTable, "", msg::kResult, 0, ""},
         {msg::kSubscribeTable, "secret", msg::kResult, 0, "secret"},
         {msg::kSubscribeTable, "secret", msg::kResult, 5, ""},
-        {9, "secret", 1, 0, ""},
-        {9, "secret", 34, 0, "secret"},
-        {9, "", 34, 0, ""},
+        {msg::kSelectTable, "secret", msg::kResult, 0, ""},
+        {msg::kSelectTable, "secret", msg::kGoToTable, 0, "secret"},
+        {msg::kSelectTable, "", msg::kGoToTable, 0, ""},
     };
     uint32_t tableId = 700;
     for (const SPasswordCase& c : passwords)
@@ -410,7 +413,8 @@ TEST_F(TournamentHandlersTest, TableAndTournamentCommandAnswers)
         std::unique_ptr<CMessage> request = newMessage(c.requestType);
         Zavez::cdm::setField(*request, "tableId", tableId);
         Zavez::cdm::setField(*request, "password", CStringUtf8(c.password));
-        std::unique_ptr<CMessage> answer = c.answerType == 1 ? result(c.code) : newMessage(c.answerType);
+        std::unique_ptr<CMessage> answer =
+            c.answerType == msg::kResult ? result(c.code) : newMessage(c.answerType);
         respondTo(m.gameDispatcher(), gameServer(), *request, *answer, window);
         EXPECT_EQ(m.tables().getTablePassword(tableId), c.remembered) << c.requestType << c.password;
     }

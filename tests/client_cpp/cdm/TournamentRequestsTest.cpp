@@ -1,4 +1,5 @@
 #include "LoopbackSession.h"
+#include "ModelTime.h"
 
 #include "catalogue/MessageTypeIds.h"
 #include "cdm/Dispatcher.h"
@@ -35,7 +36,7 @@ namespace
 
 constexpr uint32_t kTournament = 77;
 constexpr uint32_t kUnknownTournament = 888;
-constexpr int64_t kSecond = 1000000;
+using zavez::test::kSecond;
 
 uint32_t u32(const CMessage& message, const char* name)
 {
@@ -354,8 +355,6 @@ TEST_F(TournamentRequestsTest, RebuyAnswersAskForTheEntryStatusAgain)
     EXPECT_EQ(model.tournaments().getPlayerInTournamentStatus(kTournament, 1).numberOfRebuyAllowed, 2u);
 }
 
-} // namespace
-
 // The find-player searches file their entry under the message id they
 // return, and the answer to that id fills it.
 TEST_F(TournamentRequestsTest, FindPlayerSearchesFileTheirEntryUnderTheSentMessageId)
@@ -407,3 +406,5 @@ TEST_F(TournamentRequestsTest, FindPlayerSearchesFileTheirEntryUnderTheSentMessa
     EXPECT_EQ(found.tables[0].tableId, 5u);
     EXPECT_EQ(model.playerFoundTables().getPlayerFoundTables(byId).playerId, 0u);
 }
+
+} // namespace

@@ -28,13 +28,13 @@ namespace cdm = Zavez::cdm;
 namespace {
 
 constexpr uint32_t kPlayerId = 1234;
-constexpr uint32_t kTournament = 77;
+constexpr uint32_t kScenarioTournament = 77;
 constexpr uint32_t kServerId = 9;
 constexpr uint32_t kTable = 501;
 
 CTournamentInfoEx tournament(int32_t state, uint32_t gameServerId) {
   CTournamentInfoEx info;
-  info.id = kTournament;
+  info.id = kScenarioTournament;
   info.name = "Evening freezeout";
   info.state = state;
   info.TT = 'M';
@@ -48,7 +48,7 @@ CTournamentInfoEx tournament(int32_t state, uint32_t gameServerId) {
 CPlayerInTournamentInfo player(uint32_t id, uint32_t tableId, int64_t cash) {
   CPlayerInTournamentInfo entry;
   entry.id = id;
-  entry.tournamentId = kTournament;
+  entry.tournamentId = kScenarioTournament;
   entry.nick = ("player-" + std::to_string(id)).c_str();
   entry.tableId = tableId;
   entry.cash = cash;
@@ -58,7 +58,7 @@ CPlayerInTournamentInfo player(uint32_t id, uint32_t tableId, int64_t cash) {
 CTableInfo table() {
   CTableInfo info;
   info.tableId = kTable;
-  info.tour = kTournament;
+  info.tour = kScenarioTournament;
   info.name = "Evening freezeout 1";
   info.gameServerId = kServerId;
   return info;
@@ -107,10 +107,10 @@ TEST_F(TournamentScenarioTest, ListRegisterStartSeatLevelAndBustOut) {
   room.game.reply(*listRequest, std::move(list));
   ASSERT_NE(collector.waitForKind(cdm::ntTournamentsListUpdated, from),
             nullptr);
-  EXPECT_EQ(model.tournaments().getTournamentInfo(kTournament).state, 'G');
+  EXPECT_EQ(model.tournaments().getTournamentInfo(kScenarioTournament).state, 'G');
 
   // Register.
-  model.requestRegisterInTournament(kTournament, 0, "", 0, window);
+  model.requestRegisterInTournament(kScenarioTournament, 0, "", 0, window);
   MessagePtr registration = room.lobby.expect(msg::kRegisterInTournament);
   ASSERT_NE(registration, nullptr);
   from = collector.size();
@@ -119,15 +119,14 @@ TEST_F(TournamentScenarioTest, ListRegisterStartSeatLevelAndBustOut) {
       collector.waitForKind(cdm::ntPlayerTournamentsUpdated, from);
   ASSERT_NE(registered, nullptr);
   EXPECT_EQ(registered->getObjectId(), kPlayerId);
-  EXPECT_TRUE(model.isRegisteredInTournament(kTournament));
+  EXPECT_TRUE(model.isRegisteredInTournament(kScenarioTournament));
 
   // The tournament window opens before the room has placed the
   // tournament: its subscription waits in a placeholder.
-  cdm::CServerRef tournamentWindow(
-      model.gameServers().getOrCreateServerForTournament(kTournament));
+  cdm::CServerRef tournamentWindow(model.gameServers().getOrCreateServerForTournament(kScenarioTournament));
   ASSERT_TRUE(tournamentWindow);
   EXPECT_TRUE(tournamentWindow->getAddress().isEmpty());
-  model.requestSubscribeTournament(kTournament, window);
+  model.requestSubscribeTournament(kScenarioTournament, window);
 
   // Start: the lobby names the server; the placeholder merges into the
   // connected block of that server and the subscription goes out.
@@ -138,23 +137,23 @@ TEST_F(TournamentScenarioTest, ListRegisterStartSeatLevelAndBustOut) {
   NotificationPtr startedNotice =
       collector.waitForKind(cdm::ntTournamentStarted, from);
   ASSERT_NE(startedNotice, nullptr);
-  EXPECT_EQ(startedNotice->getObjectId(), kTournament);
+  EXPECT_EQ(startedNotice->getObjectId(), kScenarioTournament);
   EXPECT_NE(collector.waitForKind(cdm::ntTournamentServerReceived, from,
                                   std::chrono::milliseconds(0)),
             nullptr);
   MessagePtr subscribe = room.game.expect(msg::kSubscribeTournament);
   ASSERT_NE(subscribe, nullptr);
-  EXPECT_EQ(field<unsigned int>(*subscribe, "tournamentId"), kTournament);
-  EXPECT_EQ(model.gameServers().getServerForTournament(kTournament),
+  EXPECT_EQ(field<unsigned int>(*subscribe, "tournamentId"), kScenarioTournament);
+  EXPECT_EQ(model.gameServers().getServerForTournament(kScenarioTournament),
             model.gameServers().getAppServer());
   from = collector.size();
   room.game.reply(*subscribe, result(0));
   ASSERT_NE(collector.waitForKind(cdm::ntEndRequest, from), nullptr);
-  EXPECT_EQ(model.getTournamentSubscribers(kTournament).count(window), 1u);
+  EXPECT_EQ(model.getTournamentSubscribers(kScenarioTournament).count(window), 1u);
 
   // Seat at a tournament table: the window takes the parked record.
   MessagePtr seated = CRoomServer::create(msg::kTournamentSeatedDown);
-  Zavez::cdm::setField(*seated, "tournamentId", kTournament);
+  Zavez::cdm::setField(*seated, "tournamentId", kScenarioTournament);
   Zavez::cdm::setField(*seated, "playerEntryIdx", 0u);
   recordField<CTableInfo>(*seated, "info") = table();
   NotificationPtr sitDown =
@@ -164,9 +163,8 @@ TEST_F(TournamentScenarioTest, ListRegisterStartSeatLevelAndBustOut) {
   Zavez::CTableInfoPermanent parked;
   ASSERT_TRUE(model.takeParkedTableInfo(sitDown.get(), parked));
   EXPECT_EQ(parked.tableId, kTable);
-  EXPECT_EQ(parked.tour, kTournament);
-  EXPECT_EQ(model.tournaments().getTournamentTableIds(kTournament),
-            std::vector<uint32_t>{kTable});
+  EXPECT_EQ(parked.tour, kScenarioTournament);
+  EXPECT_EQ(model.tournaments().getTournamentTableIds(kScenarioTournament), std::vector<uint32_t>{kTable});
   EXPECT_EQ(model.gameServers().getServerForTable(kTable),
             model.gameServers().getAppServer());
 
@@ -180,20 +178,19 @@ TEST_F(TournamentScenarioTest, ListRegisterStartSeatLevelAndBustOut) {
       player(9, kTable, 2000)};
   ASSERT_NE(pushOnGame(std::move(info), cdm::ntTournamentPlayersUpdated),
             nullptr);
-  EXPECT_TRUE(model.hasConfirmedTournamentEntry(kTournament));
+  EXPECT_TRUE(model.hasConfirmedTournamentEntry(kScenarioTournament));
   EXPECT_EQ(model.tables().getTablePlayers(kTable).size(), 3u);
 
   // Level change.
   MessagePtr level = CRoomServer::create(msg::kTournamentState);
-  Zavez::cdm::setField(*level, "tournamentId", kTournament);
+  Zavez::cdm::setField(*level, "tournamentId", kScenarioTournament);
   Zavez::cdm::setField(*level, "level", 3);
   Zavez::cdm::setField(*level, "currentBlind", 100LL);
   Zavez::cdm::setField(*level, "nextBlind", 150LL);
   Zavez::cdm::setField(*level, "levelTime", 600);
   ASSERT_NE(pushOnGame(std::move(level), cdm::ntTournamentLevelUpdate),
             nullptr);
-  cdm::CTournamentStatistics statistics =
-      model.getTournamentStatistics(kTournament, 0);
+  cdm::CTournamentStatistics statistics = model.getTournamentStatistics(kScenarioTournament, 0);
   EXPECT_EQ(statistics.level, 3);
   EXPECT_EQ(statistics.bigBlind, 200);
   EXPECT_EQ(statistics.nextBigBlind, 300);
@@ -221,14 +218,14 @@ TEST_F(TournamentScenarioTest, ListRegisterStartSeatLevelAndBustOut) {
   ASSERT_NE(bustOut, nullptr);
   EXPECT_EQ(bustOut->getObjectId(), kTable);
   EXPECT_EQ(bustOut->getParam("text"), "You finished in 3rd place");
-  statistics = model.getTournamentStatistics(kTournament, 0);
+  statistics = model.getTournamentStatistics(kScenarioTournament, 0);
   EXPECT_TRUE(statistics.playerOut);
   EXPECT_EQ(statistics.playerPosition, 3);
   EXPECT_EQ(statistics.playersLeft, 2u);
   EXPECT_EQ(statistics.activePlayers, 2u);
 
   // The window closes: the server is told the last subscriber left.
-  model.requestUnsubscribeTournament(kTournament, window);
+  model.requestUnsubscribeTournament(kScenarioTournament, window);
   EXPECT_NE(room.game.expect(msg::kUnsubscribeTournament), nullptr);
 }
 

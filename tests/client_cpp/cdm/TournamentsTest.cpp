@@ -46,7 +46,7 @@ CTournamentInfo listRecord(uint32_t id, int state, const char* name = "listed")
     return info;
 }
 
-template <class Record> std::set<uint32_t> idsOf(const std::vector<Record>& records)
+template <class Record> std::set<uint32_t> tournamentIdsOf(const std::vector<Record>& records)
 {
     std::set<uint32_t> ids;
     for (const Record& record : records)
@@ -227,13 +227,13 @@ TEST_F(TournamentsTest, RemovedCompleteTournamentStaysForGettersById)
     phase.mphFinalTournamentId = 1;
     tournaments.storeTournamentInfo(phase);
     tournaments.setSatelliteTournamentIds(1, {2});
-    EXPECT_EQ(idsOf(tournaments.getPhaseTournaments(1)), (std::set<uint32_t>{2}));
-    EXPECT_EQ(idsOf(tournaments.getSatelliteTournaments(1)), (std::set<uint32_t>{2}));
+    EXPECT_EQ(tournamentIdsOf(tournaments.getPhaseTournaments(1)), (std::set<uint32_t>{2}));
+    EXPECT_EQ(tournamentIdsOf(tournaments.getSatelliteTournaments(1)), (std::set<uint32_t>{2}));
 
     tournaments.removeTournament(2);
     EXPECT_EQ(tournaments.getTournamentInfo(2).id, 2u);
-    EXPECT_EQ(idsOf(tournaments.getTournaments()), (std::set<uint32_t>{1}));
-    EXPECT_EQ(idsOf(tournaments.getCompleteTournaments()), (std::set<uint32_t>{1}));
+    EXPECT_EQ(tournamentIdsOf(tournaments.getTournaments()), (std::set<uint32_t>{1}));
+    EXPECT_EQ(tournamentIdsOf(tournaments.getCompleteTournaments()), (std::set<uint32_t>{1}));
     EXPECT_EQ(asSet(tournaments.getTournamentIds()), (std::set<uint32_t>{1}));
     EXPECT_TRUE(tournaments.getPhaseTournaments(1).empty());
     EXPECT_TRUE(tournaments.getSatelliteTournaments(1).empty());
@@ -275,7 +275,7 @@ TEST_F(TournamentsTest, SatellitesFollowTheirOrderAndPhasesNeedTheFinalFlag)
     CTournamentInfoEx finalRecord = fullRecord(1, 'G');
     finalRecord.flags = CTournaments::kMultiPhaseFinal;
     tournaments.storeTournamentInfo(finalRecord);
-    EXPECT_EQ(idsOf(tournaments.getPhaseTournaments(1)), (std::set<uint32_t>{5}));
+    EXPECT_EQ(tournamentIdsOf(tournaments.getPhaseTournaments(1)), (std::set<uint32_t>{5}));
 }
 
 TEST_F(TournamentsTest, SpinOptionsComeOnceFromOpenSpinTournamentsOfTheMoneyType)

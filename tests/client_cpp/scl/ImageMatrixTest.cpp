@@ -14,7 +14,7 @@ namespace
 
 using hol::base::CStringUtf8;
 
-QColor probe(const CImage& image, int x, int y)
+QColor matrixProbe(const CImage& image, int x, int y)
 {
     const QImage pixels = image.pixmap().toImage();
     const qreal ratio = pixels.devicePixelRatio();
@@ -47,14 +47,14 @@ TEST_F(ImageMatrixTest, CellsAreCutFromTheirOwnPartOfTheFile)
         EXPECT_EQ(cell.sourceRect(), CPosition(col * 30, 0, 30, 40));
         EXPECT_EQ(cell.size(), CSize(30, 40));
         EXPECT_EQ(cell.path(), stripPath);
-        EXPECT_EQ(probe(cell, 15, 20), colours[col]);
+        EXPECT_EQ(matrixProbe(cell, 15, 20), colours[col]);
     }
     // A cell releases and restores its pixels alone.
     CImage& last = matrix.imageAt(3, 0);
     last.unload();
     EXPECT_FALSE(matrix.imageAt(2, 0).isUnloaded());
     last.reload();
-    EXPECT_EQ(probe(last, 29, 39), QColor(Qt::white));
+    EXPECT_EQ(matrixProbe(last, 29, 39), QColor(Qt::white));
     EXPECT_EQ(matrix.maskRegionAt(1, 0).boundingRect(), QRect(0, 0, 30, 40));
 
     // Remainders are dropped: 100 wide in 3 columns gives 33 each.
@@ -85,7 +85,7 @@ TEST_F(ImageMatrixTest, ResizingTrimmingAndReplacingCells)
     EXPECT_EQ(matrix.imageAt(0, 0).size(), CSize(60, 80));
     EXPECT_EQ(matrix.imageAt(1, 0).size(), CSize(40, 60)); // keeps its share of the cell
     EXPECT_EQ(matrix.image().size(), CSize(240, 80));
-    EXPECT_EQ(probe(matrix.imageAt(3, 0), 59, 79), QColor(Qt::white));
+    EXPECT_EQ(matrixProbe(matrix.imageAt(3, 0), 59, 79), QColor(Qt::white));
 
     matrix.trimCell(2, 0, 30, 0, 30, 0);
     EXPECT_TRUE(matrix.imageAt(2, 0).isNull());
@@ -93,7 +93,7 @@ TEST_F(ImageMatrixTest, ResizingTrimmingAndReplacingCells)
     // A new whole picture of another size is scaled to the grid's.
     matrix.setImage(CImage(120, 40, 0xff0000ff));
     EXPECT_EQ(matrix.image().size(), CSize(240, 80));
-    EXPECT_EQ(probe(matrix.imageAt(2, 0), 10, 10), QColor(Qt::red));
+    EXPECT_EQ(matrixProbe(matrix.imageAt(2, 0), 10, 10), QColor(Qt::red));
 
     CImageMatrix empty;
     empty.resizeCells(10, 10);
@@ -120,10 +120,10 @@ TEST_F(ImageMatrixTest, CharacterImagesStandSideBySide)
     setCharImage(table, "\xE2\x82\xAC", CImage(2, 2, 0xffff0000)); // the euro sign
     const CImage text = composeCharImages(table, "1,5\xE2\x82\xAC");
     EXPECT_EQ(text.size(), CSize(9, 9));
-    EXPECT_EQ(probe(text, 1, 1), QColor(Qt::red));
-    EXPECT_EQ(probe(text, 1, 7).alpha(), 0); // below the shorter glyph
-    EXPECT_EQ(probe(text, 5, 7), QColor(Qt::green));
-    EXPECT_EQ(probe(text, 8, 0), QColor(Qt::blue));
+    EXPECT_EQ(matrixProbe(text, 1, 1), QColor(Qt::red));
+    EXPECT_EQ(matrixProbe(text, 1, 7).alpha(), 0); // below the shorter glyph
+    EXPECT_EQ(matrixProbe(text, 5, 7), QColor(Qt::green));
+    EXPECT_EQ(matrixProbe(text, 8, 0), QColor(Qt::blue));
     EXPECT_TRUE(composeCharImages(table, ",;").isNull());
     EXPECT_TRUE(composeCharImages(table, "").isNull());
     clearCharImages(table);

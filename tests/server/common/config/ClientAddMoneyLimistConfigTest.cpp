@@ -13,14 +13,14 @@ using Zavez::CClientAddMoneyLimistConfig;
 namespace
 {
 
-CClientAddMoneyLimistConfig configured(const std::string& text)
+CClientAddMoneyLimistConfig configuredLimits(const std::string& text)
 {
     CClientAddMoneyLimistConfig config;
     config.configure(CDocument(text).section("client-add-money-limits"));
     return config;
 }
 
-const char* const golden = R"(<client-add-money-limits>
+const char* const goldenLimits = R"(<client-add-money-limits>
   <item money-type="mt.money-17" amount-from="50000" amount-limit="200000" amount-step="200000" use-time-limitation="false"/>
   <item money-type="mt.money-18" amount-from="1000" amount-limit="5000" amount-step="1000" use-time-limitation="true"/>
   <item money-type="mt.unknown" amount-from="0" amount-limit="1" amount-step="1" use-time-limitation="false"/>
@@ -46,7 +46,7 @@ TEST(ClientAddMoneyLimistConfigTest, BuiltInStateHasOneItemForMoney17)
 TEST(ClientAddMoneyLimistConfigTest, ReadsItemsSkipsUnknownMoneyTypesAndRoundTrips)
 {
     const CLogLines log;
-    const CClientAddMoneyLimistConfig config = configured(fixture());
+    const CClientAddMoneyLimistConfig config = configuredLimits(fixture());
     EXPECT_EQ(log.count("[Zavez.CClientAddMoneyLimistConfig] Unknown money type mt.no-such-money\n"), 1u);
 
     EXPECT_EQ(config.getItem('P').amountFrom, 50000) << "the first item of a money type answers";
@@ -60,8 +60,8 @@ TEST(ClientAddMoneyLimistConfigTest, ReadsItemsSkipsUnknownMoneyTypesAndRoundTri
                        { visited += char(item.moneyType); });
     EXPECT_EQ(visited, "PA_P");
 
-    EXPECT_EQ(std::string(config.toXml().c_str()), golden);
-    EXPECT_EQ(std::string(configured(golden).toXml().c_str()), golden);
+    EXPECT_EQ(std::string(config.toXml().c_str()), goldenLimits);
+    EXPECT_EQ(std::string(configuredLimits(goldenLimits).toXml().c_str()), goldenLimits);
 }
 
 TEST(ClientAddMoneyLimistConfigTest, ABrokenItemLeavesThePreviousItems)
@@ -82,9 +82,9 @@ TEST(ClientAddMoneyLimistConfigTest, ABrokenItemLeavesThePreviousItems)
     };
     for (const auto& c : cases)
     {
-        CClientAddMoneyLimistConfig config = configured(fixture());
+        CClientAddMoneyLimistConfig config = configuredLimits(fixture());
         EXPECT_EQ(configtest::brokenFixtureError(config, "client-add-money-limits", c.from, c.to), c.message);
-        EXPECT_EQ(std::string(config.toXml().c_str()), golden);
+        EXPECT_EQ(std::string(config.toXml().c_str()), goldenLimits);
     }
 }
 

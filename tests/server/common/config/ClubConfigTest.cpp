@@ -28,7 +28,7 @@ std::string pairs(const CClubMoneyTableConfig& config)
     return text;
 }
 
-std::string entries(const CClubTransferOptionsConfig& config)
+std::string transferEntries(const CClubTransferOptionsConfig& config)
 {
     std::string text;
     for (const auto& entry : config.entries())
@@ -223,7 +223,7 @@ TEST(ClubTransferOptionsConfigTest, ReadsEntriesAndRefusesRepeatsPerDirection)
     EXPECT_EQ(std::string(config.toXml().c_str()), "<club-transfer-options/>");
 
     config.configure(CDocument(fixture()).section("club-transfer-options"));
-    EXPECT_EQ(entries(config), "AA AC BX BX ");
+    EXPECT_EQ(transferEntries(config), "AA AC BX BX ");
     const std::string golden = R"(<club-transfer-options>
   <option-entry option-type="cto.option-01" direction="ctd.transfer"/>
   <option-entry option-type="cto.option-01" direction="ctd.claimback"/>
@@ -260,7 +260,7 @@ TEST(ClubTransferOptionsConfigTest, ReadsEntriesAndRefusesRepeatsPerDirection)
     {
         CClubTransferOptionsConfig broken;
         EXPECT_EQ(brokenFixtureError(broken, "club-transfer-options", c.from, c.to), c.message);
-        EXPECT_EQ(entries(broken), c.kept);
+        EXPECT_EQ(transferEntries(broken), c.kept);
     }
 
     config.setDefaults();

@@ -17,7 +17,7 @@ using Zavez::CCustomOptionsConfig;
 namespace
 {
 
-CCustomOptionsConfig configured(const std::string& text)
+CCustomOptionsConfig configuredOptions(const std::string& text)
 {
     const CDocument document(text);
     CCustomOptionsConfig config;
@@ -38,7 +38,7 @@ std::string clientView(const CCustomOptionsConfig& config, const char* skin)
 TEST(CustomOptionsConfigTest, ReadsOptionsDropsMalformedOnesAndWarnsOfUnknownNodes)
 {
     const CLogLines log;
-    const CCustomOptionsConfig config = configured(fixture());
+    const CCustomOptionsConfig config = configuredOptions(fixture());
 
     EXPECT_EQ(config.getOptionValue("LobbyRefreshInterval"), "30") << "the first of two options wins";
     EXPECT_EQ(config.getOptionValue("CashierURL"), "/cashier");
@@ -70,7 +70,7 @@ TEST(CustomOptionsConfigTest, ReadsOptionsDropsMalformedOnesAndWarnsOfUnknownNod
 
 TEST(CustomOptionsConfigTest, IntegerLookupsAnswerTheDefaultForAbsentEmptyAndBadTexts)
 {
-    const CCustomOptionsConfig config = configured(fixture());
+    const CCustomOptionsConfig config = configuredOptions(fixture());
     const struct
     {
         const char* name;
@@ -105,7 +105,7 @@ TEST(CustomOptionsConfigTest, IntegerLookupsAnswerTheDefaultForAbsentEmptyAndBad
 
 TEST(CustomOptionsConfigTest, SaveWritesTheSectionAsReadAndReadsBackToTheSameState)
 {
-    CCustomOptionsConfig config = configured(fixture());
+    CCustomOptionsConfig config = configuredOptions(fixture());
     const std::string golden = R"(<custom-options>
   <option name="LobbyRefreshInterval" value="30" use-in-client="true"/>
   <option name="CashierURL" value="/cashier" endpoint="web" target="_blank" use-in-client="true"/>
@@ -126,13 +126,13 @@ TEST(CustomOptionsConfigTest, SaveWritesTheSectionAsReadAndReadsBackToTheSameSta
 </custom-options>)";
     EXPECT_EQ(savedText(config, "custom-options"), golden);
 
-    CCustomOptionsConfig reread = configured(golden);
+    CCustomOptionsConfig reread = configuredOptions(golden);
     EXPECT_EQ(savedText(reread, "custom-options"), golden);
 }
 
 TEST(CustomOptionsConfigTest, ClientViewShowsOneSkinsOptionsMeantForTheClient)
 {
-    const CCustomOptionsConfig config = configured(fixture());
+    const CCustomOptionsConfig config = configuredOptions(fixture());
     const std::string topLevel = R"(<custom-options>
   <option name="LobbyRefreshInterval" value="30"/>
   <option name="CashierURL" value="/cashier" endpoint="web" target="_blank"/>
@@ -167,7 +167,7 @@ TEST(CustomOptionsConfigTest, ClientViewShowsOneSkinsOptionsMeantForTheClient)
 
 TEST(CustomOptionsConfigTest, SaveForSkinWithoutClientViewWritesTheSkinsOptionsOnly)
 {
-    const CCustomOptionsConfig config = configured(fixture());
+    const CCustomOptionsConfig config = configuredOptions(fixture());
     hol::base::xml::CXmlWriter writer;
     writer.writeStartElement("custom-options");
     config.saveForSkin(writer, "dark", false);
@@ -183,7 +183,7 @@ TEST(CustomOptionsConfigTest, SaveForSkinWithoutClientViewWritesTheSkinsOptionsO
 
 TEST(CustomOptionsConfigTest, CopiesShareSkinsAndConfigureReplacesEverything)
 {
-    CCustomOptionsConfig config = configured(fixture());
+    CCustomOptionsConfig config = configuredOptions(fixture());
     const CCustomOptionsConfig copy = config;
 
     config.configure(CDocument("<custom-options/>").root());
@@ -200,7 +200,7 @@ TEST(CustomOptionsConfigTest, CopiesShareSkinsAndConfigureReplacesEverything)
 
 TEST(CustomOptionsConfigTest, FailuresLeaveTheConfigurationAsItWas)
 {
-    CCustomOptionsConfig config = configured(fixture());
+    CCustomOptionsConfig config = configuredOptions(fixture());
     const std::string before = savedText(config, "custom-options");
 
     EXPECT_EQ(configtest::thrownMessage<hol::base::xml::EXmlNullNode>(

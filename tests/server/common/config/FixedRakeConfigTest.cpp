@@ -16,14 +16,14 @@ namespace
 
 using Parts = std::vector<double>;
 
-std::string element(const CFixedRakeConfig& config)
+std::string rakeElement(const CFixedRakeConfig& config)
 {
     hol::base::xml::CXmlWriter writer;
     config.saveElement(writer);
     return writer.text().c_str();
 }
 
-const char* const golden = R"(<fixed-rake default-rake-part="0.01" default-cap-part="1">
+const char* const goldenRake = R"(<fixed-rake default-rake-part="0.01" default-cap-part="1">
   <rake-entry players-min="2" players-max="6" rake-part="0.05"/>
   <rake-entry players-min="5" players-max="9" rake-part="0.03"/>
   <rake-entry players-min="9" players-max="2" rake-part="0.5"/>
@@ -31,7 +31,7 @@ const char* const golden = R"(<fixed-rake default-rake-part="0.01" default-cap-p
   <cap-entry low-bet-min="0" low-bet-max="1000" cap-part="0.25"/>
 </fixed-rake>)";
 
-CFixedRakeConfig configured(const std::string& text)
+CFixedRakeConfig configuredRake(const std::string& text)
 {
     CFixedRakeConfig config;
     config.configure(CDocument(text).section("fixed-rake"));
@@ -42,7 +42,7 @@ CFixedRakeConfig configured(const std::string& text)
 
 TEST(FixedRakeConfigTest, PartsOfEveryMatchingRangeAscendingElseTheDefault)
 {
-    const CFixedRakeConfig config = configured(fixture());
+    const CFixedRakeConfig config = configuredRake(fixture());
     const struct
     {
         uint32_t players;
@@ -62,8 +62,8 @@ TEST(FixedRakeConfigTest, PartsOfEveryMatchingRangeAscendingElseTheDefault)
         EXPECT_EQ(config.getCapParts(c.lowBet), c.expected) << c.lowBet;
     }
 
-    EXPECT_EQ(element(config), golden);
-    EXPECT_EQ(element(configured(golden)), golden);
+    EXPECT_EQ(rakeElement(config), goldenRake);
+    EXPECT_EQ(rakeElement(configuredRake(goldenRake)), goldenRake);
 }
 
 TEST(FixedRakeConfigTest, ABrokenSectionLeavesThePreviousConfigurationWhole)
@@ -84,16 +84,16 @@ TEST(FixedRakeConfigTest, ABrokenSectionLeavesThePreviousConfigurationWhole)
     };
     for (const auto& c : cases)
     {
-        CFixedRakeConfig config = configured(fixture());
+        CFixedRakeConfig config = configuredRake(fixture());
         EXPECT_EQ(configtest::brokenFixtureError(config, "fixed-rake", c.from, c.to), c.message);
-        EXPECT_EQ(element(config), golden) << c.to;
+        EXPECT_EQ(rakeElement(config), goldenRake) << c.to;
     }
-    CFixedRakeConfig config = configured(fixture());
+    CFixedRakeConfig config = configuredRake(fixture());
     EXPECT_THROW(config.configure(hol::base::xml::CXmlElem()), hol::base::xml::EXmlNullNode);
-    EXPECT_EQ(element(config), golden);
+    EXPECT_EQ(rakeElement(config), goldenRake);
 
     config.setDefaults();
-    EXPECT_EQ(element(config), R"(<fixed-rake default-rake-part="0.01" default-cap-part="1"/>)");
+    EXPECT_EQ(rakeElement(config), R"(<fixed-rake default-rake-part="0.01" default-cap-part="1"/>)");
     EXPECT_EQ(config.getRakeParts(4), Parts{0.01});
 }
 

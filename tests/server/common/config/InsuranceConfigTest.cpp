@@ -16,21 +16,21 @@ using Zavez::CInsuranceSliderStepsConfig;
 namespace
 {
 
-template <typename Section> std::string element(const Section& section)
+template <typename Section> std::string sectionElement(const Section& section)
 {
     hol::base::xml::CXmlWriter writer;
     section.saveElement(writer);
     return writer.text().c_str();
 }
 
-template <typename Section> Section configured(const std::string& text, const char* name)
+template <typename Section> Section configuredSection(const std::string& text, const char* name)
 {
     Section section;
     section.configure(CDocument(text).section(name));
     return section;
 }
 
-std::string entries(const CInsurancePlayersConfig& config)
+std::string playerEntries(const CInsurancePlayersConfig& config)
 {
     std::string text;
     for (const auto& entry : config.entries())
@@ -59,7 +59,7 @@ const char* const oddsGolden = R"(<insurance-odds>
 
 TEST(InsuranceOddsTest, OddsOfTheNearestConfiguredOutsAtOrBelow)
 {
-    const auto odds = configured<CInsuranceOdds>(fixture(), "insurance-odds");
+    const auto odds = configuredSection<CInsuranceOdds>(fixture(), "insurance-odds");
     EXPECT_TRUE(odds.hasOdds('H', false));
     EXPECT_TRUE(odds.hasOdds('H', true));
     EXPECT_TRUE(odds.hasOdds('O', false));
@@ -84,8 +84,8 @@ TEST(InsuranceOddsTest, OddsOfTheNearestConfiguredOutsAtOrBelow)
     }
     EXPECT_NE(odds.getOdds('O', 3, false), 0.1) << "held at single precision";
 
-    EXPECT_EQ(element(odds), oddsGolden);
-    EXPECT_EQ(element(configured<CInsuranceOdds>(oddsGolden, "insurance-odds")), oddsGolden);
+    EXPECT_EQ(sectionElement(odds), oddsGolden);
+    EXPECT_EQ(sectionElement(configuredSection<CInsuranceOdds>(oddsGolden, "insurance-odds")), oddsGolden);
 }
 
 TEST(InsuranceOddsTest, SetOddsReplacesOneTable)
@@ -130,7 +130,7 @@ TEST(InsuranceOddsTest, ErrorsKeepTheTablesStoredBeforeThem)
 
 TEST(InsuranceSliderStepsTest, FirstRangeHoldingTheAmountGivesTheStep)
 {
-    auto steps = configured<CInsuranceSliderStepsConfig>(fixture(), "insurance-slider-steps");
+    auto steps = configuredSection<CInsuranceSliderStepsConfig>(fixture(), "insurance-slider-steps");
     const std::pair<int64_t, int64_t> cases[] = {{60, 5},   {0, 5},   {100, 5}, {150, 10},
                                                  {200, 10}, {300, 0}, {-1, 0}};
     for (const auto& c : cases)
@@ -141,7 +141,7 @@ TEST(InsuranceSliderStepsTest, FirstRangeHoldingTheAmountGivesTheStep)
   <item min="0" max="100" step="5"/>
   <item min="50" max="200" step="10"/>
 </insurance-slider-steps>)";
-    EXPECT_EQ(element(steps), golden);
+    EXPECT_EQ(sectionElement(steps), golden);
 
     // Reading appends to the steps held.
     steps.configure(CDocument(golden).root());
@@ -150,22 +150,22 @@ TEST(InsuranceSliderStepsTest, FirstRangeHoldingTheAmountGivesTheStep)
                  hol::base::EConversionException);
     EXPECT_EQ(steps.steps().size(), 4u);
     steps.setDefaults();
-    EXPECT_EQ(element(steps), "<insurance-slider-steps/>");
+    EXPECT_EQ(sectionElement(steps), "<insurance-slider-steps/>");
 }
 
 TEST(InsurancePlayersTest, PropertyErrorsAreAbsorbedIntoBuiltInLimits)
 {
     CInsurancePlayersConfig players;
-    EXPECT_EQ(entries(players), "2/14/1 3/14/1 ");
+    EXPECT_EQ(playerEntries(players), "2/14/1 3/14/1 ");
     EXPECT_EQ(players.getMaxUsedOuts(2), 14u);
     EXPECT_EQ(players.getMaxUsedOuts(4), 0u);
     players.setMaxAllowedPots(3, 5);
     players.setMaxUsedOuts(9, 2);
     players.setMaxUsedOuts(7, 8);
-    EXPECT_EQ(entries(players), "2/9/1 3/14/1 5/14/3 8/7/1 ");
+    EXPECT_EQ(playerEntries(players), "2/9/1 3/14/1 5/14/3 8/7/1 ");
 
     players.configure(CDocument(fixture()).section("insurance-players"));
-    EXPECT_EQ(entries(players), "2/10/2 4/14/1 5/8/1 6/14/1 7/14/1 2/1/1 ");
+    EXPECT_EQ(playerEntries(players), "2/10/2 4/14/1 5/8/1 6/14/1 7/14/1 2/1/1 ");
     EXPECT_EQ(players.getMaxUsedOuts(2), 10u) << "the first entry of a number answers";
     EXPECT_EQ(players.getMaxAllowedPots(2), 2u);
     EXPECT_EQ(players.getMaxAllowedPots(9), 0u);
@@ -196,8 +196,9 @@ TEST(InsurancePlayersTest, PropertyErrorsAreAbsorbedIntoBuiltInLimits)
     <property-uint name="MaxAllowedPots" value="1"/>
   </players>
 </insurance-players>)";
-    EXPECT_EQ(element(players), golden);
-    EXPECT_EQ(element(configured<CInsurancePlayersConfig>(golden, "insurance-players")), golden);
+    EXPECT_EQ(sectionElement(players), golden);
+    EXPECT_EQ(sectionElement(configuredSection<CInsurancePlayersConfig>(golden, "insurance-players")),
+              golden);
 }
 
 TEST(InsurancePlayersTest, OnlyTheNumberOfPlayersFailsTheSection)
@@ -207,11 +208,11 @@ TEST(InsurancePlayersTest, OnlyTheNumberOfPlayersFailsTheSection)
     EXPECT_EQ(thrownMessage<hol::base::EConversionException>(
                   [&] { players.configure(broken.section("insurance-players")); }),
               "CStringUtf8 conversion to uint32: 'five' has bad format");
-    EXPECT_EQ(entries(players), "2/10/2 4/14/1 ");
+    EXPECT_EQ(playerEntries(players), "2/10/2 4/14/1 ");
 
     const CDocument missing(fixtureWith(R"(<players num="4"/>)", "<players/>"));
     EXPECT_THROW(players.configure(missing.section("insurance-players")), hol::base::xml::EAttributeNotFound);
-    EXPECT_EQ(entries(players), "2/10/2 ");
+    EXPECT_EQ(playerEntries(players), "2/10/2 ");
     EXPECT_THROW(players.configure(hol::base::xml::CXmlElem()), hol::base::xml::EXmlNullNode);
-    EXPECT_EQ(entries(players), "");
+    EXPECT_EQ(playerEntries(players), "");
 }

@@ -13,7 +13,7 @@ using Zavez::CMixedGamesConfig;
 namespace
 {
 
-CMixedGamesConfig configured(const std::string& text)
+CMixedGamesConfig configuredMixedGames(const std::string& text)
 {
     CMixedGamesConfig config;
     config.configure(CDocument(text).section("mixed-games"));
@@ -36,7 +36,7 @@ const char* const sample = R"(  <!-- <mixed-game name="Example">
  -->
 )";
 
-const std::string golden = std::string(R"(<mixed-games>
+const std::string goldenMixedGames = std::string(R"(<mixed-games>
   <mixed-game name="HORSE">
     <game type="gt.holdem" pot-type="pt.fixed"/>
     <game type="gt.omaha-hl" pot-type="pt.fixed"/>
@@ -61,7 +61,7 @@ const std::string golden = std::string(R"(<mixed-games>
 TEST(MixedGamesConfigTest, UnsupportedOptionsAreSwitchedOffWithAWarningEach)
 {
     const CLogLines log;
-    const CMixedGamesConfig config = configured(fixture());
+    const CMixedGamesConfig config = configuredMixedGames(fixture());
     const std::string channel = "[Zavez.Config.MixedGames] ";
     const struct
     {
@@ -102,11 +102,11 @@ TEST(MixedGamesConfigTest, UnsupportedOptionsAreSwitchedOffWithAWarningEach)
 
 TEST(MixedGamesConfigTest, SaveWritesOnlyOptionsThatAreOnAndASampleComment)
 {
-    const CMixedGamesConfig config = configured(fixture());
-    EXPECT_EQ(std::string(config.toXml().c_str()), golden);
+    const CMixedGamesConfig config = configuredMixedGames(fixture());
+    EXPECT_EQ(std::string(config.toXml().c_str()), goldenMixedGames);
 
     const CLogLines log;
-    EXPECT_EQ(std::string(configured(golden).toXml().c_str()), golden);
+    EXPECT_EQ(std::string(configuredMixedGames(goldenMixedGames).toXml().c_str()), goldenMixedGames);
     EXPECT_EQ(log.count("[Zavez.Config.MixedGames]"), 0u) << "what was written reads back without warnings";
 
     EXPECT_EQ(std::string(CMixedGamesConfig().toXml().c_str()),
@@ -140,8 +140,8 @@ TEST(MixedGamesConfigTest, AllinOrFoldIsForHoldemAndOmahaWhateverThePotType)
     for (const auto& c : cases)
     {
         const CMixedGamesConfig config =
-            configured(std::string(R"(<mixed-games><mixed-game name="m"><game )") + c.game +
-                       "/></mixed-game></mixed-games>");
+            configuredMixedGames(std::string(R"(<mixed-games><mixed-game name="m"><game )") + c.game +
+                                 "/></mixed-game></mixed-games>");
         const auto games = config.getGames("m");
         ASSERT_EQ(games.size(), 1u) << c.game;
         EXPECT_EQ(games[0].allinOrFold, c.allinOrFold) << c.game;
@@ -169,19 +169,19 @@ TEST(MixedGamesConfigTest, AnErrorKeepsTheMixedGamesReadBeforeIt)
     };
     for (const auto& c : cases)
     {
-        CMixedGamesConfig config = configured(fixture());
+        CMixedGamesConfig config = configuredMixedGames(fixture());
         EXPECT_EQ(brokenFixtureError(config, "mixed-games", c.from, c.to), c.message);
         EXPECT_EQ(names(config), c.kept) << c.to;
     }
 
-    CMixedGamesConfig config = configured(fixture());
+    CMixedGamesConfig config = configuredMixedGames(fixture());
     EXPECT_THROW(config.configure(hol::base::xml::CXmlElem()), hol::base::xml::EXmlNullNode);
     EXPECT_EQ(names(config), "");
 }
 
 TEST(MixedGamesConfigTest, SetMixedGamesCopiesTheList)
 {
-    CMixedGamesConfig config = configured(fixture());
+    CMixedGamesConfig config = configuredMixedGames(fixture());
     CMixedGamesConfig other;
     other.setMixedGames(config.mixedGames());
     EXPECT_EQ(names(other), names(config));
@@ -194,7 +194,7 @@ TEST(MixedGamesConfigTest, SetMixedGamesCopiesTheList)
 TEST(MixedGamesConfigTest, AGameTypeTheGameLogicCannotHandleIsReportedAndStillStored)
 {
     const CLogLines log;
-    const CMixedGamesConfig config = configured(
+    const CMixedGamesConfig config = configuredMixedGames(
         R"(<mixed-games><mixed-game name="m"><game type="gt.no-such" pot-type="pt.fixed"/></mixed-game></mixed-games>)");
     const auto games = config.getGames("m");
     ASSERT_EQ(games.size(), 1u);

@@ -19,27 +19,27 @@ using test::cards;
 using Codes = std::vector<int32_t>;
 using hol::base::CStringUtf8;
 
-std::string str(const CStringUtf8& text)
+std::string cardsText(const CStringUtf8& text)
 {
     return std::string(text.c_str(), text.byteSize());
 }
 
 TEST(CardUtils, RankAndSuitTables)
 {
-    EXPECT_EQ(str(rankSymbol(13)), "Joker");
-    EXPECT_EQ(str(rankSymbol(8)), "10");
-    EXPECT_EQ(str(rankSymbol(14)), "");
-    EXPECT_EQ(str(rankSymbol(-1)), "");
-    EXPECT_EQ(str(rankName(0)), "Deuce");
-    EXPECT_EQ(str(rankName(12)), "Ace");
-    EXPECT_EQ(str(rankName(13)), "");
-    EXPECT_EQ(str(rankNamePlural(4)), "Sixes");
-    EXPECT_EQ(str(rankNamePlural(0)), "Deuces");
-    EXPECT_EQ(str(rankNamePlural(12)), "Aces");
-    EXPECT_EQ(str(rankNamePlural(-3)), "");
-    EXPECT_EQ(str(suitName(3)), "spades");
-    EXPECT_EQ(str(suitName(4)), "");
-    EXPECT_EQ(str(suitSymbol(4)), "");
+    EXPECT_EQ(cardsText(rankSymbol(13)), "Joker");
+    EXPECT_EQ(cardsText(rankSymbol(8)), "10");
+    EXPECT_EQ(cardsText(rankSymbol(14)), "");
+    EXPECT_EQ(cardsText(rankSymbol(-1)), "");
+    EXPECT_EQ(cardsText(rankName(0)), "Deuce");
+    EXPECT_EQ(cardsText(rankName(12)), "Ace");
+    EXPECT_EQ(cardsText(rankName(13)), "");
+    EXPECT_EQ(cardsText(rankNamePlural(4)), "Sixes");
+    EXPECT_EQ(cardsText(rankNamePlural(0)), "Deuces");
+    EXPECT_EQ(cardsText(rankNamePlural(12)), "Aces");
+    EXPECT_EQ(cardsText(rankNamePlural(-3)), "");
+    EXPECT_EQ(cardsText(suitName(3)), "spades");
+    EXPECT_EQ(cardsText(suitName(4)), "");
+    EXPECT_EQ(cardsText(suitSymbol(4)), "");
     struct SSymbol
     {
         const char* text;
@@ -64,8 +64,8 @@ TEST(CardUtils, RankAndSuitTables)
 
 TEST(CardUtils, CardListTextAndParser)
 {
-    EXPECT_EQ(str(cardsToString({0, 45, 52, -1})), "2c;Kd;Joker;##");
-    EXPECT_EQ(str(cardsToString({})), "");
+    EXPECT_EQ(cardsText(cardsToString({0, 45, 52, -1})), "2c;Kd;Joker;##");
+    EXPECT_EQ(cardsText(cardsToString({})), "");
 
     struct SCase
     {
@@ -117,9 +117,9 @@ TEST(CardUtils, StorageText)
 {
     CCardsSet grouped(Codes{0, 51, 13, 26, 39});
     grouped.setGroups({1, 2, 2});
-    EXPECT_EQ(str(cardsSetToDbString(grouped)), "0;51;13;26;39-1-2-2");
-    EXPECT_EQ(str(cardsSetToDbString(CCardsSet(Codes{5, -1}))), "5;-1");
-    EXPECT_EQ(str(cardsToDbString({})), "");
+    EXPECT_EQ(cardsText(cardsSetToDbString(grouped)), "0;51;13;26;39-1-2-2");
+    EXPECT_EQ(cardsText(cardsSetToDbString(CCardsSet(Codes{5, -1}))), "5;-1");
+    EXPECT_EQ(cardsText(cardsToDbString({})), "");
 
     struct SCase
     {
@@ -167,7 +167,7 @@ TEST(CardUtils, NumberLists)
         intsFromString(CStringUtf8(c.text), numbers);
         EXPECT_EQ(numbers, c.numbers) << c.text;
     }
-    EXPECT_EQ(str(indexesToString({0, 2})), "1;3");
+    EXPECT_EQ(cardsText(indexesToString({0, 2})), "1;3");
     std::vector<uint64_t> indexes{5};
     indexesFromString(CStringUtf8("1;3"), indexes);
     EXPECT_EQ(indexes, (std::vector<uint64_t>{0, 2}));

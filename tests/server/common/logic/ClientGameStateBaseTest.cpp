@@ -15,7 +15,7 @@ namespace
 using namespace test;
 using S = CBaseSeat;
 
-CClientSeat player(uint32_t id, Funds stack)
+CClientSeat baseSeat(uint32_t id, Funds stack)
 {
     CClientSeat seat;
     seat.id = id;
@@ -51,10 +51,10 @@ TEST_F(ClientGameStateBaseTest, RoundTrip)
 TEST_F(ClientGameStateBaseTest, SeatCountChangesOnRead)
 {
     CClientGameStateBase six(6);
-    six.seats[5] = player(50, 100);
+    six.seats[5] = baseSeat(50, 100);
     CClientGameStateBase nine(9);
-    nine.seats[8] = player(80, 300);
-    nine.seats[5] = player(55, 200);
+    nine.seats[8] = baseSeat(80, 300);
+    nine.seats[5] = baseSeat(55, 200);
     nine.seats[5].flags &= ~S::fChanged;
 
     const CClientGameStateBase sixRead =
@@ -64,9 +64,9 @@ TEST_F(ClientGameStateBaseTest, SeatCountChangesOnRead)
 
     // Three free seats appended; an unchanged seat keeps what was held.
     CClientGameStateBase nineSent(9);
-    nineSent.seats[5] = player(55, 999);
+    nineSent.seats[5] = baseSeat(55, 999);
     nineSent.seats[5].flags &= ~S::fChanged;
-    nineSent.seats[8] = player(80, 300);
+    nineSent.seats[8] = baseSeat(80, 300);
     const CClientGameStateBase nineRead =
         readBack<CClientGameStateBase>(wire::test::bytesAt(nineSent, 235), 235, six);
     ASSERT_EQ(nineRead.seats.size(), 9u);
@@ -94,8 +94,8 @@ TEST_F(ClientGameStateBaseTest, SeatQueries)
     EXPECT_TRUE(state.allSeatsInHandHoldOneCard());
     EXPECT_EQ(state.findSeatByPlayerId(0), 0u);
 
-    state.seats[1] = player(11, 300);
-    state.seats[2] = player(12, 100);
+    state.seats[1] = baseSeat(11, 300);
+    state.seats[2] = baseSeat(12, 100);
     state.seats[3].stack = 5; // no player
     EXPECT_EQ(state.countOccupiedSeats(), 2u);
     EXPECT_EQ(state.smallestStack(), 100);
@@ -114,13 +114,13 @@ TEST_F(ClientGameStateBaseTest, SeatQueries)
     EXPECT_EQ(state.seatRake(3), 0);
     EXPECT_EQ(state.seatRake(255), 0);
     EXPECT_EQ(state.seatRakeOf(state.seats[2]), 9);
-    EXPECT_EQ(state.seatRakeOf(player(99, 0)), 0);
+    EXPECT_EQ(state.seatRakeOf(baseSeat(99, 0)), 0);
 }
 
 TEST_F(ClientGameStateBaseTest, ReplayPreparation)
 {
     CClientGameStateBase state(3);
-    state.seats[0] = player(1, 100);
+    state.seats[0] = baseSeat(1, 100);
     state.seats[0].bet = 20;
     state.seats[0].addCard(4);
     state.available = {1, 3};
@@ -198,7 +198,7 @@ TEST_F(ClientGameStateBaseTest, Text)
 
 // ---------------------------------------------------------------- replay steps of the base state
 
-CAnimationEvent event(int type, unsigned long long seat, int action = 0, Funds funds = 0)
+CAnimationEvent baseEvent(int type, unsigned long long seat, int action = 0, Funds funds = 0)
 {
     CAnimationEvent e(type);
     e.seatIdx = seat;
@@ -207,7 +207,7 @@ CAnimationEvent event(int type, unsigned long long seat, int action = 0, Funds f
     return e;
 }
 
-void apply(CClientGameStateBase& state, const CAnimationEvent& e, const CClientGameStateBase& target)
+void applyToBase(CClientGameStateBase& state, const CAnimationEvent& e, const CClientGameStateBase& target)
 {
     state.applyEventPre(e, target);
     state.applyEvent(e, target);
@@ -222,9 +222,9 @@ TEST_F(ClientGameStateBaseTest, DealsCardsFromTheTarget)
     target.desk.boardCards(0) = {1, 2, 3, 4};
     target.desk.boardCards(1) = {1, 2, 3, 40};
 
-    CAnimationEvent toPlayers = event(atCardToPlayer, 0);
+    CAnimationEvent toPlayers = baseEvent(atCardToPlayer, 0);
     toPlayers.mergedValues = {1, 0, 1, 2};
-    apply(state, toPlayers, target);
+    applyToBase(state, toPlayers, target);
     EXPECT_EQ(state.seats[0].cards.cards(), (std::vector<int32_t>{-1, -1}));
     EXPECT_EQ(state.seats[1].cards.cards(), (std::vector<int32_t>{8, 9}));
     // The target does not show seat 2's card: it is dealt hidden.
@@ -232,9 +232,9 @@ TEST_F(ClientGameStateBaseTest, DealsCardsFromTheTarget)
     EXPECT_TRUE(state.seats[2].isChanged());
 
     state.desk.boardCards(1) = {1, 2, 3};
-    CAnimationEvent toBoard = event(atCardToTable, 255, 1);
+    CAnimationEvent toBoard = baseEvent(atCardToTable, 255, 1);
     toBoard.mergedValues = {0, 0};
-    apply(state, toBoard, target);
+    applyToBase(state, toBoard, target);
     EXPECT_EQ(state.desk.boardCards(1), (std::vector<int32_t>{1, 2, 3, 40}));
     EXPECT_EQ(state.desk.boardCards(0), (std::vector<int32_t>{1, 2}));
 }
@@ -248,19 +248,19 @@ TEST_F(ClientGameStateBaseTest, DealerActiveAndTurn)
     target.secTimeBank = 5;
 
     state.dealerIdx = 2;
-    state.applyEventPre(event(atChangeDealer, 255), target);
+    state.applyEventPre(baseEvent(atChangeDealer, 255), target);
     EXPECT_EQ(state.dealerIdx, 255u);
-    state.applyEvent(event(atChangeDealer, 255), target);
+    state.applyEvent(baseEvent(atChangeDealer, 255), target);
     EXPECT_EQ(state.dealerIdx, 255u);
-    apply(state, event(atChangeDealer, 3), target);
+    applyToBase(state, baseEvent(atChangeDealer, 3), target);
     EXPECT_EQ(state.dealerIdx, 3u);
-    apply(state, event(atChangeDealer, 9), target);
+    applyToBase(state, baseEvent(atChangeDealer, 9), target);
     EXPECT_EQ(state.dealerIdx, 0u);
 
     state.activeIdx = 2;
-    state.applyEventPre(event(atChangeActive, 255), target);
+    state.applyEventPre(baseEvent(atChangeActive, 255), target);
     EXPECT_EQ(state.activeIdx, 255u);
-    state.applyEvent(event(atChangeActive, 255), target);
+    state.applyEvent(baseEvent(atChangeActive, 255), target);
     EXPECT_EQ(state.activeIdx, 0u);
 
     // The acting seat loses its turn; secRemains stays, no refresh.
@@ -268,7 +268,7 @@ TEST_F(ClientGameStateBaseTest, DealerActiveAndTurn)
     state.secPerMove = 15;
     state.secRemains = 12;
     state.secTimeBank = 3;
-    apply(state, event(atPlayerAction, 1, 3, 40), target);
+    applyToBase(state, baseEvent(atPlayerAction, 1, 3, 40), target);
     EXPECT_EQ(state.activeIdx, 255u);
     EXPECT_EQ(state.secPerMove, 0u);
     EXPECT_EQ(state.secTimeBank, 0u);
@@ -277,14 +277,14 @@ TEST_F(ClientGameStateBaseTest, DealerActiveAndTurn)
     // Any other step refreshes a running timer from the target.
     state.activeIdx = 2;
     state.secPerMove = 15;
-    apply(state, event(atPause, 255, 0, 500), target);
+    applyToBase(state, baseEvent(atPause, 255, 0, 500), target);
     EXPECT_EQ(state.secPerMove, 20u);
     EXPECT_EQ(state.secRemains, 19u);
     EXPECT_EQ(state.secTimeBank, 5u);
 
     // In a folded run of actions, the later actor's turn ends too.
     state.activeIdx = 3;
-    CAnimationEvent calls = event(atPlayerAction, 1, 3, 40);
+    CAnimationEvent calls = baseEvent(atPlayerAction, 1, 3, 40);
     calls.mergedValues = {3, 3, 40, 0};
     state.applyEventPre(calls, target);
     EXPECT_EQ(state.activeIdx, 255u);
@@ -300,22 +300,22 @@ TEST_F(ClientGameStateBaseTest, TableMessageShowCardsAndWidow)
     target.seats[1].cards = arranged;
     target.seats[2].cards.setCards({7, 8});
 
-    CAnimationEvent message = event(atTableMessage, 0);
+    CAnimationEvent message = baseEvent(atTableMessage, 0);
     message.tableMessage = "Hand paused";
     state.applyEventPre(message, target);
     EXPECT_EQ(str(state.shownTableMessage), "Hand paused");
     state.applyEvent(message, target);
     EXPECT_EQ(str(state.shownTableMessage), "");
 
-    apply(state, event(atPlayerShowCards, 1), target);
+    applyToBase(state, baseEvent(atPlayerShowCards, 1), target);
     EXPECT_TRUE(state.seats[1].cards == arranged);
-    CAnimationEvent shows = event(atPlayerAction, 2, 10);
-    apply(state, shows, target);
+    CAnimationEvent shows = baseEvent(atPlayerAction, 2, 10);
+    applyToBase(state, shows, target);
     EXPECT_EQ(state.seats[2].cards.cards(), (std::vector<int32_t>{7, 8}));
 
-    CAnimationEvent widow = event(atCardToWidow, 1, 1);
+    CAnimationEvent widow = baseEvent(atCardToWidow, 1, 1);
     widow.mergedValues = {2, 0};
-    apply(state, widow, target);
+    applyToBase(state, widow, target);
     CCardsSet widowed = arranged;
     widowed.removeCard(1);
     EXPECT_TRUE(state.seats[1].cards == widowed);
@@ -328,34 +328,34 @@ TEST_F(ClientGameStateBaseTest, OutOfRangeIndexesAreSkipped)
     state.seats[0].cards.setCards({1, 2});
     CClientGameStateBase smallTarget(1);
 
-    CAnimationEvent widow = event(atCardToWidow, 0, 5);
+    CAnimationEvent widow = baseEvent(atCardToWidow, 0, 5);
     widow.mergedValues = {7, 0, 0, 0, 1};
-    apply(state, widow, smallTarget);
+    applyToBase(state, widow, smallTarget);
     // The bad position and the bad seat are skipped; the good group applies;
     // the incomplete group is ignored.
     EXPECT_EQ(state.seats[0].cards.cards(), std::vector<int32_t>{2});
 
-    CAnimationEvent negative = event(atCardToWidow, 0, -1);
-    apply(state, negative, smallTarget);
+    CAnimationEvent negative = baseEvent(atCardToWidow, 0, -1);
+    applyToBase(state, negative, smallTarget);
     EXPECT_EQ(state.seats[0].cards.cards(), std::vector<int32_t>{2});
 
     // The target lacks seat 1.
-    apply(state, event(atCardToPlayer, 1), smallTarget);
+    applyToBase(state, baseEvent(atCardToPlayer, 1), smallTarget);
     EXPECT_TRUE(state.seats[1].cards.cardsCount() == 0);
 
-    CAnimationEvent winner = event(atBetToWinner, 0, 9, 50);
+    CAnimationEvent winner = baseEvent(atBetToWinner, 0, 9, 50);
     winner.mergedValues = {0, 10, 1, 0, 10, 300};
-    apply(state, winner, smallTarget);
+    applyToBase(state, winner, smallTarget);
     EXPECT_EQ(state.seats[1].bet, 10);
     EXPECT_EQ(state.seats[0].bet, 0);
 
     CClientGameStateBase none;
-    apply(none, event(atChangeActive, 0), smallTarget);
+    applyToBase(none, baseEvent(atChangeActive, 0), smallTarget);
     EXPECT_EQ(none.activeIdx, 255u);
 
-    CAnimationEvent rake = event(atBetToRake, 0, 0, 5);
+    CAnimationEvent rake = baseEvent(atBetToRake, 0, 0, 5);
     rake.mergedValues = {1, 6};
-    apply(state, rake, smallTarget);
+    applyToBase(state, rake, smallTarget);
     EXPECT_EQ(state.desk.rake(), 11);
 }
 

@@ -19,7 +19,7 @@ namespace
 using namespace test;
 using S = CBaseSeat;
 
-CClientSeat player(uint32_t id, Funds stack, Funds bet = 0)
+CClientSeat stateSeat(uint32_t id, Funds stack, Funds bet = 0)
 {
     CClientSeat seat;
     seat.id = id;
@@ -29,7 +29,8 @@ CClientSeat player(uint32_t id, Funds stack, Funds bet = 0)
     return seat;
 }
 
-CAnimationEvent event(int type, unsigned long long seat, int action = 0, Funds funds = 0, Funds extra = 0)
+CAnimationEvent stateEvent(int type, unsigned long long seat, int action = 0, Funds funds = 0,
+                           Funds extra = 0)
 {
     CAnimationEvent e(type);
     e.seatIdx = seat;
@@ -63,9 +64,9 @@ TEST_F(ClientGameStateTest, WireForm)
 TEST_F(ClientGameStateTest, SeatCountsChangeBetweenSixAndNine)
 {
     CClientGameState six(6);
-    six.seats[2] = player(3, 100);
+    six.seats[2] = stateSeat(3, 100);
     CClientGameState nine(9);
-    nine.seats[8] = player(9, 900);
+    nine.seats[8] = stateSeat(9, 900);
     nine.p2pResults.resize(2);
     nine.handResults.resize(1);
 
@@ -115,11 +116,11 @@ TEST_F(ClientGameStateTest, BetsCardsAndCall)
     EXPECT_EQ(state.getMinCardsInHand(), 0u);
     EXPECT_EQ(state.getMaxBet(), 0);
     EXPECT_EQ(state.callToAmount(), 0);
-    state.seats[0] = player(1, 100, 30);
+    state.seats[0] = stateSeat(1, 100, 30);
     state.seats[0].cards.setCards({1, 2});
-    state.seats[1] = player(2, 100, 50);
+    state.seats[1] = stateSeat(2, 100, 50);
     state.seats[1].cards.setCards({1, 2, 3, 4});
-    state.seats[2] = player(3, 100);
+    state.seats[2] = stateSeat(3, 100);
     state.seats[2].flags |= S::fFolded;
     state.seats[2].cards.setCards({1});
     state.seats[3].bet = 90; // nobody sits there
@@ -139,7 +140,7 @@ TEST_F(ClientGameStateTest, BetsCardsAndCall)
 TEST_F(ClientGameStateTest, CombinationNames)
 {
     CClientGameState state(6);
-    state.seats[4] = player(44, 10);
+    state.seats[4] = stateSeat(44, 10);
     state.clientIdx = 2;
     state.highCName = "a\nb\nfront\tmiddle\tback\nd\ne\tf\nz";
     const struct
@@ -152,7 +153,7 @@ TEST_F(ClientGameStateTest, CombinationNames)
     for (const auto& c : cases)
         EXPECT_EQ(str(state.combinationName(c.seat, c.part)), c.name) << c.seat << "/" << c.part;
     EXPECT_EQ(str(state.clientCombinationName(1)), "middle");
-    EXPECT_EQ(str(state.combinationNameOf(player(44, 0), 0)), "e\tf");
+    EXPECT_EQ(str(state.combinationNameOf(stateSeat(44, 0), 0)), "e\tf");
 
     state.highCName = "a\nb\nc\nd\ne";
     EXPECT_EQ(str(state.combinationName(1, 0)), "a\nb\nc\nd\ne");
@@ -162,15 +163,15 @@ TEST_F(ClientGameStateTest, CombinationNames)
     EXPECT_TRUE(state.combination(4, 0).isEmpty());
     state.highCMnemo = "x";
     EXPECT_TRUE(state.combination(0, 0).isEmpty());
-    EXPECT_EQ(state.combinationOf(player(44, 0), 0).gameType(), 'H');
+    EXPECT_EQ(state.combinationOf(stateSeat(44, 0), 0).gameType(), 'H');
 }
 
 TEST_F(ClientGameStateTest, ChineseResults)
 {
     CClientGameState state(3);
-    state.seats[0] = player(10, 0);
-    state.seats[1] = player(20, 0);
-    state.seats[2] = player(30, 0);
+    state.seats[0] = stateSeat(10, 0);
+    state.seats[1] = stateSeat(20, 0);
+    state.seats[2] = stateSeat(30, 0);
     CChineseP2PResult ab;
     ab.playerId = 20;
     ab.opponentId = 10;
@@ -218,7 +219,7 @@ TEST_F(ClientGameStateTest, ChineseResults)
 
 // ---------------------------------------------------------------- replay steps
 
-void apply(CClientGameState& state, const CAnimationEvent& e, const CClientGameStateBase& target)
+void applyToState(CClientGameState& state, const CAnimationEvent& e, const CClientGameStateBase& target)
 {
     state.applyEventPre(e, target);
     state.applyEvent(e, target);
@@ -227,14 +228,14 @@ void apply(CClientGameState& state, const CAnimationEvent& e, const CClientGameS
 TEST_F(ClientGameStateTest, BetsToPotGathersEveryBet)
 {
     CClientGameState state(3);
-    state.seats[0] = player(1, 100, 10);
-    state.seats[2] = player(3, 100, 20);
+    state.seats[0] = stateSeat(1, 100, 10);
+    state.seats[2] = stateSeat(3, 100, 20);
     state.desk.setPot(5);
     state.sidePots = {5};
     state.maxBet = 20;
     state.flags = CClientGameStateBase::gfA;
     const CClientGameState target(3);
-    const CAnimationEvent gather = event(atBetsToPot, 255);
+    const CAnimationEvent gather = stateEvent(atBetsToPot, 255);
     state.applyEventPre(gather, target);
     EXPECT_EQ(state.collectedToPot, 30);
     EXPECT_EQ(state.seats[0].bet + state.seats[1].bet + state.seats[2].bet, 0);
@@ -255,11 +256,11 @@ TEST_F(ClientGameStateTest, FoldedChangeBet)
 {
     CClientGameState state(4);
     for (uint32_t i = 0; i < 4; ++i)
-        state.seats[i] = player(i + 1, 500);
+        state.seats[i] = stateSeat(i + 1, 500);
     state.seats[3].bet = 10;
     CClientGameState target(4);
     target.maxBet = 30;
-    CAnimationEvent bets = event(atChangeBet, 1, 0, 40);
+    CAnimationEvent bets = stateEvent(atChangeBet, 1, 0, 40);
     bets.mergedValues = {25, 3};
     state.applyEventPre(bets, target);
     EXPECT_EQ(state.seats[1].stack, 460);
@@ -278,7 +279,7 @@ TEST_F(ClientGameStateTest, PotToPlayerTakesSidePotsFromTheTarget)
     state.sidePots = {300};
     CClientGameState target(2);
     target.sidePots = {0, 50, 120};
-    CAnimationEvent win = event(atPotToPlayer, 1, 2, 120);
+    CAnimationEvent win = stateEvent(atPotToPlayer, 1, 2, 120);
     win.mergedValues = {0, 500, 1, 0};
     state.applyEventPre(win, target);
     EXPECT_EQ(state.sidePots, (std::vector<Funds>{300, 50, 120}));
@@ -289,10 +290,10 @@ TEST_F(ClientGameStateTest, PotToPlayerTakesSidePotsFromTheTarget)
     EXPECT_EQ(state.seats[0].bet, 500);
 
     // Pot numbers the side-pot list cannot carry are skipped.
-    CAnimationEvent bad = event(atPotToRake, 0, -1, 10);
+    CAnimationEvent bad = stateEvent(atPotToRake, 0, -1, 10);
     bad.mergedValues = {0, 5, 255};
     state.desk.setPot(20);
-    apply(state, bad, target);
+    applyToState(state, bad, target);
     EXPECT_EQ(state.sidePots.size(), 3u);
     EXPECT_EQ(state.desk.pot(), 20);
     EXPECT_EQ(state.desk.rake(), 15);
@@ -306,10 +307,10 @@ TEST_F(ClientGameStateTest, PotToRakeTakesTheBoardsOnceComplete)
     CClientGameState target(2);
     target.desk.boardCards(0) = {1, 2, 3, 4, 5};
     target.desk.boardCards(1) = {1, 2, 3, 9, 10};
-    apply(state, event(atPotToRake, 255, 0, 5), target);
+    applyToState(state, stateEvent(atPotToRake, 255, 0, 5), target);
     EXPECT_EQ(state.desk.boardCards(0).size(), 3u);
     state.desk.boardCards(0) = {7, 7, 7, 7, 7};
-    apply(state, event(atPotToRake, 255, 0, 5), target);
+    applyToState(state, stateEvent(atPotToRake, 255, 0, 5), target);
     EXPECT_EQ(state.desk.boardCards(0), target.desk.boardCards(0));
     EXPECT_EQ(state.desk.boardCards(1), target.desk.boardCards(1));
     EXPECT_EQ(state.desk.rake(), 10);
@@ -320,24 +321,24 @@ TEST_F(ClientGameStateTest, PotToCash)
 {
     const CClientGameState target(3);
     CClientGameState state(3);
-    state.seats[0] = player(1, 100, 60);
-    state.seats[1] = player(2, 100, 40);
+    state.seats[0] = stateSeat(1, 100, 60);
+    state.seats[1] = stateSeat(2, 100, 40);
     // An older protocol sends no extra amount: the bet stays.
-    apply(state, event(atPotToCash, 0, 0, 100, 0), target);
+    applyToState(state, stateEvent(atPotToCash, 0, 0, 100, 0), target);
     EXPECT_EQ(state.seats[0].stack, 200);
     EXPECT_EQ(state.seats[0].bet, 60);
 
     // Folded: every event's own extra amount leaves its bet.
     CClientGameState unfolded = state;
-    const CAnimationEvent first = event(atPotToCash, 0, 0, 60, 60);
-    const CAnimationEvent second = event(atPotToCash, 1, 0, 25, 40);
-    apply(unfolded, first, target);
-    apply(unfolded, second, target);
+    const CAnimationEvent first = stateEvent(atPotToCash, 0, 0, 60, 60);
+    const CAnimationEvent second = stateEvent(atPotToCash, 1, 0, 25, 40);
+    applyToState(unfolded, first, target);
+    applyToState(unfolded, second, target);
     std::vector<CAnimationEvent> events = {first, second};
     compactAnimationEvents(events, target, target);
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].mergedValues, (std::vector<uint64_t>{1, 25, 40, 0}));
-    apply(state, events[0], target);
+    applyToState(state, events[0], target);
     EXPECT_TRUE(state == unfolded);
     EXPECT_EQ(state.seats[1].stack, 125);
     EXPECT_EQ(state.seats[1].bet, 0);
@@ -346,36 +347,36 @@ TEST_F(ClientGameStateTest, PotToCash)
 TEST_F(ClientGameStateTest, AntesSingleBetsAndRake)
 {
     CClientGameState state(2);
-    state.seats[0] = player(1, 100);
-    state.seats[1] = player(2, 100, 30);
+    state.seats[0] = stateSeat(1, 100);
+    state.seats[1] = stateSeat(2, 100, 30);
     CClientGameState target(2);
     target.maxBet = 7;
     target.tableState = 2;
 
-    CAnimationEvent antes = event(atChangeAnte, 0, 0, 5);
+    CAnimationEvent antes = stateEvent(atChangeAnte, 0, 0, 5);
     antes.mergedValues = {5, 1};
-    apply(state, antes, target);
+    applyToState(state, antes, target);
     EXPECT_EQ(state.seats[0].ante + state.seats[1].ante, 10);
     EXPECT_EQ(state.seats[1].stack, 95);
-    apply(state, event(atAnteToPot, 255), target);
+    applyToState(state, stateEvent(atAnteToPot, 255), target);
     EXPECT_EQ(state.desk.pot(), 10);
     EXPECT_EQ(state.seats[1].ante, 0);
     EXPECT_EQ(state.sidePots, std::vector<Funds>{10});
 
-    state.applyEventPre(event(atSingleBetToPot, 1), target);
+    state.applyEventPre(stateEvent(atSingleBetToPot, 1), target);
     EXPECT_EQ(state.collectedToPot, 30);
     EXPECT_EQ(state.maxBet, 7);
-    state.applyEvent(event(atSingleBetToPot, 1), target);
+    state.applyEvent(stateEvent(atSingleBetToPot, 1), target);
     EXPECT_EQ(state.desk.pot(), 40);
 
     state.seats[0].bet = 50;
-    CAnimationEvent toWinner = event(atBetToWinner, 0, 1, 20);
-    apply(state, toWinner, target);
+    CAnimationEvent toWinner = stateEvent(atBetToWinner, 0, 1, 20);
+    applyToState(state, toWinner, target);
     EXPECT_EQ(state.seats[0].bet, 30);
     EXPECT_EQ(state.seats[1].bet, 20);
-    CAnimationEvent toRake = event(atBetToRake, 0, 0, 10);
+    CAnimationEvent toRake = stateEvent(atBetToRake, 0, 0, 10);
     toRake.mergedValues = {1, 5};
-    apply(state, toRake, target);
+    applyToState(state, toRake, target);
     EXPECT_EQ(state.seats[0].bet, 20);
     EXPECT_EQ(state.seats[1].bet, 15);
     EXPECT_EQ(state.desk.rake(), 15);
@@ -392,19 +393,19 @@ TEST_F(ClientGameStateTest, ChineseArrangementAndShownCards)
 
     CClientGameState state(2);
     state.seats[1].cards.setCards({1, 2, 3, 4, 5, 6});
-    apply(state, event(atPlayerAction, 1, 21), target);
+    applyToState(state, stateEvent(atPlayerAction, 1, 21), target);
     EXPECT_EQ(state.seats[1].cards.chineseHandCardsTotalCnt(), 5u);
     EXPECT_EQ(state.seats[1].cards.cardsCount(), 5u);
     EXPECT_EQ(state.seats[1].cards.groupCards(2), arranged.groupCards(2));
 
     CClientGameState fewer(2);
     fewer.seats[1].cards.setCards({1, 2});
-    apply(fewer, event(atCardToPlayer, 1), target);
+    applyToState(fewer, stateEvent(atCardToPlayer, 1), target);
     EXPECT_EQ(fewer.seats[1].cards.cardsCount(), 3u);
     EXPECT_EQ(fewer.seats[1].cards.groupsCount(), 0u);
 
     CClientGameState shown(2);
-    apply(shown, event(atPlayerShowCards, 1), target);
+    applyToState(shown, stateEvent(atPlayerShowCards, 1), target);
     EXPECT_TRUE(shown.seats[1].cards == arranged);
 }
 
@@ -418,8 +419,8 @@ TEST_F(ClientGameStateTest, ResetDeskRoundAndTargetKind)
     EXPECT_EQ(state.sidePots, (std::vector<Funds>{0, 0}));
 
     const CClientGameStateBase base(2);
-    EXPECT_THROW(state.applyEventPre(event(atBetsToPot, 0), base), std::bad_cast);
-    EXPECT_THROW(state.applyEvent(event(atBetsToPot, 0), base), std::bad_cast);
+    EXPECT_THROW(state.applyEventPre(stateEvent(atBetsToPot, 0), base), std::bad_cast);
+    EXPECT_THROW(state.applyEvent(stateEvent(atBetsToPot, 0), base), std::bad_cast);
 
     const std::unique_ptr<CClientGameStateBase> copy = state.clone();
     ASSERT_NE(dynamic_cast<CClientGameState*>(copy.get()), nullptr);

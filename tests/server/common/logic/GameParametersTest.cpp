@@ -13,7 +13,7 @@ namespace Zavez
 namespace
 {
 
-std::string str(const hol::base::CStringUtf8& text)
+std::string parametersText(const hol::base::CStringUtf8& text)
 {
     return std::string(text.c_str(), text.byteSize());
 }
@@ -104,8 +104,8 @@ TEST(GameParameters, LayoutSeatsAndRoundsOfEveryGameType)
         EXPECT_EQ(p.drawCount(), c.drawCount);
         if (c.roundCount != 0)
         {
-            EXPECT_EQ(str(p.m_roundNames.back()), "round-name.finished");
-            EXPECT_EQ(str(p.m_roundNames[c.roundCount - 2]), "round-name.show-down");
+            EXPECT_EQ(parametersText(p.m_roundNames.back()), "round-name.finished");
+            EXPECT_EQ(parametersText(p.m_roundNames[c.roundCount - 2]), "round-name.show-down");
         }
     }
 }
@@ -116,7 +116,7 @@ TEST(GameParameters, RoundNamesOfEachFamily)
     {
         std::vector<std::string> result;
         for (const auto& name : CGameParameters::makeDefault(type).m_roundNames)
-            result.push_back(str(name));
+            result.push_back(parametersText(name));
         return result;
     };
     EXPECT_EQ(names('H'), (std::vector<std::string>{"round-name.blinds", "round-name.bring-in",
@@ -240,16 +240,16 @@ TEST(GameParameters, ConstructorNeverThrowsAndReportsEachFailureOnce)
     EXPECT_EQ(unknown, 256 - 31);
     const auto reports = hol::base::CSentryEvent::sentReports();
     ASSERT_FALSE(reports.empty());
-    EXPECT_EQ(str(reports.back().message), "Exception caught in CGameParameters::initBy()");
+    EXPECT_EQ(parametersText(reports.back().message), "Exception caught in CGameParameters::initBy()");
     ASSERT_EQ(reports.back().extra.size(), 1u);
-    EXPECT_EQ(str(reports.back().extra[0].key), "error");
-    EXPECT_EQ(str(reports.back().extra[0].text), "Unknown game type: 255");
+    EXPECT_EQ(parametersText(reports.back().extra[0].key), "error");
+    EXPECT_EQ(parametersText(reports.back().extra[0].text), "Unknown game type: 255");
 
     CGameParameters badBlinds('H', 'F', 300, 200, 0);
     EXPECT_FALSE(badBlinds.isValid());
     EXPECT_EQ(badBlinds.m_gameType, 0);
     EXPECT_EQ(badBlinds.m_potType, 0);
-    EXPECT_EQ(str(hol::base::CSentryEvent::sentReports().back().extra[0].text),
+    EXPECT_EQ(parametersText(hol::base::CSentryEvent::sentReports().back().extra[0].text),
               "Small blind is greater than big blind");
     hol::base::CSentryEvent::clearSentReports();
     hol::base::CSentryEvent::shutdown();

@@ -23,7 +23,7 @@ namespace
 using test::cards;
 using Codes = std::vector<int32_t>;
 
-Codes placesOf(const CHandCombination& combination)
+Codes evaluatedPlaces(const CHandCombination& combination)
 {
     return Codes(combination.cards().begin(), combination.cards().end());
 }
@@ -43,7 +43,7 @@ std::string cardsToTextForTrace(const Codes& codes)
     return std::string(text.c_str(), text.byteSize());
 }
 
-int signOf(int32_t value)
+int evaluatedSign(int32_t value)
 {
     return (value > 0) - (value < 0);
 }
@@ -143,7 +143,7 @@ TEST(HandEvaluator, BestHighUnderTheGamesLimits)
             const CHandCombination best = evaluator.bestHigh();
             EXPECT_EQ(best.kind(), c.kind);
             EXPECT_FALSE(best.isLow());
-            EXPECT_EQ(placesOf(best), cards(c.places));
+            EXPECT_EQ(evaluatedPlaces(best), cards(c.places));
         }
     }
 }
@@ -155,7 +155,7 @@ TEST(HandEvaluator, BestLow)
     const CHandCombination none = holdem.bestLow();
     EXPECT_TRUE(none.isLow());
     EXPECT_EQ(none.kind(), 0);
-    EXPECT_EQ(placesOf(none), cards("-- -- -- -- --"));
+    EXPECT_EQ(evaluatedPlaces(none), cards("-- -- -- -- --"));
 
     const std::vector<SBestCase> cases = {
         {'P', "Ah 2c Kd Ks", "3d 4s 5h Qc Jd", 2, 3, -4, "Ah 5h 4s 3d 2c"},
@@ -173,10 +173,10 @@ TEST(HandEvaluator, BestLow)
         const CHandCombination best = evaluator.bestLow();
         EXPECT_TRUE(best.isLow());
         EXPECT_EQ(best.kind(), c.kind);
-        EXPECT_EQ(placesOf(best), cards(c.places));
+        EXPECT_EQ(evaluatedPlaces(best), cards(c.places));
         // The searches may follow one another on one evaluator.
         EXPECT_FALSE(evaluator.bestHigh().isLow());
-        EXPECT_EQ(placesOf(evaluator.bestLow()), cards(c.places));
+        EXPECT_EQ(evaluatedPlaces(evaluator.bestLow()), cards(c.places));
     }
 }
 
@@ -319,7 +319,7 @@ TEST(HandEvaluator, ComparisonAgreesWithTheReferenceOrder)
             const reference::Score scoreB = family.score(b);
             const int expected = scoreA > scoreB ? 1 : scoreA < scoreB ? -1 : 0;
             // Lows win with a negative result, highs with a positive one.
-            const int result = signOf(first.compare(second)) * (family.high ? 1 : -1);
+            const int result = evaluatedSign(first.compare(second)) * (family.high ? 1 : -1);
             ASSERT_EQ(result, expected)
                 << family.game << " " << cardsToTextForTrace(a) << " vs " << cardsToTextForTrace(b);
         }
@@ -440,8 +440,8 @@ TEST(HandRank, AgreesWithTheExhaustiveSearchOnRandomHands)
             ASSERT_EQ(CHandRank::ofTrusted(a.data(), a.size()), rankA);
             rankOfSearch(b, &kindB);
             CHandEvaluator first('S', a, {}, 7, 1, 0), second('S', b, {}, 7, 1, 0);
-            const int32_t expected = signOf(first.bestHigh().compare(second.bestHigh()));
-            ASSERT_EQ(signOf(static_cast<int32_t>(rankA) - static_cast<int32_t>(rankB)), expected)
+            const int32_t expected = evaluatedSign(first.bestHigh().compare(second.bestHigh()));
+            ASSERT_EQ(evaluatedSign(static_cast<int32_t>(rankA) - static_cast<int32_t>(rankB)), expected)
                 << cardsToTextForTrace(a) << " vs " << cardsToTextForTrace(b);
             ties += expected == 0 ? 1 : 0;
         }

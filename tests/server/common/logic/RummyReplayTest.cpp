@@ -283,7 +283,7 @@ SRummyHand recordedHand()
     return hand;
 }
 
-void applyAll(R& state, const std::vector<CAnimationEvent>& events, const R& target)
+void applyAllRummy(R& state, const std::vector<CAnimationEvent>& events, const R& target)
 {
     for (const CAnimationEvent& event : events)
     {
@@ -332,14 +332,14 @@ TEST(RummyReplay, FoldedAndThroughTheWire)
         EXPECT_TRUE(target == step.target) << step.what;
 
         R state = readBack<R>(wire::test::bytesAt(*previous, 235), 235);
-        applyAll(state, events, target);
+        applyAllRummy(state, events, target);
         EXPECT_EQ(picture(state), picture(step.target)) << step.what;
 
         before += events.size();
         compactAnimationEvents(events, target, *previous);
         after += events.size();
         state = *previous;
-        applyAll(state, events, target);
+        applyAllRummy(state, events, target);
         EXPECT_EQ(picture(state), picture(step.target)) << step.what << ", folded";
         previous = &step.target;
     }

@@ -63,7 +63,6 @@ std::string bytes(std::initializer_list<int> values)
         out += static_cast<char>(v);
     return out;
 }
-} // namespace
 
 TEST_F(Framing, ResultIsSentWithItsLengthPrefixForEachProtocolVersion)
 {
@@ -328,3 +327,5 @@ TEST_F(Framing, SendPassStopsWhenTheSocketIsFullAndResumesInOrder)
     EXPECT_EQ(socket.sent, expected);
     EXPECT_TRUE(queue.isEmpty());
 }
+
+} // namespace

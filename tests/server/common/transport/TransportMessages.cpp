@@ -7,6 +7,7 @@
 #include "serializer/MessageType.h"
 #include "serializer/OutStream.h"
 
+#include <memory>
 #include <vector>
 
 namespace Zavez::test
@@ -141,6 +142,12 @@ std::string encode(const CMessage& message, uint32_t protocolVersion)
     COutStream stream(body.data(), body.size(), protocolVersion);
     message.write(stream);
     return std::string(body.data(), body.size());
+}
+
+std::string resultFrame(unsigned srcMsgId)
+{
+    std::unique_ptr<CMessage> message(makeResult(transportRegistry(), srcMsgId));
+    return frameOf(encode(*message, 235));
 }
 
 } // namespace Zavez::test

@@ -38,5 +38,7 @@ unsigned resultSource(const CMessage& message);
 // One whole frame: the 4-byte little-endian length and the body.
 std::string frameOf(const std::string& body);
 std::string encode(const CMessage& message, uint32_t protocolVersion);
+// The whole frame of a result answering `srcMsgId`, encoded for protocol 235.
+std::string resultFrame(unsigned srcMsgId);
 
 } // namespace Zavez::test

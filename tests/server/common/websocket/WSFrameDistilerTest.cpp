@@ -36,17 +36,6 @@ struct CPeerSocket : CMemorySocket
     int getDescriptor() const override { return 17; }
 };
 
-std::string resultBytes(unsigned source)
-{
-    MessagePtr message(makeResult(transportRegistry(), source));
-    return frameOf(encode(*message, 235));
-}
-
-std::string closePayload(unsigned status, const std::string& reason = "")
-{
-    return std::string{static_cast<char>(status >> 8), static_cast<char>(status & 0xFF)} + reason;
-}
-
 // A distiler over an in-memory socket with a clock the test moves.
 struct CHarness
 {
@@ -128,7 +117,6 @@ bool isResult(const MessagePtr& message, unsigned source)
 {
     return message && message->type().typeId() == kResult && resultSource(*message) == source;
 }
-} // namespace
 
 TEST_F(WSFraming, FirstFlushWritesTheUpgradeRequest)
 {
@@ -238,7 +226,7 @@ TEST_F(WSFraming, DataBeforeTheRequestIsRefused)
 
 TEST_F(WSFraming, FrameInTheSameReadAsTheAnswerIsKept)
 {
-    open(wsFrame(Zavez::wsBinary, resultBytes(7)));
+    open(wsFrame(Zavez::wsBinary, resultFrame(7)));
     EXPECT_TRUE(isResult(read(), 7));
     EXPECT_EQ(read(), nullptr);
 }
@@ -285,10 +273,10 @@ TEST_F(WSFraming, CloseAnswers)
         std::string received;
         std::string answer;
     } cases[] = {
-        {"", closePayload(1000)},
-        {closePayload(1005), closePayload(1002)},
-        {closePayload(1000, std::string(129, 'r')), closePayload(1002)},
-        {closePayload(4000, "bye"), closePayload(4000, "bye")},
+        {"", wsClosePayload(1000)},
+        {wsClosePayload(1005), wsClosePayload(1002)},
+        {wsClosePayload(1000, std::string(129, 'r')), wsClosePayload(1002)},
+        {wsClosePayload(4000, "bye"), wsClosePayload(4000, "bye")},
     };
     for (const Case& c : cases)
     {
@@ -314,7 +302,7 @@ TEST_F(WSFraming, CloseAnswers)
 TEST_F(WSFraming, CloseDeadlineMarksDisconnect)
 {
     open();
-    socket.feed(wsFrame(Zavez::wsClose, closePayload(1000)));
+    socket.feed(wsFrame(Zavez::wsClose, wsClosePayload(1000)));
     read();
     distiler->flush(socket);
     clock += 3 * kSecond;
@@ -339,7 +327,7 @@ TEST_F(WSFraming, MessageSentWhileWaitingForTheAnswerGoesOutOnceOpen)
     distiler->flush(socket);
     const std::vector<CPeerFrame> frames = sentFrames();
     ASSERT_EQ(frames.size(), 1u);
-    EXPECT_TRUE(sameMessage(frames[0].payload, resultBytes(5)));
+    EXPECT_TRUE(sameMessage(frames[0].payload, resultFrame(5)));
 }
 
 TEST_F(WSFraming, MessageSentInClosingIsNeverSent)
@@ -358,7 +346,7 @@ TEST_F(WSFraming, MessageSentInClosingIsNeverSent)
 TEST_F(WSFraming, MessageSplitOverTwoFrames)
 {
     open();
-    const std::string bytes = resultBytes(9);
+    const std::string bytes = resultFrame(9);
     socket.feed(wsFrame(Zavez::wsBinary, bytes.substr(0, 10)));
     EXPECT_EQ(read(), nullptr);
     socket.feed(wsFrame(Zavez::wsBinary, bytes.substr(10)));
@@ -368,8 +356,8 @@ TEST_F(WSFraming, MessageSplitOverTwoFrames)
 TEST_F(WSFraming, EveryMessageOfAFrameIsDelivered)
 {
     open();
-    socket.feed(wsFrame(Zavez::wsBinary, resultBytes(1) + resultBytes(2) + resultBytes(3)) +
-                wsFrame(Zavez::wsPing, "p") + wsFrame(Zavez::wsBinary, resultBytes(4)));
+    socket.feed(wsFrame(Zavez::wsBinary, resultFrame(1) + resultFrame(2) + resultFrame(3)) +
+                wsFrame(Zavez::wsPing, "p") + wsFrame(Zavez::wsBinary, resultFrame(4)));
     Zavez::CMessageQueue received;
     EXPECT_EQ(Zavez::receiveMessages(*distiler, socket, received), 4u);
     for (unsigned source = 1; source <= 4; ++source)
@@ -379,7 +367,7 @@ TEST_F(WSFraming, EveryMessageOfAFrameIsDelivered)
 TEST_F(WSFraming, FragmentedMessageIsReassembled)
 {
     open();
-    const std::string bytes = resultBytes(11);
+    const std::string bytes = resultFrame(11);
     socket.feed(wsFrame(Zavez::wsBinary, bytes.substr(0, 3), false) + wsFrame(Zavez::wsPing, "x") +
                 wsFrame(Zavez::wsContinuation, bytes.substr(3, 5), false) +
                 wsFrame(Zavez::wsContinuation, bytes.substr(8), true));
@@ -392,7 +380,7 @@ TEST_F(WSFraming, FragmentedMessageIsReassembled)
 
 TEST_F(WSFraming, FragmentationErrorsFailTheConnection)
 {
-    const std::string bytes = resultBytes(11);
+    const std::string bytes = resultFrame(11);
     const std::string chunk(0x200000, 'z');
     struct Case
     {
@@ -421,7 +409,7 @@ TEST_F(WSFraming, FragmentationErrorsFailTheConnection)
         const std::vector<CPeerFrame> frames = fixture.sentFrames();
         ASSERT_EQ(frames.size(), 1u) << c.name;
         EXPECT_EQ(frames[0].opcode, Zavez::wsClose);
-        EXPECT_EQ(frames[0].payload, closePayload(c.status)) << c.name;
+        EXPECT_EQ(frames[0].payload, wsClosePayload(c.status)) << c.name;
         // Data after the failure is not delivered.
         fixture.socket.feed(wsFrame(Zavez::wsBinary, bytes));
         EXPECT_EQ(fixture.read(), nullptr) << c.name;
@@ -472,8 +460,8 @@ TEST_F(WSFraming, LargestFrameFitsAndOneByteMoreIsRefused)
 TEST_F(WSFraming, BadInnerMessageIsDroppedAndTheStreamGoesOn)
 {
     open();
-    socket.feed(wsFrame(Zavez::wsBinary, frameOf(std::string("\xff\xff\0\0\0\0", 6)) + resultBytes(2)) +
-                wsFrame(Zavez::wsBinary, resultBytes(3)));
+    socket.feed(wsFrame(Zavez::wsBinary, frameOf(std::string("\xff\xff\0\0\0\0", 6)) + resultFrame(2)) +
+                wsFrame(Zavez::wsBinary, resultFrame(3)));
     EXPECT_NE(readError(), "null");
     distiler->resetInput(); // as the connection does after a failed read
     EXPECT_EQ(distiler->state(), CWSFrameDistiler::wsOpen);
@@ -508,7 +496,7 @@ TEST_F(WSFraming, FailedSendKeepsTheQueueAndTheStream)
     distiler->flush(socket);
     const std::vector<CPeerFrame> frames = sentFrames();
     ASSERT_EQ(frames.size(), 1u);
-    EXPECT_TRUE(sameMessage(frames[0].payload, resultBytes(1)));
+    EXPECT_TRUE(sameMessage(frames[0].payload, resultFrame(1)));
 }
 
 TEST_F(WSFraming, HandshakeDeadlineCountsFromEachRequest)
@@ -571,7 +559,7 @@ TEST_F(WSServerFraming, AnswersTheRequestAndPingsEveryThirtySeconds)
     EXPECT_EQ(distiler->state(), CWSFrameDistiler::wsWaitForClientRequest);
     EXPECT_FALSE(distiler->hasPendingOutput());
     socket.feed("GET / HTTP/1.1\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n\r\n" +
-                wsFrame(Zavez::wsBinary, resultBytes(4), true, 0x11223344));
+                wsFrame(Zavez::wsBinary, resultFrame(4), true, 0x11223344));
     EXPECT_EQ(read(), nullptr);
     EXPECT_EQ(distiler->state(), CWSFrameDistiler::wsOpen);
     EXPECT_NE(socket.sent.find("Sec-Websocket-Accept: s3pPLMBiTxaQ9kYGzzhZRbK+xOo=\r\n"), std::string::npos);
@@ -583,7 +571,7 @@ TEST_F(WSServerFraming, AnswersTheRequestAndPingsEveryThirtySeconds)
     std::vector<CPeerFrame> frames = sentFrames();
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_FALSE(frames[0].masked);
-    EXPECT_TRUE(sameMessage(frames[0].payload, resultBytes(8)));
+    EXPECT_TRUE(sameMessage(frames[0].payload, resultFrame(8)));
 
     EXPECT_FALSE(distiler->hasPendingOutput());
     clock += 31 * kSecond;
@@ -628,8 +616,8 @@ TEST_F(WSServerFraming, MaskedPayloadsAreUnmaskedAcrossPiecesFramesAndFragments)
     MessagePtr blob(blobOfFramedSize(70000));
     ASSERT_TRUE(blob);
     const std::string large = frameOf(encode(*blob, 235));
-    const std::string bytes = resultBytes(1) + large + resultBytes(2) + resultBytes(3);
-    const size_t cut1 = resultBytes(1).size() + 13;
+    const std::string bytes = resultFrame(1) + large + resultFrame(2) + resultFrame(3);
+    const size_t cut1 = resultFrame(1).size() + 13;
     const size_t cut2 = cut1 + 40001;
     for (size_t chunk : {size_t(7), size_t(4096), SIZE_MAX})
     {
@@ -682,5 +670,7 @@ TEST_F(WSFraming, MessageFramedInPlaceFailsCleanlyAndGoesOutInOrder)
     ASSERT_EQ(frames.size(), 2u);
     EXPECT_TRUE(frames[0].masked);
     EXPECT_TRUE(sameMessage(frames[0].payload, frameOf(encode(*blob, 235))));
-    EXPECT_TRUE(sameMessage(frames[1].payload, resultBytes(5)));
+    EXPECT_TRUE(sameMessage(frames[1].payload, resultFrame(5)));
 }
+
+} // namespace

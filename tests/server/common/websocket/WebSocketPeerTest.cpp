@@ -156,17 +156,10 @@ protected:
     }
 };
 
-std::string resultBytes(unsigned source)
-{
-    MessagePtr message(makeResult(transportRegistry(), source));
-    return frameOf(encode(*message, 235));
-}
-} // namespace
-
 TEST_P(WebSocketPeer, UpgradeRoundTripsPingAndClose)
 {
     // The peer's first message leaves in the same write as its 101 answer.
-    CPeerConnection connection(GetParam(), resultBytes(77));
+    CPeerConnection connection(GetParam(), resultFrame(77));
     ASSERT_NE(connection.port, 0) << connection.peer->output();
 
     // Send pass only: the request goes out. The peer says it is connected
@@ -232,7 +225,7 @@ TEST_P(WebSocketPeer, ServerMessagesOfManyFramesArriveInOrder)
     ASSERT_TRUE(connection.peer->waitForText("CONNECTED", 20s));
     std::string burst;
     for (unsigned i = 0; i < 20; ++i)
-        connection.peer->write("send " + hex(resultBytes(100 + i)) + "\n");
+        connection.peer->write("send " + hex(resultFrame(100 + i)) + "\n");
     ASSERT_TRUE(connection.tickUntil([&] { return connection.received.size() == 20; }))
         << connection.peer->output();
     for (unsigned i = 0; i < 20; ++i)
@@ -242,3 +235,5 @@ TEST_P(WebSocketPeer, ServerMessagesOfManyFramesArriveInOrder)
 INSTANTIATE_TEST_SUITE_P(PlainAndTls, WebSocketPeer, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info)
                          { return info.param ? "Tls" : "Plain"; });
+
+} // namespace

@@ -65,11 +65,6 @@ std::string message(const std::string& text)
     return frameOf(encode(*blob, 235));
 }
 
-std::string closePayload(unsigned status, const std::string& reason = "")
-{
-    return std::string{static_cast<char>(status >> 8), static_cast<char>(status & 0xFF)} + reason;
-}
-
 std::string frame(uint8_t opcode, const std::string& payload, bool fin = true)
 {
     return wsFrame(opcode, payload, fin);
@@ -373,7 +368,7 @@ void runCase(const CRawCase& c)
     EXPECT_EQ(closes, std::vector<int>{c.closeStatus});
 }
 
-const std::string kBye = frame(kClose, closePayload(1000));
+const std::string kBye = frame(kClose, wsClosePayload(1000));
 } // namespace
 
 TEST(WebSocketRawPeer, FramingPingsReservedBitsAndOpcodes)
@@ -462,7 +457,7 @@ TEST(WebSocketRawPeer, FramingPingsReservedBitsAndOpcodes)
         {"reserved bits", "RSV3 on a ping", withBits(frame(kPing, "p"), 0x10), {}, {}, 1002},
         {"reserved bits",
          "all three on a close",
-         withBits(frame(kClose, closePayload(1000)), 0x70),
+         withBits(frame(kClose, wsClosePayload(1000)), 0x70),
          {},
          {},
          1002},
@@ -528,7 +523,7 @@ TEST(WebSocketRawPeer, FragmentationAndUtf8)
          1002},
         {"fragmentation",
          "fragmented close",
-         frame(kClose, closePayload(1000), false) + frame(kContinuation, ""),
+         frame(kClose, wsClosePayload(1000), false) + frame(kContinuation, ""),
          {},
          {},
          1002},
@@ -672,55 +667,55 @@ TEST(WebSocketRawPeer, LimitsAndCloseHandling)
          {},
          1009},
         {"close", "close without a status", frame(kClose, ""), {}, {}, 1000},
-        {"close", "close with a status", frame(kClose, closePayload(1000)), {}, {}, 1000},
-        {"close", "close with a status and reason", frame(kClose, closePayload(4000, "bye")), {}, {}, 4000},
+        {"close", "close with a status", frame(kClose, wsClosePayload(1000)), {}, {}, 1000},
+        {"close", "close with a status and reason", frame(kClose, wsClosePayload(4000, "bye")), {}, {}, 4000},
         {"close",
          "close with a reason of 123 bytes",
-         frame(kClose, closePayload(1001, std::string(123, 'r'))),
+         frame(kClose, wsClosePayload(1001, std::string(123, 'r'))),
          {},
          {},
          1001},
         {"close",
          "close of 126 bytes",
-         frame(kClose, closePayload(1001, std::string(124, 'r'))),
+         frame(kClose, wsClosePayload(1001, std::string(124, 'r'))),
          {},
          {},
          1002},
         {"close", "close of one byte", frame(kClose, std::string(1, '\x03')), {}, {}, 1002},
         {"close",
          "close reason that is not UTF-8",
-         frame(kClose, closePayload(1000, "bye\xFF")),
+         frame(kClose, wsClosePayload(1000, "bye\xFF")),
          {},
          {},
          1007},
         {"close",
          "close reason with a surrogate",
-         frame(kClose, closePayload(1000, "\xED\xA0\x80")),
+         frame(kClose, wsClosePayload(1000, "\xED\xA0\x80")),
          {},
          {},
          1007},
         {"close",
          "data after the close is not delivered",
-         frame(kClose, closePayload(1000)) + frame(kBinary, hostile),
+         frame(kClose, wsClosePayload(1000)) + frame(kBinary, hostile),
          {},
          {},
          1000},
         {"close",
          "ping after the close is not answered",
-         frame(kClose, closePayload(1000)) + frame(kPing, "late"),
+         frame(kClose, wsClosePayload(1000)) + frame(kPing, "late"),
          {},
          {},
          1000},
         {"close",
          "close inside a fragmented message",
-         frame(kBinary, hostile.substr(0, 4), false) + frame(kClose, closePayload(1000)) +
+         frame(kBinary, hostile.substr(0, 4), false) + frame(kClose, wsClosePayload(1000)) +
              frame(kContinuation, hostile.substr(4)),
          {},
          {},
          1000},
         {"close",
          "message then close in one write",
-         frame(kBinary, m1) + frame(kClose, closePayload(1000)),
+         frame(kBinary, m1) + frame(kClose, wsClosePayload(1000)),
          {"one"},
          {},
          1000},
@@ -732,10 +727,14 @@ TEST(WebSocketRawPeer, LimitsAndCloseHandling)
     // with a protocol error.
     for (unsigned status : {1000u, 1001u, 1002u, 1003u, 1007u, 1008u, 1009u, 1010u, 1011u, 1012u, 1013u,
                             1014u, 3000u, 3999u, 4000u, 4999u})
-        runCase(
-            {"close", "valid status", frame(kClose, closePayload(status)), {}, {}, static_cast<int>(status)});
+        runCase({"close",
+                 "valid status",
+                 frame(kClose, wsClosePayload(status)),
+                 {},
+                 {},
+                 static_cast<int>(status)});
     for (unsigned status : {0u, 999u, 1004u, 1005u, 1006u, 1015u, 1016u, 1100u, 2000u, 2999u, 5000u, 65535u})
-        runCase({"close", "invalid status", frame(kClose, closePayload(status)), {}, {}, 1002});
+        runCase({"close", "invalid status", frame(kClose, wsClosePayload(status)), {}, {}, 1002});
 
     // A frame close to the largest the client holds arrives whole.
     {

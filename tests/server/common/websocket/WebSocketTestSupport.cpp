@@ -109,4 +109,9 @@ std::string wsRequestKey(const std::string& request)
     return request.substr(at + name.size(), end - at - name.size());
 }
 
+std::string wsClosePayload(unsigned status, const std::string& reason)
+{
+    return std::string{static_cast<char>(status >> 8), static_cast<char>(status & 0xFF)} + reason;
+}
+
 } // namespace Zavez::test

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "PlayerRecordsTestUtil.h"
 #include "RecordHarness.h"
 #include "hol/base/Exception.h"
 
@@ -15,10 +16,7 @@ namespace
 using wire::test::bytesAt;
 using wire::test::readAt;
 
-std::string str(const hol::base::CStringUtf8& text)
-{
-    return std::string(text.c_str(), text.byteSize());
-}
+using test::str;
 
 TEST(ChineseHandResults, RoundTripsAtEveryVersion)
 {

@@ -34,7 +34,7 @@ using test::unhex;
 using wire::test::bytesAt;
 using wire::test::checkRecordRoundTrips;
 
-constexpr uint32_t kAll = kAllFieldsProtocolVersion;
+using wire::test::kAll;
 
 TEST(ClubHistoryRecords, RoundTripAcrossVersionBounds)
 {

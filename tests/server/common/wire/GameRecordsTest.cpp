@@ -32,7 +32,7 @@ using wire::test::checkDefaultForms;
 using wire::test::checkRecordRoundTrips;
 using wire::test::defaultForm;
 
-constexpr uint32_t kAll = kAllFieldsProtocolVersion;
+using wire::test::kAll;
 
 class GameRecords : public ::testing::Test
 {

@@ -42,7 +42,7 @@ using wire::test::checkDefaultForms;
 using wire::test::checkRecordRoundTrips;
 using wire::test::defaultForm;
 
-constexpr uint32_t kAll = kAllFieldsProtocolVersion;
+using wire::test::kAll;
 
 class HistoryRecords : public ::testing::Test
 {

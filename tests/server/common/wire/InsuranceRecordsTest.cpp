@@ -33,7 +33,7 @@ using wire::test::checkDefaultForms;
 using wire::test::checkRecordRoundTrips;
 using wire::test::defaultForm;
 
-constexpr uint32_t kAll = kAllFieldsProtocolVersion;
+using wire::test::kAll;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr long long kMax = std::numeric_limits<long long>::max();

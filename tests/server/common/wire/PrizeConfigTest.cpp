@@ -27,7 +27,7 @@ using wire::test::readAt;
 using Range = CPrizeConfig::Range;
 using PrizeTable = CPrizeConfig::PrizeTable;
 
-constexpr uint32_t kOpen = 0xFFFFFFFFu;
+constexpr uint32_t kOpenConfigEnd = 0xFFFFFFFFu;
 
 CTournamentInfoEx tournamentOf(int kind, uint32_t entries, const char* table = "Default")
 {
@@ -39,7 +39,7 @@ CTournamentInfoEx tournamentOf(int kind, uint32_t entries, const char* table = "
     return t;
 }
 
-CPrizeConfig configWith(const char* name, PrizeTable table)
+CPrizeConfig configNamed(const char* name, PrizeTable table)
 {
     CPrizeConfig config;
     config.tables.clear();
@@ -62,8 +62,8 @@ TEST(PrizeConfig, DefaultBytesSizeAndText)
     EXPECT_EQ(back.tableNames, config.tableNames);
     const PrizeTable& table = back.tables.at("Default");
     EXPECT_EQ(table.placeRanges.size(), 21u);
-    EXPECT_EQ(table.placeRanges.back(), (Range{150, kOpen}));
-    EXPECT_EQ(table.sizeRanges.back(), (Range{1501, kOpen}));
+    EXPECT_EQ(table.placeRanges.back(), (Range{150, kOpenConfigEnd}));
+    EXPECT_EQ(table.sizeRanges.back(), (Range{1501, kOpenConfigEnd}));
     EXPECT_EQ(table.shares, config.tables.at("Default").shares);
     EXPECT_EQ(table.shares[6][0], 0.275);
     EXPECT_EQ(table.shares[11][2], 0.0925);
@@ -89,7 +89,7 @@ TEST(PrizeConfig, TablesTravelInNameListOrder)
     PrizeTable turbo;
     turbo.tournamentTypes = {'G', 'S'};
     turbo.placeRanges = {{0, 0}, {1, 2}};
-    turbo.sizeRanges = {{0, kOpen}};
+    turbo.sizeRanges = {{0, kOpenConfigEnd}};
     turbo.shares = {{0.5, 0.25}};
     CPrizeConfig config;
     config.tables["Turbo"] = turbo;
@@ -196,8 +196,8 @@ TEST(PrizeConfig, LookupsOnDefault)
     EXPECT_DOUBLE_EQ(config.getAverageShare(t, 0, 1, 8), (0.46 + 0.29) / 2);
     EXPECT_DOUBLE_EQ(config.getAverageShare(t, 0, 0, 8), 0.46);
     EXPECT_EQ(config.getAverageShare(t, 5, 3, 8), 0.0);
-    EXPECT_EQ(config.getAverageShare(t, 0, kOpen, 8), 0.0); // 2^32 places count as 0
-    EXPECT_EQ(config.getAverageShare(t, 150, kOpen, 5000), 0.0);
+    EXPECT_EQ(config.getAverageShare(t, 0, kOpenConfigEnd, 8), 0.0); // 2^32 places count as 0
+    EXPECT_EQ(config.getAverageShare(t, 150, kOpenConfigEnd, 5000), 0.0);
 
     struct FieldCase
     {
@@ -221,7 +221,7 @@ TEST(PrizeConfig, RemainingShare)
     CTournamentInfoEx t = tournamentOf('T', 8);
     EXPECT_DOUBLE_EQ(config.getRemainingShare(t, 0), 0.0);
     EXPECT_DOUBLE_EQ(config.getRemainingShare(t, 2), 0.46 + 0.29);
-    EXPECT_DOUBLE_EQ(config.getRemainingShare(t, kOpen), 1.0);
+    EXPECT_DOUBLE_EQ(config.getRemainingShare(t, kOpenConfigEnd), 1.0);
     for (int kind : {'D', 'F', 'S', 'W'})
         EXPECT_EQ(config.getRemainingShare(tournamentOf(kind, 8), 2), 1.0);
 }
@@ -244,7 +244,7 @@ TEST(PrizeConfig, MissingTablesAndSharesReadAsZero)
     ragged.placeRanges = {{0, 0}, {1, 1}, {2, 2}};
     ragged.sizeRanges = {{0, 10}, {11, 20}};
     ragged.shares = {{0.5, std::nan("")}};
-    const CPrizeConfig config = configWith("Default", ragged);
+    const CPrizeConfig config = configNamed("Default", ragged);
     EXPECT_EQ(config.getTotalShare(t, 5), 0.5);
     EXPECT_EQ(config.getTotalShare(t, 15), 0.0);
     EXPECT_EQ(config.getAverageShare(t, 0, 2, 5), 0.5 / 3);
@@ -255,11 +255,11 @@ TEST(PrizeConfig, MissingTablesAndSharesReadAsZero)
 TEST(PrizeConfig, OpenLastPaidRangeSaturates)
 {
     PrizeTable table;
-    table.placeRanges = {{0, 0}, {1, kOpen}};
-    table.sizeRanges = {{0, kOpen}};
+    table.placeRanges = {{0, 0}, {1, kOpenConfigEnd}};
+    table.sizeRanges = {{0, kOpenConfigEnd}};
     table.shares = {{0.5, 1e-10}};
-    const CPrizeConfig config = configWith("Default", table);
-    EXPECT_EQ(config.getPaidPlacesCount(tournamentOf('T', 0), 10), kOpen);
+    const CPrizeConfig config = configNamed("Default", table);
+    EXPECT_EQ(config.getPaidPlacesCount(tournamentOf('T', 0), 10), kOpenConfigEnd);
 }
 
 // The place-by-place average share, for tables small enough to walk.
@@ -280,7 +280,7 @@ double averageByPlaces(const PrizeTable& table, uint32_t from, uint32_t to, uint
                 j <= table.placeRanges[p].to)
                 j = table.placeRanges[p].to;
             sum += v;
-            if (j == kOpen || j + 1 > to)
+            if (j == kOpenConfigEnd || j + 1 > to)
                 break;
             ++j;
         }
@@ -301,12 +301,12 @@ TEST(PrizeConfig, AverageShareRunByRunEqualsPlaceByPlace)
             const uint32_t from = random() % 40;
             table.placeRanges.push_back({from, from + static_cast<uint32_t>(random() % 12)});
         }
-        table.sizeRanges = {{0, 10}, {11, kOpen}};
+        table.sizeRanges = {{0, 10}, {11, kOpenConfigEnd}};
         table.shares.assign(2, std::vector<double>());
         for (auto& row : table.shares)
             for (size_t i = 0; i < places; ++i)
                 row.push_back(random() % 3 == 0 ? 0.0 : (random() % 1000) / 7919.0);
-        const CPrizeConfig config = configWith("Default", table);
+        const CPrizeConfig config = configNamed("Default", table);
         const CTournamentInfoEx t = tournamentOf('T', 0);
         for (int q = 0; q < 10; ++q)
         {
@@ -322,21 +322,21 @@ TEST(PrizeConfig, AverageShareRunByRunEqualsPlaceByPlace)
 TEST(PrizeConfig, WorkDoesNotGrowWithPlaceNumbers)
 {
     PrizeTable table;
-    table.placeRanges = {{0, kOpen}, {5, 5}};
-    table.sizeRanges = {{0, kOpen}};
+    table.placeRanges = {{0, kOpenConfigEnd}, {5, 5}};
+    table.sizeRanges = {{0, kOpenConfigEnd}};
     table.shares = {{1e-9, 0.5}};
-    const CPrizeConfig config = configWith("Default", table);
+    const CPrizeConfig config = configNamed("Default", table);
     CTournamentInfoEx t = tournamentOf('T', 0);
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_NEAR(config.getAverageShare(t, 0, kOpen - 1, 0), 1e-9, 1e-15);
+    EXPECT_NEAR(config.getAverageShare(t, 0, kOpenConfigEnd - 1, 0), 1e-9, 1e-15);
     // The open range counts 2^32 places, which wrap to 0 in the total.
-    EXPECT_NEAR(config.getRemainingShare(t, kOpen), 1e-9 * 4294967295.0 + (1 - 0.5), 1e-6);
+    EXPECT_NEAR(config.getRemainingShare(t, kOpenConfigEnd), 1e-9 * 4294967295.0 + (1 - 0.5), 1e-6);
     // A zero range that lies below the place asked for (place 10 is in no
     // range but the first) must not send the walk back.
     table.placeRanges = {{0, 3}};
     table.shares = {{0.0}};
-    const CPrizeConfig gaps = configWith("Default", table);
-    EXPECT_EQ(gaps.getAverageShare(t, 10, kOpen, 0), 0.0);
+    const CPrizeConfig gaps = configNamed("Default", table);
+    EXPECT_EQ(gaps.getAverageShare(t, 10, kOpenConfigEnd, 0), 0.0);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 

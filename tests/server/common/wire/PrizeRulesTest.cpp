@@ -20,7 +20,7 @@ namespace
 using prizetest::tournament;
 
 constexpr uint32_t kOpen = 0xFFFFFFFFu;
-constexpr Funds kMax = std::numeric_limits<Funds>::max();
+constexpr Funds kMaxFunds = std::numeric_limits<Funds>::max();
 
 // Ticket modes price the pool from the entries: `entries` × `buyIn`.
 CTournamentInfoEx ticketTournament(int mode, Funds buyIn, uint32_t entries, Funds price)
@@ -78,7 +78,7 @@ TEST(PrizeRules, TicketPlaces)
          3},
         {"free ticket", ticketTournament('T', 100, 10, 0), 0},
         {"negative price", ticketTournament('T', 100, 10, -5), 0},
-        {"price of one, huge pool", ticketTournament('T', kMax, 10, 1), kOpen},
+        {"price of one, huge pool", ticketTournament('T', kMaxFunds, 10, 1), kOpen},
         {"no ticket mode", tournament('T', 1000), 0},
     };
     for (const Case& c : cases)
@@ -190,7 +190,7 @@ TEST(PrizeRules, MainPrizeByKind)
         {"T winner", tournament('T', 0), {}, 10000, 0, 0, 4600},
         {"T 0..1", tournament('T', 0), {}, 10000, 0, 1, 3750},
         {"T unpaid", tournament('T', 0), {}, 10000, 4, 4, 0},
-        {"T huge pool", tournament('T', 0), {}, kMax, 0, 0, 4242751136953197056},
+        {"T huge pool", tournament('T', 0), {}, kMaxFunds, 0, 0, 4242751136953197056},
         {"unknown kind", tournament('Q', 0), {}, 10000, 0, 0, 0},
     };
     for (const Case& c : cases)
@@ -217,8 +217,8 @@ TEST(PrizeRules, MainPrizeByKind)
     EXPECT_EQ(getFiftyFiftyChipRate(fifty, 5), 0);
     fifty.startFunds = 0;
     EXPECT_EQ(getFiftyFiftyChipRate(fifty, 0), 0);
-    fifty.startFunds = kMax;
-    fifty.virtualPrizePool = kMax;
+    fifty.startFunds = kMaxFunds;
+    fifty.virtualPrizePool = kMaxFunds;
     EXPECT_EQ(getFiftyFiftyChipRate(fifty, 0), 1); // saturated over saturated
 }
 
@@ -329,8 +329,11 @@ TEST(PrizeRules, SpreadRemainder)
         {110, -5, {33, 33, 33}, {33, 33, 33}},
         {10, 100, {}, {}},
         {1000000000000, 1000000000000, {0, 0, 0}, {333333333334, 333333333333, 333333333333}},
-        {kMax, kMax, {kMax, kMax}, {kMax, kMax}},
-        {std::numeric_limits<Funds>::min(), kMax, {1, 1}, {1 - 4611686018427387904, 1 - 4611686018427387903}},
+        {kMaxFunds, kMaxFunds, {kMaxFunds, kMaxFunds}, {kMaxFunds, kMaxFunds}},
+        {std::numeric_limits<Funds>::min(),
+         kMaxFunds,
+         {1, 1},
+         {1 - 4611686018427387904, 1 - 4611686018427387903}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CPrizeConfig::spreadRemainder(c.target, c.limit, c.amounts), c.expected) << c.target;

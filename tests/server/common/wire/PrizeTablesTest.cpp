@@ -23,7 +23,7 @@ using Row = CTournamentPrizeDistribution;
 using Rows = std::vector<CTournamentPrizeDistribution>;
 using FutureRow = CTournamentFuturePrizeDistribution;
 
-constexpr uint32_t kOpen = 0xFFFFFFFFu;
+constexpr uint32_t kOpenTableEnd = 0xFFFFFFFFu;
 
 struct Expected
 {
@@ -58,7 +58,7 @@ CPrizeConfig configWith(std::vector<CPrizeConfig::Range> places, std::vector<dou
     CPrizeConfig config;
     CPrizeConfig::PrizeTable& table = config.tables["Default"];
     table.placeRanges = std::move(places);
-    table.sizeRanges = {{0, kOpen}};
+    table.sizeRanges = {{0, kOpenTableEnd}};
     table.shares = {std::move(shares)};
     return config;
 }
@@ -202,7 +202,10 @@ TEST(PrizeTables, MergeWithPaid)
          {{0, 2, 300}, {3, 7, 200}, {8, 9, 100}}},
         {"kept row inside a paid row is dropped", {row(2, 3, 200)}, {row(0, 5, 100)}, {{0, 5, 100}}},
         {"no kept rows", {}, {row(5, 5, 1), row(0, 0, 2)}, {{5, 5, 1}, {0, 0, 2}}},
-        {"paid row open upwards", {row(0, 9, 200)}, {row(5, kOpen, 100)}, {{0, 4, 200}, {5, kOpen, 100}}},
+        {"paid row open upwards",
+         {row(0, 9, 200)},
+         {row(5, kOpenTableEnd, 100)},
+         {{0, 4, 200}, {5, kOpenTableEnd, 100}}},
     };
     for (const Case& c : cases)
     {
@@ -289,7 +292,7 @@ TEST(PrizeTables, SplitByShootoutRounds)
          {30, 0, 3},
          {{0, 2, 1, nullptr, false, 2}, {3, 4, 1, nullptr, false, 0}}},
         {"only empty rounds before the final", {row(0, 4, 1)}, {0, 0, 3}, {{0, 2, 1, nullptr, false, 2}}},
-        {"row of 2^32 places", {row(0, kOpen, 1)}, {3}, {}},
+        {"row of 2^32 places", {row(0, kOpenTableEnd, 1)}, {3}, {}},
     };
     for (const Case& c : cases)
     {
@@ -325,8 +328,8 @@ TEST(PrizeTables, FutureTable)
     EXPECT_EQ(rows[2].playersTo, 20u);
     EXPECT_EQ(rows[2].numTicketPlacesTo, 2u);
     EXPECT_EQ(rows.back().playersFrom, 1501u);
-    EXPECT_EQ(rows.back().playersTo, kOpen);
-    EXPECT_EQ(rows.back().numTicketPlacesTo, kOpen);
+    EXPECT_EQ(rows.back().playersTo, kOpenTableEnd);
+    EXPECT_EQ(rows.back().numTicketPlacesTo, kOpenTableEnd);
 
     // Tickets the pool buys: each field size pays its buy-ins.
     CTournamentInfoEx bought = tournament('T', 0);

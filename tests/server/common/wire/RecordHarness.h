@@ -48,6 +48,9 @@ namespace test
 
 using Random = std::mt19937_64;
 
+// The protocol version at which a record writes every field it has.
+constexpr uint32_t kAll = kAllFieldsProtocolVersion;
+
 template <class T, class = void> struct HasWalk : std::false_type
 {
 };

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "PlayerRecordsTestUtil.h"
 #include "RecordHarness.h"
 #include "hol/base/Exception.h"
 #include "serializer/VecHolder.h"
@@ -16,24 +17,9 @@ namespace
 using hol::base::CStringUtf8;
 using wire::test::writeBytes;
 
-template <class R> R readBack(const std::string& bytes, uint32_t version, R target = R())
-{
-    CInStream in(bytes.data(), bytes.size(), version);
-    target.read(in);
-    EXPECT_FALSE(in.hasError());
-    EXPECT_EQ(in.remaining(), 0u);
-    return target;
-}
-
-std::string str(const CStringUtf8& text)
-{
-    return std::string(text.c_str(), text.byteSize());
-}
-
-bool endsWith(const std::string& text, const std::string& tail)
-{
-    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
+using test::endsWith;
+using test::readBack;
+using test::str;
 
 // ---------------------------------------------------------------- round trips at every bound
 

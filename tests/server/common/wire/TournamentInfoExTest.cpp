@@ -19,9 +19,9 @@ using hol::base::CStringUtf8;
 using wire::test::bytesAt;
 using wire::test::readAt;
 
-constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+constexpr int64_t kMaxInfoExValue = std::numeric_limits<int64_t>::max();
 
-std::string textOf(const ISerializable& record)
+std::string infoExText(const ISerializable& record)
 {
     return std::string(record.toString(235).c_str());
 }
@@ -166,7 +166,7 @@ TEST(TournamentInfoEx, UnchangedRecordsAreFiveBytes)
 TEST(TournamentInfoEx, ExtendedText)
 {
     CTournamentInfoEx record;
-    const std::string text = textOf(record);
+    const std::string text = infoExText(record);
     ASSERT_EQ(text.rfind("CTournamentInfoEx( id=0 name= state=A ", 0), 0u);
     const std::string extended =
         "[________________] lvl=0 le= seatTime=90 playTime=1800 brTime=240 regPeriod=0 minPlrs=2 "
@@ -188,19 +188,20 @@ TEST(TournamentInfoEx, ExtendedText)
     EXPECT_EQ(text.substr(text.size() - extended.size()), extended);
 
     record.levelStakeFactor = 2;
-    EXPECT_NE(textOf(record).find(" levelChange=67 "), std::string::npos);
+    EXPECT_NE(infoExText(record).find(" levelChange=67 "), std::string::npos);
     record.levelStakeFactor = 0;
     record.levelStartStake = 20;
-    EXPECT_NE(textOf(record).find(" levelChange=67 "), std::string::npos);
+    EXPECT_NE(infoExText(record).find(" levelChange=67 "), std::string::npos);
 
     record.sharedPrizeType = 0;
     record.playingTimeoutPrizeType = -100; // byte 0x9C from the wire
-    EXPECT_NE(textOf(record).find(" sharedPrizeType=\\0 playingTimeoutPrizeType=\\x9C "), std::string::npos);
+    EXPECT_NE(infoExText(record).find(" sharedPrizeType=\\0 playingTimeoutPrizeType=\\x9C "),
+              std::string::npos);
 
     CInterserverTournamentsCacheTournamentInfoEx cache;
     cache.originalStartDate = "s";
     cache.originalEndedStamp = "e";
-    const std::string cacheText = textOf(cache);
+    const std::string cacheText = infoExText(cache);
     ASSERT_EQ(cacheText.rfind("CInterserverTournamentsCacheTournamentInfoEx( id=0 ", 0), 0u);
     EXPECT_NE(cacheText.find(" playerEntryCnt=0 originalStartDate =s originalCreatedStamp = "
                              "originalStartedStamp = originalEndedStamp =e )"),
@@ -262,8 +263,8 @@ TEST(TournamentInfoEx, EqualityOfTheExtendedRecords)
     // Never on the wire, never printed.
     EXPECT_EQ(bytesAt(p1, 235), bytesAt(p2, 235));
     EXPECT_EQ(p1.size(235), p2.size(235));
-    EXPECT_EQ(textOf(p1), textOf(p2));
-    EXPECT_EQ(textOf(p2).find("kept"), std::string::npos);
+    EXPECT_EQ(infoExText(p1), infoExText(p2));
+    EXPECT_EQ(infoExText(p2).find("kept"), std::string::npos);
 }
 
 // One prize-pool case: the changes to a new record and the expected pool.
@@ -423,10 +424,10 @@ TEST(TournamentInfoEx, CalculatePrizePool)
          [](CTournamentInfoEx& r)
          {
              r.numEntries = 4000000000u;
-             r.buyIn = kMax / 3;
+             r.buyIn = kMaxInfoExValue / 3;
              r.extraBuyIn = 1000;
          },
-         kMax},
+         kMaxInfoExValue},
     };
     for (const SPoolCase& c : cases)
     {
@@ -462,8 +463,8 @@ TEST(TournamentInfoEx, TotalChips)
     EXPECT_EQ(record.totalChips(), 1200000);
     record.TT = 'G';
     EXPECT_EQ(record.totalChips(), 900000);
-    record.startFunds = kMax / 2;
-    EXPECT_EQ(record.totalChips(), kMax);
+    record.startFunds = kMaxInfoExValue / 2;
+    EXPECT_EQ(record.totalChips(), kMaxInfoExValue);
 }
 
 TEST(TournamentInfoEx, Purchases)
@@ -507,12 +508,12 @@ TEST(TournamentInfoEx, Purchases)
 
     // Quotients beyond the 64-bit range saturate.
     CTournamentInfoEx dear;
-    dear.rebuyChipsCost = kMax;
+    dear.rebuyChipsCost = kMaxInfoExValue;
     dear.rebuyChipsAmount = 1;
-    EXPECT_EQ(dear.rebuyCost(kMax), kMax);
-    EXPECT_EQ(dear.rebuyCost(-kMax), std::numeric_limits<int64_t>::min());
-    dear.rebuyChipsAmount = kMax;
-    EXPECT_EQ(dear.purchaseChips('2'), kMax);
+    EXPECT_EQ(dear.rebuyCost(kMaxInfoExValue), kMaxInfoExValue);
+    EXPECT_EQ(dear.rebuyCost(-kMaxInfoExValue), std::numeric_limits<int64_t>::min());
+    dear.rebuyChipsAmount = kMaxInfoExValue;
+    EXPECT_EQ(dear.purchaseChips('2'), kMaxInfoExValue);
 }
 
 TEST(TournamentInfoEx, TruncatedAndMalformedInputFails)

@@ -18,9 +18,9 @@ using hol::base::CStringUtf8;
 using wire::test::bytesAt;
 using wire::test::readAt;
 
-constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+constexpr int64_t kMaxInfoValue = std::numeric_limits<int64_t>::max();
 
-std::string textOf(const ISerializable& record)
+std::string infoText(const ISerializable& record)
 {
     return std::string(record.toString(235).c_str());
 }
@@ -198,7 +198,7 @@ TEST(TournamentInfo, GroupActivitiesTravelAscendingAsVarInts)
     const std::string emptyBytes = bytesAt(empty, 235);
     ASSERT_EQ(bytes.size(), emptyBytes.size() + 3);
     EXPECT_NE(bytes.find(std::string("\x02\x05\xAC\x02", 4)), std::string::npos);
-    EXPECT_NE(textOf(record).find(" groupActivities=5,300 attributes=[]"), std::string::npos);
+    EXPECT_NE(infoText(record).find(" groupActivities=5,300 attributes=[]"), std::string::npos);
 }
 
 TEST(TournamentInfo, DefaultText)
@@ -228,9 +228,9 @@ TEST(TournamentInfo, TextOfFlagsLettersAndValues)
 {
     CTournamentInfo record;
     record.flags = 0x80000002;
-    EXPECT_NE(textOf(record).find(" [Pr______________Fr]"), std::string::npos);
+    EXPECT_NE(infoText(record).find(" [Pr______________Fr]"), std::string::npos);
     record.flags = 0xFFFFFFFF;
-    EXPECT_NE(textOf(record).find(" [PrBrBaReAcApSaPaSoRbR2AdLrTcFmFr]"), std::string::npos);
+    EXPECT_NE(infoText(record).find(" [PrBrBaReAcApSaPaSoRbR2AdLrTcFmFr]"), std::string::npos);
 
     record.flags = 0;
     record.state = 0;
@@ -331,8 +331,8 @@ TEST(TournamentInfo, PrizePoolEstimate)
     // Products saturate.
     CTournamentInfo huge;
     huge.numEntries = 4000000000u;
-    huge.buyIn = kMax / 2;
-    EXPECT_EQ(huge.prizePoolEstimate(), kMax);
+    huge.buyIn = kMaxInfoValue / 2;
+    EXPECT_EQ(huge.prizePoolEstimate(), kMaxInfoValue);
 }
 
 TEST(TournamentInfo, FeeOperations)
@@ -347,9 +347,9 @@ TEST(TournamentInfo, FeeOperations)
     record.entryFee = -1001;
     EXPECT_EQ(record.feeShare(), -250);
     EXPECT_EQ(record.feeRemainder(), -751);
-    record.entryFee = kMax;
+    record.entryFee = kMaxInfoValue;
     record.feeSharePercent = 200;
-    EXPECT_EQ(record.feeShare(), kMax / 100);
+    EXPECT_EQ(record.feeShare(), kMaxInfoValue / 100);
 }
 
 TEST(TournamentInfo, SitAndGoKnockoutPool)

@@ -55,7 +55,7 @@ std::string opensslBase64(const std::string& bytes)
     return std::string(reinterpret_cast<const char*>(out.data()), static_cast<size_t>(n));
 }
 
-std::string randomBytes(std::mt19937& rng, size_t n)
+std::string randomByteString(std::mt19937& rng, size_t n)
 {
     std::uniform_int_distribution<int> byte(0, 255);
     std::string s(n, '\0');
@@ -130,7 +130,7 @@ TEST(Base64Test, RandomInputsMatchOpenSslAndRoundTrip)
     std::mt19937 rng(20241216);
     for (size_t n = 0; n <= 200; ++n)
     {
-        const std::string bytes = randomBytes(rng, n);
+        const std::string bytes = randomByteString(rng, n);
         const std::string encoded = b64(bytes);
         ASSERT_EQ(opensslBase64(bytes), encoded) << "length " << n;
         ASSERT_EQ(bytes, base64Decode(encoded)) << "length " << n;
@@ -185,7 +185,7 @@ TEST(Sha1Test, PaddingEdgesMatchOpenSsl)
     std::mt19937 rng(7);
     for (size_t n : {0, 1, 54, 55, 56, 57, 62, 63, 64, 65, 119, 120, 127, 128, 129})
     {
-        const std::string bytes = randomBytes(rng, n);
+        const std::string bytes = randomByteString(rng, n);
         EXPECT_EQ(opensslSha1Hex(bytes), sha1Hex(bytes)) << "length " << n;
         const std::string letters(n, 'a');
         EXPECT_EQ(opensslSha1Hex(letters), sha1Hex(letters)) << "letters, length " << n;
@@ -197,7 +197,7 @@ TEST(Sha1Test, RandomInputsMatchOpenSsl)
     std::mt19937 rng(99);
     for (size_t n = 0; n <= 200; ++n)
     {
-        const std::string bytes = randomBytes(rng, n);
+        const std::string bytes = randomByteString(rng, n);
         ASSERT_EQ(opensslSha1Hex(bytes), sha1Hex(bytes)) << "length " << n;
     }
 }
@@ -207,7 +207,7 @@ TEST(Sha1Test, RandomChunkingEqualsOneShot)
     std::mt19937 rng(1234);
     for (int round = 0; round < 200; ++round)
     {
-        const std::string bytes = randomBytes(rng, std::uniform_int_distribution<size_t>(0, 400)(rng));
+        const std::string bytes = randomByteString(rng, std::uniform_int_distribution<size_t>(0, 400)(rng));
         CSHA1 sha;
         size_t pos = 0;
         while (pos < bytes.size())
@@ -226,7 +226,7 @@ TEST(Sha1Test, StreamUpdateEqualsStringUpdate)
     std::mt19937 rng(5);
     for (size_t n : {0, 63, 64, 65, 1000})
     {
-        const std::string bytes = randomBytes(rng, n);
+        const std::string bytes = randomByteString(rng, n);
         std::istringstream in(bytes);
         CSHA1 sha;
         sha.update(std::string("prefix"));
@@ -254,7 +254,7 @@ TEST(Sha1Test, FromFileHashesTheFileBytes)
     ASSERT_GE(fd, 0);
     close(fd);
     std::mt19937 rng(3);
-    const std::string bytes = randomBytes(rng, 10000) + std::string("\0\r\n\x1a", 4);
+    const std::string bytes = randomByteString(rng, 10000) + std::string("\0\r\n\x1a", 4);
     {
         std::ofstream out(path, std::ios::binary);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

@@ -54,7 +54,7 @@ private:
     TiXmlDocument m_document;
 };
 
-template <typename E, typename F> std::string thrownText(F&& f)
+template <typename E, typename F> std::string thrownConfigText(F&& f)
 {
     try
     {
@@ -123,7 +123,7 @@ TEST(ConfigManagerTest, AnItemThatCannotBeConfiguredIsReportedAndRaised)
     manager.addItem("First", "/first", &first, true, false);
     manager.addItem("Logging subsystem", "/logging", &mandatory, true, true);
     manager.addItem("After", "/bad", &after, true, true);
-    EXPECT_EQ(thrownText<hol::base::xml::EElementNotFound>([&] { manager.configure(document.root()); }),
+    EXPECT_EQ(thrownConfigText<hol::base::xml::EElementNotFound>([&] { manager.configure(document.root()); }),
               "CXmlElem: Child node /logging not found in /config");
     EXPECT_EQ(after.configured, 0);
     EXPECT_NE(capture.text().find(CLogCapture::line("ERROR", "Hol.Config",
@@ -135,8 +135,9 @@ TEST(ConfigManagerTest, AnItemThatCannotBeConfiguredIsReportedAndRaised)
     // The object's own failure is reported the same way.
     CConfigManager second;
     second.addItem("Bad", "/bad", &after, true, false);
-    EXPECT_EQ(thrownText<hol::base::xml::EAttributeNotFound>([&] { second.configure(document.root()); }),
-              "CXmlElem: Attribute value not found in /config/bad");
+    EXPECT_EQ(
+        thrownConfigText<hol::base::xml::EAttributeNotFound>([&] { second.configure(document.root()); }),
+        "CXmlElem: Attribute value not found in /config/bad");
     CSentryEvent::shutdown();
 
     const auto reports = CSentryEvent::sentReports();
@@ -224,7 +225,7 @@ TEST(ConfigManagerTest, SaveRefusesPathsItCannotWrite)
         manager.addItem("A", c.first, &a, true, true);
         manager.addItem("B", c.second, &b, true, true);
         CXmlWriter writer;
-        EXPECT_EQ(thrownText<EConfigException>([&] { manager.save(writer); }), c.error);
+        EXPECT_EQ(thrownConfigText<EConfigException>([&] { manager.save(writer); }), c.error);
     }
 }
 

@@ -27,7 +27,7 @@ void configure(logging::IAppender& appender, const std::string& attributes)
     appender.configure(document.root());
 }
 
-void write(logging::IAppender& appender, const std::string& line)
+void appendLine(logging::IAppender& appender, const std::string& line)
 {
     appender.write(line.c_str(), line.size());
 }
@@ -49,9 +49,9 @@ TEST(FileAppenderTest, EveryLineIsInTheFileAsSoonAsItIsWritten)
     CTempFolder folder;
     auto appender = makeFileAppender();
     configure(*appender, "file-name='" + folder.file("log.txt") + "'");
-    write(*appender, "first\n\n");
+    appendLine(*appender, "first\n\n");
     EXPECT_EQ("first\n\n", readFile(folder.file("log.txt")));
-    write(*appender, "second\n\n");
+    appendLine(*appender, "second\n\n");
     EXPECT_EQ("first\n\nsecond\n\n", readFile(folder.file("log.txt")));
 }
 
@@ -78,7 +78,7 @@ TEST(FileAppenderTest, TruncateEmptiesTheFileOnlyWhenExactlyTrue)
         }
         auto appender = makeFileAppender();
         configure(*appender, std::string(c.truncate) + " file-name='" + folder.file("log.txt") + "'");
-        write(*appender, "new");
+        appendLine(*appender, "new");
         EXPECT_EQ(c.expected, readFile(folder.file("log.txt")));
     }
 }
@@ -99,7 +99,7 @@ TEST(FileAppenderTest, FailingOpenKeepsThePreviousFile)
         EXPECT_EQ(0u, std::string(e.what()).find("Open file '" + missing + "': [errorCode=2] "));
     }
     EXPECT_TRUE(appender->isOpen());
-    write(*appender, "kept");
+    appendLine(*appender, "kept");
     EXPECT_EQ("kept", readFile(folder.file("log.txt")));
 }
 
@@ -110,7 +110,7 @@ TEST(FileAppenderTest, SetDefaultsClosesTheFileAndDropsLaterLines)
     configure(*appender, "file-name='" + folder.file("log.txt") + "'");
     appender->setDefaults();
     EXPECT_FALSE(appender->isOpen());
-    EXPECT_NO_THROW(write(*appender, "dropped"));
+    EXPECT_NO_THROW(appendLine(*appender, "dropped"));
     EXPECT_EQ("", readFile(folder.file("log.txt")));
 }
 
@@ -119,7 +119,7 @@ TEST(FileAppenderTest, WriteFailureGoesToStandardErrorNotToTheCaller)
     auto appender = makeFileAppender();
     configure(*appender, "file-name='/dev/full'");
     ::testing::internal::CaptureStderr();
-    EXPECT_NO_THROW(write(*appender, "lost line"));
+    EXPECT_NO_THROW(appendLine(*appender, "lost line"));
     const std::string errors = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(0u, errors.find("Write to file: [errorCode=28] "));
     EXPECT_NE(std::string::npos, errors.find("\nlost line\n"));
@@ -149,7 +149,7 @@ TEST(FileAppenderTest, RelativeNamesJoinTheBaseDirectoryUnlessAbsoluteOrHoldingA
         SCOPED_TRACE(c.fileName);
         auto appender = makeFileAppender(c.base);
         configure(*appender, "file-name='" + c.fileName + "'");
-        write(*appender, "here");
+        appendLine(*appender, "here");
         EXPECT_EQ("here", readFile(c.expectedPath));
     }
     ASSERT_EQ(0, ::chdir(previous));

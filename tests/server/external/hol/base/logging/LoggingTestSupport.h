@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../system/TempFolder.h"
 #include "hol/base/logging/LogClock.h"
 #include "hol/base/logging/LoggingManager.h"
 #include "hol/base/xml/XmlElem.h"
@@ -125,33 +126,6 @@ inline CStringUtf8 text(const std::string& value)
 {
     return CStringUtf8(value.c_str());
 }
-
-// A fresh folder under the temporary folder, removed with everything in it.
-class CTempFolder
-{
-public:
-    CTempFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "hol-logging-XXXXXX").string();
-        std::vector<char> buffer(pattern.begin(), pattern.end());
-        buffer.push_back('\0');
-        if (::mkdtemp(buffer.data()) == nullptr)
-        {
-            throw std::runtime_error("mkdtemp failed");
-        }
-        m_path = buffer.data();
-    }
-    ~CTempFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    const std::string& path() const { return m_path; }
-    std::string file(const std::string& name) const { return m_path + "/" + name; }
-
-private:
-    std::string m_path;
-};
 
 inline std::string readFile(const std::string& path)
 {

@@ -14,7 +14,7 @@ using namespace hol::base::system;
 namespace
 {
 
-std::string str(const CStringUtf8& s)
+std::string folderText(const CStringUtf8& s)
 {
     return std::string(s.c_str());
 }
@@ -48,7 +48,7 @@ TEST(FolderTest, DirectoryQueries)
     EXPECT_FALSE(isDirectory(folder.file("missing").c_str()));
     EXPECT_FALSE(isSubDirectory(folder.path().c_str(), "/plain.txt"));
     EXPECT_FALSE(isSubDirectory("", ""));
-    EXPECT_EQ(str(rootDirectory()), "/");
+    EXPECT_EQ(folderText(rootDirectory()), "/");
 
     removeFile(folder.path().c_str(), "plain.txt");
     EXPECT_FALSE(std::ifstream(folder.file("plain.txt")).good());
@@ -78,8 +78,8 @@ TEST(FolderTest, SplitPath)
     {
         SCOPED_TRACE(c.path);
         CStringUtf8 fileName("keep");
-        EXPECT_EQ(str(splitPath(c.path, fileName)), c.folder);
-        EXPECT_EQ(str(fileName), c.fileName);
+        EXPECT_EQ(folderText(splitPath(c.path, fileName)), c.folder);
+        EXPECT_EQ(folderText(fileName), c.fileName);
     }
 }
 
@@ -89,13 +89,13 @@ TEST(FolderTest, TempDirectoryFollowsTmpdir)
     const std::string previous = saved != nullptr ? saved : "";
 
     ::unsetenv("TMPDIR");
-    EXPECT_EQ(str(tempDirectory()), "/var/tmp");
-    EXPECT_EQ(str(tempFilePath("x.txt")), "/var/tmp/x.txt");
+    EXPECT_EQ(folderText(tempDirectory()), "/var/tmp");
+    EXPECT_EQ(folderText(tempFilePath("x.txt")), "/var/tmp/x.txt");
     ::setenv("TMPDIR", "", 1);
-    EXPECT_EQ(str(tempDirectory()), "/var/tmp");
+    EXPECT_EQ(folderText(tempDirectory()), "/var/tmp");
     ::setenv("TMPDIR", "/tmp/own/", 1);
-    EXPECT_EQ(str(tempDirectory()), "/tmp/own/");
-    EXPECT_EQ(str(tempFilePath("x.txt")), "/tmp/own//x.txt");
+    EXPECT_EQ(folderText(tempDirectory()), "/tmp/own/");
+    EXPECT_EQ(folderText(tempFilePath("x.txt")), "/tmp/own//x.txt");
 
     if (saved != nullptr)
     {
@@ -111,11 +111,11 @@ TEST(FolderTest, AbsolutePathPrefixesOnlyDotPaths)
 {
     char cwd[1024];
     ASSERT_NE(::getcwd(cwd, sizeof(cwd)), nullptr);
-    EXPECT_EQ(str(absolutePath("./data")), std::string(cwd) + "/./data");
-    EXPECT_EQ(str(absolutePath("../up")), std::string(cwd) + "/../up");
-    EXPECT_EQ(str(absolutePath("/abs")), "/abs");
-    EXPECT_EQ(str(absolutePath("rel")), "rel");
-    EXPECT_EQ(str(absolutePath("")), "");
+    EXPECT_EQ(folderText(absolutePath("./data")), std::string(cwd) + "/./data");
+    EXPECT_EQ(folderText(absolutePath("../up")), std::string(cwd) + "/../up");
+    EXPECT_EQ(folderText(absolutePath("/abs")), "/abs");
+    EXPECT_EQ(folderText(absolutePath("rel")), "rel");
+    EXPECT_EQ(folderText(absolutePath("")), "");
 }
 
 TEST(FolderTest, DirIteratorVisitsEveryEntry)
@@ -132,7 +132,7 @@ TEST(FolderTest, DirIteratorVisitsEveryEntry)
     copy = it;
     for (; !it.atEnd(); it.next())
     {
-        names.insert(str(it.name()));
+        names.insert(folderText(it.name()));
     }
     EXPECT_EQ(names, (std::set<std::string>{".", "..", "one", "tw\xC3\xB3", "sub"}));
     // The copy shares the stream, which the original has run to its end.
