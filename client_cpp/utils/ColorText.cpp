@@ -18,4 +18,22 @@ CStringUtf8 cssColor(uint32_t color, bool withAlpha)
     return CStringUtf8("rgb( %1, %2, %3 )").arg(red, green, blue);
 }
 
+CStringUtf8 htmlColor(uint32_t color, bool withAlpha)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    char text[10] = {'#'};
+    int n = 1;
+    auto put = [&](uint32_t byte)
+    {
+        text[n++] = digits[(byte >> 4) & 0xf];
+        text[n++] = digits[byte & 0xf];
+    };
+    if (withAlpha)
+        put(color >> 24);
+    put(color);
+    put(color >> 8);
+    put(color >> 16);
+    return CStringUtf8(text, n);
+}
+
 } // namespace Zavez::utils

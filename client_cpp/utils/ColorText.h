@@ -15,4 +15,8 @@ namespace Zavez::utils
 // gives 1), or "rgb( r, g, b )" without it.
 hol::base::CStringUtf8 cssColor(uint32_t color, bool withAlpha);
 
+// "#RRGGBB" in upper-case hexadecimal; with the alpha, "#AARRGGBB": the
+// order Qt's colour names and style sheets read.
+hol::base::CStringUtf8 htmlColor(uint32_t color, bool withAlpha);
+
 } // namespace Zavez::utils

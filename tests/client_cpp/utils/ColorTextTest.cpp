@@ -28,3 +28,27 @@ TEST(ColorTextTest, CssColorsWithAndWithoutAlpha)
 }
 
 } // namespace
+
+namespace
+{
+
+// Red is the lowest byte of the packed colour but comes first in the text;
+// the alpha byte, when asked for, leads (#AARRGGBB, as Qt reads it).
+TEST(ColorTextTest, HtmlColorsWithAndWithoutAlpha)
+{
+    using Zavez::utils::htmlColor;
+    struct
+    {
+        uint32_t color;
+        bool withAlpha;
+        const char* text;
+    } cases[] = {
+        {0xff000000, true, "#FF000000"}, {0xff0000ff, true, "#FFFF0000"}, {0x80402010, true, "#80102040"},
+        {0x00abcdef, true, "#00EFCDAB"}, {0x80402010, false, "#102040"},  {0xff00ff00, false, "#00FF00"},
+        {0x0000000a, false, "#0A0000"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(htmlColor(c.color, c.withAlpha), hol::base::CStringUtf8(c.text)) << std::hex << c.color;
+}
+
+} // namespace
