@@ -190,6 +190,7 @@ public:
 
     using TWindow::getClientRect;
     using TWindow::getFrameRect;
+    using TWindow::getText;
     using TWindow::setGeometry;
 
     void postCreateControlAndRestoreParams(QObject* object, int controlId,

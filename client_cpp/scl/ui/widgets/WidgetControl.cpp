@@ -46,7 +46,12 @@ void setupKineticScrolling(QObject* target, bool touchOnly, int orientation)
     QScroller* scroller = QScroller::scroller(target);
     if (!scroller)
         return;
-    QScrollerProperties properties = scroller->scrollerProperties();
+    scroller->setScrollerProperties(kineticScrollerProperties(scroller->scrollerProperties(), orientation));
+}
+
+QScrollerProperties kineticScrollerProperties(const QScrollerProperties& base, int orientation)
+{
+    QScrollerProperties properties = base;
     const double overshoot = orientation == Qt::Vertical ? 0.33 : 0.0;
     properties.setScrollMetric(QScrollerProperties::AxisLockThreshold, 0.66);
     properties.setScrollMetric(QScrollerProperties::ScrollingCurve, QEasingCurve(QEasingCurve::OutExpo));
@@ -62,7 +67,7 @@ void setupKineticScrolling(QObject* target, bool touchOnly, int orientation)
     properties.setScrollMetric(QScrollerProperties::MousePressEventDelay, 0.0);
     properties.setScrollMetric(QScrollerProperties::VerticalOvershootPolicy,
                                QVariant::fromValue(QScrollerProperties::OvershootAlwaysOn));
-    scroller->setScrollerProperties(properties);
+    return properties;
 }
 
 void stopKineticScrolling(QObject* target)

@@ -7,6 +7,8 @@
 #include "scl/ui/Control.h"
 #include "scl/ui/widgets/WidgetWindow.h"
 
+class QScrollerProperties;
+
 namespace Zavez::scl
 {
 
@@ -25,6 +27,8 @@ public:
 // Touch or left-mouse flicking with the client's scroller metrics; an
 // orientation of 2 (vertical) lets the content overshoot while dragged.
 void setupKineticScrolling(QObject* target, bool touchOnly, int orientation);
+// The scroller metrics setupKineticScrolling puts over the given ones.
+QScrollerProperties kineticScrollerProperties(const QScrollerProperties& base, int orientation);
 void stopKineticScrolling(QObject* target);
 
 } // namespace Zavez::scl

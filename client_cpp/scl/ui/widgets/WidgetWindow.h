@@ -20,6 +20,7 @@ public:
 
     using IWindow::getClientRect;
     using IWindow::getFrameRect;
+    using IWindow::getText;
     using IWindow::mapFromGlobal;
     using IWindow::mapToGlobal;
     using IWindow::setGeometry;

@@ -1,0 +1,41 @@
+// One QApplication for the whole test program: windows and menus are real
+// Qt widgets (offscreen unless the environment names another platform).
+
+#include "scl/base/Image.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+namespace
+{
+
+class CQtWidgetsEnvironment : public ::testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        if (!qgetenv("QT_QPA_PLATFORM").size())
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "zavez_scl_ui_tests";
+        static char* argv[] = {name, nullptr};
+        m_app = new QApplication(argc, argv);
+    }
+
+    // The application goes last, with what it keeps for the widgets (gesture
+    // recognizers among them); the image caches are emptied before it.
+    void TearDown() override
+    {
+        Zavez::scl::CImage::clearCaches();
+        delete m_app;
+        m_app = nullptr;
+    }
+
+private:
+    QApplication* m_app = nullptr;
+};
+
+const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new CQtWidgetsEnvironment);
+
+} // namespace
