@@ -1,0 +1,33 @@
+#pragma once
+
+// The one caption painter of the skin-drawn widgets: a text in a skin font
+// painted into a box with the skin's alignment rules. Single lines are
+// elided, a line feed switches to word wrapping, markup goes through a text
+// document, a font with a shadow gets a blurred shadow under the text, and
+// the font may shrink until the text fits.
+
+#include <cstdint>
+
+class QColor;
+class QPainter;
+class QRect;
+class QString;
+
+namespace Zavez::scl
+{
+
+class CControlText;
+class CFont;
+
+// A skin colour word (alpha in bits 24 to 31, blue 16 to 23, green 8 to 15,
+// red 0 to 7) as a Qt colour.
+QColor skinQColor(uint32_t color);
+
+// hAlign and vAlign: 0 left/top, 2 right/bottom, anything else centre. The
+// measurer (may be null) gives the height of a wrapped plain text. On the
+// plain path the painter keeps the pen, font and reduced opacity it was
+// given here; the rich path restores it.
+void drawSkinText(const QString& text, const CFont& font, const QRect& rect, int hAlign, int vAlign,
+                  const CControlText* measurer, QPainter& painter, bool shrinkToFit);
+
+} // namespace Zavez::scl
