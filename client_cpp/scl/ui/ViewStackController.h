@@ -9,6 +9,7 @@
 
 #include "scl/base/Position.h"
 #include "scl/ui/Window.h"
+#include "scl/ui/widgets/QtViewStackAnimator.h"
 
 #include "hol/base/StringUtf8.h"
 
@@ -22,7 +23,6 @@ namespace Zavez::scl
 
 class CViewStackController;
 class ISkinStringSource;
-class QtViewStackAnimatorBase;
 
 // The navigation-bar texts of one entry, as translation keys of a skin.
 class CViewStackItemInfo

@@ -14,7 +14,7 @@ using hol::base::CStringUtf8;
 namespace
 {
 
-QWidget* parentWidgetOf(IWindow* parent)
+QWidget* buttonParentWidget(IWindow* parent)
 {
     if (parent == nullptr || !parent->isWindow())
         return nullptr;
@@ -33,7 +33,7 @@ void CWidgetButton::create(IWindow* parent, const CPosition& position, const CSt
 {
     m_defaultDrawing = m_images.isEmpty();
     SavedParamList saved = IControl::saveOrApplyParam(style);
-    auto* button = new QtImageButton(this, toQString(displayText(text)), controlId, parentWidgetOf(parent));
+    auto* button = new QtImageButton(this, toQString(displayText(text)), controlId, buttonParentWidget(parent));
     postCreateControlAndRestoreParams(button, controlId, saved);
     if (!isWindow())
         return;
@@ -114,7 +114,7 @@ void CWidgetCheckBox::create(IWindow* parent, const CPosition& position, const C
     else
         m_isRadio = !isWindow() && (style & (0x100 | 0x2000)) != 0;
     SavedParamList saved = saveOrApplyParam(style);
-    QWidget* parentWidget = parentWidgetOf(parent);
+    QWidget* parentWidget = buttonParentWidget(parent);
     QAbstractButton* button = nullptr;
     if (m_isRadio)
         button = new QtCustomRadioButton(this, parentWidget, (style & 0x2000) != 0);

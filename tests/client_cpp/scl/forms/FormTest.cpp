@@ -382,11 +382,12 @@ TEST(FormGeometry, UnchangedRaisesNoHook)
     top.setFormGeometry(top.getFrameRect());
     EXPECT_TRUE(top.log.empty());
 
-    top.setFormGeometry(30, 20, 300, 200);
+    const CPosition now = top.getFrameRect();
+    top.setFormGeometry(now.x + 20, now.y, now.width, now.height);
     EXPECT_EQ(top.log, (std::vector<std::string>{"changing", "resizing 10", "changed place"}));
     EXPECT_FALSE(top.inGeometryChange());
     top.log.clear();
-    top.setFormGeometry(30, 20, 320, 200);
+    top.setFormGeometry(now.x + 20, now.y, now.width + 20, now.height);
     EXPECT_EQ(top.log.back(), "changed size");
 }
 
