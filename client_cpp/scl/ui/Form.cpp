@@ -690,13 +690,15 @@ void IForm::onModalDialogFinished(QWidget* sender, int result)
             callback(result, false);
         }
         QPointer<QObject> object = window->qObject();
-        QTimer::singleShot(0, [this, object]() {
-            if (!object)
-                return;
-            WIN(this)->destroyWindow();
-            if (m_deleteOnClose)
-                delete this;
-        });
+        QTimer::singleShot(0,
+                           [this, object]()
+                           {
+                               if (!object)
+                                   return;
+                               WIN(this)->destroyWindow();
+                               if (m_deleteOnClose)
+                                   delete this;
+                           });
         return;
     }
     for (auto it = m_modalWindows.begin(); it != m_modalWindows.end(); ++it)
@@ -791,8 +793,8 @@ void IForm::shiftControls(int dy)
 }
 
 IForm* IForm::createMessageBoxForm(int kind, const CStringUtf8& text, const CStringUtf8& caption, bool yesNo,
-                                   const CStringUtf8& checkBoxText, bool checked, const CStringUtf8& firstButtonText,
-                                   const CStringUtf8& secondButtonText)
+                                   const CStringUtf8& checkBoxText, bool checked,
+                                   const CStringUtf8& firstButtonText, const CStringUtf8& secondButtonText)
 {
     (void)kind, (void)text, (void)caption, (void)yesNo, (void)checkBoxText, (void)checked;
     (void)firstButtonText, (void)secondButtonText;

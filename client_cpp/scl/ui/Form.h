@@ -96,15 +96,16 @@ public:
     virtual void checkForScrollable(bool showScrollBars) = 0;
     virtual void resetScrollArea() = 0;
     virtual int doModal(IForm* parent, bool raiseWithoutActivation = false);
-    virtual void showModalAsync(IForm* parent, ModalResultCallback callback, bool raiseWithoutActivation = false);
+    virtual void showModalAsync(IForm* parent, ModalResultCallback callback,
+                                bool raiseWithoutActivation = false);
     virtual void endModal(int result);
     virtual void showWindowModal();
     // false: the form writes its data into its controls; true: reads them
     // back and validates them (false keeps a dialog open).
     virtual bool updateData(bool save);
     virtual void reportInvalidValue(int controlId);
-    virtual bool formKeyPressedNative(int key, Qt::KeyboardModifiers modifiers, const hol::base::CStringUtf8& text,
-                                      unsigned nativeVirtualKey);
+    virtual bool formKeyPressedNative(int key, Qt::KeyboardModifiers modifiers,
+                                      const hol::base::CStringUtf8& text, unsigned nativeVirtualKey);
     virtual bool formKeyPressed(int key, Qt::KeyboardModifiers modifiers, const hol::base::CStringUtf8& text);
     virtual void formGeometryChanging(const CPosition& current);
     virtual void formGeometryChanged(const CPosition& newRect, bool sizeChanged);

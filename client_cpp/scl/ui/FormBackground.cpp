@@ -28,8 +28,8 @@ int CFormBackground::backgroundWidth() const
 {
     if (!m_backgroundStatic || m_backgroundStatic->m_images.isEmpty())
         return 0;
-    const CImage& image =
-        m_backgroundStatic->m_images.imageAt(m_backgroundStatic->m_imageColumn, m_backgroundStatic->m_imageRow);
+    const CImage& image = m_backgroundStatic->m_images.imageAt(m_backgroundStatic->m_imageColumn,
+                                                               m_backgroundStatic->m_imageRow);
     return image.width() + extraWidth();
 }
 
@@ -37,8 +37,8 @@ int CFormBackground::backgroundHeight() const
 {
     if (!m_backgroundStatic || m_backgroundStatic->m_images.isEmpty())
         return 0;
-    const CImage& image =
-        m_backgroundStatic->m_images.imageAt(m_backgroundStatic->m_imageColumn, m_backgroundStatic->m_imageRow);
+    const CImage& image = m_backgroundStatic->m_images.imageAt(m_backgroundStatic->m_imageColumn,
+                                                               m_backgroundStatic->m_imageRow);
     return image.height() + extraHeight();
 }
 
@@ -72,7 +72,8 @@ CImage CFormBackground::backgroundImage() const
 {
     if (!m_backgroundStatic || m_backgroundStatic->m_images.isEmpty())
         return CImage();
-    return m_backgroundStatic->m_images.imageAt(m_backgroundStatic->m_imageColumn, m_backgroundStatic->m_imageRow);
+    return m_backgroundStatic->m_images.imageAt(m_backgroundStatic->m_imageColumn,
+                                                m_backgroundStatic->m_imageRow);
 }
 
 void CFormBackground::fitToBackground()

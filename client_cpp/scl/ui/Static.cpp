@@ -171,9 +171,10 @@ void IStatic::staticAdjustControlSize(CPosition& p)
     {
         const CSize& reference = form->referenceLayoutSize();
         const bool validReference = reference.width > 0 && reference.height > 0;
-        const bool swap =
-            (form->orientation() == 2 && r.width < r.height && !(validReference && reference.width <= reference.height)) ||
-            (form->orientation() == 1 && r.width > r.height && !(validReference && reference.width >= reference.height));
+        const bool swap = (form->orientation() == 2 && r.width < r.height &&
+                           !(validReference && reference.width <= reference.height)) ||
+                          (form->orientation() == 1 && r.width > r.height &&
+                           !(validReference && reference.width >= reference.height));
         if (swap)
             std::swap(r.width, r.height);
     }

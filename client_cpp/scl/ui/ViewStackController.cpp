@@ -20,7 +20,8 @@ const CStringUtf8 kCommonBackKey("common-string.only.btn-back");
 
 CViewStackItemInfo::CViewStackItemInfo(const ISkinStringSource* skinStrings, const CStringUtf8& titleKey,
                                        const CStringUtf8& backTitleKey, const CStringUtf8& rightButtonKey)
-    : m_skinStrings(skinStrings), m_titleKey(titleKey), m_backTitleKey(backTitleKey), m_rightButtonKey(rightButtonKey)
+    : m_skinStrings(skinStrings), m_titleKey(titleKey), m_backTitleKey(backTitleKey),
+      m_rightButtonKey(rightButtonKey)
 {
 }
 
@@ -46,13 +47,13 @@ CStringUtf8 CViewStackItemInfo::rightButtonText() const
     return text(m_rightButtonKey);
 }
 
-void IViewStackControllerEvents::viewStackWillShowView(CViewStackController*, IWindow*, const CViewStackItemInfo*,
-                                                       bool)
+void IViewStackControllerEvents::viewStackWillShowView(CViewStackController*, IWindow*,
+                                                       const CViewStackItemInfo*, bool)
 {
 }
 void IViewStackControllerEvents::viewStackWillHideView(CViewStackController*, IWindow*, bool) {}
-void IViewStackControllerEvents::viewStackDidShowView(CViewStackController*, IWindow*, const CViewStackItemInfo*,
-                                                      bool)
+void IViewStackControllerEvents::viewStackDidShowView(CViewStackController*, IWindow*,
+                                                      const CViewStackItemInfo*, bool)
 {
 }
 void IViewStackControllerEvents::viewStackDidHideView(CViewStackController*, IWindow*, bool) {}
@@ -61,9 +62,11 @@ void IViewStackControllerEvents::viewStackDidResizeView(CViewStackController*, I
 
 CViewStackController::CViewStackController() = default;
 
-CViewStackController::CViewStackController(IWindow* rootView, CViewStackItemInfo* rootInfo, IWindow* backButton,
-                                           IWindow* title, IWindow* rightButton, bool rootHasBackButton)
-    : m_backButton(backButton), m_title(title), m_rightButton(rightButton), m_rootHasBackButton(rootHasBackButton)
+CViewStackController::CViewStackController(IWindow* rootView, CViewStackItemInfo* rootInfo,
+                                           IWindow* backButton, IWindow* title, IWindow* rightButton,
+                                           bool rootHasBackButton)
+    : m_backButton(backButton), m_title(title), m_rightButton(rightButton),
+      m_rootHasBackButton(rootHasBackButton)
 {
     if (auto* form = dynamic_cast<IForm*>(rootView))
         form->setDeleteOnClose(false);

@@ -29,7 +29,8 @@ class CViewStackItemInfo
 {
 public:
     CViewStackItemInfo(const ISkinStringSource* skinStrings, const hol::base::CStringUtf8& titleKey,
-                       const hol::base::CStringUtf8& backTitleKey, const hol::base::CStringUtf8& rightButtonKey);
+                       const hol::base::CStringUtf8& backTitleKey,
+                       const hol::base::CStringUtf8& rightButtonKey);
 
     // The title with lone ampersands doubled, so that none is a shortcut.
     hol::base::CStringUtf8 title() const;
@@ -51,8 +52,8 @@ public:
     virtual void viewStackWillShowView(CViewStackController* controller, IWindow* view,
                                        const CViewStackItemInfo* info, bool animated);
     virtual void viewStackWillHideView(CViewStackController* controller, IWindow* view, bool animated);
-    virtual void viewStackDidShowView(CViewStackController* controller, IWindow* view, const CViewStackItemInfo* info,
-                                      bool animated);
+    virtual void viewStackDidShowView(CViewStackController* controller, IWindow* view,
+                                      const CViewStackItemInfo* info, bool animated);
     virtual void viewStackDidHideView(CViewStackController* controller, IWindow* view, bool animated);
     virtual void viewStackWillResizeView(CViewStackController* controller, IWindow* view, bool animated);
     virtual void viewStackDidResizeView(CViewStackController* controller, IWindow* view, bool animated);

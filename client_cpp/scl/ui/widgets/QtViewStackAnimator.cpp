@@ -9,7 +9,9 @@
 namespace Zavez::scl
 {
 
-QtViewStackAnimatorBase::QtViewStackAnimatorBase(CViewStackController* controller) : m_controller(controller) {}
+QtViewStackAnimatorBase::QtViewStackAnimatorBase(CViewStackController* controller) : m_controller(controller)
+{
+}
 
 QtViewStackAnimatorBase::~QtViewStackAnimatorBase() = default;
 
@@ -247,7 +249,10 @@ void QtViewStackAnimatorBase::finish()
     m_assembled = false;
 }
 
-QtViewStackAnimator::QtViewStackAnimator(CViewStackController* controller) : QtViewStackAnimatorBase(controller) {}
+QtViewStackAnimator::QtViewStackAnimator(CViewStackController* controller)
+    : QtViewStackAnimatorBase(controller)
+{
+}
 
 void QtViewStackAnimator::start()
 {
@@ -292,7 +297,8 @@ void QtViewStackAnimator::animateResize(const CPosition& geometry)
     m_resizeTarget = geometry;
 }
 
-void QtViewStackAnimator::animateSlide(IWindow* newView, IWindow* oldView, const QPoint& newEnd, const QPoint& oldEnd)
+void QtViewStackAnimator::animateSlide(IWindow* newView, IWindow* oldView, const QPoint& newEnd,
+                                       const QPoint& oldEnd)
 {
     m_moves.push_back(Move{movedObject(oldView), oldEnd});
     m_moves.push_back(Move{movedObject(newView), newEnd});

@@ -60,9 +60,10 @@ protected:
     virtual void animateCrossFade(bool show, IWindow* otherView) = 0;
     virtual void animateOpacityFade(bool show) = 0;
     virtual void animateResize(const CPosition& geometry) = 0;
-    virtual void animateSlide(IWindow* newView, IWindow* oldView, const QPoint& newEnd, const QPoint& oldEnd) = 0;
-    virtual void animateViewSlide(IWindow* view, bool show, bool horizontal, bool vertical, const QPoint& start,
-                                  const QPoint& end) = 0;
+    virtual void animateSlide(IWindow* newView, IWindow* oldView, const QPoint& newEnd,
+                              const QPoint& oldEnd) = 0;
+    virtual void animateViewSlide(IWindow* view, bool show, bool horizontal, bool vertical,
+                                  const QPoint& start, const QPoint& end) = 0;
     virtual void stop() = 0;
 
     static IWindow* windowOf(const QPointer<QObject>& object);
@@ -95,7 +96,8 @@ protected:
     void animateCrossFade(bool show, IWindow* otherView) override;
     void animateOpacityFade(bool show) override;
     void animateResize(const CPosition& geometry) override;
-    void animateSlide(IWindow* newView, IWindow* oldView, const QPoint& newEnd, const QPoint& oldEnd) override;
+    void animateSlide(IWindow* newView, IWindow* oldView, const QPoint& newEnd,
+                      const QPoint& oldEnd) override;
     void animateViewSlide(IWindow* view, bool show, bool horizontal, bool vertical, const QPoint& start,
                           const QPoint& end) override;
     void stop() override;

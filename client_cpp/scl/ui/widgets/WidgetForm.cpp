@@ -9,8 +9,8 @@
 #include "scl/ui/widgets/WidgetControl.h"
 
 #include <QGroupBox>
-#include <QLayout>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPalette>
@@ -209,7 +209,8 @@ void CWidgetForm::formActivated(bool active, bool frontmost)
         return;
     QWindow* handle = qWidget() ? qWidget()->windowHandle() : nullptr;
     if (handle && !handle->property(kPropObjAddress).isValid())
-        handle->setProperty(kPropObjAddress, QVariant::fromValue(static_cast<void*>(static_cast<IWindow*>(this))));
+        handle->setProperty(kPropObjAddress,
+                            QVariant::fromValue(static_cast<void*>(static_cast<IWindow*>(this))));
 }
 
 CPosition CWidgetForm::visibleFrameRect() const

@@ -168,7 +168,8 @@ class CKeys : public ITranslationSource
 public:
     CStringUtf8 translate(const CStringUtf8& key) const override
     {
-        return key == "error-message.dialog-data.incorrect-value-entered" ? CStringUtf8("Incorrect value") : key;
+        return key == "error-message.dialog-data.incorrect-value-entered" ? CStringUtf8("Incorrect value")
+                                                                          : key;
     }
     bool containsKey(const CStringUtf8&) const override { return true; }
     CStringUtf8 languageTag() const override { return CStringUtf8(); }

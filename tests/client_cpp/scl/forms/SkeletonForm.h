@@ -102,8 +102,8 @@ public:
         for (int i = 0; i < 4; ++i)
         {
             m_strip[i].m_images.loadImage(buttonImage, 1, 2);
-            m_strip[i].create(this, CPosition(20 + i * 190, 540, 180, 40), captions[i], captionFont, 0, 200 + i,
-                              nullptr, nullptr);
+            m_strip[i].create(this, CPosition(20 + i * 190, 540, 180, 40), captions[i], captionFont, 0,
+                              200 + i, nullptr, nullptr);
         }
         int index = 0;
         for (auto& control : m_extraStatics)
@@ -123,7 +123,8 @@ public:
     std::vector<IButton*> clicked;
     CWidgetStatic m_title;
     CWidgetStatic m_lines[3];
-    CWidgetButton m_strip[4] = {{this, false, false}, {this, false, false}, {this, false, false}, {this, false, false}};
+    CWidgetButton m_strip[4] = {
+        {this, false, false}, {this, false, false}, {this, false, false}, {this, false, false}};
 
 private:
     static CPosition extraPlace(int index)

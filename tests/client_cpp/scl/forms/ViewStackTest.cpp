@@ -58,7 +58,8 @@ public:
     CViewStackController* controller = nullptr;
 
     std::string name(const IWindow* view) { return names.count(view) ? names[view] : "?"; }
-    void viewStackWillShowView(CViewStackController* c, IWindow* view, const CViewStackItemInfo*, bool animated) override
+    void viewStackWillShowView(CViewStackController* c, IWindow* view, const CViewStackItemInfo*,
+                               bool animated) override
     {
         add("willShow", view, animated);
         if (removeOnReport)
@@ -68,7 +69,8 @@ public:
     {
         add("willHide", view, animated);
     }
-    void viewStackDidShowView(CViewStackController*, IWindow* view, const CViewStackItemInfo*, bool animated) override
+    void viewStackDidShowView(CViewStackController*, IWindow* view, const CViewStackItemInfo*,
+                              bool animated) override
     {
         add("didShow", view, animated);
     }
@@ -193,8 +195,8 @@ TEST_F(ViewStack, CommonBackTextOnPushAndPopOnly)
     CDictionary dictionary;
     dictionary.texts["common-string.only.btn-back"] = "Back";
     setTranslationSource(&dictionary);
-    CViewStackController stack(makeView("root"), info("r", "root-back", ""), m_backButton.get(), m_title.get(),
-                               nullptr, false);
+    CViewStackController stack(makeView("root"), info("r", "root-back", ""), m_backButton.get(),
+                               m_title.get(), nullptr, false);
     stack.pushView(makeView("second"), info("s", "second-back", ""), false);
     EXPECT_EQ(text(*m_backButton), "Back");
     stack.pushView(makeView("third"), info("t", "third-back", ""), false);
@@ -219,8 +221,8 @@ TEST_F(ViewStack, PopToAndOwnership)
     m_recorder.events.clear();
 
     stack.popToView(second);
-    EXPECT_EQ(m_recorder.events,
-              (std::vector<std::string>{"willHide third", "willShow second", "didHide third", "didShow second"}));
+    EXPECT_EQ(m_recorder.events, (std::vector<std::string>{"willHide third", "willShow second",
+                                                           "didHide third", "didShow second"}));
     EXPECT_FALSE(thirdObject);
 
     // A view that is not stacked pops down to the root.
@@ -286,11 +288,12 @@ TEST_F(ViewStack, SingleViewAnimations)
     EXPECT_FALSE(view->isVisible());
     stack.resizeViewAnimated(view, CPosition(10, 50, 200, 100));
     EXPECT_EQ(view->getFrameRect(), CPosition(10, 50, 200, 100));
-    EXPECT_EQ(m_recorder.events,
-              (std::vector<std::string>{"willShow view animated", "didShow view animated", "willHide view animated",
-                                        "didHide view animated", "willShow view animated", "didShow view animated",
-                                        "willHide view animated", "didHide view animated",
-                                        "willResize view animated", "didResize view animated"}));
+    EXPECT_EQ(
+        m_recorder.events,
+        (std::vector<std::string>{"willShow view animated", "didShow view animated", "willHide view animated",
+                                  "didHide view animated", "willShow view animated", "didShow view animated",
+                                  "willHide view animated", "didHide view animated",
+                                  "willResize view animated", "didResize view animated"}));
     EXPECT_FALSE(stack.isAnimating());
     delete view;
 }
