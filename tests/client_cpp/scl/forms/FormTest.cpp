@@ -6,6 +6,7 @@
 
 #include "scl/ui/Translation.h"
 #include "scl/ui/widgets/QtCustomDialog.h"
+#include "scl/ui/widgets/QtCustomMessageBox.h"
 #include "scl/ui/widgets/QtFormEventWatcher.h"
 
 #include "hol/base/Exception.h"
@@ -18,6 +19,7 @@
 #include <QMainWindow>
 #include <QScrollArea>
 #include <QTest>
+#include <QWindow>
 
 #include <memory>
 
@@ -263,6 +265,26 @@ TEST(FormDialog, SingleScreenSetsNoOwnerScreen)
     dialog.createDialog(&top);
     EXPECT_FALSE(dialog.qObject()->property(kPropOwnerScreen).isValid());
     EXPECT_FALSE(top.qObject()->property(kPropOwnerScreen).isValid());
+}
+
+TEST(FormDialog, BoxOverAWindowThatIsNoWidgetTakesItAsTransientParent)
+{
+    QWindow owner;
+    owner.resize(300, 200);
+    owner.show();
+    QtCustomMessageBox box(nullptr, &owner);
+    EXPECT_EQ(box.property(kPropOwnerWindow).value<QWindow*>(), &owner);
+    box.setText("Table closed");
+    box.show();
+    ASSERT_NE(box.windowHandle(), nullptr);
+    EXPECT_EQ(box.windowHandle()->transientParent(), &owner);
+    EXPECT_FALSE(box.property(kPropOwnerWindow).isValid());
+    EXPECT_TRUE(box.isVisible());
+
+    // With a parent widget the owner window is not remembered.
+    QWidget parent;
+    QtCustomMessageBox child(&parent, &owner);
+    EXPECT_FALSE(child.property(kPropOwnerWindow).isValid());
 }
 
 struct FlagsCase
