@@ -1,10 +1,9 @@
 #include "scl/ui/widgets/QtMenuProxyStyle.h"
 
+#include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QStyleOption>
-
-#include <memory>
 
 namespace Zavez::scl
 {
@@ -39,21 +38,41 @@ QtMenuProxyStyle::QtMenuProxyStyle(uint32_t checkMarkColor) : m_checkMarkColor(c
 void QtMenuProxyStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                      const QWidget* widget) const
 {
-    if (element != PE_IndicatorMenuCheckMark || !option)
+    // Styles without a menu check-mark primitive of their own (Fusion, the
+    // Linux default) draw a menu's check marks as check boxes and radio
+    // buttons of the menu.
+    const bool menuIndicator = (element == PE_IndicatorCheckBox || element == PE_IndicatorRadioButton) &&
+                               qobject_cast<const QMenu*>(widget) != nullptr;
+    if ((element != PE_IndicatorMenuCheckMark && !menuIndicator) || !option)
     {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
-    // The copy keeps the option's own kind, so the base draws from all of it.
-    std::unique_ptr<QStyleOption> copy;
-    if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option))
-        copy = std::make_unique<QStyleOptionMenuItem>(*item);
-    else
-        copy = std::make_unique<QStyleOption>(*option);
     const QBrush brush(qColorFromPacked(m_checkMarkColor));
-    copy->palette.setBrush(QPalette::All, QPalette::Text, brush);
-    copy->palette.setBrush(QPalette::All, QPalette::HighlightedText, brush);
-    QProxyStyle::drawPrimitive(element, copy.get(), painter, widget);
+    const auto recolored = [&brush](QStyleOption& copy)
+    {
+        copy.palette.setBrush(QPalette::All, QPalette::Text, brush);
+        copy.palette.setBrush(QPalette::All, QPalette::HighlightedText, brush);
+    };
+    // The copy keeps the option's own kind (options have no virtual
+    // destructor, so each kind is copied by value).
+    if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option))
+    {
+        QStyleOptionMenuItem copy(*item);
+        recolored(copy);
+        QProxyStyle::drawPrimitive(element, &copy, painter, widget);
+        return;
+    }
+    if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option))
+    {
+        QStyleOptionButton copy(*button);
+        recolored(copy);
+        QProxyStyle::drawPrimitive(element, &copy, painter, widget);
+        return;
+    }
+    QStyleOption copy(*option);
+    recolored(copy);
+    QProxyStyle::drawPrimitive(element, &copy, painter, widget);
 }
 
 } // namespace Zavez::scl

@@ -4,10 +4,13 @@
 #include "scl/base/QtText.h"
 #include "utils/ColorText.h"
 
+#include <QByteArray>
 #include <QCursor>
 #include <QPixmap>
 #include <QRegion>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace Zavez::scl
 {
@@ -308,22 +311,61 @@ void CWidgetWindow::postCreateWindow(QObject* qObject, int controlId)
         applyStyleSheet();
 }
 
+namespace
+{
+
+// Most windows of a form share a few text colours: the last colour's text
+// is kept (GUI thread only).
+const CStringUtf8& cssColorText(uint32_t color)
+{
+    static uint32_t lastColor = 0;
+    static CStringUtf8 lastText;
+    if (lastText.isEmpty() || color != lastColor)
+    {
+        lastText = utils::cssColor(color, true);
+        lastColor = color;
+    }
+    return lastText;
+}
+
+// The white space that trimming removes: TAB, LF, VT, CR and blank (not FF).
+bool isTrimmedSpace(char c)
+{
+    return c == '\t' || c == '\n' || c == '\v' || c == '\r' || c == ' ';
+}
+
+} // namespace
+
 CStringUtf8 CWidgetWindow::makeStyleSheet() const
 {
-    static const CStringUtf8 pattern("*#%1 { color: %2;");
-    return pattern.arg(fromQString(qObject()->objectName()), utils::cssColor(activeFont().color(), true));
+    const QByteArray name = qObject()->objectName().toUtf8();
+    const CStringUtf8& color = cssColorText(activeFont().color());
+    CStringUtf8 sheet(static_cast<size_t>(name.size()) + color.byteSize() + 16);
+    sheet.append("*#");
+    sheet.appendBytes(name.constData(), name.constData() + name.size());
+    sheet.append(" { color: ");
+    sheet += color;
+    sheet.append(";");
+    return sheet;
 }
 
 void CWidgetWindow::applyStyleSheet()
 {
-    CStringUtf8 text = makeStyleSheet().trimmed();
-    if (text.isEmpty())
+    const CStringUtf8 made = makeStyleSheet();
+    // Trimming and the brace tests look at ASCII bytes only, which never
+    // occur inside a multi-byte UTF-8 sequence.
+    const char* first = made.begin();
+    const char* last = made.end();
+    while (first != last && isTrimmedSpace(*first))
+        ++first;
+    while (last != first && isTrimmedSpace(*(last - 1)))
+        --last;
+    if (first == last)
         return;
-    static const CStringUtf8 closing("}");
-    if (text.findChar('{') != text.end() && !text.endsWith(closing))
-        text += CStringUtf8(" }");
+    QString sheet = QString::fromUtf8(first, static_cast<int>(last - first));
+    if (std::find(first, last, '{') != last && *(last - 1) != '}')
+        sheet += QLatin1String(" }");
     QWidget* w = widget();
-    const QString sheet = toQString(text);
     // Setting an equal sheet again would only repolish the widget.
     if (w->styleSheet() != sheet)
         w->setStyleSheet(sheet);

@@ -9,8 +9,13 @@
 
 #include <QApplication>
 #include <QEasingCurve>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScroller>
 #include <QScrollerProperties>
@@ -335,6 +340,72 @@ TEST(WidgetControl, ToolTipInTheToolTipColour)
     EXPECT_EQ(control.toolTip(), CStringUtf8("<font color=\"rgba( 10, 20, 30, 1 )\">Seat 3</font>"));
     control.setToolTip(CStringUtf8());
     EXPECT_TRUE(control.qWidget()->toolTip().isEmpty());
+}
+
+TEST(WidgetWindow, FocusWalksUpToTheNearestVisibleWindow)
+{
+    auto form = makeWindow();
+    QWidget* formWidget = form->qWidget();
+    auto* edit = new QLineEdit(formWidget);
+    formWidget->show();
+    formWidget->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(formWidget));
+    edit->setFocus();
+    ASSERT_EQ(QApplication::focusObject(), edit);
+    EXPECT_EQ(IWindow::focusWindow(), form.get());
+
+    auto panel = makeWindow(formWidget, 1);
+    panel->qWidget()->show();
+    edit->setParent(panel->qWidget());
+    edit->show();
+    edit->setFocus();
+    EXPECT_EQ(IWindow::focusWindow(), panel.get());
+    panel->setWindowVisible(false);
+    EXPECT_EQ(IWindow::focusWindow(), nullptr);
+}
+
+TEST(WidgetWindow, ScreenPrefersTheOwnerScreen)
+{
+    CWidgetWindow none;
+    EXPECT_EQ(none.screen(), QGuiApplication::primaryScreen());
+    auto form = makeWindow();
+    auto child = makeWindow(form->qWidget(), 1);
+    form->qWidget()->show();
+    EXPECT_EQ(child->screen(), form->qWidget()->windowHandle()->screen());
+    QScreen* primary = QGuiApplication::primaryScreen();
+    child->qObject()->setProperty(kPropOwnerScreen, QVariant::fromValue(primary));
+    EXPECT_EQ(child->screen(), primary);
+}
+
+// The child-window walk over Qt Quick objects: the window interface itself
+// finds children of a Quick window's content item, and a "scrollView" item
+// stands for its content item. Plain wrappers bind the items here.
+TEST(WindowTree, QuickChildrenAndScrollViews)
+{
+    QQuickWindow quickWindow;
+    auto* first = new QQuickItem(quickWindow.contentItem());
+    auto* unbound = new QQuickItem(quickWindow.contentItem());
+    (void)unbound;
+    auto* scrollView = new QQuickItem(quickWindow.contentItem());
+    scrollView->setObjectName(QStringLiteral("scrollView"));
+    auto* content = new QQuickItem(scrollView);
+    scrollView->setProperty("contentItem", QVariant::fromValue(content));
+
+    CWidgetWindow root;
+    root.attachQObject(&quickWindow, false);
+    CWidgetWindow firstWindow;
+    firstWindow.attachQObject(first, false);
+    CWidgetWindow contentWindow;
+    contentWindow.attachQObject(content, false);
+
+    const std::vector<IWindow*> children = root.childWindows();
+    ASSERT_EQ(children.size(), 2u);
+    EXPECT_EQ(children[0], &firstWindow);
+    EXPECT_EQ(children[1], &contentWindow);
+
+    CWidgetWindow scrollWindow;
+    scrollWindow.attachQObject(scrollView, false);
+    EXPECT_EQ(scrollWindow.childWindows(), std::vector<IWindow*>{&contentWindow});
 }
 
 // The gesture itself is not grabbed here: Qt keeps the recognizers it
