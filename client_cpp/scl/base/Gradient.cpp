@@ -16,9 +16,9 @@ CGradient::~CGradient() = default;
 
 void CGradient::setColorAt(uint32_t color, double position)
 {
-    m_gradient->setColorAt(position, QColor(static_cast<int>(color & 0xff), static_cast<int>((color >> 8) & 0xff),
-                                            static_cast<int>((color >> 16) & 0xff),
-                                            static_cast<int>((color >> 24) & 0xff)));
+    m_gradient->setColorAt(
+        position, QColor(static_cast<int>(color & 0xff), static_cast<int>((color >> 8) & 0xff),
+                         static_cast<int>((color >> 16) & 0xff), static_cast<int>((color >> 24) & 0xff)));
     m_empty = false;
 }
 
@@ -32,7 +32,8 @@ CStringUtf8 CGradient::stopsText() const
     for (const QGradientStop& stop : m_gradient->stops())
     {
         const QColor& c = stop.second;
-        const uint32_t packed = static_cast<uint32_t>(c.alpha()) << 24 | static_cast<uint32_t>(c.blue()) << 16 |
+        const uint32_t packed = static_cast<uint32_t>(c.alpha()) << 24 |
+                                static_cast<uint32_t>(c.blue()) << 16 |
                                 static_cast<uint32_t>(c.green()) << 8 | static_cast<uint32_t>(c.red());
         if (!first)
             text.append(", ");
@@ -50,8 +51,8 @@ CLinearGradient::CLinearGradient(const CPoint& start, const CPoint& end)
 CStringUtf8 CLinearGradient::styleSheet() const
 {
     return CStringUtf8("qlineargradient(%1, %2, %3)")
-        .arg(CStringUtf8("x1:%1, y1:%2").arg(m_start.x, m_start.y), CStringUtf8("x2:%1, y2:%2").arg(m_end.x, m_end.y),
-             stopsText());
+        .arg(CStringUtf8("x1:%1, y1:%2").arg(m_start.x, m_start.y),
+             CStringUtf8("x2:%1, y2:%2").arg(m_end.x, m_end.y), stopsText());
 }
 
 } // namespace Zavez::scl

@@ -18,11 +18,13 @@ IButton::~IButton() = default;
 IButton* IButton::createInstance(WindowingSubsystem kind, IButtonEvents* listener, bool notifyOnPress,
                                  bool fitImagesToText)
 {
-    return createControlInstance<IButton, CWidgetButton, void>(kind, listener, notifyOnPress, fitImagesToText);
+    return createControlInstance<IButton, CWidgetButton, void>(kind, listener, notifyOnPress,
+                                                               fitImagesToText);
 }
 
 void IButton::create(IWindow* parent, const CPosition& position, const CStringUtf8& text, const CFont& font,
-                     const CImage& image, int style, int controlId, const CFont* altFont, const CFont* hoverFont)
+                     const CImage& image, int style, int controlId, const CFont* altFont,
+                     const CFont* hoverFont)
 {
     if (!image.isNull())
         m_images.loadImage(image, 1, static_cast<unsigned>(imageRowCount(style)));

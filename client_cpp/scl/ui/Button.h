@@ -53,8 +53,9 @@ public:
 
     // Loads a non-null image as the state grid (one column, the style's
     // rows), then creates.
-    void create(IWindow* parent, const CPosition& position, const hol::base::CStringUtf8& text, const CFont& font,
-                const CImage& image, int style, int controlId, const CFont* altFont, const CFont* hoverFont);
+    void create(IWindow* parent, const CPosition& position, const hol::base::CStringUtf8& text,
+                const CFont& font, const CImage& image, int style, int controlId, const CFont* altFont,
+                const CFont* hoverFont);
 
     static int imageRowCount(int style) { return buttonImageRowCount(style); }
     static IButton* createInstance(WindowingSubsystem kind, IButtonEvents* listener, bool notifyOnPress,
@@ -98,8 +99,8 @@ public:
     {
     }
 
+    using CControlText::getText;
     using IButton::create;
-    using TControlImpl::getText;
 
     int drawState() const override
     {
@@ -134,8 +135,8 @@ public:
     virtual void setChecked(bool checked, bool notify) = 0;
     virtual void click() = 0;
 
-    void create(IWindow* parent, const CPosition& position, const hol::base::CStringUtf8& text, const CFont& font,
-                const CImage& image, int style, int controlId, const CFont* altFont);
+    void create(IWindow* parent, const CPosition& position, const hol::base::CStringUtf8& text,
+                const CFont& font, const CImage& image, int style, int controlId, const CFont* altFont);
 
     static int imageRowCount(int style) { return checkBoxImageRowCount(style); }
     static ICheckBox* createInstance(WindowingSubsystem kind, ICheckBoxEvents* eventProcessor);
@@ -160,8 +161,8 @@ template <typename TControlImpl> class CCheckBoxImpl : public ICheckBox, public 
 public:
     explicit CCheckBoxImpl(ICheckBoxEvents* eventProcessor) : ICheckBox(eventProcessor), TControlImpl() {}
 
+    using CControlText::getText;
     using ICheckBox::create;
-    using TControlImpl::getText;
 
     int drawState() const override
     {

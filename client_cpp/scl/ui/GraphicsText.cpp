@@ -130,8 +130,8 @@ void CGraphicsText::drawOn(CImage& image) const
         return;
     {
         QPainter painter(&const_cast<QPixmap&>(image.pixmap()));
-        drawSkinText(toQString(m_text), m_textFont, m_position.toQRect(), m_position.hAnchor, m_position.vAnchor,
-                     this, painter, false);
+        drawSkinText(toQString(m_text), m_textFont, m_position.toQRect(), m_position.hAnchor,
+                     m_position.vAnchor, this, painter, false);
     }
     keepPainted(image);
 }
@@ -144,7 +144,8 @@ void CGraphicsText::drawOn(CImage& image, const CPosition& rect) const
         QPainter painter(&const_cast<QPixmap&>(image.pixmap()));
         painter.setPen(skinQColor(m_textFont.color()));
         painter.setFont(m_textFont.qfont());
-        painter.drawText(rect.toQRect(), IControl::qtAlignment(rect.hAnchor, rect.vAnchor), toQString(m_text));
+        painter.drawText(rect.toQRect(), IControl::qtAlignment(rect.hAnchor, rect.vAnchor),
+                         toQString(m_text));
     }
     keepPainted(image);
 }

@@ -35,8 +35,8 @@ public:
     virtual hol::base::CStringUtf8 getUrl() const = 0;
     virtual void setUrl(const hol::base::CStringUtf8& url) = 0;
     virtual void create(IWindow* parent, const CPosition& position, const hol::base::CStringUtf8& text,
-                        const hol::base::CStringUtf8& url, const CFont& font, const CFont& hoverFont, int style,
-                        int controlId) = 0;
+                        const hol::base::CStringUtf8& url, const CFont& font, const CFont& hoverFont,
+                        int style, int controlId) = 0;
     virtual void setLink(const hol::base::CStringUtf8& text, const hol::base::CStringUtf8& url) = 0;
     virtual void linkClicked() = 0;
 
@@ -146,8 +146,8 @@ public:
     }
 
     // A hyperlink is created through its own create.
-    void create(IWindow* parent, const CPosition& position, const hol::base::CStringUtf8& text, const CFont& font,
-                int style, int controlId) override
+    void create(IWindow* parent, const CPosition& position, const hol::base::CStringUtf8& text,
+                const CFont& font, int style, int controlId) override
     {
         (void)parent;
         (void)position;
@@ -199,14 +199,20 @@ public:
         if (this->isWindow())
             this->refresh();
     }
-    // Places the tip and shows it.
+    // Places the tip and shows it. The anchors stay those the tip chose
+    // (centred vertically; horizontally by its text), so that the tip is
+    // centred on, or starts at, the point it is given.
     void setPosition(const CPosition& position) override
     {
-        TStatic::setPosition(position);
+        CPosition placed = position;
+        placed.hAnchor = this->m_position.hAnchor;
+        placed.vAnchor = this->m_position.vAnchor;
+        TStatic::setPosition(placed);
         this->setWindowVisible(true);
     }
     // The text plus the room the tip keeps around it.
-    CSize textExtent(const hol::base::CStringUtf8& text, int wrapWidth, const CFont* font = nullptr) const override
+    CSize textExtent(const hol::base::CStringUtf8& text, int wrapWidth,
+                     const CFont* font = nullptr) const override
     {
         CSize size = TStatic::textExtent(text, wrapWidth, font);
         size.width += 14;

@@ -21,8 +21,8 @@ void parseLink(const hol::base::CStringUtf8& richText, hol::base::CStringUtf8& t
 // url is empty. The display text is HTML-escaped and its blanks become
 // "&nbsp;", so the link never wraps. An address that is not a valid URL
 // shows the display text without a link.
-hol::base::CStringUtf8 buildLinkText(const hol::base::CStringUtf8& anchorStyle, const hol::base::CStringUtf8& text,
-                                     const hol::base::CStringUtf8& url);
+hol::base::CStringUtf8 buildLinkText(const hol::base::CStringUtf8& anchorStyle,
+                                     const hol::base::CStringUtf8& text, const hol::base::CStringUtf8& url);
 
 // The stored text of a link without an address: the display text, escaped
 // and kept on one line, in the same style block.

@@ -38,7 +38,8 @@ public:
     virtual void staticClicked(IStatic* source);
     virtual bool staticLinkActivated(IStatic* source, const hol::base::CStringUtf8& link);
     // text arrives holding the control's own tip; answer whether to show it.
-    virtual bool staticToolTipRequested(IStatic* source, const CPoint& position, hol::base::CStringUtf8& text);
+    virtual bool staticToolTipRequested(IStatic* source, const CPoint& position,
+                                        hol::base::CStringUtf8& text);
 
 protected:
     ~IStaticEvents() = default;
@@ -58,8 +59,8 @@ public:
     virtual void setWordWrap(bool wrap) = 0;
 
     // Loads a non-null image as the whole grid, then creates.
-    void create(IWindow* parent, const CPosition& position, const hol::base::CStringUtf8& text, const CFont& font,
-                const CImage& image, int style, int controlId);
+    void create(IWindow* parent, const CPosition& position, const hol::base::CStringUtf8& text,
+                const CFont& font, const CImage& image, int style, int controlId);
     void updateImage() { showImageCell(m_imageColumn, m_imageRow); }
     void setCharImages(CCharImages* table);
     void setKeepAspectRatio(bool on);
@@ -121,8 +122,8 @@ template <typename TControlImpl> class CStaticImpl : public IStatic, public TCon
 public:
     explicit CStaticImpl(CCharImages* charImages) : IStatic(charImages), TControlImpl() {}
 
+    using CControlText::getText;
     using IStatic::create;
-    using TControlImpl::getText;
 
     void setEnabled(bool enable) override
     {

@@ -4,6 +4,7 @@
 
 #include "scl/base/Gradient.h"
 #include "scl/base/ImageMatrix.h"
+#include "scl/base/ImageWithPoint.h"
 #include "scl/ui/Ampersands.h"
 #include "scl/ui/ButtonImages.h"
 #include "scl/ui/HyperLinkText.h"
@@ -70,11 +71,11 @@ TEST(ButtonImages, RowChoice)
         bool translucent;
     };
     const Case cases[] = {
-        {0, 1, false, 0, false},       {0, 5, false, 0, false},      {0x8, 5, false, 2, false},
-        {0x8, 9, false, 1, false},     {0x1028, 13, false, 4, false}, {0x28, 13, false, 1, false},
-        {0x1028, 9, false, 1, false},  {0x8, 13, true, 2, false},    {0, 9, true, 0, false},
-        {0x20, 2, false, 2, false},    {0x28, 6, false, 3, false},   {0, 2, false, 0, true},
-        {0x8, 2, false, 0, true},      {0x4000, 2, false, 0, false}, {0x4000, 13, false, 0, false},
+        {0, 1, false, 0, false},      {0, 5, false, 0, false},       {0x8, 5, false, 2, false},
+        {0x8, 9, false, 1, false},    {0x1028, 13, false, 4, false}, {0x28, 13, false, 1, false},
+        {0x1028, 9, false, 1, false}, {0x8, 13, true, 2, false},     {0, 9, true, 0, false},
+        {0x20, 2, false, 2, false},   {0x28, 6, false, 3, false},    {0, 2, false, 0, true},
+        {0x8, 2, false, 0, true},     {0x4000, 2, false, 0, false},  {0x4000, 13, false, 0, false},
     };
     for (const Case& c : cases)
     {
@@ -207,6 +208,21 @@ TEST(HyperLinkText, BuildsAndParses)
     EXPECT_EQ(linkText(broken), CStringUtf8("Lobby"));
 }
 
+TEST(ImageWithPoint, KeepsItsPointWhenGivenAPicture)
+{
+    CImageWithPoint canvas(3, 4, 20, 10);
+    EXPECT_EQ(static_cast<const CPoint&>(canvas), CPoint(3, 4));
+    EXPECT_EQ(canvas.size(), CSize(20, 10));
+    canvas = CImage(5, 6);
+    EXPECT_EQ(static_cast<const CPoint&>(canvas), CPoint(3, 4));
+    EXPECT_EQ(canvas.size(), CSize(5, 6));
+    canvas.setPoint(CPoint(7, 8));
+    const CImageWithPoint copy(canvas);
+    EXPECT_EQ(copy.x, 7);
+    EXPECT_EQ(copy.y, 8);
+    EXPECT_TRUE(CImageWithPoint(CPoint(1, 1)).isNull());
+}
+
 TEST(Gradient, StyleSheetText)
 {
     CLinearGradient gradient(CPoint(0, 0), CPoint(0, 1));
@@ -216,7 +232,8 @@ TEST(Gradient, StyleSheetText)
     gradient.setColorAt(0x80ff0000u, 1.0);
     EXPECT_FALSE(gradient.isEmpty());
     EXPECT_EQ(gradient.styleSheet(), CStringUtf8("qlineargradient(x1:0, y1:0, x2:0, y2:1, stop: 0 ") +
-                                         Zavez::utils::cssColor(0xff0000ffu, true) + CStringUtf8(", stop: 1 ") +
+                                         Zavez::utils::cssColor(0xff0000ffu, true) +
+                                         CStringUtf8(", stop: 1 ") +
                                          Zavez::utils::cssColor(0x80ff0000u, true) + CStringUtf8(")"));
     CLinearGradient half(CPoint(3, 4), CPoint(10, 20));
     half.setColorAt(0xff00ff00u, 0.5);

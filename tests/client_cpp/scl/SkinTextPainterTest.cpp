@@ -1,9 +1,9 @@
 // The skin text painter on real images: what is drawn where, eliding against
 // wrapping, rich text, shadows and the painter state it leaves behind.
 
+#include "scl/ui/widgets/SkinTextPainter.h"
 #include "scl/base/ControlText.h"
 #include "scl/base/Font.h"
-#include "scl/ui/widgets/SkinTextPainter.h"
 
 #include <gtest/gtest.h>
 

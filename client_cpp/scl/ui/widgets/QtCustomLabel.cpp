@@ -8,12 +8,12 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QFontMetrics>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QMovie>
-#include <QResizeEvent>
-#include <QFontMetrics>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QStyleOptionFrame>
 #include <QToolTip>
 
@@ -207,8 +207,8 @@ void QtCustomLabel::paintEvent(QPaintEvent* event)
                         std::lround(static_cast<double>(target.height()) * cell.width() / target.width()));
                     if (sh >= cell.height())
                     {
-                        const int sw = static_cast<int>(
-                            std::lround(static_cast<double>(target.width()) * cell.height() / target.height()));
+                        const int sw = static_cast<int>(std::lround(static_cast<double>(target.width()) *
+                                                                    cell.height() / target.height()));
                         source = QRect((cell.width() - sw) / 2, 0, sw, cell.height());
                     }
                     else
@@ -232,7 +232,8 @@ void QtCustomLabel::paintEvent(QPaintEvent* event)
     {
         QString text = toQString(m_owner->m_text);
         const bool wraps = wordWrap() || m_owner->isRichText() || window.adjustFont();
-        const CFont& font = (m_isHyperLink && (state & kStateHover) != 0) ? window.hoverFont() : window.font();
+        const CFont& font =
+            (m_isHyperLink && (state & kStateHover) != 0) ? window.hoverFont() : window.font();
         if (!wraps)
             text = QFontMetrics(window.font().qfont()).elidedText(text, Qt::ElideRight, width());
         if (!text.isEmpty())

@@ -117,7 +117,8 @@ void QtImageButton::paintEvent(QPaintEvent* event)
 
     if (!m_owner->m_iconImages.isEmpty())
     {
-        const CImage& icon = m_owner->m_iconImages.imageAt(0, std::min(row, m_owner->m_iconImages.rows() - 1));
+        const CImage& icon =
+            m_owner->m_iconImages.imageAt(0, std::min(row, m_owner->m_iconImages.rows() - 1));
         CPosition at = m_owner->m_iconPosition;
         if (!at.widthGiven)
             at.width = icon.width();
@@ -131,11 +132,11 @@ void QtImageButton::paintEvent(QPaintEvent* event)
     if (!caption.isEmpty())
     {
         const CFont& font = (row == 2 && (style & kStyleHoverRow) != 0) ? window.hoverFont()
-                            : row != 0                                    ? window.altFont()
-                                                                          : window.font();
+                            : row != 0                                  ? window.altFont()
+                                                                        : window.font();
         const CPosition box = m_owner->textRect(CPosition(rect()));
-        drawSkinText(caption, font, box.toQRect(), m_owner->m_textHAlign, m_owner->m_textVAlign, &window, painter,
-                     window.adjustFont());
+        drawSkinText(caption, font, box.toQRect(), m_owner->m_textHAlign, m_owner->m_textVAlign, &window,
+                     painter, window.adjustFont());
     }
     painter.end();
     QWidget::paintEvent(event);
@@ -174,7 +175,8 @@ bool QtImageButton::event(QEvent* event)
     switch (event->type())
     {
     case QEvent::Enter:
-    case QEvent::Leave: {
+    case QEvent::Leave:
+    {
         IWindow& window = WIN(*m_owner);
         if (window.isWindow())
             window.refresh();
@@ -182,7 +184,8 @@ bool QtImageButton::event(QEvent* event)
             update();
         break;
     }
-    case QEvent::KeyPress: {
+    case QEvent::KeyPress:
+    {
         const int key = static_cast<QKeyEvent*>(event)->key();
         // The arrow keys are left to the parent: focus does not move
         // between a group's buttons with them.

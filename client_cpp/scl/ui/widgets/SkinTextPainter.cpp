@@ -173,7 +173,12 @@ void drawPlain(const QString& original, QString text, bool hadLineFeed, bool mul
             // The control's measurer never wraps a text whose only line feed
             // is trailing; the wrapped layout's own height keeps every line
             // of such a text inside the box.
-            int h = metrics.boundingRect(QRect(0, 0, box.width(), 0x7fffffff), flags, original).height();
+            // Qt lays a trailing line feed out as one more, empty line:
+            // measured without it, the last line of text meets the bottom.
+            QString measured = original;
+            if (measured.endsWith(QLatin1Char('\n')))
+                measured.chop(1);
+            int h = metrics.boundingRect(QRect(0, 0, box.width(), 1 << 20), flags, measured).height();
             if (measurer != nullptr)
                 h = std::max(h, measurer->textExtent(fromQString(original), box.width(), &font).height);
             const int y2 = box.bottom();

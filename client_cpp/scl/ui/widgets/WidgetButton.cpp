@@ -28,8 +28,9 @@ CWidgetButton::CWidgetButton(IButtonEvents* eventProcessor, bool notifyOnPress, 
 {
 }
 
-void CWidgetButton::create(IWindow* parent, const CPosition& position, const CStringUtf8& text, const CFont& font,
-                           int style, int controlId, const CFont* altFont, const CFont* hoverFont)
+void CWidgetButton::create(IWindow* parent, const CPosition& position, const CStringUtf8& text,
+                           const CFont& font, int style, int controlId, const CFont* altFont,
+                           const CFont* hoverFont)
 {
     m_defaultDrawing = m_images.isEmpty();
     SavedParamList saved = IControl::saveOrApplyParam(style);
@@ -99,13 +100,20 @@ void CWidgetButton::pushText(const CStringUtf8& text)
 
 CStringUtf8 CWidgetButton::makeStyleSheet() const
 {
+    // A button the toolkit draws keeps its own background: a transparent
+    // one would take its bevel away.
+    if (isDefaultDrawing())
+        return CWidgetControl::makeStyleSheet();
     return CWidgetControl::makeStyleSheet() + CStringUtf8("background-color: transparent; }");
 }
 
-CWidgetCheckBox::CWidgetCheckBox(ICheckBoxEvents* eventProcessor) : CCheckBoxImpl<CWidgetControl>(eventProcessor) {}
+CWidgetCheckBox::CWidgetCheckBox(ICheckBoxEvents* eventProcessor)
+    : CCheckBoxImpl<CWidgetControl>(eventProcessor)
+{
+}
 
-void CWidgetCheckBox::create(IWindow* parent, const CPosition& position, const CStringUtf8& text, const CFont& font,
-                             int style, int controlId, const CFont* altFont)
+void CWidgetCheckBox::create(IWindow* parent, const CPosition& position, const CStringUtf8& text,
+                             const CFont& font, int style, int controlId, const CFont* altFont)
 {
     m_defaultDrawing = m_images.isEmpty();
     // A check box created again keeps the kind of its first creation.
@@ -175,6 +183,8 @@ void CWidgetCheckBox::pushText(const CStringUtf8& text)
 
 CStringUtf8 CWidgetCheckBox::makeStyleSheet() const
 {
+    if (isDefaultDrawing())
+        return CWidgetControl::makeStyleSheet();
     return CWidgetControl::makeStyleSheet() + CStringUtf8("background-color: transparent; }");
 }
 

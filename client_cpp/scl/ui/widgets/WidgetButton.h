@@ -14,10 +14,12 @@ class CWidgetButton : public CButtonImpl<CWidgetControl>
 public:
     CWidgetButton(IButtonEvents* eventProcessor, bool notifyOnPress, bool fitImagesToText);
 
+    using CControlText::getText;
     using IButton::create;
 
-    void create(IWindow* parent, const CPosition& position, const hol::base::CStringUtf8& text, const CFont& font,
-                int style, int controlId, const CFont* altFont, const CFont* hoverFont) override;
+    void create(IWindow* parent, const CPosition& position, const hol::base::CStringUtf8& text,
+                const CFont& font, int style, int controlId, const CFont* altFont,
+                const CFont* hoverFont) override;
     bool isDown() const override;
     void setDown(bool down) override;
     bool isCheckable() const override;
@@ -38,10 +40,11 @@ class CWidgetCheckBox : public CCheckBoxImpl<CWidgetControl>
 public:
     explicit CWidgetCheckBox(ICheckBoxEvents* eventProcessor);
 
+    using CControlText::getText;
     using ICheckBox::create;
 
-    void create(IWindow* parent, const CPosition& position, const hol::base::CStringUtf8& text, const CFont& font,
-                int style, int controlId, const CFont* altFont) override;
+    void create(IWindow* parent, const CPosition& position, const hol::base::CStringUtf8& text,
+                const CFont& font, int style, int controlId, const CFont* altFont) override;
     bool isDown() const override;
     // A partly checked box reads as unchecked.
     bool isChecked() const override;

@@ -44,8 +44,8 @@ QtCustomLabel* CWidgetStatic::makeLabel(IWindow* parent)
     return new QtCustomLabel(this, parentWidgetOf(parent));
 }
 
-void CWidgetStatic::create(IWindow* parent, const CPosition& position, const CStringUtf8& text, const CFont& font,
-                           int style, int controlId)
+void CWidgetStatic::create(IWindow* parent, const CPosition& position, const CStringUtf8& text,
+                           const CFont& font, int style, int controlId)
 {
     SavedParamList saved = saveOrApplyParam(style);
     QtCustomLabel* l = makeLabel(parent);
@@ -133,7 +133,8 @@ CStringUtf8 CWidgetStatic::makeStyleSheet() const
     return CWidgetControl::makeStyleSheet() + CStringUtf8("background-color: transparent; }");
 }
 
-CWidgetHyperLink::CWidgetHyperLink(IHyperLinkEvents* eventProcessor) : CHyperLinkImpl<CWidgetStatic>(eventProcessor)
+CWidgetHyperLink::CWidgetHyperLink(IHyperLinkEvents* eventProcessor)
+    : CHyperLinkImpl<CWidgetStatic>(eventProcessor)
 {
 }
 
@@ -167,8 +168,8 @@ CStringUtf8 CWidgetHyperLink::makeStyleSheet() const
 
 CWidgetInfoTip::CWidgetInfoTip() = default;
 
-void CWidgetInfoTip::create(IWindow* parent, const CPosition& position, const CStringUtf8& text, const CFont& font,
-                            int style, int controlId)
+void CWidgetInfoTip::create(IWindow* parent, const CPosition& position, const CStringUtf8& text,
+                            const CFont& font, int style, int controlId)
 {
     CFont tipFont(font);
     const QColor c = QToolTip::palette().brush(QPalette::Current, QPalette::ToolTipText).color();

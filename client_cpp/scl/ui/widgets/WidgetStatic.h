@@ -21,8 +21,8 @@ public:
 
     using IStatic::create;
 
-    void create(IWindow* parent, const CPosition& position, const hol::base::CStringUtf8& text, const CFont& font,
-                int style, int controlId) override;
+    void create(IWindow* parent, const CPosition& position, const hol::base::CStringUtf8& text,
+                const CFont& font, int style, int controlId) override;
     bool isRichText() const override;
     void showImageCell(int column, int row) override;
     bool wordWrap() const override;
@@ -62,8 +62,8 @@ public:
 
     // Serves as the static's create too: the text in the platform's
     // tool-tip colour, centred vertically, hidden until placed.
-    void create(IWindow* parent, const CPosition& position, const hol::base::CStringUtf8& text, const CFont& font,
-                int style, int controlId) override;
+    void create(IWindow* parent, const CPosition& position, const hol::base::CStringUtf8& text,
+                const CFont& font, int style, int controlId) override;
 };
 
 class CWidgetNoisyGraphicsText : public CNoisyGraphicsTextImpl<CWidgetStatic>
