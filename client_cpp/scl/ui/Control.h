@@ -144,9 +144,7 @@ protected:
 
 template <typename T> detail::CastResult<IControl, T>* CTRL(T* obj)
 {
-    auto* ptr = dynamic_cast<detail::CastResult<IControl, T>*>(obj);
-    SCL_ASSERT(obj == nullptr || ptr != nullptr);
-    return ptr;
+    return detail::checkedCast<IControl>(obj, "CTRL");
 }
 
 template <typename T> detail::CastResult<IControl, T>& CTRL(T& obj)

@@ -267,22 +267,28 @@ QScreen* IWindow::screen() const
     return found ? found : QGuiApplication::primaryScreen();
 }
 
+namespace
+{
+
+// The position with its anchor point replaced.
+CPosition withPoint(const CPosition& position, const CPoint& point)
+{
+    CPosition moved = position;
+    moved.x = point.x;
+    moved.y = point.y;
+    return moved;
+}
+
+} // namespace
+
 CPosition IWindow::mapFromGlobal(const CPosition& position) const
 {
-    CPosition mapped = position;
-    const CPoint point = mapFromGlobal(static_cast<const CPoint&>(position));
-    mapped.x = point.x;
-    mapped.y = point.y;
-    return mapped;
+    return withPoint(position, mapFromGlobal(static_cast<const CPoint&>(position)));
 }
 
 CPosition IWindow::mapToGlobal(const CPosition& position) const
 {
-    CPosition mapped = position;
-    const CPoint point = mapToGlobal(static_cast<const CPoint&>(position));
-    mapped.x = point.x;
-    mapped.y = point.y;
-    return mapped;
+    return withPoint(position, mapToGlobal(static_cast<const CPoint&>(position)));
 }
 
 void IWindow::move(int x, int y)

@@ -161,15 +161,23 @@ namespace detail
 {
 template <typename Target, typename T>
 using CastResult = std::conditional_t<std::is_const_v<T>, const Target, Target>;
+
+// The body of the cast checks (WIN, CTRL and the others): the failed check
+// names the cast that made it.
+template <typename Target, typename T> CastResult<Target, T>* checkedCast(T* obj, const char* function)
+{
+    auto* ptr = dynamic_cast<CastResult<Target, T>*>(obj);
+    if (!(obj == nullptr || ptr != nullptr))
+        assertionFailed("obj == nullptr || ptr != nullptr", function, __FILE__, __LINE__);
+    return ptr;
 }
+} // namespace detail
 
 // The cast checks of the library: a null pointer gives null, an object of
 // another kind stops the program.
 template <typename T> detail::CastResult<IWindow, T>* WIN(T* obj)
 {
-    auto* ptr = dynamic_cast<detail::CastResult<IWindow, T>*>(obj);
-    SCL_ASSERT(obj == nullptr || ptr != nullptr);
-    return ptr;
+    return detail::checkedCast<IWindow>(obj, "WIN");
 }
 
 template <typename T> detail::CastResult<IWindow, T>& WIN(T& obj)

@@ -10,12 +10,15 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QHelpEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include <memory>
 #include <vector>
@@ -315,6 +318,42 @@ TEST(Menu, ExecAnswersTheChosenCommand)
     EXPECT_EQ(listener.hidden, 3);
     ASSERT_EQ(listener.chosen.size(), 2u);
     EXPECT_EQ(listener.chosen[0].commandId, 21);
+}
+
+TEST(Menu, ToolTipsOfTheActiveAction)
+{
+    std::unique_ptr<IMenu> menu(IMenu::createInstance(0, false));
+    IMenuItem* tipped = newItem("Join", 1);
+    IMenuItem* bare = newItem("", 2);
+    menu->appendMenuItem(tipped);
+    menu->appendMenuItem(bare);
+    actionOf(tipped)->setToolTip(QStringLiteral("Sit at the first free seat"));
+    auto* qmenu = qobject_cast<QMenu*>(menu->qObject());
+    qmenu->popup(QPoint(30, 30));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(qmenu));
+
+    // The pointer rests on the action, which is also the active one.
+    const auto askForTip = [qmenu](IMenuItem* item)
+    {
+        QAction* action = actionOf(item);
+        qmenu->setActiveAction(action);
+        const QPoint at = qmenu->actionGeometry(action).center();
+        QHelpEvent event(QEvent::ToolTip, at, qmenu->mapToGlobal(at));
+        QApplication::sendEvent(qmenu, &event);
+    };
+    const auto tipGone = [] { return QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 5000); };
+    askForTip(tipped);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Sit at the first free seat"));
+
+    // An action without a tip hides the one left from another action.
+    askForTip(bare);
+    EXPECT_TRUE(tipGone());
+
+    menu->setToolTipsVisible(false);
+    askForTip(tipped);
+    EXPECT_TRUE(tipGone());
+    qmenu->hide();
 }
 
 TEST(Menu, StylesAreAppliedOnlyWhenGiven)
