@@ -6,6 +6,7 @@
 #include "scl/ui/widgets/WidgetStatic.h"
 
 #include <QApplication>
+#include <QUrl>
 
 #include <cstddef>
 #include <cstdint>
@@ -56,9 +57,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     link.setLink(text, url);
     const CStringUtf8 shownUrl = link.getUrl();
     const CStringUtf8 shownText = link.getText();
-    // Rebuilding from what was read back keeps the address.
+    // Rebuilding from what was read back keeps a valid address (one that is
+    // not valid shows its text without a link).
     link.setText(shownText);
-    if (link.getUrl() != shownUrl && !shownUrl.isEmpty())
+    if (!shownUrl.isEmpty() && QUrl(QString::fromUtf8(shownUrl.c_str()), QUrl::TolerantMode).isValid())
     {
         link.setUrl(shownUrl);
         if (link.getUrl().isEmpty())

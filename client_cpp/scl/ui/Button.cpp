@@ -86,17 +86,22 @@ bool IButton::buttonGetControlSize(CSize& size) const
     return true;
 }
 
-void IButton::setSelected(bool on)
+void IButton::restyle()
 {
-    if (m_selected == on)
-        return;
-    m_selected = on;
     IWindow& window = WIN(*this);
     if (window.isWindow())
     {
         window.updateStyle();
         window.refresh();
     }
+}
+
+void IButton::setSelected(bool on)
+{
+    if (m_selected == on)
+        return;
+    m_selected = on;
+    restyle();
 }
 
 void IButton::setTextHAlign(int align)
@@ -104,12 +109,7 @@ void IButton::setTextHAlign(int align)
     if (m_textHAlign == align)
         return;
     m_textHAlign = align;
-    IWindow& window = WIN(*this);
-    if (window.isWindow())
-    {
-        window.updateStyle();
-        window.refresh();
-    }
+    restyle();
 }
 
 void IButton::setTextVAlign(int align)
@@ -117,12 +117,7 @@ void IButton::setTextVAlign(int align)
     if (m_textVAlign == align)
         return;
     m_textVAlign = align;
-    IWindow& window = WIN(*this);
-    if (window.isWindow())
-    {
-        window.updateStyle();
-        window.refresh();
-    }
+    restyle();
 }
 
 CPosition IButton::textRect(const CPosition& rect) const

@@ -87,6 +87,8 @@ protected:
                     const CFont* altFont, const CFont* hoverFont);
     void buttonSetText(const hol::base::CStringUtf8& text);
     bool buttonGetControlSize(CSize& size) const;
+    // The style again and a repaint, once there is a Qt object.
+    void restyle();
     // Three-slice stretching of the state images to a one-line text.
     void fitImagesToText(const hol::base::CStringUtf8& text);
 };

@@ -2,6 +2,7 @@
 
 #include "scl/ui/Button.h"
 #include "scl/ui/widgets/SkinTextPainter.h"
+#include "scl/ui/widgets/WidgetHelpers.h"
 
 #include <QButtonGroup>
 #include <QKeyEvent>
@@ -100,21 +101,12 @@ void QtCustomCheckBox::paintEvent(QPaintEvent* event)
 void QtCustomCheckBox::mousePressEvent(QMouseEvent* event)
 {
     QAbstractButton::mousePressEvent(event);
-    if (QWidget::mouseGrabber() == nullptr)
-    {
-        grabMouse();
-        m_mouseGrabbed = true;
-    }
+    grabMouseOnPress(this, m_mouseGrabbed);
 }
 
 void QtCustomCheckBox::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (m_mouseGrabbed)
-    {
-        m_mouseGrabbed = false;
-        if (QWidget::mouseGrabber() == this)
-            releaseMouse();
-    }
+    releaseMouseGrab(this, m_mouseGrabbed);
     QAbstractButton::mouseReleaseEvent(event);
 }
 
@@ -166,21 +158,12 @@ void QtCustomRadioButton::paintEvent(QPaintEvent* event)
 void QtCustomRadioButton::mousePressEvent(QMouseEvent* event)
 {
     QAbstractButton::mousePressEvent(event);
-    if (QWidget::mouseGrabber() == nullptr)
-    {
-        grabMouse();
-        m_mouseGrabbed = true;
-    }
+    grabMouseOnPress(this, m_mouseGrabbed);
 }
 
 void QtCustomRadioButton::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (m_mouseGrabbed)
-    {
-        m_mouseGrabbed = false;
-        if (QWidget::mouseGrabber() == this)
-            releaseMouse();
-    }
+    releaseMouseGrab(this, m_mouseGrabbed);
     QAbstractButton::mouseReleaseEvent(event);
 }
 

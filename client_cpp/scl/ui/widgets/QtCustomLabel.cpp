@@ -230,12 +230,10 @@ void QtCustomLabel::paintEvent(QPaintEvent* event)
 
     if (m_owner->m_charImages == nullptr)
     {
-        QString text = toQString(m_owner->m_text);
-        const bool wraps = wordWrap() || m_owner->isRichText() || window.adjustFont();
+        // A one-line plain text is elided by the painter itself, to the box.
+        const QString text = toQString(m_owner->m_text);
         const CFont& font =
             (m_isHyperLink && (state & kStateHover) != 0) ? window.hoverFont() : window.font();
-        if (!wraps)
-            text = QFontMetrics(window.font().qfont()).elidedText(text, Qt::ElideRight, width());
         if (!text.isEmpty())
         {
             const CTextOffsets& o = window.textOffsets();

@@ -3,6 +3,7 @@
 #include "scl/base/QtText.h"
 #include "scl/ui/Button.h"
 #include "scl/ui/widgets/SkinTextPainter.h"
+#include "scl/ui/widgets/WidgetHelpers.h"
 
 #include <QDialog>
 #include <QKeyEvent>
@@ -152,21 +153,12 @@ void QtImageButton::mousePressEvent(QMouseEvent* event)
     }
     else
         QAbstractButton::mousePressEvent(event);
-    if (QWidget::mouseGrabber() == nullptr)
-    {
-        grabMouse();
-        m_mouseGrabbed = true;
-    }
+    grabMouseOnPress(this, m_mouseGrabbed);
 }
 
 void QtImageButton::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (m_mouseGrabbed)
-    {
-        m_mouseGrabbed = false;
-        if (QWidget::mouseGrabber() == this)
-            releaseMouse();
-    }
+    releaseMouseGrab(this, m_mouseGrabbed);
     QAbstractButton::mouseReleaseEvent(event);
 }
 

@@ -6,6 +6,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetrics>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QRect>
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 // Qt's own image blur, exported by Qt Widgets for its graphics effects.
 QT_BEGIN_NAMESPACE
@@ -132,11 +134,13 @@ void drawPlain(const QString& original, QString text, bool hadLineFeed, bool mul
                const QRect& rect, int hAlign, int vAlign, const CControlText* measurer, QPainter& painter,
                bool shrinkToFit)
 {
-    CFont font(skinFont);
+    // A copy of the font only where it changes: a copy builds its QFont again.
+    std::optional<CFont> shrunk;
     QRect box = rect;
 
     if (shrinkToFit)
     {
+        CFont& font = shrunk.emplace(skinFont);
         int flags = Qt::TextSingleLine | Qt::TextDontClip | horizontalFlag(hAlign) | verticalFlag(vAlign);
         if (hadLineFeed)
             flags |= Qt::TextWordWrap;
@@ -152,12 +156,13 @@ void drawPlain(const QString& original, QString text, bool hadLineFeed, bool mul
         pixels = std::max(pixels, 6);
         font.setPointSize(pixels * 72.0 / 96.0);
     }
+    const CFont& font = shrunk ? *shrunk : skinFont;
 
     const QFont& qfont = font.qfont();
     const QFontMetrics metrics(qfont);
     if (!multiLine || !hadLineFeed)
     {
-        const QString elided = metrics.elidedText(text, Qt::ElideRight, box.width(), Qt::TextShowMnemonic);
+        const QString elided = elideRight(qfont, text, box.width(), Qt::TextShowMnemonic);
         multiLine = elided != text;
         text = elided;
     }
@@ -206,6 +211,30 @@ void drawPlain(const QString& original, QString text, bool hadLineFeed, bool mul
 }
 
 } // namespace
+
+QString elideRight(const QFont& font, const QString& text, int width, int flags)
+{
+    // Emptied whole when full, like the image caches: no bookkeeping per hit.
+    static QHash<QString, QString> cache;
+    constexpr int kMaxEntries = 4096;
+    QString key;
+    key.reserve(text.size() + 64);
+    key += font.key();
+    key += QLatin1Char('\x1f');
+    key += QString::number(width);
+    key += QLatin1Char('\x1f');
+    key += QString::number(flags);
+    key += QLatin1Char('\x1f');
+    key += text;
+    const auto found = cache.constFind(key);
+    if (found != cache.constEnd())
+        return found.value();
+    if (cache.size() >= kMaxEntries)
+        cache.clear();
+    const QString elided = QFontMetrics(font).elidedText(text, Qt::ElideRight, width, flags);
+    cache.insert(key, elided);
+    return elided;
+}
 
 QColor skinQColor(uint32_t color)
 {

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 class QColor;
+class QFont;
 class QPainter;
 class QRect;
 class QString;
@@ -22,6 +23,12 @@ class CFont;
 // A skin colour word (alpha in bits 24 to 31, blue 16 to 23, green 8 to 15,
 // red 0 to 7) as a Qt colour.
 QColor skinQColor(uint32_t color);
+
+// The text cut at the right with an ellipsis to fit the width (flags as
+// QFontMetrics::elidedText takes them). Results are kept in a bounded cache
+// of the GUI thread: labels show the same texts again and again, and
+// shaping a text is the dearest step of setting and painting it.
+QString elideRight(const QFont& font, const QString& text, int width, int flags);
 
 // hAlign and vAlign: 0 left/top, 2 right/bottom, anything else centre. The
 // measurer (may be null) gives the height of a wrapped plain text. On the

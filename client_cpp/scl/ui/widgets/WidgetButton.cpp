@@ -3,6 +3,7 @@
 #include "scl/base/QtText.h"
 #include "scl/ui/widgets/QtCustomCheckBox.h"
 #include "scl/ui/widgets/QtImageButton.h"
+#include "scl/ui/widgets/WidgetHelpers.h"
 
 #include <QSignalBlocker>
 
@@ -10,18 +11,6 @@ namespace Zavez::scl
 {
 
 using hol::base::CStringUtf8;
-
-namespace
-{
-
-QWidget* buttonParentWidget(IWindow* parent)
-{
-    if (parent == nullptr || !parent->isWindow())
-        return nullptr;
-    return qobject_cast<QWidget*>(parent->qObject());
-}
-
-} // namespace
 
 CWidgetButton::CWidgetButton(IButtonEvents* eventProcessor, bool notifyOnPress, bool fitImagesToText)
     : CButtonImpl<CWidgetControl>(eventProcessor, notifyOnPress, fitImagesToText)
@@ -34,7 +23,7 @@ void CWidgetButton::create(IWindow* parent, const CPosition& position, const CSt
 {
     m_defaultDrawing = m_images.isEmpty();
     SavedParamList saved = IControl::saveOrApplyParam(style);
-    auto* button = new QtImageButton(this, toQString(displayText(text)), controlId, buttonParentWidget(parent));
+    auto* button = new QtImageButton(this, toQString(displayText(text)), controlId, parentWidgetOf(parent));
     postCreateControlAndRestoreParams(button, controlId, saved);
     if (!isWindow())
         return;
@@ -98,13 +87,23 @@ void CWidgetButton::pushText(const CStringUtf8& text)
     static_cast<QAbstractButton*>(widget())->setText(toQString(text));
 }
 
+namespace
+{
+
+// A control the toolkit draws keeps its own background: a transparent one
+// would take a button's bevel and a check box's indicator away.
+CStringUtf8 buttonStyleSheet(const CWidgetControl& control, const CStringUtf8& base)
+{
+    if (control.isDefaultDrawing())
+        return base;
+    return base + CStringUtf8("background-color: transparent; }");
+}
+
+} // namespace
+
 CStringUtf8 CWidgetButton::makeStyleSheet() const
 {
-    // A button the toolkit draws keeps its own background: a transparent
-    // one would take its bevel away.
-    if (isDefaultDrawing())
-        return CWidgetControl::makeStyleSheet();
-    return CWidgetControl::makeStyleSheet() + CStringUtf8("background-color: transparent; }");
+    return buttonStyleSheet(*this, CWidgetControl::makeStyleSheet());
 }
 
 CWidgetCheckBox::CWidgetCheckBox(ICheckBoxEvents* eventProcessor)
@@ -122,7 +121,7 @@ void CWidgetCheckBox::create(IWindow* parent, const CPosition& position, const C
     else
         m_isRadio = !isWindow() && (style & (0x100 | 0x2000)) != 0;
     SavedParamList saved = saveOrApplyParam(style);
-    QWidget* parentWidget = buttonParentWidget(parent);
+    QWidget* parentWidget = parentWidgetOf(parent);
     QAbstractButton* button = nullptr;
     if (m_isRadio)
         button = new QtCustomRadioButton(this, parentWidget, (style & 0x2000) != 0);
@@ -183,9 +182,7 @@ void CWidgetCheckBox::pushText(const CStringUtf8& text)
 
 CStringUtf8 CWidgetCheckBox::makeStyleSheet() const
 {
-    if (isDefaultDrawing())
-        return CWidgetControl::makeStyleSheet();
-    return CWidgetControl::makeStyleSheet() + CStringUtf8("background-color: transparent; }");
+    return buttonStyleSheet(*this, CWidgetControl::makeStyleSheet());
 }
 
 } // namespace Zavez::scl

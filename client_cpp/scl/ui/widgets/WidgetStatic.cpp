@@ -2,8 +2,11 @@
 
 #include "scl/base/QtText.h"
 #include "scl/ui/widgets/QtCustomLabel.h"
+#include "scl/ui/widgets/SkinTextPainter.h"
+#include "scl/ui/widgets/WidgetHelpers.h"
 #include "utils/ColorText.h"
 
+#include <QFontMetrics>
 #include <QMovie>
 #include <QPainter>
 #include <QRandomGenerator>
@@ -13,18 +16,6 @@ namespace Zavez::scl
 {
 
 using hol::base::CStringUtf8;
-
-namespace
-{
-
-QWidget* parentWidgetOf(IWindow* parent)
-{
-    if (parent == nullptr || !parent->isWindow())
-        return nullptr;
-    return qobject_cast<QWidget*>(parent->qObject());
-}
-
-} // namespace
 
 CWidgetStatic::CWidgetStatic(CCharImages* charImages) : CStaticImpl<CWidgetControl>(charImages) {}
 
@@ -36,7 +27,8 @@ CWidgetStatic::~CWidgetStatic()
 
 QtCustomLabel* CWidgetStatic::label() const
 {
-    return isWindow() ? qobject_cast<QtCustomLabel*>(qObject()) : nullptr;
+    // Every create makes a QtCustomLabel: no class-name lookup on the way.
+    return isWindow() ? static_cast<QtCustomLabel*>(qObject()) : nullptr;
 }
 
 QtCustomLabel* CWidgetStatic::makeLabel(IWindow* parent)
@@ -98,7 +90,10 @@ bool CWidgetStatic::wordWrap() const
 
 void CWidgetStatic::setWordWrap(bool wrap)
 {
-    static_cast<QLabel*>(widget())->setWordWrap(wrap);
+    // QLabel lays itself out again on every call, changed or not.
+    auto* l = static_cast<QLabel*>(widget());
+    if (l->wordWrap() != wrap)
+        l->setWordWrap(wrap);
 }
 
 void CWidgetStatic::detachQObject()
@@ -119,11 +114,11 @@ void CWidgetStatic::pushText(const CStringUtf8& text)
     }
     else if (l->movie() == nullptr)
     {
-        CStringUtf8 shown = m_text;
+        QString shown = toQString(m_text);
         if (!l->wordWrap() && !isRichText() && !adjustFont())
-            shown = elidedText(shown, font(), l->contentsRect().width(), Qt::TextSingleLine);
+            shown = elideRight(font().qfont(), shown, l->contentsRect().width(), Qt::TextSingleLine);
         const QSignalBlocker blocker(l);
-        l->setText(toQString(shown));
+        l->setText(shown);
     }
     refresh();
 }
