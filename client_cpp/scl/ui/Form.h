@@ -218,9 +218,7 @@ protected:
 
 template <typename T> detail::CastResult<IForm, T>* FORM(T* obj)
 {
-    auto* ptr = dynamic_cast<detail::CastResult<IForm, T>*>(obj);
-    SCL_ASSERT(obj == nullptr || ptr != nullptr);
-    return ptr;
+    return detail::checkedCast<IForm>(obj, "FORM");
 }
 
 template <typename T> detail::CastResult<IForm, T>& FORM(T& obj)
