@@ -37,16 +37,16 @@ QObject* QtViewStackAnimatorBase::movedObject(IWindow* view)
 
 void QtViewStackAnimatorBase::preparePushSlide(IWindow* oldView, IWindow* newView, bool deleteOldView)
 {
-    if (m_isAnimation || m_oldView || m_newView || !oldView)
-        return;
-    m_oldView = oldView->qObject();
-    m_newView = newView->qObject();
-    m_deleteOldView = deleteOldView;
-    m_assembled = true;
-    slideBy(viewGeometry(oldView).width);
+    prepareSlide(oldView, newView, deleteOldView, 1);
 }
 
 void QtViewStackAnimatorBase::preparePopSlide(IWindow* oldView, IWindow* newView, bool deleteOldView)
+{
+    prepareSlide(oldView, newView, deleteOldView, -1);
+}
+
+void QtViewStackAnimatorBase::prepareSlide(IWindow* oldView, IWindow* newView, bool deleteOldView,
+                                           int direction)
 {
     if (m_isAnimation || m_oldView || m_newView || !oldView)
         return;
@@ -54,7 +54,7 @@ void QtViewStackAnimatorBase::preparePopSlide(IWindow* oldView, IWindow* newView
     m_newView = newView->qObject();
     m_deleteOldView = deleteOldView;
     m_assembled = true;
-    slideBy(-viewGeometry(oldView).width);
+    slideBy(direction * viewGeometry(oldView).width);
 }
 
 void QtViewStackAnimatorBase::prepareCrossFade(IWindow* view, IWindow* otherView, bool show)

@@ -67,6 +67,8 @@ protected:
     virtual void stop() = 0;
 
     static IWindow* windowOf(const QPointer<QObject>& object);
+    // A push slides by the old view's width (direction 1), a pop back (-1).
+    void prepareSlide(IWindow* oldView, IWindow* newView, bool deleteOldView, int direction);
 
     CViewStackController* m_controller;
     QPointer<QObject> m_oldView;
