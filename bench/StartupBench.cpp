@@ -6,7 +6,8 @@
 // data model, pump and sink, the lobby window) until the lobby's first paint.
 // The reference: an application object and one window with a three-row
 // table until its first paint. Wall time per start; the client's ordered
-// stop after the frame is not timed.
+// stop after the frame is not timed. The ratio compares wall times (the CPU
+// column counts other threads' work too).
 
 #include "support/BenchSupport.h"
 
@@ -117,8 +118,16 @@ BENCHMARK(BM_BareQtFirstFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    // Repetitions interleaved at random and their medians: a busy machine
+    // weighs on both sides alike.
+    const int result = bench::runComparison(
+        argc, argv, [] {},
+        [](const bench::CRatioReporter& reporter)
+        {
+            std::printf("\nWarm start to the first frame, bare Qt / client (limit: at least 0.33):\n");
+            reporter.printRatio("  first frame", "BM_ClientFirstFrame/iterations:5/manual_time",
+                                "BM_BareQtFirstFrame/iterations:5/manual_time");
+        });
     s_profile.reset();
-    return 0;
+    return result;
 }

@@ -1,5 +1,6 @@
 #include "DemoRoom.h"
 
+#include "support/ConvertersXml.h"
 #include "support/RoomServer.h"
 
 #include "catalogue/ProtocolCatalogue.h"
@@ -70,55 +71,6 @@ std::string readFile(const std::string& path)
     return content.str();
 }
 
-std::string xmlEscaped(const std::string& text)
-{
-    std::string escaped;
-    for (char c : text)
-    {
-        switch (c)
-        {
-        case '&':
-            escaped += "&amp;";
-            break;
-        case '<':
-            escaped += "&lt;";
-            break;
-        case '>':
-            escaped += "&gt;";
-            break;
-        case '"':
-            escaped += "&quot;";
-            break;
-        default:
-            escaped += c;
-        }
-    }
-    return escaped;
-}
-
-// The value texts the room names its keys by: the built-in ones.
-std::string convertersXml()
-{
-    Zavez::registerValueTextConverters();
-    std::string text = "<converters>";
-    for (const Zavez::CValueTextConverter* converter :
-         {&Zavez::moneyTransactionTypeConverter, &Zavez::playerActionConverter, &Zavez::gameTypeConverter,
-          &Zavez::gameSpeedConverter, &Zavez::ticketSchemeConverter, &Zavez::tournamentStateConverter,
-          &Zavez::tournamentTypeConverter, &Zavez::tournamentPrizeDistributionConverter,
-          &Zavez::potTypeConverter, &Zavez::configFileTypeConverter, &Zavez::chineseHandTypeConverter,
-          &Zavez::chineseNaturalTypeConverter, &Zavez::sharedPrizeTypeConverter})
-    {
-        text += std::string("<converter name=\"") + converter->name().c_str() + "\">";
-        std::vector<CStringUtf8> keys;
-        converter->getKeys(keys);
-        for (const CStringUtf8& key : keys)
-            text += "<item key=\"" + xmlEscaped(key.c_str()) + "\" text=\"" +
-                    xmlEscaped(converter->getItemByKey(key).text.c_str()) + "\"/>";
-        text += "</converter>";
-    }
-    return text + "</converters>";
-}
-
 MessagePtr serverVersion()
 {
     MessagePtr message = CRoomServer::create(kServerVersion);
@@ -183,7 +135,9 @@ void CDemoRoom::record(const char* server, int32_t typeId)
 
 void CDemoRoom::installLobby()
 {
-    const std::string converters = convertersXml();
+    // The value texts the room names its keys by: the built-in ones.
+    Zavez::registerValueTextConverters();
+    const std::string converters = zavez::test::convertersXml();
     const int appPort = m_appServer->port();
     m_lobby->respondTo(
         kClientVersion,

@@ -2,14 +2,14 @@
 # Builds the client and the demo room, starts the room on 127.0.0.1:20001,
 # then the client with a profile of its own under the build folder. Without a
 # display the client runs in a virtual X server (xvfb-run). Closing the
-# client (or Ctrl+C) stops the room too.
+# client (or Ctrl+C) stops the room too. ZAVEZ_JOBS caps the build's jobs.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/setup.sh"
 
 build="${ZAVEZ_CLIENT_BUILD:-$root/build-client}"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZAVEZ_TESTS=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" --target solvanta-zavez zavez-demo-room
+cmake --build "$build" -j "${ZAVEZ_JOBS:-$(nproc)}" --target solvanta-zavez zavez-demo-room
 
 run="$build/run"
 profile="$build/profile"

@@ -199,11 +199,7 @@ void CAppManager::requestLogin(const CStringUtf8& login, const CStringUtf8& pass
 
 void CAppManager::setLocale(const CStringUtf8& language)
 {
-    {
-        gui::CNLSDictionary& dictionary = gui::CNLSDictionary::instance();
-        std::lock_guard<std::recursive_mutex> lock(dictionary.mutex());
-        dictionary.setPrefix(language);
-    }
+    gui::CNLSDictionary::instance().setPrefix(language);
     saveLocale();
 }
 

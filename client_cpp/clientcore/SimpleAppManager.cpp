@@ -1,9 +1,11 @@
 #include "clientcore/SimpleAppManager.h"
 
+#include "clientcore/NLSTranslator.h"
 #include "clientcore/NetworkClient.h"
 #include "clientcore/Settings.h"
 
 #include "cdm/Translator.h"
+#include "gui/base/Languages.h"
 #include "gui/base/NLSDictionary.h"
 #include "hol/base/Exception.h"
 #include "hol/base/SentryEvent.h"
@@ -269,30 +271,11 @@ CStringUtf8 logFilePath(const CStringUtf8& suffix)
 
 CStringUtf8 xmlEscaped(const CStringUtf8& text)
 {
-    std::string escaped;
-    for (const char* c = text.c_str(); *c != '\0'; ++c)
-    {
-        switch (*c)
-        {
-        case '&':
-            escaped += "&amp;";
-            break;
-        case '<':
-            escaped += "&lt;";
-            break;
-        case '>':
-            escaped += "&gt;";
-            break;
-        case '"':
-            escaped += "&quot;";
-            break;
-        case '\'':
-            escaped += "&apos;";
-            break;
-        default:
-            escaped += *c;
-        }
-    }
+    // The base escape leaves the apostrophe as it is; here it goes too, so
+    // the text is safe in either kind of quotes.
+    std::string escaped = text.toXmlEscaped().c_str();
+    for (size_t at = escaped.find('\''); at != std::string::npos; at = escaped.find('\'', at))
+        escaped.replace(at, 1, "&apos;");
     return CStringUtf8(escaped.c_str());
 }
 
@@ -325,18 +308,18 @@ void CSimpleAppManager::loadStrings()
 {
     gui::CNLSDictionary& dictionary = gui::CNLSDictionary::instance();
     {
-        std::lock_guard<std::recursive_mutex> lock(dictionary.mutex());
+        hol::base::system::CMutexLocker lock(dictionary.mutex());
         try
         {
-            dictionary.loadFromFile(getAppDataPath() + "strings.txt");
+            dictionary.bundle().loadFromFile(getAppDataPath() + "strings.txt");
         }
         catch (const hol::base::EException& e)
         {
             HOL_LOG_ERROR(s_log, CStringUtf8("Cannot load the strings: ") + e.message());
-            dictionary.clear();
+            dictionary.bundle().clear();
         }
     }
-    dictionary.bind();
+    cdm::setTranslator(std::make_shared<CNLSTranslator>());
     initLocale();
 }
 

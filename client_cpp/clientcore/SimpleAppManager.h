@@ -102,7 +102,7 @@ void openExternalUrl(const hol::base::CStringUtf8& url);
 
 // "log%1.txt" in the logs folder of the application-support folder.
 hol::base::CStringUtf8 logFilePath(const hol::base::CStringUtf8& suffix);
-// The text with the five XML special characters escaped.
+// The text with the five XML special characters (and line breaks) escaped.
 hol::base::CStringUtf8 xmlEscaped(const hol::base::CStringUtf8& text);
 
 } // namespace Zavez::cc

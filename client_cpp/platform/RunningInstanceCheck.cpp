@@ -6,6 +6,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
@@ -63,7 +64,10 @@ void CRunningInstanceCheck::check(const QStringList& arguments)
     m_otherRunning = false;
     m_otherProcessId = -1;
     m_folder = QString::fromUtf8(getAppSupportFolderPath().c_str());
-    QDir().mkpath(m_folder);
+    // A start finds the folder there; asking to make it again costs a
+    // directory write on a busy disk.
+    if (!QFileInfo(m_folder).isDir())
+        QDir().mkpath(m_folder);
 
     if (!m_clientLock)
     {
@@ -86,9 +90,12 @@ void CRunningInstanceCheck::check(const QStringList& arguments)
     }
 
     const bool fromLoader = arguments.size() > 1 && arguments.at(1) == QLatin1String("from-loader");
-    if (!fromLoader)
+    // Without a lock file no loader runs. Taking the lock only to test it
+    // would write and sync a file on every start.
+    const QString loaderLock = m_folder + QStringLiteral("loader.lock");
+    if (!fromLoader && QFileInfo::exists(loaderLock))
     {
-        QLockFile loader(m_folder + QStringLiteral("loader.lock"));
+        QLockFile loader(loaderLock);
         loader.setStaleLockTime(0);
         qint64 processId = -1;
         if (heldByOther(loader, processId))

@@ -1,61 +1,48 @@
 #pragma once
 
 #include "hol/base/StringUtf8.h"
-
-#include <mutex>
-#include <vector>
-
-namespace Zavez
-{
-class CStringBundle;
-}
+#include "hol/base/system/Mutex.h"
+#include "valuetext/StringBundle.h"
 
 namespace Zavez::gui
 {
 
-// The translated strings of the whole process: one string bundle and the
-// language whose texts are looked up first (the "prefix", "" for English).
-// The data model's thread translates too, so every access holds the mutex;
-// bind() puts the dictionary behind the model's translator seam.
+// Translated strings: one string bundle and the language tag whose texts are
+// tried first ("key.tag", then "key"). The process-wide dictionary holds the
+// program's own strings; every skins manager holds one with its skin's.
+// The data model's thread reads the process-wide one too, so every operation
+// holds the recursive mutex and hands out copies.
 class CNLSDictionary
 {
 public:
+    CNLSDictionary() = default;
+    CNLSDictionary(const CNLSDictionary&) = delete;
+    CNLSDictionary& operator=(const CNLSDictionary&) = delete;
+
+    // The process-wide dictionary.
     static CNLSDictionary& instance();
 
-    // Recursive: a caller that loads under the lock may translate as well.
-    std::recursive_mutex& mutex() { return m_mutex; }
+    // The text of "key.tag" when the tag is set and present, else of the key,
+    // else the key itself.
+    hol::base::CStringUtf8 getText(const hol::base::CStringUtf8& key) const;
+    // True when "key.tag" or the key is present.
+    bool contains(const hol::base::CStringUtf8& key) const;
+    hol::base::CStringUtf8 getPrefix() const;
+    void setPrefix(const hol::base::CStringUtf8& tag);
 
-    // Replaces the texts with those of a "key:=text" file; the file layer's
-    // error when it cannot be read.
-    void loadFromFile(const hol::base::CStringUtf8& path);
-    void clear();
-    // The text of "key.language", else of the key, else the key itself.
-    hol::base::CStringUtf8 translate(const hol::base::CStringUtf8& key);
-    bool hasKey(const hol::base::CStringUtf8& key);
+    // contains() and getText() of the process-wide dictionary.
+    static bool hasText(const hol::base::CStringUtf8& key);
+    static hol::base::CStringUtf8 translate(const hol::base::CStringUtf8& key);
 
-    hol::base::CStringUtf8 getPrefix();
-    void setPrefix(const hol::base::CStringUtf8& language);
-
-    // Installs the dictionary as the data model's translator.
-    void bind();
+    // Whoever fills the dictionary holds the mutex (a CMutexLocker) while it
+    // touches the bundle; the bundle must not be reached without it.
+    hol::base::system::CMutex& mutex() const { return m_mutex; }
+    CStringBundle& bundle() { return m_bundle; }
 
 private:
-    CNLSDictionary();
-    ~CNLSDictionary();
-
-    std::recursive_mutex m_mutex;
-    CStringBundle* m_bundle;
+    mutable hol::base::system::CMutex m_mutex;
     hol::base::CStringUtf8 m_prefix;
+    CStringBundle m_bundle;
 };
-
-// One selectable language: the key of its display name and its code.
-struct CLanguageEntry
-{
-    hol::base::CStringUtf8 nameKey;
-    hol::base::CStringUtf8 code;
-};
-
-// The selectable languages, English (the empty code) first.
-const std::vector<CLanguageEntry>& languagesList();
 
 } // namespace Zavez::gui

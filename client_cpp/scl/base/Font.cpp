@@ -15,6 +15,13 @@ namespace Zavez::scl
 
 using hol::base::CStringUtf8;
 
+// A QFont with its resolved family; immutable once made, so fonts share it.
+struct CBuiltFont
+{
+    QFont font;
+    CStringUtf8 family;
+};
+
 namespace
 {
 
@@ -205,39 +212,33 @@ struct CFontShapeHash
     }
 };
 
-struct CBuiltFont
-{
-    QFont font;
-    CStringUtf8 family;
-};
-
-CBuiltFont buildFont(const CFontShape& shape)
+std::shared_ptr<const CBuiltFont> buildFont(const CFontShape& shape)
 {
     const CResolvedFace& face = resolvedFace(shape.face);
     const int weight = face.weight >= 0 ? face.weight : (shape.bold ? QFont::Bold : QFont::Normal);
-    CBuiltFont built{QFont(face.family, static_cast<int>(shape.pointSize), weight, shape.italic),
-                     face.familyUtf8};
+    QFont font(face.family, static_cast<int>(shape.pointSize), weight, shape.italic);
     const int pixels = pointsToPixels(shape.pointSize);
     if (pixels > 0)
-        built.font.setPixelSize(pixels);
+        font.setPixelSize(pixels);
     if (shape.underline)
-        built.font.setUnderline(true);
-    built.font.setStyleStrategy(shape.quality == 3 ? QFont::NoAntialias : QFont::PreferAntialias);
-    return built;
+        font.setUnderline(true);
+    font.setStyleStrategy(shape.quality == 3 ? QFont::NoAntialias : QFont::PreferAntialias);
+    return std::make_shared<const CBuiltFont>(CBuiltFont{font, face.familyUtf8});
 }
 
 // Built fonts, process-wide, with the last one looked up in front: the
 // cells of a grid ask for the same shape one after another, and that check
-// copies no text. Resizing makes new sizes, so the cache is bounded.
-const CBuiltFont& builtFont(const CStringUtf8& face, double pointSize, bool bold, bool italic, bool underline,
-                            int quality)
+// copies no text. Resizing makes new sizes, so the cache is bounded; a font
+// in use outlives its entry.
+const std::shared_ptr<const CBuiltFont>& builtFont(const CStringUtf8& face, double pointSize, bool bold,
+                                                   bool italic, bool underline, int quality)
 {
-    static std::unordered_map<CFontShape, CBuiltFont, CFontShapeHash> cache;
+    static std::unordered_map<CFontShape, std::shared_ptr<const CBuiltFont>, CFontShapeHash> cache;
     static CFontShape lastShape;
-    static const CBuiltFont* last = nullptr;
+    static std::shared_ptr<const CBuiltFont> last;
     if (last && pointSize == lastShape.pointSize && bold == lastShape.bold && italic == lastShape.italic &&
         underline == lastShape.underline && quality == lastShape.quality && face == lastShape.face)
-        return *last;
+        return last;
     const CFontShape shape{face, pointSize, bold, italic, underline, quality};
     auto it = cache.find(shape);
     if (it == cache.end())
@@ -247,8 +248,8 @@ const CBuiltFont& builtFont(const CStringUtf8& face, double pointSize, bool bold
         it = cache.emplace(shape, buildFont(shape)).first;
     }
     lastShape = shape;
-    last = &it->second;
-    return *last;
+    last = it->second;
+    return last;
 }
 
 } // namespace
@@ -263,174 +264,158 @@ double pixelsToPoints(int pixels)
     return pixels * 72.0 / 96.0;
 }
 
-CFont::CFont() : m_face("Arial"), m_baseFace("Arial") {}
+CFont::CFont() : d(new SDescription)
+{
+    d->face = "Arial";
+    d->baseFace = d->face;
+}
 
 CFont::CFont(const CStringUtf8& face, bool bold, bool italic, bool underline, int quality, double pointSize,
              uint32_t color, const CResizeParams& resize, const CResizeParams& resizeAlt)
-    : m_face(face), m_baseFace(face), m_pointSize(pointSize), m_bold(bold), m_italic(italic),
-      m_underline(underline), m_quality(quality), m_color(color), m_resize(resize), m_resizeAlt(resizeAlt),
-      m_designPointSize(pointSize)
+    : d(new SDescription)
 {
+    d->face = face;
+    d->baseFace = face;
+    d->pointSize = pointSize;
+    d->bold = bold;
+    d->italic = italic;
+    d->underline = underline;
+    d->quality = quality;
+    d->color = color;
+    d->resize = resize;
+    d->resizeAlt = resizeAlt;
+    d->designPointSize = pointSize;
 }
 
-CFont::CFont(const CFont& other)
-    : m_face(other.m_face), m_baseFace(other.m_baseFace), m_pointSize(other.m_pointSize),
-      m_bold(other.m_bold), m_italic(other.m_italic), m_underline(other.m_underline),
-      m_quality(other.m_quality), m_color(other.m_color), m_shadowBlurRadius(other.m_shadowBlurRadius),
-      m_shadowColor(other.m_shadowColor), m_shadowOffset(other.m_shadowOffset), m_resize(other.m_resize),
-      m_resizeAlt(other.m_resizeAlt), m_designPointSize(other.m_designPointSize)
-{
-}
+CFont::CFont(const CFont& other) : d(other.d) {}
 
 CFont& CFont::operator=(const CFont& other)
 {
     if (this == &other)
         return *this;
-    m_font.reset();
-    m_face = other.m_face;
-    m_baseFace = other.m_baseFace;
-    m_family.clear();
-    m_pointSize = other.m_pointSize;
-    m_bold = other.m_bold;
-    m_italic = other.m_italic;
-    m_underline = other.m_underline;
-    m_quality = other.m_quality;
-    m_color = other.m_color;
-    m_shadowBlurRadius = other.m_shadowBlurRadius;
-    m_shadowColor = other.m_shadowColor;
-    m_shadowOffset = other.m_shadowOffset;
-    m_resize = other.m_resize;
-    m_resizeAlt = other.m_resizeAlt;
-    m_designPointSize = other.m_designPointSize;
+    d = other.d;
+    dropQFont();
     return *this;
 }
 
 CFont::~CFont() = default;
 
-void CFont::dropQFont()
-{
-    m_font.reset();
-}
-
 void CFont::fromQFont(const QFont& font)
 {
-    m_font.emplace(font);
-    m_face = fromQString(font.family());
-    m_baseFace = m_face;
+    m_built = std::make_shared<const CBuiltFont>(CBuiltFont{font, fromQString(font.family())});
+    SDescription& description = *d;
+    description.face = m_built->family;
+    description.baseFace = description.face;
     // A font set by points reads as one point less, as it always has.
-    m_pointSize = font.pixelSize() > 0 ? pixelsToPoints(font.pixelSize()) : font.pointSizeF() - 1;
-    m_bold = font.weight() > 57;
-    m_italic = font.style() != QFont::StyleNormal;
-    m_underline = font.underline();
-    m_quality = 5;
-    m_color = 0xff000000;
-    m_shadowBlurRadius = 0;
-    m_shadowColor = 0;
-    m_shadowOffset = CPoint();
-    m_designPointSize = m_pointSize;
+    description.pointSize = font.pixelSize() > 0 ? pixelsToPoints(font.pixelSize()) : font.pointSizeF() - 1;
+    description.bold = font.weight() > 57;
+    description.italic = font.style() != QFont::StyleNormal;
+    description.underline = font.underline();
+    description.quality = 5;
+    description.color = 0xff000000;
+    description.shadowBlurRadius = 0;
+    description.shadowColor = 0;
+    description.shadowOffset = CPoint();
+    description.designPointSize = description.pointSize;
 }
 
 void CFont::setFace(const CStringUtf8& face)
 {
-    if (face == m_face)
+    if (face == shape().face)
         return;
     dropQFont();
-    m_face = face;
-    m_baseFace = face;
+    d->face = face;
+    d->baseFace = face;
 }
 
 void CFont::setStyle(const CStringUtf8& style)
 {
     const CStringUtf8 lower = style.toLower();
-    CStringUtf8 face;
-    if (style.isEmpty() || lower.find(CStringUtf8("normal")) != lower.end() ||
-        lower.find(CStringUtf8("regular")) != lower.end())
+    CStringUtf8 face = shape().baseFace;
+    if (!style.isEmpty() && lower.find(CStringUtf8("normal")) == lower.end() &&
+        lower.find(CStringUtf8("regular")) == lower.end())
     {
-        face = m_baseFace;
-    }
-    else
-    {
-        face = m_baseFace;
         face += CStringUtf8(" ");
         face += style;
     }
-    if (face.isEmpty() || face == m_face)
+    if (face.isEmpty() || face == shape().face)
         return;
     dropQFont();
-    m_face = face;
+    d->face = face;
 }
 
 void CFont::setPointSize(double points)
 {
-    if (points == m_pointSize)
+    if (points == shape().pointSize)
         return;
     dropQFont();
-    m_pointSize = points;
+    d->pointSize = points;
 }
 
 void CFont::setBold(bool bold)
 {
-    if (bold == m_bold)
+    if (bold == shape().bold)
         return;
     dropQFont();
-    m_bold = bold;
+    d->bold = bold;
 }
 
 void CFont::setItalic(bool italic)
 {
-    if (italic == m_italic)
+    if (italic == shape().italic)
         return;
     dropQFont();
-    m_italic = italic;
+    d->italic = italic;
 }
 
 void CFont::setUnderline(bool underline)
 {
-    if (underline == m_underline)
+    if (underline == shape().underline)
         return;
     dropQFont();
-    m_underline = underline;
+    d->underline = underline;
 }
 
 void CFont::setQuality(int quality)
 {
-    if (quality == m_quality)
+    if (quality == shape().quality)
         return;
     dropQFont();
-    m_quality = quality;
+    d->quality = quality;
 }
 
 void CFont::setResize(const CResizeParams& rule)
 {
-    m_resize = rule;
-    m_resizeAlt = rule;
+    SDescription& description = *d;
+    description.resize = rule;
+    description.resizeAlt = rule;
 }
 
 void CFont::setResizeAlt(const CResizeParams& rule)
 {
-    m_resizeAlt = rule;
+    d->resizeAlt = rule;
 }
 
 const QFont& CFont::qfont() const
 {
-    if (!m_font)
+    if (!m_built)
         createQFont();
-    return *m_font;
+    return m_built->font;
 }
 
 const CStringUtf8& CFont::family() const
 {
-    if (!m_font)
+    if (!m_built)
         createQFont();
-    return m_family;
+    return m_built->family;
 }
 
 void CFont::createQFont() const
 {
-    SCL_ASSERT(m_font == std::nullopt);
-    const CBuiltFont& built = builtFont(m_face, m_pointSize, m_bold, m_italic, m_underline, m_quality);
-    m_family = built.family;
-    m_font.emplace(built.font);
+    SCL_ASSERT(m_built == nullptr);
+    const SDescription& description = shape();
+    m_built = builtFont(description.face, description.pointSize, description.bold, description.italic,
+                        description.underline, description.quality);
 }
 
 } // namespace Zavez::scl

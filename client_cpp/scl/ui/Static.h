@@ -105,14 +105,12 @@ protected:
 };
 
 // The cast check to the static: null gives null, another kind stops.
-template <typename T> IStatic* STAT(T* obj)
+template <typename T> detail::CastResult<IStatic, T>* STAT(T* obj)
 {
-    auto* ptr = dynamic_cast<IStatic*>(obj);
-    SCL_ASSERT(obj == nullptr || ptr != nullptr);
-    return ptr;
+    return detail::checkedCast<IStatic>(obj, "STAT");
 }
 
-template <typename T> IStatic& STAT(T& obj)
+template <typename T> detail::CastResult<IStatic, T>& STAT(T& obj)
 {
     return *STAT(&obj);
 }

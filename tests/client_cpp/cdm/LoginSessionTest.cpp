@@ -24,6 +24,7 @@
 #include "wire/PrizeConfig.h"
 #include "wire/ServerInfo.h"
 
+#include "support/ConvertersXml.h"
 #include "support/RoomServer.h"
 #include "support/TestPki.h"
 
@@ -78,52 +79,6 @@ template <class R> std::vector<R>& records(CMessage& message, const char* field)
 {
     return message.getHolder<Zavez::CVecHolder<R, Zavez::CSerializer<Zavez::ISerializable>>>(field)
         .elements();
-}
-
-std::string xmlEscaped(const char* raw)
-{
-    std::string escaped;
-    for (const char* c = raw; *c; ++c)
-    {
-        switch (*c)
-        {
-        case '&':
-            escaped += "&amp;";
-            break;
-        case '<':
-            escaped += "&lt;";
-            break;
-        case '"':
-            escaped += "&quot;";
-            break;
-        default:
-            escaped += *c;
-        }
-    }
-    return escaped;
-}
-
-// A converters document with every converter the client requires, each
-// giving every key the text it has now.
-std::string convertersXml()
-{
-    std::string text = "<converters>";
-    for (const Zavez::CValueTextConverter* converter :
-         {&Zavez::moneyTransactionTypeConverter, &Zavez::playerActionConverter, &Zavez::gameTypeConverter,
-          &Zavez::gameSpeedConverter, &Zavez::ticketSchemeConverter, &Zavez::tournamentStateConverter,
-          &Zavez::tournamentTypeConverter, &Zavez::tournamentPrizeDistributionConverter,
-          &Zavez::potTypeConverter, &Zavez::configFileTypeConverter, &Zavez::chineseHandTypeConverter,
-          &Zavez::chineseNaturalTypeConverter, &Zavez::sharedPrizeTypeConverter})
-    {
-        text += std::string("<converter name=\"") + converter->name().c_str() + "\">";
-        std::vector<CStringUtf8> keys;
-        converter->getKeys(keys);
-        for (const CStringUtf8& key : keys)
-            text += "<item key=\"" + xmlEscaped(key.c_str()) + "\" text=\"" +
-                    xmlEscaped(converter->getItemByKey(key).text.c_str()) + "\"/>";
-        text += "</converter>";
-    }
-    return text + "</converters>";
 }
 
 // The configuration document of the configuration tests, set to take the

@@ -3,6 +3,7 @@
 // protocol, proved with a small control kind of the test's own.
 
 #include "scl/base/QtText.h"
+#include "scl/ui/quick/QuickControl.h"
 #include "scl/ui/widgets/WidgetControl.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QQuickItem>
 #include <QTest>
 #include <QWidget>
 
@@ -91,18 +93,37 @@ private:
     int m_indent;
 };
 
+// The kind's Qt Quick twin, made for kind 1.
+class CQuickTestLabel : public ITestLabel, public CQuickControl
+{
+public:
+    explicit CQuickTestLabel(int /*indent*/) {}
+    using CQuickControl::getText;
+
+    void create(IWindow* parent, int style, int controlId, const char* /*presetText*/) override
+    {
+        SavedParamList saved = saveOrApplyParam(style);
+        auto* object = new QQuickItem(parent ? qobject_cast<QQuickItem*>(parent->qObject()) : nullptr);
+        postCreateControlAndRestoreParams(object, controlId, saved);
+    }
+};
+
 ITestLabel* ITestLabel::createInstance(WindowingSubsystem kind, int indent)
 {
-    return createControlInstance<ITestLabel, CWidgetTestLabel, void>(kind, indent);
+    return createControlInstance<ITestLabel, CWidgetTestLabel, CQuickTestLabel>(kind, indent);
 }
 
-TEST(ControlFactory, WidgetsOnlyUntilAQuickClassExists)
+TEST(ControlFactory, EachKindMakesItsBackEndsClass)
 {
     std::unique_ptr<ITestLabel> widgets(ITestLabel::createInstance(WindowingSubsystem::wsWidgets, 3));
     ASSERT_NE(widgets, nullptr);
     EXPECT_EQ(WIN(*widgets).windowingSubsystem(), WindowingSubsystem::wsWidgets);
     EXPECT_NE(dynamic_cast<CWidgetTestLabel*>(widgets.get()), nullptr);
-    EXPECT_EQ(ITestLabel::createInstance(WindowingSubsystem::wsQuick, 3), nullptr);
+    std::unique_ptr<ITestLabel> quick(ITestLabel::createInstance(WindowingSubsystem::wsQuick, 3));
+    ASSERT_NE(quick, nullptr);
+    EXPECT_EQ(WIN(*quick).windowingSubsystem(), WindowingSubsystem::wsQuick);
+    EXPECT_NE(dynamic_cast<CQuickControl*>(quick.get()), nullptr);
+    EXPECT_FALSE(WIN(*quick).isWindow());
     EXPECT_EQ(ITestLabel::createInstance(static_cast<WindowingSubsystem>(2), 3), nullptr);
 }
 

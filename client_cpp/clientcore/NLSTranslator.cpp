@@ -1,0 +1,18 @@
+#include "clientcore/NLSTranslator.h"
+
+#include "gui/base/NLSDictionary.h"
+
+namespace Zavez::cc
+{
+
+hol::base::CStringUtf8 CNLSTranslator::translate(const hol::base::CStringUtf8& key) const
+{
+    return gui::CNLSDictionary::instance().getText(key);
+}
+
+hol::base::CStringUtf8 CNLSTranslator::language() const
+{
+    return gui::CNLSDictionary::instance().getPrefix();
+}
+
+} // namespace Zavez::cc

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "hol/base/StringUtf8.h"
+
+namespace Zavez::gui
+{
+
+// Gives the skin loader the language variant of an element name.
+class INLSTagProvider
+{
+public:
+    virtual ~INLSTagProvider() = default;
+    virtual hol::base::CStringUtf8 taggedName(const hol::base::CStringUtf8& name) const = 0;
+};
+
+// "name.tag" with the process-wide dictionary's tag, read at every call; the
+// name unchanged while the tag is empty.
+class CNLSTagProvider : public INLSTagProvider
+{
+public:
+    hol::base::CStringUtf8 taggedName(const hol::base::CStringUtf8& name) const override;
+};
+
+} // namespace Zavez::gui
