@@ -13,6 +13,9 @@ extern "C" const char* __lsan_default_suppressions()
         "leak:QScreen::QScreen\n"
         "leak:QPlatformScreen::QPlatformScreen\n"
         "leak:QWindowSystemInterface::handleScreenAdded\n"
+        // Qt's gesture manager keeps the flick recognizer that a scroller
+        // registers until the process ends.
+        "leak:QScroller::grabGesture\n"
         // The D-Bus client library keeps its per-process data (Qt's X11
         // platform and the secret store reach the session bus).
         "leak:libdbus-1.so\n";

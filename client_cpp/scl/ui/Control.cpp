@@ -1,5 +1,7 @@
 #include "scl/ui/Control.h"
 
+#include "scl/ui/Form.h"
+
 #include <QMainWindow>
 #include <QWidget>
 
@@ -112,38 +114,35 @@ void IControl::updateGeometry()
         setWindowGeometry(corner.x, corner.y, m_position.width, m_position.height);
 }
 
-namespace
-{
-
-// Forms answer whether they scale their controls now; no window here is a
-// form until the form interface exists, so nothing is scaled.
-const IWindow* nearestForm(const IWindow* window)
-{
-    (void)window;
-    return nullptr;
-}
-
-} // namespace
-
 bool IControl::isResizedByForm() const
 {
     const IWindow* window = WIN(this);
     if (!window->isWindow())
         return false;
-    const IWindow* form = nullptr;
-    for (const IWindow* parent = window->parentWindow(true); parent && !form;
-         parent = parent->parentWindow(true))
-        form = nearestForm(parent);
-    return form ? isResizedByForm(form) : false;
+    for (const IWindow* parent = window->parentWindow(true); parent; parent = parent->parentWindow(true))
+        if (dynamic_cast<const IForm*>(parent))
+            return isResizedByForm(parent);
+    return false;
 }
 
 bool IControl::isResizedByForm(const IWindow* form) const
 {
-    return nearestForm(form) != nullptr;
+    const auto* asForm = dynamic_cast<const IForm*>(form);
+    if (!asForm)
+        return false;
+    const CResizeParams& rule = asForm->isAltLayout() ? m_altResizeParams : m_resizeParams;
+    if (rule.widthMode == 0 && rule.heightMode == 0)
+        return false;
+    return asForm->isResized();
 }
 
 CResizer IControl::makeResizer() const
 {
+    const IWindow* window = WIN(this);
+    const IWindow* parent = window->isWindow() ? window->parentWindow(true) : nullptr;
+    if (const auto* form = dynamic_cast<const IForm*>(parent))
+        return CResizer(form->referenceLayoutSize(), form->currentLayoutSize(),
+                        form->isAltLayout() ? m_altResizeParams : m_resizeParams);
     return CResizer(m_position.size(), m_position.size(), m_resizeParams);
 }
 

@@ -1,8 +1,10 @@
 #include "scl/ui/Static.h"
 
+#include "scl/ui/Form.h"
 #include "scl/ui/widgets/WidgetStatic.h"
 
 #include <cmath>
+#include <utility>
 
 namespace Zavez::scl
 {
@@ -162,9 +164,20 @@ void IStatic::staticAdjustControlSize(CPosition& p)
     const IWindow* parent = window.parentWindow(true);
     if (parent == nullptr || !parent->isWindow())
         return;
-    // Forms that exchange their client rectangle's sides for their
-    // orientation do so here once forms exist; a plain parent never does.
-    const CPosition r = parent->getClientRect();
+    CPosition r = parent->getClientRect();
+    // A form laid out for one orientation sees its client area with that
+    // shape while it is being turned (panels keep theirs).
+    if (const auto* form = dynamic_cast<const IForm*>(parent); form && !form->isPanel())
+    {
+        const CSize& reference = form->referenceLayoutSize();
+        const bool validReference = reference.width > 0 && reference.height > 0;
+        const bool swap = (form->orientation() == 2 && r.width < r.height &&
+                           !(validReference && reference.width <= reference.height)) ||
+                          (form->orientation() == 1 && r.width > r.height &&
+                           !(validReference && reference.width >= reference.height));
+        if (swap)
+            std::swap(r.width, r.height);
+    }
     const CPoint corner = p.topLeft();
     const int px = corner.x;
     const int py = corner.y;

@@ -1,5 +1,7 @@
 #include "scl/ui/Window.h"
 
+#include "scl/ui/Form.h"
+
 #include "scl/base/Image.h"
 #include "scl/base/QtText.h"
 
@@ -97,7 +99,11 @@ void IWindow::destroyWindow()
     {
         if (child.isNull())
             continue;
-        if (IWindow* window = windowFromQObject(child))
+        IWindow* window = windowFromQObject(child);
+        // A child form goes as if closed, so that its close hooks run.
+        if (auto* form = dynamic_cast<IForm*>(window))
+            form->closeForm(-1);
+        else if (window)
             window->destroyWindow();
     }
 

@@ -1,5 +1,7 @@
 #include "scl/ui/widgets/WidgetStatic.h"
 
+#include "scl/ui/ButtonImages.h"
+
 #include "scl/base/QtText.h"
 #include "scl/ui/widgets/QtCustomLabel.h"
 #include "scl/ui/widgets/SkinTextPainter.h"

@@ -1,0 +1,272 @@
+#pragma once
+
+// Forms: every window of the client (the lobby, a table window, a dialog,
+// and the panels the forms embed) is one. IForm adds to a window the kind of
+// form it was created as, the window-state operations, the dialog result,
+// the modal windows opened over it and the hooks through which the form's
+// event watcher reports input, focus, activation and geometry. The form
+// and its window are one object: CFormImpl<TWindow> joins IForm with a
+// window back-end, and CWidgetForm (or the Quick form) completes it with
+// the Qt objects of each kind. GUI thread only.
+
+#include "scl/base/Assert.h"
+#include "scl/base/Position.h"
+#include "scl/ui/FormBackground.h"
+#include "scl/ui/Menu.h"
+#include "scl/ui/Window.h"
+
+#include "hol/base/StringUtf8.h"
+
+#include <Qt>
+#include <QtGlobal>
+
+#include <functional>
+#include <list>
+
+class QObject;
+class QWidget;
+
+namespace Zavez::scl
+{
+
+class IControl;
+class QtFormEventWatcherBase;
+
+// Dynamic properties the forms put on their Qt objects.
+inline constexpr const char* kPropBorderlessFlag = "sclBorderlessFlag";
+inline constexpr const char* kPropDlgModalResult = "sclDlgModalResult";
+inline constexpr const char* kPropModalEventLoop = "modalEventLoop";
+inline constexpr const char* kPropOwnerWindow = "ownerWindow";
+
+using ModalResultCallback = std::function<void(int result, bool checked)>;
+
+// A modal window or message box opened over a form.
+struct CModalWindowEntry
+{
+    QWidget* window = nullptr;
+    bool yesNo = false;
+    ModalResultCallback callback;
+};
+
+class IForm : public CFormBackground, public IMenuEvents
+{
+public:
+    IForm();
+    ~IForm() override;
+
+    virtual int orientation() const { return m_orientation; }
+    virtual void setOrientation(int orientation) { m_orientation = orientation; }
+    virtual bool isSwipeGestureEnabled() const { return m_swipeGestureEnabled; }
+    virtual void setSwipeGestureEnabled(bool enabled);
+    virtual int modalResult() const;
+    virtual void setModalResult(int result);
+    virtual Qt::WindowFlags windowFlags() const;
+    virtual void setWindowFlags(Qt::WindowFlags flags);
+    // True selects every control's alternative resize rule.
+    virtual bool isAltLayout() const { return false; }
+    // Asked before a panel or dialog closes with a result; false keeps it.
+    virtual bool canClose(int result);
+    virtual bool isMinimized() const;
+    virtual void minimize();
+    virtual bool isMaximized() const;
+    virtual void maximize();
+    virtual void activate();
+    virtual void showNormal();
+    virtual void requestUserAttention(bool on);
+    virtual void createTopLevelForm(IForm* parent);
+    virtual void createPanel(IWindow* parent);
+    virtual void closeForm(int result);
+    virtual void centerWindow();
+    virtual void fitIntoArea(CPosition& rect, const CPosition& area, int frameWidth, int frameHeight);
+    virtual void bringToFront(bool raiseWithoutActivation = false);
+    virtual void setBorderless();
+    virtual void lockWindowSize();
+    // The window's geometry through the form's geometry hooks (the window's
+    // own setGeometry changes it without them).
+    virtual void setFormGeometry(const CPosition& rect);
+    virtual void setFormGeometry(int x, int y, int width, int height);
+    virtual bool isEventWatcherSuspended() const;
+    virtual void suspendEventWatcher();
+    virtual void resumeEventWatcher();
+    virtual void setMenuBar(IMenu* menu) = 0;
+    virtual void removeMenuBar() = 0;
+    virtual void formIdle() {}
+    virtual CPosition visibleFrameRect() const = 0;
+    virtual QObject* scrollArea() const = 0;
+    virtual void checkForScrollable(bool showScrollBars) = 0;
+    virtual void resetScrollArea() = 0;
+    virtual int doModal(IForm* parent, bool raiseWithoutActivation = false);
+    virtual void showModalAsync(IForm* parent, ModalResultCallback callback,
+                                bool raiseWithoutActivation = false);
+    virtual void endModal(int result);
+    virtual void showWindowModal();
+    // false: the form writes its data into its controls; true: reads them
+    // back and validates them (false keeps a dialog open).
+    virtual bool updateData(bool save);
+    virtual void reportInvalidValue(int controlId);
+    virtual bool formKeyPressedNative(int key, Qt::KeyboardModifiers modifiers,
+                                      const hol::base::CStringUtf8& text, unsigned nativeVirtualKey);
+    virtual bool formKeyPressed(int key, Qt::KeyboardModifiers modifiers, const hol::base::CStringUtf8& text);
+    virtual void formGeometryChanging(const CPosition& current);
+    virtual void formGeometryChanged(const CPosition& newRect, bool sizeChanged);
+    // The form's window is about to go away with this result.
+    virtual void onClose(int result);
+    virtual void fitToLayoutAspect(CSize& size) const;
+    virtual void fitToAspect(CSize& size, const CSize& aspect) const;
+    virtual CSize layoutReferenceSize() const { return m_referenceLayoutSize; }
+    virtual void shiftControls(int dy);
+    // A form that answers a new uncreated form shows its message boxes as
+    // that skinned dialog.
+    virtual IForm* createMessageBoxForm(int kind, const hol::base::CStringUtf8& text,
+                                        const hol::base::CStringUtf8& caption, bool yesNo,
+                                        const hol::base::CStringUtf8& checkBoxText, bool checked,
+                                        const hol::base::CStringUtf8& firstButtonText,
+                                        const hol::base::CStringUtf8& secondButtonText);
+    virtual void resizeControls(const CSize& oldSize, const CSize& newSize);
+    virtual void formMoved(const CPoint& newPos, const CPoint& oldPos);
+    virtual void formActivated(bool active, bool frontmost);
+    // May change the proposed rectangle; edges 1 top, 2 bottom, 4 left,
+    // 8 right.
+    virtual bool formResizing(const CPosition& current, CPosition& proposed, int edges);
+    // Steps that forms with their own animation run; nothing raises them here.
+    virtual void formStep() {}
+    virtual void formStepStarted() {}
+    virtual void formStepFinished() {}
+    virtual void formMouseMove(const CPoint& pos, bool leftHeld, bool rightHeld);
+    virtual void formMouseDown(const CPoint& pos, bool left, bool right);
+    virtual void formMouseUp(const CPoint& pos, bool left, bool right);
+    virtual void formMouseDoubleClick(const CPoint& pos, bool left, bool right);
+    virtual void formMouseEnter(const CPoint& pos);
+    virtual void formMouseLeave();
+    virtual bool formContextMenu(const CPoint& globalPos, const CPoint& pos, bool byMouse);
+    virtual void* formDropTarget() { return nullptr; }
+    virtual bool formWheel(const CPoint& pos, int delta);
+    // Edges 1 left, 2 right, 4 top, 8 bottom; distances in millimetres.
+    virtual void formSwipe(const CPoint& start, int fromEdges, const CPoint& end, int towardsEdges,
+                           double dxMillimetres, double dyMillimetres);
+    virtual void formTapAndHold(const CPoint& pos);
+    virtual void formFocusChanged(IWindow* oldWindow, IWindow* newWindow);
+    void menuBarSizeChanged(IMenu* menuBar, const CSize& oldSize, const CSize& newSize) override;
+    void menuItemSelected(IMenu* menu, IMenuItem* item, int commandId) override;
+    virtual QObject* createUnderlyingObject(IWindow* owner) = 0;
+    virtual QtFormEventWatcherBase* createEventWatcher() = 0;
+    virtual IForm* hostForm();
+    virtual void createDialog(IForm* parent);
+    // Blocking: the pressed QMessageBox button.
+    virtual int showNativeMessageBox(int kind, const hol::base::CStringUtf8& text,
+                                     const hol::base::CStringUtf8& caption, bool yesNo, bool raise);
+    // Asynchronous: 1 OK, 5 Yes, 6 No, 0 closed otherwise, to the callback.
+    virtual void showNativeMessageBox(int kind, const hol::base::CStringUtf8& text,
+                                      const hol::base::CStringUtf8& caption, bool yesNo, bool raise,
+                                      const hol::base::CStringUtf8& checkBoxText, bool checked,
+                                      ModalResultCallback callback,
+                                      const hol::base::CStringUtf8& firstButtonText,
+                                      const hol::base::CStringUtf8& secondButtonText);
+
+    bool isDialog() const { return m_isDialog; }
+    bool isPanel() const { return m_isPanel; }
+    bool isWindowed() const { return m_isWindowed; }
+    bool isCreatedDialog() const;
+    bool isCreatedPanel() const;
+    bool deleteOnClose() const { return m_deleteOnClose; }
+    void setDeleteOnClose(bool on) { m_deleteOnClose = on; }
+    bool inGeometryChange() const { return m_inGeometryChange; }
+    bool isTapAndHoldEnabled() const { return m_tapAndHoldEnabled; }
+    void setTapAndHoldEnabled(bool enabled);
+    bool isActive(bool countOwnModals);
+    bool isBorderlessFlagSet() const;
+    // The layout is shown at another size than the skin placed it for.
+    bool isResized() const;
+    QtFormEventWatcherBase* eventWatcher() const { return m_eventWatcher; }
+    const std::list<CModalWindowEntry>& modalWindows() const { return m_modalWindows; }
+    void addModalWindow(QWidget* window);
+    void removeModalWindow(QWidget* window);
+    // A modal window or box opened over this form (or the form itself, run
+    // asynchronously) finished with a result.
+    void onModalDialogFinished(QWidget* sender, int result);
+    // The event watcher and the background's Qt object go before the window.
+    void destroyFormParts();
+
+    static IForm* createInstance(int kind);
+    static CSize screenSize(IWindow* window);
+    static CPosition availableScreenRect(IWindow* window);
+    static CSize availableScreenSize(IWindow* window);
+    // Moves a new window to the screen its owner asked for, once it has a
+    // native window.
+    static void applyOwnerScreen(QObject* widget);
+    static double convertToDouble(const hol::base::CStringUtf8& text);
+    static hol::base::CStringUtf8 convertToString(double value);
+
+protected:
+    // The owner window of a new top-level window or dialog: a panel hands
+    // the question up to the form it sits in.
+    static IWindow* resolveOwner(IForm* parent);
+    void deleteEventWatcher();
+
+    bool m_isDialog = false;
+    bool m_isPanel = false;
+    bool m_deleteOnClose = false;
+    int m_orientation = 0;
+    bool m_inGeometryChange = false;
+    bool m_isWindowed = true;
+    std::list<CModalWindowEntry> m_modalWindows;
+    QtFormEventWatcherBase* m_eventWatcher = nullptr;
+    ModalResultCallback m_modalCallback;
+    bool m_swipeGestureEnabled = false;
+    bool m_tapAndHoldEnabled = false;
+};
+
+template <typename T> detail::CastResult<IForm, T>* FORM(T* obj)
+{
+    return detail::checkedCast<IForm>(obj, "FORM");
+}
+
+template <typename T> detail::CastResult<IForm, T>& FORM(T& obj)
+{
+    return *FORM(&obj);
+}
+
+// A form over one window back-end (CWidgetWindow or CQuickWindow).
+template <typename TWindow> class CFormImpl : public TWindow, public IForm
+{
+public:
+    CFormImpl() = default;
+    ~CFormImpl() override
+    {
+        IForm::destroyFormParts();
+        TWindow::destroyWindow();
+    }
+
+    void destroyWindow() override
+    {
+        IForm::destroyFormParts();
+        TWindow::destroyWindow();
+    }
+
+    bool isActiveWindow() const override;
+
+    void postCreateWindow(QObject* object, int controlId) override
+    {
+        TWindow::postCreateWindow(object, controlId);
+        if (!TWindow::isWindow())
+            return;
+        TWindow::updateStyle();
+        createBackground();
+        if (m_isPanel)
+            TWindow::setWindowVisible(false);
+        else if (!m_isDialog)
+            setWindowFlags(windowFlags() | Qt::MaximizeUsingFullscreenGeometryHint);
+        SCL_ASSERT(m_eventWatcher == nullptr);
+        m_eventWatcher = createEventWatcher();
+    }
+};
+
+// Whether the form's host window is the active window (Widgets or Quick).
+bool isFormActiveWindow(const IForm& form);
+
+template <typename TWindow> bool CFormImpl<TWindow>::isActiveWindow() const
+{
+    return isFormActiveWindow(*this);
+}
+
+} // namespace Zavez::scl
