@@ -1,0 +1,38 @@
+#pragma once
+
+// The QLineEdit of the Widgets edit: paints the skin background under the
+// text, runs the owner's value-as-placeholder step before Qt's focus
+// handling, and in hot-key mode turns each key press into the key's name.
+
+#include <QLineEdit>
+
+namespace Zavez::scl
+{
+
+class IEdit;
+
+class QtCustomLineEdit : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    QtCustomLineEdit(IEdit* owner, const QString& text, QWidget* parent);
+    ~QtCustomLineEdit() override;
+
+public slots:
+    void onTextChanged(const QString& text);
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // The text a hot-key field shows after the key; null leaves it as it is.
+    QString hotKeyText(const QKeyEvent* event, int flags) const;
+
+    IEdit* m_owner;
+};
+
+} // namespace Zavez::scl
