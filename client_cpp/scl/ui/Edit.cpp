@@ -258,11 +258,13 @@ void IEdit::editRestoreParams(int maxLength, int selectionStart, int selectionLe
         return;
     if (m_validator != nullptr)
         applyValidator();
+    // The length first: a line edit given a maximum length sets its text
+    // again, which drops the selection.
+    if (maxLength != getMaxLength())
+        setMaxLength(maxLength);
     if (selectionStart >= 0 &&
         (selectionStart != getSelectionStart() || selectionLength != getSelectionLength()))
         setSelection(selectionStart, selectionLength);
-    if (maxLength != getMaxLength())
-        setMaxLength(maxLength);
     const CTextOffsets offsets = window.textOffsets();
     window.setTextOffsets(offsets);
 }

@@ -3,15 +3,95 @@
 #include "scl/base/QtText.h"
 #include "scl/ui/RichEdit.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QTextDocument>
+#include <QTextImageFormat>
+
+#include <memory>
 
 namespace Zavez::scl
 {
 
+namespace
+{
+
+// The document loads nothing by itself: a text document reads local files
+// and data addresses named in its HTML when its editor gives no resource.
+// Images the control registered are the document's own resources and are
+// found before any loading.
+class CRegisteredOnlyDocument : public QTextDocument
+{
+public:
+    using QTextDocument::QTextDocument;
+
+protected:
+    QVariant loadResource(int type, const QUrl& name) override
+    {
+        (void)type;
+        (void)name;
+        return QVariant();
+    }
+};
+
+// The registered image of an image format; null for any other name.
+QImage registeredImage(QTextDocument* document, const QTextFormat& format)
+{
+    const QVariant data =
+        document->resource(QTextDocument::ImageResource, richImageUrl(format.toImageFormat().name()));
+    if (data.userType() == QMetaType::QImage)
+        return data.value<QImage>();
+    if (data.userType() == QMetaType::QPixmap)
+        return data.value<QPixmap>().toImage();
+    return QImage();
+}
+
+} // namespace
+
+QUrl richImageUrl(const QString& name)
+{
+    QUrl url;
+    url.setScheme(QStringLiteral("zavez-image"));
+    url.setPath(name, QUrl::DecodedMode);
+    return url;
+}
+
+QSizeF QtRegisteredImageHandler::intrinsicSize(QTextDocument* document, int position,
+                                               const QTextFormat& format)
+{
+    (void)position;
+    const QImage image = registeredImage(document, format);
+    if (image.isNull())
+        return QSizeF();
+    const QTextImageFormat imageFormat = format.toImageFormat();
+    QSizeF size = QSizeF(image.size()) / image.devicePixelRatioF();
+    const bool hasWidth = imageFormat.hasProperty(QTextFormat::ImageWidth) && imageFormat.width() > 0;
+    const bool hasHeight = imageFormat.hasProperty(QTextFormat::ImageHeight) && imageFormat.height() > 0;
+    if (hasWidth && hasHeight)
+        return QSizeF(imageFormat.width(), imageFormat.height());
+    if (hasWidth && size.width() > 0)
+        return QSizeF(imageFormat.width(), size.height() * imageFormat.width() / size.width());
+    if (hasHeight && size.height() > 0)
+        return QSizeF(size.width() * imageFormat.height() / size.height(), imageFormat.height());
+    return size;
+}
+
+void QtRegisteredImageHandler::drawObject(QPainter* painter, const QRectF& rect, QTextDocument* document,
+                                          int position, const QTextFormat& format)
+{
+    (void)position;
+    const QImage image = registeredImage(document, format);
+    if (!image.isNull())
+        painter->drawImage(rect, image);
+}
+
 QtCustomRichEdit::QtCustomRichEdit(IRichEdit* owner, QWidget* parent) : QTextBrowser(parent), m_owner(owner)
 {
+    setDocument(new CRegisteredOnlyDocument(this));
+    document()->documentLayout()->registerHandler(QTextFormat::ImageObject,
+                                                  new QtRegisteredImageHandler(this));
     setAttribute(Qt::WA_InputMethodEnabled);
     connect(this, &QTextBrowser::textChanged, this, &QtCustomRichEdit::onTextChanged);
     connect(this, &QTextBrowser::anchorClicked, this, &QtCustomRichEdit::onAnchorClicked);
@@ -80,10 +160,12 @@ void QtCustomRichEdit::keyPressEvent(QKeyEvent* event)
 
 QMimeData* QtCustomRichEdit::createMimeDataFromSelection() const
 {
-    QMimeData* data = QTextBrowser::createMimeDataFromSelection();
-    if (data == nullptr)
+    // The browser's data answers its rich formats from the selection
+    // whatever is cleared, so plain data takes its place.
+    std::unique_ptr<QMimeData> rich(QTextBrowser::createMimeDataFromSelection());
+    if (!rich)
         return nullptr;
-    data->clear();
+    auto* data = new QMimeData;
     data->setText(toQString(m_owner->htmlToText(textCursor())));
     return data;
 }

@@ -50,7 +50,7 @@ Qt::ScrollBarPolicy scrollBarPolicy(int mode)
 
 QUrl imageUrl(const CStringUtf8& name)
 {
-    return QUrl(toQString(name));
+    return richImageUrl(toQString(name));
 }
 
 void putImageResource(QTextDocument* document, const CStringUtf8& name, const CImage& image)
@@ -392,7 +392,7 @@ bool CWidgetRichEdit::insertImage(QTextCursor& cursor, const CStringUtf8& name)
         putImageResource(document, name, found->second);
     }
     QTextImageFormat format;
-    format.setName(url.toString());
+    format.setName(toQString(name));
     cursor.insertImage(format);
     return true;
 }
