@@ -6,6 +6,7 @@
 #include "scl/ui/Button.h"
 #include "scl/ui/Control.h"
 #include "scl/ui/Form.h"
+#include "scl/ui/RichEdit.h"
 #include "scl/ui/widgets/Grid.h"
 
 namespace Zavez::scl
@@ -42,6 +43,18 @@ void scaleFont(CResizer& resizer, const CFont& font, bool altLayout, TSetter&& s
         return;
     copy.setPointSize(size);
     setFont(copy);
+}
+
+// A rich edit's document loses its images when it is emptied and takes
+// its text size from the control's font: both again at the new size.
+bool applyResizeRuleToRichEdit(IWindow* window)
+{
+    auto* richEdit = dynamic_cast<IRichEdit*>(window);
+    if (!richEdit)
+        return false;
+    richEdit->registerImages();
+    richEdit->setFontPointSize(false, window->font().pointSize());
+    return true;
 }
 
 } // namespace
@@ -118,7 +131,7 @@ void IForm::applyResizeRule(IWindow* window, const CSize& layoutSize, const CRes
               [window](const CFont& font) { window->setHoverFont(font); });
 
     // The kind's own metrics: the first kind that applies.
-    if (applyResizeRuleToButtonIcon(window, resizer))
+    if (applyResizeRuleToButtonIcon(window, resizer) || applyResizeRuleToRichEdit(window))
         return;
     applyResizeRuleToGrid(window, resizer);
 }

@@ -8,11 +8,15 @@
 #include "scl/ui/widgets/Grid.h"
 #include "scl/ui/widgets/WidgetButton.h"
 #include "scl/ui/widgets/WidgetForm.h"
+#include "scl/ui/widgets/WidgetRichEdit.h"
 #include "scl/ui/widgets/WidgetStatic.h"
 
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QWidget>
 
 namespace Zavez::scl
@@ -83,6 +87,33 @@ TEST(FormResize, ResizingTheWindowReplacesTheControls)
     EXPECT_EQ(label.position(), placed(50, 30, 100, 75));
     EXPECT_TRUE(form.isResized());
     EXPECT_EQ(form.safeAreaMargins(), CSafeAreaMargins());
+}
+
+TEST(FormResize, RichEditTakesTheScaledFontSizeAndItsImagesAgain)
+{
+    class CNoEvents : public IRichEditEvents
+    {
+    } events;
+    CLayoutForm form(true);
+    CWidgetRichEdit chat(&events);
+    chat.setResizeParams(CResizeParams(0, 0, 2, 2));
+    chat.create(&form, placed(10, 10, 200, 100), "", designFont(14, true), 0, 1);
+    QPixmap star(8, 8);
+    star.fill(Qt::yellow);
+    CImage image;
+    image.setPixmap(star);
+    chat.addImage("star", image);
+    chat.appendText("first line star");
+    auto* browser = qobject_cast<QTextBrowser*>(chat.qObject());
+    browser->document()->clear();
+    chat.appendText("chat line");
+    form.resizeControls(CSize(800, 600), CSize(1000, 900));
+    ASSERT_EQ(chat.font().pointSize(), 15.0);
+    EXPECT_TRUE(browser->document()
+                    ->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("zavez-image:star")))
+                    .isValid());
+    for (auto it = browser->document()->begin().begin(); !it.atEnd(); ++it)
+        EXPECT_EQ(it.fragment().charFormat().fontPointSize(), 15.0);
 }
 
 TEST(FormResize, NothingForEmptyOrEqualSizes)
