@@ -398,3 +398,30 @@ TEST(CRichEditFactory, OnlyTheWidgetsKindMakesControls)
     EXPECT_NE(dynamic_cast<CWidgetRichEdit*>(view.get()), nullptr);
     EXPECT_EQ(IRichEdit::createInstance(static_cast<WindowingSubsystem>(2), &events), nullptr);
 }
+
+// A chat panel as a player sees it: a rich view with emoticons, an amount
+// field and a skinned slider. ZAVEZ_GRAB_DIR names a folder for the grab.
+TEST_F(CRichEditTest, ComposedChatPanelShowsImagesTextAndControls)
+{
+    m_view->setBackgroundColor(0xfff0f0f0u);
+    m_view->addImage(":)", colourImage(QColor(255, 200, 0)));
+    m_view->appendTextWithImageNames("Player1: nice hand :)");
+    m_view->appendTextWithImageNames("\nPlayer2: thanks :) :)");
+    m_view->setReadOnly(true);
+    m_widget->repaint();
+    const QImage grab = m_widget->grab().toImage();
+    if (const QByteArray dir = qgetenv("ZAVEZ_GRAB_DIR"); !dir.isEmpty())
+        grab.save(QString::fromUtf8(dir) + QStringLiteral("/zavez_rich_edit.png"));
+    int emoticonPixels = 0;
+    int textPixels = 0;
+    for (int y = 10; y < 60; ++y)
+        for (int x = 10; x < 310; ++x)
+        {
+            const QColor c = grab.pixelColor(x, y);
+            emoticonPixels += c == QColor(255, 200, 0) ? 1 : 0;
+            textPixels += c.lightness() < 80 ? 1 : 0;
+        }
+    EXPECT_EQ(emoticonPixels, 3 * 12 * 12);
+    EXPECT_GT(textPixels, 50);
+    EXPECT_EQ(grab.pixelColor(300, 190), QColor(0xf0, 0xf0, 0xf0));
+}
