@@ -130,7 +130,7 @@ int main(int argc, char** argv)
         argc, argv, [] {},
         [](const bench::CRatioReporter& r)
         {
-            r.printRatio("10,000 chat lines with 100 named images (limit >= 0.33)", "BM_Append_CWidgetRichEdit",
-                         "BM_Append_QTextBrowser");
+            r.printRatio("10,000 chat lines with 100 named images (limit >= 0.33)",
+                         "BM_Append_CWidgetRichEdit", "BM_Append_QTextBrowser");
         });
 }

@@ -134,12 +134,22 @@ std::vector<CImagePlace> IRichEdit::imagePlaces(const CStringUtf8& text) const
     if (m_namedImages.empty() || text.isEmpty())
         return places;
     std::u32string searched = codePoints(text);
-    for (const auto& [name, image] : m_namedImages)
+    // The names are decoded once while the map keeps its names: a chat
+    // appends every line through here.
+    bool same = m_decodedNames.size() == m_namedImages.size();
+    size_t index = 0;
+    for (auto it = m_namedImages.begin(); same && it != m_namedImages.end(); ++it, ++index)
+        same = m_decodedNames[index].first == it->first;
+    if (!same)
     {
-        (void)image;
-        if (name.isEmpty())
+        m_decodedNames.clear();
+        for (const auto& entry : m_namedImages)
+            m_decodedNames.emplace_back(entry.first, codePoints(entry.first));
+    }
+    for (const auto& [name, code] : m_decodedNames)
+    {
+        if (code.empty())
             continue;
-        const std::u32string code = codePoints(name);
         for (size_t at = searched.find(code); at != std::u32string::npos; at = searched.find(code, at))
         {
             places.push_back(CImagePlace{at, code.size(), name});

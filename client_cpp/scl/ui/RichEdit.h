@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -175,6 +176,10 @@ public:
 protected:
     void createTail(const CPosition& position, const CFont& font);
     bool richEditGetControlSize(CSize& size) const;
+
+private:
+    // The names of m_namedImages with their code points, in the map's order.
+    mutable std::vector<std::pair<hol::base::CStringUtf8, std::u32string>> m_decodedNames;
 };
 
 // The plain text of a view's HTML export: markup dropped, image tags

@@ -399,9 +399,9 @@ TEST(CRichEditFactory, OnlyTheWidgetsKindMakesControls)
     EXPECT_EQ(IRichEdit::createInstance(static_cast<WindowingSubsystem>(2), &events), nullptr);
 }
 
-// A chat panel as a player sees it: a rich view with emoticons, an amount
-// field and a skinned slider. ZAVEZ_GRAB_DIR names a folder for the grab.
-TEST_F(CRichEditTest, ComposedChatPanelShowsImagesTextAndControls)
+// A chat view as a player sees it: lines with emoticons on the skin's
+// background colour. ZAVEZ_GRAB_DIR names a folder for the grab.
+TEST_F(CRichEditTest, ChatViewShowsTextWithEmoticonsOnItsBackground)
 {
     m_view->setBackgroundColor(0xfff0f0f0u);
     m_view->addImage(":)", colourImage(QColor(255, 200, 0)));

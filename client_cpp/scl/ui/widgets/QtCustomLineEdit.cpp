@@ -40,16 +40,19 @@ void QtCustomLineEdit::focusOutEvent(QFocusEvent* event)
     QLineEdit::focusOutEvent(event);
 }
 
+void paintSkinBackground(QWidget* widget, const IControl& control, const CImageMatrix& images)
+{
+    if (control.isDefaultDrawing() || images.isEmpty())
+        return;
+    QPainter painter(widget);
+    if ((control.drawState() & 0x2) != 0)
+        painter.setOpacity(painter.opacity() * 144.0 / 255.0);
+    images.imageAt(0, 0).draw(painter, CPosition(0, 0, widget->width(), widget->height()));
+}
+
 void QtCustomLineEdit::paintEvent(QPaintEvent* event)
 {
-    const IControl& control = CTRL(*m_owner);
-    if (!control.isDefaultDrawing() && !m_owner->m_images.isEmpty())
-    {
-        QPainter painter(this);
-        if ((control.drawState() & 0x2) != 0)
-            painter.setOpacity(painter.opacity() * 144.0 / 255.0);
-        m_owner->m_images.imageAt(0, 0).draw(painter, CPosition(0, 0, width(), height()));
-    }
+    paintSkinBackground(this, CTRL(*m_owner), m_owner->m_images);
     QLineEdit::paintEvent(event);
 }
 

@@ -9,7 +9,13 @@
 namespace Zavez::scl
 {
 
+class CImageMatrix;
+class IControl;
 class IEdit;
+
+// The skin's background cell over the whole widget, faded while the control
+// is disabled; nothing for a control the toolkit draws.
+void paintSkinBackground(QWidget* widget, const IControl& control, const CImageMatrix& images);
 
 class QtCustomLineEdit : public QLineEdit
 {

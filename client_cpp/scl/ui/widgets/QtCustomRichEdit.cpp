@@ -2,6 +2,7 @@
 
 #include "scl/base/QtText.h"
 #include "scl/ui/RichEdit.h"
+#include "scl/ui/widgets/QtCustomLineEdit.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>
@@ -132,16 +133,7 @@ void QtCustomRichEdit::onCustomContextMenuRequested(const QPoint& point)
 bool QtCustomRichEdit::event(QEvent* event)
 {
     if (event->type() == QEvent::Paint)
-    {
-        const IControl& control = CTRL(*m_owner);
-        if (!control.isDefaultDrawing() && !m_owner->m_images.isEmpty())
-        {
-            QPainter painter(this);
-            if ((control.drawState() & 0x2) != 0)
-                painter.setOpacity(painter.opacity() * 144.0 / 255.0);
-            m_owner->m_images.imageAt(0, 0).draw(painter, CPosition(0, 0, width(), height()));
-        }
-    }
+        paintSkinBackground(this, CTRL(*m_owner), m_owner->m_images);
     return QTextBrowser::event(event);
 }
 

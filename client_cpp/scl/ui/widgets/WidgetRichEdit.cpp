@@ -326,6 +326,35 @@ void CWidgetRichEdit::insertTextAt(int position, const CStringUtf8& text)
     cursor.insertText(toQString(text));
 }
 
+CWidgetRichEdit::CAppendStart CWidgetRichEdit::beginAppend() const
+{
+    CAppendStart start;
+    const QTextCursor view = browser()->textCursor();
+    start.viewAtEnd = !view.hasSelection() && view.atEnd();
+    const QScrollBar* bar = browser()->verticalScrollBar();
+    start.atBottom = bar != nullptr && bar->value() >= bar->maximum();
+    start.cursor = view;
+    start.cursor.clearSelection();
+    start.cursor.movePosition(QTextCursor::End);
+    return start;
+}
+
+void CWidgetRichEdit::endAppend(QTextCursor& cursor, const CAppendStart& start)
+{
+    cursor.movePosition(QTextCursor::End);
+    // A view cursor at the end moved along with the text inserted there.
+    // Handing it back would lay out the whole document for its visibility
+    // on every chat line; a view at its bottom stays there, as a browser's
+    // append keeps it.
+    if (!start.viewAtEnd || browser()->textCursor().position() != cursor.position())
+    {
+        browser()->setTextCursor(cursor);
+        return;
+    }
+    if (QScrollBar* bar = browser()->verticalScrollBar(); start.atBottom && bar != nullptr)
+        bar->setValue(bar->maximum());
+}
+
 QTextCharFormat CWidgetRichEdit::appendFormat(const QTextCursor& cursor) const
 {
     QTextCharFormat format = cursor.charFormat();
@@ -339,23 +368,19 @@ QTextCharFormat CWidgetRichEdit::appendFormat(const QTextCursor& cursor) const
 void CWidgetRichEdit::appendText(const CStringUtf8& text)
 {
     const QSignalBlocker blocker(widget());
-    QTextCursor cursor = browser()->textCursor();
-    cursor.clearSelection();
-    cursor.movePosition(QTextCursor::End);
+    const CAppendStart start = beginAppend();
+    QTextCursor cursor = start.cursor;
     cursor.insertText(toQString(text), appendFormat(cursor));
-    cursor.movePosition(QTextCursor::End);
-    browser()->setTextCursor(cursor);
+    endAppend(cursor, start);
 }
 
 void CWidgetRichEdit::appendHtml(const CStringUtf8& html)
 {
     const QSignalBlocker blocker(widget());
-    QTextCursor cursor = browser()->textCursor();
-    cursor.clearSelection();
-    cursor.movePosition(QTextCursor::End);
+    const CAppendStart start = beginAppend();
+    QTextCursor cursor = start.cursor;
     cursor.insertHtml(toQString(html));
-    cursor.movePosition(QTextCursor::End);
-    browser()->setTextCursor(cursor);
+    endAppend(cursor, start);
 }
 
 void CWidgetRichEdit::clear()
@@ -407,21 +432,18 @@ void CWidgetRichEdit::insertImageAt(int position, const CStringUtf8& name)
 void CWidgetRichEdit::appendImage(const CStringUtf8& name)
 {
     const QSignalBlocker blocker(widget());
-    QTextCursor cursor = browser()->textCursor();
-    cursor.clearSelection();
-    cursor.movePosition(QTextCursor::End);
+    const CAppendStart start = beginAppend();
+    QTextCursor cursor = start.cursor;
     if (!insertImage(cursor, name))
         return;
-    cursor.movePosition(QTextCursor::End);
-    browser()->setTextCursor(cursor);
+    endAppend(cursor, start);
 }
 
 void CWidgetRichEdit::appendTextWithImages(const CStringUtf8& text, const std::vector<CImagePlace>& places)
 {
     const QSignalBlocker blocker(widget());
-    QTextCursor cursor = browser()->textCursor();
-    cursor.clearSelection();
-    cursor.movePosition(QTextCursor::End);
+    const CAppendStart start = beginAppend();
+    QTextCursor cursor = start.cursor;
     const QTextCharFormat format = appendFormat(cursor);
     const QString all = toQString(text);
     // Places count code points; the text is walked once to find each
@@ -450,8 +472,7 @@ void CWidgetRichEdit::appendTextWithImages(const CStringUtf8& text, const std::v
     if (offset < all.size())
         cursor.insertText(all.mid(offset), format);
     cursor.endEditBlock();
-    cursor.movePosition(QTextCursor::End);
-    browser()->setTextCursor(cursor);
+    endAppend(cursor, start);
 }
 
 bool CWidgetRichEdit::hasSelection() const

@@ -7,6 +7,8 @@
 #include "scl/ui/RichEdit.h"
 #include "scl/ui/widgets/WidgetControl.h"
 
+#include <QTextCursor>
+
 class QTextBrowser;
 class QTextCharFormat;
 
@@ -85,7 +87,18 @@ public:
     hol::base::CStringUtf8 makeStyleSheet() const override;
 
 private:
+    struct CAppendStart
+    {
+        QTextCursor cursor;
+        bool viewAtEnd = false;
+        bool atBottom = false;
+    };
+
     QTextBrowser* browser() const;
+    // A cursor at the end of the document, and how the view stood.
+    CAppendStart beginAppend() const;
+    // The end of the document becomes the view's cursor.
+    void endAppend(QTextCursor& cursor, const CAppendStart& start);
     // The format appended plain text takes: the end's, in the view's font.
     QTextCharFormat appendFormat(const QTextCursor& cursor) const;
     // Inserts the named image at the cursor; false when the name is no
