@@ -19,6 +19,25 @@ constexpr qint64 kMaxSampleGap = 500;
 // A step back of at least this much on an axis is a reversal.
 constexpr int kReversalDistance = 7;
 
+// The first sample sets an axis's direction (none when it did not move);
+// later a step of kReversalDistance or more sets it anew, and true means it
+// turned back.
+bool updateSwipeAxis(QSwipeGesture::SwipeDirection& direction, int delta,
+                     QSwipeGesture::SwipeDirection positive, QSwipeGesture::SwipeDirection negative)
+{
+    if (direction == QSwipeGesture::NoDirection)
+    {
+        direction = delta > 0 ? positive : delta < 0 ? negative : QSwipeGesture::NoDirection;
+        return false;
+    }
+    if (std::abs(delta) < kReversalDistance)
+        return false;
+    const QSwipeGesture::SwipeDirection now = delta > 0 ? positive : negative;
+    const bool reversed = now != direction;
+    direction = now;
+    return reversed;
+}
+
 } // namespace
 
 QtSwipeGesture::QtSwipeGesture(QObject* parent) : QGesture(parent) {}
@@ -119,29 +138,12 @@ QGestureRecognizer::Result QtGestureRecognizer::recognizeSwipe(QtSwipeGesture& g
         gesture.m_sampleTimer.start();
 
         result = TriggerGesture;
-        if (gesture.m_vertical == QSwipeGesture::NoDirection)
-            gesture.m_vertical = dy > 0   ? QSwipeGesture::Down
-                                 : dy < 0 ? QSwipeGesture::Up
-                                          : QSwipeGesture::NoDirection;
-        else if (std::abs(dy) >= kReversalDistance)
-        {
-            const auto direction = dy > 0 ? QSwipeGesture::Down : QSwipeGesture::Up;
-            if (direction != gesture.m_vertical)
-                result = CancelGesture;
-            gesture.m_vertical = direction;
-        }
-
-        if (gesture.m_horizontal == QSwipeGesture::NoDirection)
-            gesture.m_horizontal = dx > 0   ? QSwipeGesture::Right
-                                   : dx < 0 ? QSwipeGesture::Left
-                                            : QSwipeGesture::NoDirection;
-        else if (std::abs(dx) >= kReversalDistance)
-        {
-            const auto direction = dx > 0 ? QSwipeGesture::Right : QSwipeGesture::Left;
-            if (direction != gesture.m_horizontal)
-                result = CancelGesture;
-            gesture.m_horizontal = direction;
-        }
+        const bool reversedVertically =
+            updateSwipeAxis(gesture.m_vertical, dy, QSwipeGesture::Down, QSwipeGesture::Up);
+        const bool reversedHorizontally =
+            updateSwipeAxis(gesture.m_horizontal, dx, QSwipeGesture::Right, QSwipeGesture::Left);
+        if (reversedVertically || reversedHorizontally)
+            result = CancelGesture;
         break;
     }
     default:

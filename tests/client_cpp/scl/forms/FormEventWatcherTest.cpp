@@ -3,6 +3,7 @@
 // menu from the keyboard, tool tips over a scene under the controls, a swipe
 // dragged over a window and the deferred deletion of a finished child form.
 
+#include "SkeletonForm.h"
 #include "TestForm.h"
 
 #include "scl/base/Font.h"
@@ -13,11 +14,13 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QHelpEvent>
+#include <QImage>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScreen>
@@ -367,6 +370,34 @@ TEST(FormWatcherResize, CorrectionGrowsTowardsTheScreenCentre)
     }
 }
 
+TEST(FormWatcherResize, SkeletonLobbyKeepsItsProportions)
+{
+    // The skin lays the lobby out for its background's size; a player's
+    // resize keeps the width and gets the height that fits it.
+    test::CSkeletonForm form;
+    form.build();
+    form.setReferenceLayoutSize(CSize(test::kSkeletonWidth, test::kSkeletonHeight));
+    form.setWindowVisible(true);
+    auto* widget = formWidgetOf(form);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(widget));
+    form.setClientSize(1000, 900);
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return form.getClientRect().size() == CSize(1000, 750); }, 5000))
+        << form.getClientRect().width << " x " << form.getClientRect().height;
+    const QImage shot = widget->grab().toImage();
+    shot.save(QDir::temp().filePath("zavez_scl_skeleton_resized.png"));
+    EXPECT_EQ(shot.size() / shot.devicePixelRatio(), QSize(1000, 750));
+}
+
+// Presses at (20, 20), drags by (10, 5) and releases where the pointer
+// rests: over the same point of a window that followed it.
+void dragBy(QWindow* handle, bool windowFollows)
+{
+    QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    QTest::mouseMove(handle, QPoint(30, 25));
+    QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier,
+                        windowFollows ? QPoint(20, 20) : QPoint(30, 25));
+}
+
 TEST(FormWatcherDrag, BorderlessWindowFollowsTheMouseButNeverADialog)
 {
     CWatchedForm form;
@@ -376,11 +407,7 @@ TEST(FormWatcherDrag, BorderlessWindowFollowsTheMouseButNeverADialog)
     form.setWindowVisible(true);
     QApplication::processEvents();
     const CPosition before = form.getFrameRect();
-    QWindow* handle = formWidgetOf(form)->windowHandle();
-    QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
-    QTest::mouseMove(handle, QPoint(30, 25));
-    // The window followed: the pointer rests at the point it pressed.
-    QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    dragBy(formWidgetOf(form)->windowHandle(), true);
     const CPosition after = form.getFrameRect();
     EXPECT_EQ(after.x - before.x, 10);
     EXPECT_EQ(after.y - before.y, 5);
@@ -394,10 +421,7 @@ TEST(FormWatcherDrag, BorderlessWindowFollowsTheMouseButNeverADialog)
     dialog.setWindowVisible(true);
     QApplication::processEvents();
     const CPosition dialogBefore = dialog.getFrameRect();
-    QWindow* dialogHandle = formWidgetOf(dialog)->windowHandle();
-    QTest::mousePress(dialogHandle, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
-    QTest::mouseMove(dialogHandle, QPoint(30, 25));
-    QTest::mouseRelease(dialogHandle, Qt::LeftButton, Qt::NoModifier, QPoint(30, 25));
+    dragBy(formWidgetOf(dialog)->windowHandle(), false);
     EXPECT_EQ(dialog.getFrameRect().topLeft(), dialogBefore.topLeft());
 }
 
