@@ -798,10 +798,14 @@ void QtFormEventWatcherBase::deleteFormLater(IForm* child)
 {
     if (!child || !WIN(child)->isWindow())
         return;
-    auto* timer = new QTimer();
+    // The timer goes with the watcher, and goes at once if the child's window
+    // is destroyed before it fires: it would name a deleted object.
+    auto* timer = new QTimer(this);
     timer->setSingleShot(true);
-    timer->setProperty("sclForm", QVariant::fromValue(WIN(child)->qObject()));
+    QObject* object = WIN(child)->qObject();
+    timer->setProperty("sclForm", QVariant::fromValue(object));
     connect(timer, &QTimer::timeout, this, &QtFormEventWatcherBase::onDeleteForm);
+    connect(object, &QObject::destroyed, timer, [timer]() { delete timer; });
     timer->start(0);
 }
 

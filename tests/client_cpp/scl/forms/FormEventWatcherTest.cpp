@@ -550,6 +550,17 @@ TEST(FormWatcherChildForms, DeleteFormLaterFreesOnlyForms)
     EXPECT_TRUE(childObject);
     EXPECT_TRUE(QTest::qWaitFor([&]() { return childObject.isNull(); }, 2000));
 
+    // A child whose window is gone before the next turn leaves nothing to run.
+    auto* early = new CWatchedForm();
+    early->createDialog(&top);
+    top.eventWatcher()->deleteFormLater(early);
+    const int timers = top.eventWatcher()->findChildren<QTimer*>().size();
+    early->destroyWindow();
+    delete early;
+    EXPECT_EQ(top.eventWatcher()->findChildren<QTimer*>().size(), timers - 1);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(top.isWindow());
+
     // A timer naming an object that is no form only goes itself.
     QObject foreign;
     QPointer<QTimer> timer = new QTimer();
