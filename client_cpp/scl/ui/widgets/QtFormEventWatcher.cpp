@@ -23,6 +23,7 @@
 #include <QQuickWindow>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QPointer>
 #include <QTimer>
 #include <QWheelEvent>
 #include <QWidget>
@@ -811,7 +812,8 @@ void QtFormEventWatcherBase::deleteFormLater(IForm* child)
 
 void QtFormEventWatcherBase::onDeleteForm()
 {
-    auto* timer = qobject_cast<QTimer*>(sender());
+    // Destroying the form's object deletes the timer (see deleteFormLater).
+    QPointer<QTimer> timer = qobject_cast<QTimer*>(sender());
     if (!timer)
         return;
     auto* object = timer->property("sclForm").value<QObject*>();
@@ -820,7 +822,8 @@ void QtFormEventWatcherBase::onDeleteForm()
         WIN(form)->destroyWindow();
         delete form;
     }
-    timer->deleteLater();
+    if (timer)
+        timer->deleteLater();
 }
 
 void QtFormEventWatcherBase::onModalDialogFinished(int value)
