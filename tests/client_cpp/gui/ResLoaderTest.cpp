@@ -241,13 +241,11 @@ TEST_F(ResLoaderTest, RulesAreInheritedAndRead)
 
 TEST_F(ResLoaderTest, PositionsScaleByTheirRule)
 {
-    const char* const xml =
-        "<res><dlg><resize x='K' w='K'/><btn><pos x='10' y='10' w='30' h='20'/></btn>"
-        "<snap><pos x='0' y='0' w='800' h='20'/><resize w='K'/></snap></dlg>"
-        "<free><btn><pos x='10' y='10' w='30' h='20'/></btn></free>"
-        "<table><resize w='K'><scaling from='1.5' factor='0.5'/><scaling from='3' factor='1'/>"
-        "</resize><btn><pos w='100'/></btn></table></res>";
-    load(xml);
+    load("<res><dlg><resize x='K' w='K'/><btn><pos x='10' y='10' w='30' h='20'/></btn>"
+         "</dlg>"
+         "<free><btn><pos x='10' y='10' w='30' h='20'/></btn></free>"
+         "<table><resize w='K'><scaling from='1.5' factor='0.5'/><scaling from='3' factor='1'/>"
+         "</resize><btn><pos w='100'/></btn></table></res>");
     EXPECT_FALSE(m_loader.isScaled());
     EXPECT_EQ(positionAt("/dlg/btn"), CPosition(10, 10, 30, 20));
 
@@ -260,12 +258,13 @@ TEST_F(ResLoaderTest, PositionsScaleByTheirRule)
     EXPECT_EQ(positionAt("/table/btn").width, 100);
     m_loader.setSizes(CSize(800, 600), CSize(2400, 1800));
     EXPECT_EQ(positionAt("/table/btn").width, 300);
-    // The design width landing one pixel short of the target is snapped.
-    m_loader.setSizes(CSize(800, 600), CSize(801, 600));
-    EXPECT_EQ(positionAt("/dlg/snap").width, 801);
-    m_loader.setSizes(CSize(3, 3), CSize(2, 2));
-    EXPECT_EQ(positionAt("/dlg/snap").width, 533);
-    EXPECT_EQ(positionAt("/dlg/snap").width, Zavez::scl::roundToInt(800 * 2.0 / 3.0));
+    // The design width landing one pixel short of the target is snapped to
+    // it; another width is not.
+    load("<res><dlg><resize w='K'><scaling from='1' factor='0.999'/></resize>"
+         "<full><pos w='800'/></full><part><pos w='600'/></part></dlg></res>");
+    m_loader.setSizes(CSize(800, 600), CSize(1000, 600));
+    EXPECT_EQ(positionAt("/dlg/full").width, 1000);
+    EXPECT_EQ(positionAt("/dlg/part").width, 749); // 749.25
 
     // Equal sizes, or a side not above 0, scale nothing.
     for (const auto& sizes :
