@@ -153,9 +153,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const char* nul = static_cast<const char*>(std::memchr(bytes, 0, size));
     const char* tail = nul != nullptr ? nul + 1 : bytes;
     write(folder.filePath("list.txt"), tail, size - static_cast<size_t>(tail - bytes));
-    CStringUtf8 main;
-    for (const CStringUtf8& line : listLoader.loadTextList("/list", main))
-        if (line.isEmpty() || !line.isValid())
-            __builtin_trap();
+    // An empty tail is a missing file to the provider: the documented error.
+    tolerate(
+        [&]
+        {
+            CStringUtf8 main;
+            for (const CStringUtf8& line : listLoader.loadTextList("/list", main))
+                if (line.isEmpty() || !line.isValid() || main != "m")
+                    __builtin_trap();
+        });
     return 0;
 }
