@@ -109,10 +109,14 @@ void readElement(const Zavez::gui::CResLoader& loader, const CXmlElem& element, 
         return;
     for (CXmlElem child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
     {
-        CStringUtf8 childPath = path;
-        childPath.append("/");
-        childPath += child.name();
-        readElement(loader, child, childPath, depth + 1);
+        tolerate(
+            [&]
+            {
+                CStringUtf8 childPath = path;
+                childPath.append("/");
+                childPath += child.name();
+                readElement(loader, child, childPath, depth + 1);
+            });
     }
 }
 
