@@ -1,9 +1,10 @@
-// The safe-area offset on real Widgets forms (offscreen): top-level forms
-// and panels that span the margins move their controls, ordinary panels do
-// not.
+// Skin rules that act on windows, over real Widgets forms (offscreen): the
+// safe-area offset (top-level forms and panels that span the margins move
+// their controls, ordinary panels do not) and the capitalize flag.
 #include "gui/base/ResDataProvider.h"
 #include "gui/base/ResLoader.h"
 #include "gui/ui/ZavezPanel.h"
+#include "hol/base/Exception.h"
 #include "scl/ui/widgets/WidgetForm.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +66,26 @@ TEST(SafeArea, OffsetDependsOnTheParentWindow)
     EXPECT_TRUE(loader.addSafeAreaOffset(&top, position));
     EXPECT_EQ(position.x, 5);
     EXPECT_EQ(position.y, 13);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST(SkinAttributesOnWindows, CapitalizeOnlyWhenTheElementSaysSo)
+{
+    Zavez::gui::CResFSDataProvider provider;
+    Zavez::gui::CResLoader loader(&provider, nullptr);
+    loader.loadText("<res><on capitalize='true'/><off capitalize='TRUE'/><none/></res>");
+    Zavez::scl::CWidgetForm form;
+    Zavez::gui::applyCapitalize(loader.getNode("/on"), form);
+    EXPECT_TRUE(form.capitalize());
+    Zavez::gui::applyCapitalize(loader.getNode("/none"), form);
+    EXPECT_TRUE(form.capitalize()); // no attribute: unchanged
+    Zavez::gui::applyCapitalize(loader.getNode("/off"), form);
+    EXPECT_FALSE(form.capitalize());
+    EXPECT_THROW(Zavez::gui::applyCapitalize(hol::base::xml::CXmlElem(), form), hol::base::xml::EXmlNullNode);
 }
 
 } // namespace
