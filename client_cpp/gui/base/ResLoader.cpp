@@ -368,6 +368,11 @@ CXmlElem CResLoader::resolve(const CStringUtf8& path, bool mustExist) const
             }
             level = stepBelow(level, steps[i]);
         }
+        // The walk that reached the end took the plain path step by step, as
+        // the path lookup would; only a path with empty steps reads
+        // differently there.
+        if (!level.isNull() && path.find("//") == path.end() && !path.endsWith("/"))
+            return level;
     }
     if (root.isNull())
         throw hol::base::xml::EXmlNullNode();
