@@ -349,7 +349,7 @@ CXmlElem CResLoader::resolve(const CStringUtf8& path, bool mustExist) const
     const CXmlElem root = rootElement();
     // A path that is not absolute gets no variants: it is an error however
     // its steps would read.
-    if (m_tagProvider != nullptr && !root.isNull() && path.startsWith("/"))
+    if (m_tagProvider != nullptr && !root.isNull() && path.startsWith("/") && m_tagProvider->hasTag())
     {
         const std::vector<CStringUtf8> steps = pathSteps(path);
         // The variants share their plain prefix: walk it once, trying the
