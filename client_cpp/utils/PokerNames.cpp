@@ -1,5 +1,6 @@
 #include "utils/QtZavezUtils.h"
 
+#include "cards/CardsSet.h"
 #include "gui/base/NLSDictionary.h"
 #include "logic/CardUtils.h"
 #include "logic/HandCombination.h"
@@ -88,7 +89,8 @@ CStringUtf8 combinationName(const CHandCombination& combination)
 
 CStringUtf8 cardValueName(int rank)
 {
-    const CStringUtf8 name = rankName(rank);
+    // The rank texts of card lists ("2".."10", "J".."A", "Joker").
+    const CStringUtf8 name = rankSymbol(rank);
     if (name.isEmpty())
         return name;
     return gui::CNLSDictionary::translate(CStringUtf8("card.value.") + name);

@@ -76,13 +76,19 @@ TEST(KeyOrderTest, StrictWeakOrderingOverRandomKeys)
         for (const auto& b : keys)
         {
             if (less(a, b))
+            {
                 EXPECT_FALSE(less(b, a)) << a.c_str() << " " << b.c_str();
+            }
             for (const auto& c : keys)
             {
                 if (less(a, b) && less(b, c))
+                {
                     EXPECT_TRUE(less(a, c)) << a.c_str() << " " << b.c_str() << " " << c.c_str();
+                }
                 if (equivalent(a, b) && equivalent(b, c))
+                {
                     EXPECT_TRUE(equivalent(a, c)) << a.c_str() << " " << b.c_str() << " " << c.c_str();
+                }
             }
         }
     }
