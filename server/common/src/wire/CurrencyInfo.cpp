@@ -27,6 +27,43 @@ unsigned decimalDigits(uint64_t value)
         ++n;
     return n;
 }
+// The pattern with every "%1" replaced by the number, as CStringUtf8::arg
+// does with one text ("%" before any other character keeps that character,
+// a "%" at the end is dropped), without arg's fixed 256-byte buffer: this
+// runs for every amount a list shows.
+hol::base::CStringUtf8 insertIntoPattern(const hol::base::CStringUtf8& pattern,
+                                         const hol::base::CStringUtf8& number)
+{
+    if (pattern.byteSize() == 2 && pattern.c_str()[0] == '%' && pattern.c_str()[1] == '1')
+        return number;
+    hol::base::CStringUtf8 result;
+    result.reserve(pattern.byteSize() + number.byteSize() + 1);
+    const char* copied = pattern.begin();
+    for (const char* p = pattern.begin(); p != pattern.end(); ++p)
+    {
+        if (*p != '%')
+            continue;
+        result.appendBytes(copied, p);
+        if (p + 1 == pattern.end())
+        {
+            copied = pattern.end();
+            break;
+        }
+        ++p;
+        if (*p == '1')
+        {
+            result += number;
+            copied = p + 1;
+        }
+        else
+        {
+            copied = p;
+        }
+    }
+    result.appendBytes(copied, pattern.end());
+    return result;
+}
+
 } // namespace
 
 uint32_t powerOfTen(uint32_t n)
@@ -117,8 +154,8 @@ const char* CCurrencyInfo::fractionLeadingZeros(int64_t fraction) const
 hol::base::CStringUtf8 CCurrencyInfo::formatAmount(int64_t amount, bool applyFormat, bool showZeroWhole,
                                                    bool forceFraction) const
 {
+    // Most amounts fit the text type's inline bytes: no allocation.
     hol::base::CStringUtf8 buffer;
-    buffer.reserve(48 + decimalSep.byteSize() + 8 * digitGroupSep.byteSize());
     const uint64_t unit = powerOfTen(static_cast<uint32_t>(clampPrecision(prec)));
     // The magnitude in unsigned arithmetic, so the most negative amount has one.
     uint64_t magnitude = static_cast<uint64_t>(amount);
@@ -167,7 +204,7 @@ hol::base::CStringUtf8 CCurrencyInfo::formatAmount(int64_t amount, bool applyFor
             buffer.append(kZeros[clampPrecision(precShow)]);
         }
     }
-    return applyFormat ? format.arg(buffer) : buffer;
+    return applyFormat ? insertIntoPattern(format, buffer) : buffer;
 }
 
 void CCurrencyInfo::write(COutStream& stream) const
