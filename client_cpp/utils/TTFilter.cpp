@@ -407,14 +407,15 @@ void dropHideEmpty(TTFilterTables* filter)
 TTFilterTables* TTFilter::tables()
 {
     static TTFilterTables* filter = nullptr;
-    return named<TTFilterTables>(filter, [] { return new TTFilterTables("Tables", false, '_', 0, false, false); });
+    return named<TTFilterTables>(filter,
+                                 [] { return new TTFilterTables("Tables", false, '_', 0, false, false); });
 }
 
 TTFilterTables* TTFilter::chineseTables()
 {
     static TTFilterTables* filter = nullptr;
-    return named<TTFilterTables>(filter,
-                                 [] { return new TTFilterTables("ChineseTables", false, '_', 0, false, false); });
+    return named<TTFilterTables>(
+        filter, [] { return new TTFilterTables("ChineseTables", false, '_', 0, false, false); });
 }
 
 TTFilterTables* TTFilter::chineseOFTables()
@@ -423,7 +424,8 @@ TTFilterTables* TTFilter::chineseOFTables()
     return named<TTFilterTables>(filter,
                                  []
                                  {
-                                     auto* made = new TTFilterTables("ChineseOFTables", false, '_', 0, false, false);
+                                     auto* made =
+                                         new TTFilterTables("ChineseOFTables", false, '_', 0, false, false);
                                      // Open-face Chinese has no pot types to choose from.
                                      if (!made->m_potTypes.empty() || made->m_potTypeAdvanced != 0)
                                      {
@@ -442,7 +444,8 @@ TTFilterTables* TTFilter::tablesPrivate()
     return named<TTFilterTables>(filter,
                                  []
                                  {
-                                     auto* made = new TTFilterTables("TablesPrivate", false, '_', 0, false, false);
+                                     auto* made =
+                                         new TTFilterTables("TablesPrivate", false, '_', 0, false, false);
                                      dropHideEmpty(made);
                                      return made;
                                  });
@@ -464,8 +467,8 @@ TTFilterPlayerTables* TTFilter::myTables()
 TTFilterTournaments* TTFilter::tournaments()
 {
     static TTFilterTournaments* filter = nullptr;
-    return named<TTFilterTournaments>(filter,
-                                      [] { return new TTFilterTournaments("Tournaments", false, '_', 0, false); });
+    return named<TTFilterTournaments>(
+        filter, [] { return new TTFilterTournaments("Tournaments", false, '_', 0, false); });
 }
 
 TTFilterSitAngGoTournaments* TTFilter::sitAndGoTournaments()
@@ -486,7 +489,8 @@ TTFilterSpinAndGoTournaments* TTFilter::spinAndGoTournaments()
 {
     static TTFilterSpinAndGoTournaments* filter = nullptr;
     return named<TTFilterSpinAndGoTournaments>(
-        filter, [] { return new TTFilterSpinAndGoTournaments("SpinAndGoTournaments", false, '_', 0, false); });
+        filter,
+        [] { return new TTFilterSpinAndGoTournaments("SpinAndGoTournaments", false, '_', 0, false); });
 }
 
 TTFilterPlayerTournaments* TTFilter::playerTournaments()

@@ -99,14 +99,32 @@ public:
     virtual void prepare();
 
 #define ZAVEZ_FILTER_SET_FAMILY(Name, member, T)                                                             \
-    T Name() const { return filterset::first(member); }                                                     \
-    bool has##Name(T value) const { return filterset::has(member, value); }                                  \
-    void add##Name(T value) { filterset::add(member, value); }                                              \
-    void set##Name(T value) { filterset::set(member, value); }                                              \
-    void remove##Name(T value) { filterset::remove(member, value); }
+    T Name() const                                                                                           \
+    {                                                                                                        \
+        return filterset::first(member);                                                                     \
+    }                                                                                                        \
+    bool has##Name(T value) const                                                                            \
+    {                                                                                                        \
+        return filterset::has(member, value);                                                                \
+    }                                                                                                        \
+    void add##Name(T value)                                                                                  \
+    {                                                                                                        \
+        filterset::add(member, value);                                                                       \
+    }                                                                                                        \
+    void set##Name(T value)                                                                                  \
+    {                                                                                                        \
+        filterset::set(member, value);                                                                       \
+    }                                                                                                        \
+    void remove##Name(T value)                                                                               \
+    {                                                                                                        \
+        filterset::remove(member, value);                                                                    \
+    }
 #define ZAVEZ_FILTER_SET_FAMILY_WITH_ACCEPTS(Name, member, T)                                                \
     ZAVEZ_FILTER_SET_FAMILY(Name, member, T)                                                                 \
-    bool accepts##Name(T value) const { return filterset::accepts(member, value); }
+    bool accepts##Name(T value) const                                                                        \
+    {                                                                                                        \
+        return filterset::accepts(member, value);                                                            \
+    }
 
     // The game-type accepts has a rule of its own (below).
     ZAVEZ_FILTER_SET_FAMILY(gameType, m_gameTypes, int32_t)

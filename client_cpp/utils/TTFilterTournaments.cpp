@@ -39,7 +39,8 @@ bool isKind(const CTournamentInfoEx& tournament, int32_t kind)
     switch (kind)
     {
     case schRegular:
-        return tournament.TT == 'S' && (tournament.flags & (kFlagBit2 | kFlagBit15)) != 0 && !isFree(tournament);
+        return tournament.TT == 'S' && (tournament.flags & (kFlagBit2 | kFlagBit15)) != 0 &&
+               !isFree(tournament);
     case schFreeroll:
         return isFree(tournament);
     case schSitAndGo:
@@ -348,7 +349,8 @@ void TTFilterTournaments::reset()
 // Sit-and-go.
 
 TTFilterSitAngGoTournaments::TTFilterSitAngGoTournaments(const CStringUtf8& name, bool useMoneyType,
-                                                         int32_t moneyType, int32_t hidePlayMoney, bool showReg)
+                                                         int32_t moneyType, int32_t hidePlayMoney,
+                                                         bool showReg)
     : TTFilterTournaments(name, useMoneyType, moneyType, hidePlayMoney, showReg), m_sngType(0)
 {
     TTFilterSitAngGoTournaments::load();
@@ -364,7 +366,8 @@ const char* TTFilterSitAngGoTournaments::oldStakesKey() const
     return "/SngStakesType";
 }
 
-bool TTFilterSitAngGoTournaments::matchTournament(const CTournamentInfoEx& tournament, const LabelStyle& style)
+bool TTFilterSitAngGoTournaments::matchTournament(const CTournamentInfoEx& tournament,
+                                                  const LabelStyle& style)
 {
     if (!TTFilterTournaments::matchTournament(tournament, style))
         return false;

@@ -29,9 +29,9 @@ struct SPart
 };
 
 // The amount key's translation decides (the plus rule): without a "+" one
-// sum fills "%1", with a "+" the parts fill "%1", "%2", "%3". A sum is only
-// written when all parts are of one money type; otherwise the parts are
-// shown as they are, whatever the translation.
+// sum fills "%1", with a "+" the parts fill "%1", "%2", "%3". Amounts of
+// different money types are never added: a translation without a "+" then
+// gets the parts joined by " + " in "%1".
 CStringUtf8 amountText(const char* key, const std::vector<SPart>& parts, const std::vector<SPart>& summed)
 {
     const CStringUtf8 pattern = text(key);
@@ -54,11 +54,20 @@ CStringUtf8 amountText(const char* key, const std::vector<SPart>& parts, const s
         oneMoneyType = oneMoneyType && part.moneyType == sumMoneyType;
         sum += part.amount;
     }
-    if (pattern.findChar('+') == pattern.end() && oneMoneyType)
+    const bool wantsSum = pattern.findChar('+') == pattern.end();
+    if (wantsSum && oneMoneyType)
         return fillPattern(pattern, {formatMoney(sum, sumMoneyType)});
     std::vector<CStringUtf8> texts;
     for (const SPart& part : parts)
         texts.push_back(formatMoney(part.amount, part.moneyType));
+    if (wantsSum)
+    {
+        // The translation has room for one amount: the parts, joined.
+        CStringUtf8 joined = texts.front();
+        for (size_t i = 1; i < texts.size(); ++i)
+            joined += CStringUtf8(" + ") + texts[i];
+        return fillPattern(pattern, {joined});
+    }
     switch (texts.size())
     {
     case 1:
@@ -117,26 +126,30 @@ CStringUtf8 registrationQuestionWithTicket(const CTournamentInfoEx& tournament, 
     if (withKnockout && knockoutPartOfBuyIn())
         buyIn -= knockout;
     const int64_t fee = tournament.entryFee;
+    // The fee part holds the club commission (in the tournament's money
+    // type) and the entry fee (in its own).
+    const SPart feePart = {commission + fee, commission == 0 ? tournament.feeMoneyType : mt};
 
     CStringUtf8 amount;
     if (ticket.id != 0)
     {
         CStringUtf8 ticketText = ticket.name;
         if (gui::CNLSDictionary::hasText("dlg.tournament-lobby.buy-in-ticket"))
-            ticketText = CStringUtf8("%1 \"%2\"").arg(text("dlg.tournament-lobby.buy-in-ticket"), ticket.name);
+            ticketText =
+                CStringUtf8("%1 \"%2\"").arg(text("dlg.tournament-lobby.buy-in-ticket"), ticket.name);
         amount = fillPattern(text("pokerformatter.ask-tournament-buy-in"), {ticketText});
     }
     else if (withKnockout)
     {
         amount = amountText("pokerformatter.ask-tournament-buy-in-entry-fee-knockout",
-                            {{buyIn, mt}, {commission + fee, mt}, {knockout, tournament.bnty_MoneyType}},
+                            {{buyIn, mt}, feePart, {knockout, tournament.bnty_MoneyType}},
                             {{commission + buyIn, mt},
                              {fee, tournament.feeMoneyType},
                              {knockout, tournament.bnty_MoneyType}});
     }
     else if (commission > 0 || fee > 0)
     {
-        amount = amountText("pokerformatter.ask-tournament-buy-in-entry-fee", {{buyIn, mt}, {commission + fee, mt}},
+        amount = amountText("pokerformatter.ask-tournament-buy-in-entry-fee", {{buyIn, mt}, feePart},
                             {{tournament.buyIn, mt}, {fee, tournament.feeMoneyType}});
     }
     else
@@ -162,11 +175,10 @@ CStringUtf8 unregistrationQuestion(const CTournamentInfoEx& tournament, int entr
     if (tournament.bnty_knockoutValue > 0)
     {
         const int64_t knockout = tournament.bnty_useKnockout ? tournament.bnty_knockoutValue : 0;
-        amount = amountText("pokerformatter.ask-tournament-buy-in-entry-fee-knockout",
-                            {{tournament.buyIn, mt}, {fee, mt}, {knockout, tournament.bnty_MoneyType}},
-                            {{tournament.buyIn, mt},
-                             {fee, tournament.feeMoneyType},
-                             {knockout, tournament.bnty_MoneyType}});
+        amount = amountText(
+            "pokerformatter.ask-tournament-buy-in-entry-fee-knockout",
+            {{tournament.buyIn, mt}, {fee, tournament.feeMoneyType}, {knockout, tournament.bnty_MoneyType}},
+            {{tournament.buyIn, mt}, {fee, tournament.feeMoneyType}, {knockout, tournament.bnty_MoneyType}});
     }
     else if (fee <= 0)
     {
@@ -175,7 +187,8 @@ CStringUtf8 unregistrationQuestion(const CTournamentInfoEx& tournament, int entr
     }
     else
     {
-        amount = amountText("pokerformatter.ask-tournament-buy-in-entry-fee", {{tournament.buyIn, mt}, {fee, mt}},
+        amount = amountText("pokerformatter.ask-tournament-buy-in-entry-fee",
+                            {{tournament.buyIn, mt}, {fee, tournament.feeMoneyType}},
                             {{tournament.buyIn, mt}, {fee, tournament.feeMoneyType}});
     }
     const char* key = entryNumber > 1 ? "pokerformatter.ask-tournament-unregister-multi-entry"

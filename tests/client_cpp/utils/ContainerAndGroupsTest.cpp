@@ -32,7 +32,9 @@ CTableInfo tableWithId(uint32_t id)
 class CCountingFilter : public TTFilter
 {
 public:
-    explicit CCountingFilter(std::set<uint32_t> accepted) : TTFilter("", false, '_', 0), m_accepted(accepted) {}
+    explicit CCountingFilter(std::set<uint32_t> accepted) : TTFilter("", false, '_', 0), m_accepted(accepted)
+    {
+    }
     void prepare() override { ++prepared; }
     bool matchTable(const CTableInfo& table, const LabelStyle&) override
     {
@@ -158,11 +160,11 @@ TEST(GameTypeGroupsTest, MembershipOfEachGroup)
         bool holdem, omaha, stud, classic, chinese;
     };
     const SCase cases[] = {
-        {'H', true, false, false, true, false},  {'Y', false, true, false, true, false},
-        {'R', false, false, true, true, false},  {'O', false, true, false, true, false},
-        {']', false, true, false, true, false},  {'T', false, false, true, true, false},
-        {'N', false, false, false, false, true}, {'F', false, false, false, false, true},
-        {'M', false, false, false, false, true}, {'D', false, false, false, false, false},
+        {'H', true, false, false, true, false},   {'Y', false, true, false, true, false},
+        {'R', false, false, true, true, false},   {'O', false, true, false, true, false},
+        {']', false, true, false, true, false},   {'T', false, false, true, true, false},
+        {'N', false, false, false, false, true},  {'F', false, false, false, false, true},
+        {'M', false, false, false, false, true},  {'D', false, false, false, false, false},
         {'B', false, false, false, false, false}, {'J', false, false, false, false, false},
         {'#', false, false, false, false, false}, {'A', false, false, false, false, false},
         {'V', false, false, false, false, false}, {0, false, false, false, false, false},

@@ -36,17 +36,18 @@ protected:
     static std::string tablesState(const TTFilterTables& f)
     {
         std::string text = baseState(f);
-        text += " full" + std::to_string(f.m_hideFull) + " empty" + std::to_string(f.m_hideEmpty) + " private" +
-                std::to_string(f.m_hidePrivate) + " stake" + std::to_string(f.m_baseStake) + " pot" +
-                std::to_string(f.m_potTypeAdvanced) + " group" + std::to_string(f.m_groupActivity) + " mbi" +
-                listText(f.m_minBuyInTypes);
+        text += " full" + std::to_string(f.m_hideFull) + " empty" + std::to_string(f.m_hideEmpty) +
+                " private" + std::to_string(f.m_hidePrivate) + " stake" + std::to_string(f.m_baseStake) +
+                " pot" + std::to_string(f.m_potTypeAdvanced) + " group" + std::to_string(f.m_groupActivity) +
+                " mbi" + listText(f.m_minBuyInTypes);
         return text;
     }
     static std::string tournamentsState(const TTFilterTournaments& f)
     {
         return baseState(f) + " reg" + std::to_string(f.m_showReg) + " kinds" + listText(f.m_scheduledTypes) +
-               " special" + std::to_string(f.m_specialTournType) + " states" + listText(f.m_tournamentStates) +
-               " buyins" + listText(f.m_buyInTypes) + " sat" + std::to_string(f.m_satelliteType);
+               " special" + std::to_string(f.m_specialTournType) + " states" +
+               listText(f.m_tournamentStates) + " buyins" + listText(f.m_buyInTypes) + " sat" +
+               std::to_string(f.m_satelliteType);
     }
 
 private:
@@ -136,13 +137,14 @@ TEST_F(FilterSettingsTest, EveryNamedFilterRoundTrips)
 
     using Make = std::function<std::unique_ptr<TTFilterTournaments>(const char*)>;
     const std::pair<const char*, Make> tournaments[] = {
-        {"Tournaments", [](const char* n) { return std::make_unique<TTFilterTournaments>(n, false, '_', 0, false); }},
-        {"SitAndGoTournaments",
-         [](const char* n) { return std::make_unique<TTFilterSitAngGoTournaments>(n, false, '_', 0, false); }},
-        {"LuckyHandTournaments",
-         [](const char* n) { return std::make_unique<TTFilterSitAngGoTournaments>(n, false, '_', 0, false); }},
-        {"SpinAndGoTournaments",
-         [](const char* n) { return std::make_unique<TTFilterSpinAndGoTournaments>(n, false, '_', 0, false); }},
+        {"Tournaments",
+         [](const char* n) { return std::make_unique<TTFilterTournaments>(n, false, '_', 0, false); }},
+        {"SitAndGoTournaments", [](const char* n)
+         { return std::make_unique<TTFilterSitAngGoTournaments>(n, false, '_', 0, false); }},
+        {"LuckyHandTournaments", [](const char* n)
+         { return std::make_unique<TTFilterSitAngGoTournaments>(n, false, '_', 0, false); }},
+        {"SpinAndGoTournaments", [](const char* n)
+         { return std::make_unique<TTFilterSpinAndGoTournaments>(n, false, '_', 0, false); }},
         {"PlayerTournaments",
          [](const char* n) { return std::make_unique<TTFilterPlayerTournaments>(n, false, '_', 0, false); }},
     };
@@ -184,7 +186,9 @@ TEST_F(FilterSettingsTest, OldKeysAreReadWhileTheListIsEmptyAndRemovedOnSave)
          {{"Filters/T/GameType", ""}, {"Filters/T/GameTypes", "gt.holdem;"}}},
         {"the list wins over the old key; unknown keys and empty pieces are skipped",
          {{"Filters/T/GameType", 79}, {"Filters/T/GameTypes", "gt.holdem;gt.no-such-game;;gt.stud"}},
-         [](TTFilterTables& f) { EXPECT_EQ(f.m_gameTypes, (std::set<int32_t>{'H', 'S'})); },
+         [](TTFilterTables& f) {
+             EXPECT_EQ(f.m_gameTypes, (std::set<int32_t>{'H', 'S'}));
+         },
          {{"Filters/T/GameType", ""}, {"Filters/T/GameTypes", "gt.holdem;gt.stud;"}}},
         {"pot type -1 selects nothing",
          {{"Filters/T/PotType", -1}},
@@ -196,7 +200,9 @@ TEST_F(FilterSettingsTest, OldKeysAreReadWhileTheListIsEmptyAndRemovedOnSave)
          {{"Filters/T/PotType", ""}, {"Filters/T/PotTypes", "pt.pot-limit;"}}},
         {"bad stake pieces are skipped",
          {{"Filters/T/StakeTypes", "2;x;0;99999999999;-;4"}, {"Filters/T/StakesType", 1}},
-         [](TTFilterTables& f) { EXPECT_EQ(f.m_stakeTypes, (std::set<int32_t>{2, 4})); },
+         [](TTFilterTables& f) {
+             EXPECT_EQ(f.m_stakeTypes, (std::set<int32_t>{2, 4}));
+         },
          {{"Filters/T/StakesType", ""}, {"Filters/T/StakeTypes", "2;4;"}}},
         {"the tables' old stake key",
          {{"Filters/T/StakesType", 3}},

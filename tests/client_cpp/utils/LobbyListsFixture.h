@@ -79,17 +79,14 @@ protected:
         return info;
     }
 
-    static std::string stored(const char* key)
-    {
-        return Zavez::cc::CSettings().getString(key).c_str();
-    }
+    static std::string stored(const char* key) { return Zavez::cc::CSettings().getString(key).c_str(); }
     static bool isStored(const char* key) { return Zavez::cc::CSettings().contains(key); }
 
     Zavez::cdm::CCurrencies currencies;
     Zavez::CMiniConfig config;
 
-private:
-    void loadConfig()
+    // The configuration again, with property elements added at its start.
+    void loadConfig(const std::string& extraProperties = std::string())
     {
         QFile file(QStringLiteral(ZAVEZ_SOURCE_DIR "/tests/data/config/mini-config.xml"));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -98,11 +95,15 @@ private:
         const size_t to = text.find("</table-cash-table>");
         ASSERT_NE(from, std::string::npos);
         text.replace(from, to + std::string("</table-cash-table>").size() - from, lobbyTableCashSection());
+        const size_t start =
+            text.find("<client-configuration>") + std::string("<client-configuration>").size();
+        text.insert(start, extraProperties);
         TiXmlDocument document;
         hol::base::xml::parseDocument(document, hol::base::CStringUtf8(text.c_str()));
         config.load(hol::base::xml::CXmlElem(document.RootElement()));
     }
 
+private:
     QTemporaryDir m_settingsDir;
     Zavez::utils::SLobbyModelParts m_parts;
 };

@@ -126,9 +126,11 @@ TEST_F(TableFiltersTest, MatchTableByCriteria)
         std::function<void(TTFilterTables&)> set;
         Ids shown;
     };
-    const Ids everyKnownCurrency = {1, 2, 3, 4, 5, 6, 7, 4120, 3120, 10, 11, 12, 13, 14, 15, 16, 17, 18, 20, 21};
+    const Ids everyKnownCurrency = {1,  2,  3,  4,  5,  6,  7,  4120, 3120, 10,
+                                    11, 12, 13, 14, 15, 16, 17, 18,   20,   21};
     const SCase cases[] = {
-        {"nothing chosen: every active currency and chips, not 'E'", [](TTFilterTables&) {}, everyKnownCurrency},
+        {"nothing chosen: every active currency and chips, not 'E'", [](TTFilterTables&) {},
+         everyKnownCurrency},
         {"a stored money type with the criterion off lets all through",
          [](TTFilterTables& f) { f.m_moneyType = 'R'; },
          {1, 2, 3, 4, 5, 6, 7, 8, 4120, 3120, 10, 11, 12, 13, 14, 15, 16, 17, 18, 20, 21}},
@@ -150,7 +152,8 @@ TEST_F(TableFiltersTest, MatchTableByCriteria)
          },
          {3, 4, 5, 6, 7, 3120, 10, 11, 12, 14, 17, 20, 21}},
         {"only private", [](TTFilterTables& f) { f.m_privateType = 1; }, {6}},
-        {"no private one", [](TTFilterTables& f) { f.m_privateType = 2; },
+        {"no private one",
+         [](TTFilterTables& f) { f.m_privateType = 2; },
          {1, 2, 3, 4, 5, 7, 4120, 3120, 10, 11, 12, 13, 14, 15, 16, 17, 18, 20, 21}},
         {"a private mode out of range", [](TTFilterTables& f) { f.m_privateType = 3; }, {}},
         {"pot type pot-limit", [](TTFilterTables& f) { f.addPotType('P'); }, {3}},
@@ -209,10 +212,12 @@ TEST_F(TableFiltersTest, MatchTableByCriteria)
          {4, 16}},
         // Bounds with no rate: 52, 202, 1202. "Deep" asks 40 big blinds, so
         // its big blind 100 is a minimum buy-in of 4000.
-        {"minimum buy-in class 1 (unbounded)", [](TTFilterTables& f) { f.addMinBuyInType(1); },
+        {"minimum buy-in class 1 (unbounded)",
+         [](TTFilterTables& f) { f.addMinBuyInType(1); },
          {2, 4120, 12, 18}},
         {"minimum buy-in class 2", [](TTFilterTables& f) { f.addMinBuyInType(2); }, {1, 13, 16}},
-        {"minimum buy-in class 4", [](TTFilterTables& f) { f.addMinBuyInType(4); },
+        {"minimum buy-in class 4",
+         [](TTFilterTables& f) { f.addMinBuyInType(4); },
          {3, 7, 3120, 10, 11, 14, 15, 17, 20, 21}},
         {"a class outside 1..4 matches nothing", [](TTFilterTables& f) { f.addMinBuyInType(7); }, {}},
         {"group activity 3: tables that ask for it must have it",
