@@ -177,8 +177,12 @@ bool TTFilter::matchTable(const CTableInfo& table, const LabelStyle& style)
     if (m_searchText.isEmpty())
         return true;
     // A tournament's table is also found by its number.
-    if (table.tour != 0 && CStringUtf8::fromUInt32(table.tableId).find(m_searchText) != nullptr)
-        return true;
+    if (table.tour != 0)
+    {
+        const CStringUtf8 number = CStringUtf8::fromUInt32(table.tableId);
+        if (number.find(m_searchText) != number.end())
+            return true;
+    }
     return matchSearchText(ZavezFormatter::itemName(table, 0), style);
 }
 

@@ -98,8 +98,8 @@ public:
     virtual void reset();
     virtual void prepare();
 
-#define ZAVEZ_FILTER_SET_FAMILY(Name, member, T)                                                             \
-    T Name() const                                                                                           \
+#define ZAVEZ_FILTER_SET_FAMILY(name, Name, member, T)                                                       \
+    T name() const                                                                                           \
     {                                                                                                        \
         return filterset::first(member);                                                                     \
     }                                                                                                        \
@@ -119,19 +119,19 @@ public:
     {                                                                                                        \
         filterset::remove(member, value);                                                                    \
     }
-#define ZAVEZ_FILTER_SET_FAMILY_WITH_ACCEPTS(Name, member, T)                                                \
-    ZAVEZ_FILTER_SET_FAMILY(Name, member, T)                                                                 \
+#define ZAVEZ_FILTER_SET_FAMILY_WITH_ACCEPTS(name, Name, member, T)                                          \
+    ZAVEZ_FILTER_SET_FAMILY(name, Name, member, T)                                                           \
     bool accepts##Name(T value) const                                                                        \
     {                                                                                                        \
         return filterset::accepts(member, value);                                                            \
     }
 
     // The game-type accepts has a rule of its own (below).
-    ZAVEZ_FILTER_SET_FAMILY(gameType, m_gameTypes, int32_t)
-    ZAVEZ_FILTER_SET_FAMILY_WITH_ACCEPTS(potType, m_potTypes, int32_t)
-    ZAVEZ_FILTER_SET_FAMILY_WITH_ACCEPTS(stakeType, m_stakeTypes, int32_t)
-    ZAVEZ_FILTER_SET_FAMILY_WITH_ACCEPTS(maxPlayers, m_maxPlayers, uint64_t)
-    ZAVEZ_FILTER_SET_FAMILY_WITH_ACCEPTS(baseTimeout, m_baseTimeouts, uint32_t)
+    ZAVEZ_FILTER_SET_FAMILY(gameType, GameType, m_gameTypes, int32_t)
+    ZAVEZ_FILTER_SET_FAMILY_WITH_ACCEPTS(potType, PotType, m_potTypes, int32_t)
+    ZAVEZ_FILTER_SET_FAMILY_WITH_ACCEPTS(stakeType, StakeType, m_stakeTypes, int32_t)
+    ZAVEZ_FILTER_SET_FAMILY_WITH_ACCEPTS(maxPlayers, MaxPlayers, m_maxPlayers, uint64_t)
+    ZAVEZ_FILTER_SET_FAMILY_WITH_ACCEPTS(baseTimeout, BaseTimeout, m_baseTimeouts, uint32_t)
 
     // With a selection: the game type is selected. Without one: it is one of
     // the game types the filters offer (QtZavezUtils::filterGameTypes).

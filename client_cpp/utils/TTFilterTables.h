@@ -47,7 +47,7 @@ public:
     void reset() override;
     void prepare() override;
 
-    ZAVEZ_FILTER_SET_FAMILY_WITH_ACCEPTS(minBuyInType, m_minBuyInTypes, int32_t)
+    ZAVEZ_FILTER_SET_FAMILY_WITH_ACCEPTS(minBuyInType, MinBuyInType, m_minBuyInTypes, int32_t)
 
     // The data model's table-cash configuration, copied under its mutex.
     static CTableCashTableConfig copyTableCashConfig();

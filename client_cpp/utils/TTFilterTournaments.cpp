@@ -24,7 +24,8 @@ constexpr unsigned int kFlagBit16 = 1u << 16;
 
 bool nameContains(const CTournamentInfoEx& tournament, const char* words)
 {
-    return tournament.name.toLower().find(words) != nullptr;
+    const CStringUtf8 lowered = tournament.name.toLower();
+    return lowered.find(words) != lowered.end();
 }
 
 // Free: nothing to pay, not even a knockout bounty.

@@ -56,9 +56,9 @@ public:
     void save() override;
     void reset() override;
 
-    ZAVEZ_FILTER_SET_FAMILY(scheduledType, m_scheduledTypes, int32_t)
-    ZAVEZ_FILTER_SET_FAMILY(tournamentState, m_tournamentStates, int32_t)
-    ZAVEZ_FILTER_SET_FAMILY(buyInType, m_buyInTypes, int32_t)
+    ZAVEZ_FILTER_SET_FAMILY(scheduledType, ScheduledType, m_scheduledTypes, int32_t)
+    ZAVEZ_FILTER_SET_FAMILY(tournamentState, TournamentState, m_tournamentStates, int32_t)
+    ZAVEZ_FILTER_SET_FAMILY(buyInType, BuyInType, m_buyInTypes, int32_t)
 
     // By the name, ASCII letters lowered: "pro duel", "super pro battle".
     static bool isProDuel(const CTournamentInfoEx& tournament);

@@ -46,7 +46,9 @@ TEST(FilterListsTest, WritersFollowEachElementWithASeparator)
     {
         const auto values = lists::readKeyList(text, Zavez::gameTypeConverter);
         if (!values.empty())
+        {
             EXPECT_EQ(lists::writeKeyList({values.begin(), values.end()}, Zavez::gameTypeConverter), text);
+        }
     }
 }
 

@@ -162,7 +162,9 @@ TEST_F(FilterSettingsTest, EveryNamedFilterRoundTrips)
         std::unique_ptr<TTFilterTournaments> again = make(name);
         EXPECT_EQ(tournamentsState(*again), saved) << name;
         if (auto* sng = dynamic_cast<TTFilterSitAngGoTournaments*>(again.get()))
+        {
             EXPECT_EQ(sng->m_sngType, sngType) << name;
+        }
     }
     EXPECT_EQ(stored("Filters/Tournaments/TournamentStatesEx"), "71;104;");
     EXPECT_EQ(stored("Filters/Tournaments/BaseTimeouts"), "480;900;");

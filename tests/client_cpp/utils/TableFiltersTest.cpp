@@ -100,7 +100,7 @@ std::vector<CTableInfo> allTables()
     return tables;
 }
 
-template <typename Filter> std::vector<uint32_t> shownIds(Filter& filter)
+template <typename Filter> std::vector<uint32_t> shownTableIds(Filter& filter)
 {
     TTContainer<CTableInfo> list;
     for (const CTableInfo& table : allTables())
@@ -237,7 +237,7 @@ TEST_F(TableFiltersTest, MatchTableByCriteria)
     {
         TTFilterTables filter("", false, '_', 0, false, false);
         c.set(filter);
-        EXPECT_EQ(shownIds(filter), c.shown) << c.what;
+        EXPECT_EQ(shownTableIds(filter), c.shown) << c.what;
     }
 }
 
@@ -267,11 +267,11 @@ TEST_F(TableFiltersTest, OpenFaceTablesWithAClassSelectedAreRejected)
 TEST_F(TableFiltersTest, PlayerTablesShowOnlyTheirIds)
 {
     TTFilterPlayerTables filter("", false, '_', 0, false, false);
-    EXPECT_EQ(shownIds(filter), Ids{}) << "no player tables: nothing";
+    EXPECT_EQ(shownTableIds(filter), Ids{}) << "no player tables: nothing";
     filter.setPlayerTables(std::vector<uint32_t>{3, 4120, 3, 99});
-    EXPECT_EQ(shownIds(filter), (Ids{3, 4120}));
+    EXPECT_EQ(shownTableIds(filter), (Ids{3, 4120}));
     filter.addStakeType(1);
-    EXPECT_EQ(shownIds(filter), Ids{4120});
+    EXPECT_EQ(shownTableIds(filter), Ids{4120});
 }
 
 TEST_F(TableFiltersTest, SetFamiliesFollowOneRule)

@@ -167,7 +167,7 @@ std::vector<CTournamentInfoEx> allTournaments()
     };
 }
 
-template <typename Filter> Ids shownIds(Filter& filter)
+template <typename Filter> Ids shownTournamentIds(Filter& filter)
 {
     TTContainer<CTournamentInfoEx> list;
     for (const CTournamentInfoEx& t : allTournaments())
@@ -313,7 +313,7 @@ TEST_F(TournamentFiltersTest, MatchTournamentByCriteria)
     {
         F filter("", false, '_', 0, false);
         c.set(filter);
-        EXPECT_EQ(shownIds(filter), c.shown) << c.what;
+        EXPECT_EQ(shownTournamentIds(filter), c.shown) << c.what;
     }
 }
 
@@ -342,23 +342,23 @@ TEST_F(TournamentFiltersTest, SitAndGoTypes)
     {
         F filter("", false, '_', 0, false);
         c.set(filter);
-        EXPECT_EQ(shownIds(filter), c.shown) << c.what;
+        EXPECT_EQ(shownTournamentIds(filter), c.shown) << c.what;
     }
 }
 
 TEST_F(TournamentFiltersTest, PlayerAndVuraRuLists)
 {
     TTFilterPlayerTournaments mine("", false, '_', 0, false);
-    EXPECT_EQ(shownIds(mine), Ids{}) << "no tournaments of the player: nothing";
+    EXPECT_EQ(shownTournamentIds(mine), Ids{}) << "no tournaments of the player: nothing";
     // A sit-and-go goes through the sit-and-go rules (no special ones).
     mine.setPlayerTournaments(std::vector<uint32_t>{5, 7, 11, 99});
-    EXPECT_EQ(shownIds(mine), (Ids{7, 11}));
+    EXPECT_EQ(shownTournamentIds(mine), (Ids{7, 11}));
 
     TTFilterSpinAndGoTournaments spin("", true, 'R', 1, true);
     spin.m_searchText = "nothing like it";
     spin.addStakeType(1);
     spin.m_useAdvancedOptions = true;
-    EXPECT_EQ(shownIds(spin), (Ids{7, 9, 13, 20})) << "running or registered, play money too";
+    EXPECT_EQ(shownTournamentIds(spin), (Ids{7, 9, 13, 20})) << "running or registered, play money too";
 }
 
 TEST_F(TournamentFiltersTest, AdvancedOptionsAndReset)
