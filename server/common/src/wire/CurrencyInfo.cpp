@@ -118,7 +118,7 @@ hol::base::CStringUtf8 CCurrencyInfo::formatAmount(int64_t amount, bool applyFor
                                                    bool forceFraction) const
 {
     hol::base::CStringUtf8 buffer;
-    buffer.reserve(256);
+    buffer.reserve(48 + decimalSep.byteSize() + 8 * digitGroupSep.byteSize());
     const uint64_t unit = powerOfTen(static_cast<uint32_t>(clampPrecision(prec)));
     // The magnitude in unsigned arithmetic, so the most negative amount has one.
     uint64_t magnitude = static_cast<uint64_t>(amount);
@@ -129,29 +129,44 @@ hol::base::CStringUtf8 CCurrencyInfo::formatAmount(int64_t amount, bool applyFor
     }
     const uint64_t whole = magnitude / unit;
     uint64_t fraction = magnitude % unit;
-    if (prec < precShow)
-        fraction *= powerOfTen(static_cast<uint32_t>(precShow - prec));
-    else if (prec > precShow)
-        fraction /= powerOfTen(static_cast<uint32_t>(prec - precShow));
+    // In 64 bits: the two precisions come from the server, and their
+    // difference may not fit in 32 (a difference above 9 uses the factor 1).
+    const int64_t shift = static_cast<int64_t>(precShow) - prec;
+    if (shift > 0)
+        fraction *= powerOfTen(shift <= 9 ? static_cast<uint32_t>(shift) : 10u);
+    else if (shift < 0)
+        fraction /= powerOfTen(shift >= -9 ? static_cast<uint32_t>(-shift) : 10u);
 
+    // Only the whole part is grouped: a text that starts with the separator
+    // (no leading zero) must not have its fraction digits grouped instead.
+    const auto appendWhole = [&]
+    {
+        if (digitGroupSep.isEmpty() || whole < 1000)
+        {
+            appendDecimal(buffer, whole);
+            return;
+        }
+        hol::base::CStringUtf8 digits;
+        appendDecimal(digits, whole);
+        buffer += insertThousandsSeparators(digits, digitGroupSep, digitGroupType);
+    };
     if (fraction != 0)
     {
         if (whole != 0 || showZeroWhole)
-            appendDecimal(buffer, whole);
+            appendWhole();
         buffer += decimalSep;
         buffer.append(fractionLeadingZeros(static_cast<int64_t>(fraction)));
         appendDecimal(buffer, fraction);
     }
     else
     {
-        appendDecimal(buffer, whole);
+        appendWhole();
         if (forceFraction)
         {
             buffer += decimalSep;
             buffer.append(kZeros[clampPrecision(precShow)]);
         }
     }
-    buffer = insertThousandsSeparators(buffer, digitGroupSep, digitGroupType);
     return applyFormat ? format.arg(buffer) : buffer;
 }
 
