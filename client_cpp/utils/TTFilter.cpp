@@ -40,12 +40,6 @@ bool containsText(const CStringUtf8& text, const QString& searched)
     return qtext(text).contains(searched, Qt::CaseInsensitive);
 }
 
-template <typename Set, typename Values> void addAll(Set& set, const Values& values)
-{
-    for (auto value : values)
-        set.insert(static_cast<typename Set::value_type>(value));
-}
-
 } // namespace
 
 std::unique_ptr<TTFilter::SPassData> TTFilter::SPassData::copy()
@@ -283,55 +277,13 @@ void TTFilter::load()
     m_moneyType = settings.getInt(settingsKey("/MoneyType"), m_moneyType);
 
     // Lists first; the older single keys only while the list is empty.
-    const CStringUtf8 gameTypes = settings.getString(settingsKey("/GameTypes"));
-    if (gameTypes.isEmpty())
-    {
-        const uint32_t gameType = settings.getUInt(settingsKey("/GameType"), 0);
-        if (gameType != 0)
-            m_gameTypes.insert(static_cast<int32_t>(gameType));
-    }
-    else
-        addAll(m_gameTypes, filterlists::readKeyList(gameTypes, gameTypeConverter));
-
-    const CStringUtf8 potTypes = settings.getString(settingsKey("/PotTypes"));
-    if (potTypes.isEmpty())
-    {
-        const int32_t potType = settings.getInt(settingsKey("/PotType"), 0);
-        if (potType != 0 && potType != -1)
-            m_potTypes.insert(potType);
-    }
-    else
-        addAll(m_potTypes, filterlists::readKeyList(potTypes, potTypeConverter));
-
-    const CStringUtf8 stakeTypes = settings.getString(settingsKey("/StakeTypes"));
-    if (stakeTypes.isEmpty())
-    {
-        const int32_t stakeType = settings.getInt(settingsKey(oldStakesKey()), 0);
-        if (stakeType != 0)
-            m_stakeTypes.insert(stakeType);
-    }
-    else
-        addAll(m_stakeTypes, filterlists::readInt32List(stakeTypes));
-
-    const CStringUtf8 maxPlayers = settings.getString(settingsKey("/MaxPlayersSet"));
-    if (maxPlayers.isEmpty())
-    {
-        const uint32_t value = settings.getUInt(settingsKey("/MaxPlayers"), 0);
-        if (value != 0)
-            m_maxPlayers.insert(value);
-    }
-    else
-        addAll(m_maxPlayers, filterlists::readUInt32List(maxPlayers));
-
-    const CStringUtf8 baseTimeouts = settings.getString(settingsKey("/BaseTimeouts"));
-    if (baseTimeouts.isEmpty())
-    {
-        const uint32_t value = settings.getUInt(settingsKey("/BaseTimeout"), 0);
-        if (value != 0)
-            m_baseTimeouts.insert(value);
-    }
-    else
-        addAll(m_baseTimeouts, filterlists::readUInt32List(baseTimeouts));
+    const auto keys = [](const CValueTextConverter& converter)
+    { return [&converter](const CStringUtf8& text) { return filterlists::readKeyList(text, converter); }; };
+    loadList(settings, "/GameTypes", "/GameType", m_gameTypes, keys(gameTypeConverter));
+    loadList(settings, "/PotTypes", "/PotType", m_potTypes, keys(potTypeConverter), -1);
+    loadInt32List(settings, "/StakeTypes", oldStakesKey(), m_stakeTypes);
+    loadList(settings, "/MaxPlayersSet", "/MaxPlayers", m_maxPlayers, &filterlists::readUInt32List);
+    loadList(settings, "/BaseTimeouts", "/BaseTimeout", m_baseTimeouts, &filterlists::readUInt32List);
 
     m_useAdvancedOptions = settings.getBool(settingsKey("/UseAdvancedOptions"), false);
     m_hidePlayMoney = settings.getBool(settingsKey("/HidePlayMoney"), false) ? 1 : 0;
@@ -339,19 +291,39 @@ void TTFilter::load()
         m_useMoneyType = false;
 }
 
-namespace
+template <typename Set, typename ReadList>
+void TTFilter::loadList(const CSettings& settings, const char* listKey, const char* oldKey, Set& values,
+                        ReadList readList, int64_t ignored) const
 {
-
-// Writes the list, or removes its key when there is nothing to write.
-void storeList(CSettings& settings, const CStringUtf8& key, const CStringUtf8& list)
-{
-    if (list.isEmpty())
-        settings.remove(key);
-    else
-        settings.setString(key, list);
+    const CStringUtf8 list = settings.getString(settingsKey(listKey));
+    if (!list.isEmpty())
+    {
+        for (auto value : readList(list))
+            values.insert(static_cast<typename Set::value_type>(value));
+        return;
+    }
+    // Read as a 64-bit number, so that every older key (signed or unsigned)
+    // keeps its value.
+    const int64_t old = settings.getInt64(settingsKey(oldKey), 0);
+    if (old != 0 && old != ignored)
+        values.insert(static_cast<typename Set::value_type>(old));
 }
 
-} // namespace
+void TTFilter::loadInt32List(const CSettings& settings, const char* listKey, const char* oldKey,
+                             std::set<int32_t>& values, int32_t ignored) const
+{
+    loadList(settings, listKey, oldKey, values, &filterlists::readInt32List, ignored);
+}
+
+void TTFilter::storeList(CSettings& settings, const char* oldKey, const char* listKey,
+                         const CStringUtf8& list) const
+{
+    settings.remove(settingsKey(oldKey));
+    if (list.isEmpty())
+        settings.remove(settingsKey(listKey));
+    else
+        settings.setString(settingsKey(listKey), list);
+}
 
 void TTFilter::save()
 {
@@ -362,16 +334,11 @@ void TTFilter::save()
     settings.setInt(settingsKey("/MoneyType"), m_moneyType);
     settings.setBool(settingsKey("/UseAdvancedOptions"), m_useAdvancedOptions);
     settings.setBool(settingsKey("/HidePlayMoney"), m_hidePlayMoney != 0);
-    settings.remove(settingsKey("/GameType"));
-    storeList(settings, settingsKey("/GameTypes"), filterlists::writeKeyList(m_gameTypes, gameTypeConverter));
-    settings.remove(settingsKey("/PotType"));
-    storeList(settings, settingsKey("/PotTypes"), filterlists::writeKeyList(m_potTypes, potTypeConverter));
-    settings.remove(settingsKey(oldStakesKey()));
-    storeList(settings, settingsKey("/StakeTypes"), filterlists::writeInt32List(m_stakeTypes));
-    settings.remove(settingsKey("/MaxPlayers"));
-    storeList(settings, settingsKey("/MaxPlayersSet"), filterlists::writeUInt32List(m_maxPlayers));
-    settings.remove(settingsKey("/BaseTimeout"));
-    storeList(settings, settingsKey("/BaseTimeouts"), filterlists::writeUInt32List(m_baseTimeouts));
+    storeList(settings, "/GameType", "/GameTypes", filterlists::writeKeyList(m_gameTypes, gameTypeConverter));
+    storeList(settings, "/PotType", "/PotTypes", filterlists::writeKeyList(m_potTypes, potTypeConverter));
+    storeList(settings, oldStakesKey(), "/StakeTypes", filterlists::writeInt32List(m_stakeTypes));
+    storeList(settings, "/MaxPlayers", "/MaxPlayersSet", filterlists::writeUInt32List(m_maxPlayers));
+    storeList(settings, "/BaseTimeout", "/BaseTimeouts", filterlists::writeUInt32List(m_baseTimeouts));
 }
 
 void TTFilter::reset()

@@ -11,6 +11,10 @@ namespace Zavez
 {
 class CTableInfo;
 class CTournamentInfoEx;
+namespace cc
+{
+class CSettings;
+}
 } // namespace Zavez
 
 namespace Zavez::utils
@@ -202,6 +206,17 @@ protected:
     bool hasStoredMoneyType() const;
     // What the current pass copied; copied now when no pass has started.
     const SPassData& passData();
+    // Stored lists: the ";"-list under listKey, read by readList; while it is
+    // empty the older single key, whose value is added unless it is 0 or
+    // `ignored`. Saving removes the older key and writes the list, or removes
+    // it when there is nothing to write.
+    template <typename Set, typename ReadList>
+    void loadList(const cc::CSettings& settings, const char* listKey, const char* oldKey, Set& values,
+                  ReadList readList, int64_t ignored = 0) const;
+    void loadInt32List(const cc::CSettings& settings, const char* listKey, const char* oldKey,
+                       std::set<int32_t>& values, int32_t ignored = 0) const;
+    void storeList(cc::CSettings& settings, const char* oldKey, const char* listKey,
+                   const hol::base::CStringUtf8& list) const;
     // The search rule, last step of both matches.
     bool matchSearchText(const hol::base::CStringUtf8& name, const LabelStyle& style) const;
 

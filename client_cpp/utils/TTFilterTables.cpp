@@ -141,18 +141,7 @@ void TTFilterTables::load()
     if (m_potTypeAdvanced == -1)
         m_potTypeAdvanced = 0;
     m_groupActivity = settings.getUInt(settingsKey("/GroupActivity"), 0);
-    const CStringUtf8 types = settings.getString(settingsKey("/MinBuyInTypes"));
-    if (types.isEmpty())
-    {
-        const int32_t type = settings.getInt(settingsKey("/MinBuyInType"), 0);
-        if (type != 0)
-            m_minBuyInTypes.insert(type);
-    }
-    else
-    {
-        for (int32_t type : filterlists::readInt32List(types))
-            m_minBuyInTypes.insert(type);
-    }
+    loadInt32List(settings, "/MinBuyInTypes", "/MinBuyInType", m_minBuyInTypes);
 }
 
 void TTFilterTables::save()
@@ -167,12 +156,7 @@ void TTFilterTables::save()
     settings.setInt64(settingsKey("/BaseStake"), m_baseStake);
     settings.setInt(settingsKey("/PotTypeAdvancedOption"), m_potTypeAdvanced);
     settings.setUInt(settingsKey("/GroupActivity"), m_groupActivity);
-    settings.remove(settingsKey("/MinBuyInType"));
-    const CStringUtf8 types = filterlists::writeInt32List(m_minBuyInTypes);
-    if (types.isEmpty())
-        settings.remove(settingsKey("/MinBuyInTypes"));
-    else
-        settings.setString(settingsKey("/MinBuyInTypes"), types);
+    storeList(settings, "/MinBuyInType", "/MinBuyInTypes", filterlists::writeInt32List(m_minBuyInTypes));
 }
 
 void TTFilterTables::reset()

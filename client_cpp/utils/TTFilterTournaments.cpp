@@ -94,15 +94,6 @@ bool isBandLimit(uint32_t value)
     }
 }
 
-template <typename Set> void storeList(CSettings& settings, const CStringUtf8& key, const Set& values)
-{
-    const CStringUtf8 list = filterlists::writeInt32List(values);
-    if (list.isEmpty())
-        settings.remove(key);
-    else
-        settings.setString(key, list);
-}
-
 } // namespace
 
 TTFilterTournaments::TTFilterTournaments(const CStringUtf8& name, bool useMoneyType, int32_t moneyType,
@@ -266,47 +257,11 @@ void TTFilterTournaments::load()
     m_specialTournType = settings.getInt(settingsKey("/SpecialTournType"), 0);
     m_satelliteType = settings.getInt(settingsKey("/SatelliteType"), 0);
 
-    const CStringUtf8 kinds = settings.getString(settingsKey("/ScheduledTypes"));
-    if (kinds.isEmpty())
-    {
-        const int32_t kind = settings.getInt(settingsKey("/ScheduledType"), 0);
-        if (kind != 0)
-            m_scheduledTypes.insert(kind);
-    }
-    else
-    {
-        for (int32_t kind : filterlists::readInt32List(kinds))
-            m_scheduledTypes.insert(kind);
-    }
-
-    const CStringUtf8 states = settings.getString(settingsKey("/TournamentStatesEx"));
-    if (states.isEmpty())
-    {
-        const int32_t state = settings.getInt(settingsKey("/TournamentStateEx"), 0);
-        if (state != 0 && state != tseAll)
-            m_tournamentStates.insert(state);
-    }
-    else
-    {
-        for (int32_t state : filterlists::readInt32List(states))
-        {
-            if (state != tseAll)
-                m_tournamentStates.insert(state);
-        }
-    }
-
-    const CStringUtf8 buyIns = settings.getString(settingsKey("/BuyInTypes"));
-    if (buyIns.isEmpty())
-    {
-        const int32_t buyIn = settings.getInt(settingsKey("/BuyInType"), 0);
-        if (buyIn != 0)
-            m_buyInTypes.insert(buyIn);
-    }
-    else
-    {
-        for (int32_t buyIn : filterlists::readInt32List(buyIns))
-            m_buyInTypes.insert(buyIn);
-    }
+    loadInt32List(settings, "/ScheduledTypes", "/ScheduledType", m_scheduledTypes);
+    loadInt32List(settings, "/TournamentStatesEx", "/TournamentStateEx", m_tournamentStates, tseAll);
+    // 'a' (all) is a choice of the panels, never a member of the set.
+    m_tournamentStates.erase(tseAll);
+    loadInt32List(settings, "/BuyInTypes", "/BuyInType", m_buyInTypes);
 
     // Older versions stored table speeds here; only level-time band limits
     // mean something for tournaments.
@@ -329,12 +284,10 @@ void TTFilterTournaments::save()
     settings.setBool(settingsKey("/ShowReg"), m_showReg);
     settings.setInt(settingsKey("/SpecialTournType"), m_specialTournType);
     settings.setInt(settingsKey("/SatelliteType"), m_satelliteType);
-    settings.remove(settingsKey("/ScheduledType"));
-    storeList(settings, settingsKey("/ScheduledTypes"), m_scheduledTypes);
-    settings.remove(settingsKey("/TournamentStateEx"));
-    storeList(settings, settingsKey("/TournamentStatesEx"), m_tournamentStates);
-    settings.remove(settingsKey("/BuyInType"));
-    storeList(settings, settingsKey("/BuyInTypes"), m_buyInTypes);
+    storeList(settings, "/ScheduledType", "/ScheduledTypes", filterlists::writeInt32List(m_scheduledTypes));
+    storeList(settings, "/TournamentStateEx", "/TournamentStatesEx",
+              filterlists::writeInt32List(m_tournamentStates));
+    storeList(settings, "/BuyInType", "/BuyInTypes", filterlists::writeInt32List(m_buyInTypes));
 }
 
 void TTFilterTournaments::reset()
