@@ -254,18 +254,19 @@ const char* TTFilter::oldStakesKey() const
     return "/StakesType";
 }
 
-bool TTFilter::hasStoredMoneyType() const
+bool TTFilter::loadWithDefaultMoneyType()
 {
-    return CSettings().contains(settingsKey("/MoneyType"));
-}
-
-void TTFilter::applyDefaultMoneyType(bool hadStoredMoneyType)
-{
-    if (m_moneyType != '_' || hadStoredMoneyType)
-        return;
-    const SLobbyModelParts parts = lobbyModelParts();
-    m_moneyType = parts.currencies != nullptr ? parts.currencies->getFirstFlaggedCurrencyId() : '_';
-    m_useMoneyType = m_moneyType != '_';
+    if (m_name.isEmpty())
+        return false;
+    const bool hadStoredMoneyType = CSettings().contains(settingsKey("/MoneyType"));
+    TTFilter::load();
+    if (m_moneyType == '_' && !hadStoredMoneyType)
+    {
+        const SLobbyModelParts parts = lobbyModelParts();
+        m_moneyType = parts.currencies != nullptr ? parts.currencies->getFirstFlaggedCurrencyId() : '_';
+        m_useMoneyType = m_moneyType != '_';
+    }
+    return true;
 }
 
 void TTFilter::load()

@@ -200,10 +200,10 @@ protected:
     hol::base::CStringUtf8 settingsKey(const char* suffix) const;
     // The older single stake key of the class ("/StakesType" here).
     virtual const char* oldStakesKey() const;
-    // The table filters' and tournament filters' money-type default: with no
-    // stored money type and none chosen, the first active default currency.
-    void applyDefaultMoneyType(bool hadStoredMoneyType);
-    bool hasStoredMoneyType() const;
+    // The base load of the table and tournament lists, with their money-type
+    // default: with no stored money type and none chosen, the first active
+    // default currency. False for an unnamed filter, which loads nothing.
+    bool loadWithDefaultMoneyType();
     // What the current pass copied; copied now when no pass has started.
     const SPassData& passData();
     // Stored lists: the ";"-list under listKey, read by readList; while it is

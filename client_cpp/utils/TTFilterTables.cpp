@@ -127,11 +127,8 @@ bool TTFilterTables::hasAdvancedOptions() const
 
 void TTFilterTables::load()
 {
-    if (m_name.isEmpty())
+    if (!loadWithDefaultMoneyType())
         return;
-    const bool hadStoredMoneyType = hasStoredMoneyType();
-    TTFilter::load();
-    applyDefaultMoneyType(hadStoredMoneyType);
     CSettings settings;
     m_hideFull = settings.getBool(settingsKey("/HideFull"), false);
     m_hideEmpty = settings.getBool(settingsKey("/HideEmpty"), false);

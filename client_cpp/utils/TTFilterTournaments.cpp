@@ -247,11 +247,8 @@ bool TTFilterTournaments::hasAdvancedOptions() const
 
 void TTFilterTournaments::load()
 {
-    if (m_name.isEmpty())
+    if (!loadWithDefaultMoneyType())
         return;
-    const bool hadStoredMoneyType = hasStoredMoneyType();
-    TTFilter::load();
-    applyDefaultMoneyType(hadStoredMoneyType);
     CSettings settings;
     m_showReg = settings.getBool(settingsKey("/ShowReg"), false);
     m_specialTournType = settings.getInt(settingsKey("/SpecialTournType"), 0);
