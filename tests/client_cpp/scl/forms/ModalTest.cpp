@@ -4,6 +4,7 @@
 
 #include "TestForm.h"
 
+#include "scl/private/platforms/RaiseWithoutActivation.h"
 #include "scl/ui/Button.h"
 #include "scl/ui/MessageBoxFormData.h"
 #include "scl/ui/widgets/QtCustomMessageBox.h"
@@ -596,6 +597,30 @@ TEST(DialogRuns, WindowModalShowHasNoResult)
     uncreated->setDeleteOnClose(true);
     uncreated->showWindowModal();
     EXPECT_TRUE(deleted);
+}
+
+TEST(DialogRuns, RaiseWithoutActivationOnlyForAnInactiveHost)
+{
+    auto active = shownTopForm();
+    widgetOf(*active)->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(widgetOf(*active)));
+    ASSERT_EQ(QGuiApplication::applicationState(), Qt::ApplicationActive);
+    CRecordingForm inactive;
+    inactive.createTopLevelForm(nullptr);
+
+    QWidget overActive;
+    raiseWithoutActivation(active.get(), &overActive, WindowingSubsystem::wsWidgets);
+    EXPECT_FALSE(overActive.testAttribute(Qt::WA_ShowWithoutActivating));
+    QWidget overInactive;
+    raiseWithoutActivation(&inactive, &overInactive, WindowingSubsystem::wsWidgets);
+    EXPECT_TRUE(overInactive.testAttribute(Qt::WA_ShowWithoutActivating));
+    QWidget withoutHost;
+    raiseWithoutActivation(nullptr, &withoutHost, WindowingSubsystem::wsWidgets);
+    EXPECT_TRUE(withoutHost.testAttribute(Qt::WA_ShowWithoutActivating));
+    QWindow quick;
+    raiseWithoutActivation(&inactive, &quick, WindowingSubsystem::wsQuick);
+    EXPECT_TRUE(quick.property("_q_showWithoutActivating").toBool());
+    raiseWithoutActivation(&inactive, nullptr, WindowingSubsystem::wsWidgets);
 }
 
 } // namespace
