@@ -111,6 +111,9 @@ struct SLayout
             label->setDesignTextOffsets(2, 1, 2, 1);
             statics.push_back(std::move(label));
         }
+        // Shown, so that both sides move and resize live widgets.
+        form.setWindowVisible(true);
+        QApplication::processEvents();
     }
 
     std::vector<QWidget*> widgets() const

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QDir>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
@@ -162,11 +163,14 @@ TEST(MessageBoxBlocking, CheckBoxStateOnlyForTheFirstButton)
                 ASSERT_NE(box->checkBox(), nullptr);
                 EXPECT_EQ(box->checkBox()->text(), "Do not show again");
                 box->checkBox()->setChecked(true);
+                // For a look at the box: in the temporary folder.
+                if (c.yesNo && c.pressed == QMessageBox::Yes)
+                    modal->grab().save(QDir::temp().filePath("zavez_scl_message_box.png"));
                 clickButton(modal, c.pressed);
             });
         const int answer =
             c.yesNo ? top->showNativeMessageBox(kMessageBoxQuestion, "Sit out?", "Table", true, false,
-                                                "Do not show again", &checked, {}, {})
+                                                "Do not show again", &checked, "Sit out", "Play on")
                     : top->showWarningMessageBox("Low balance", "Cashier", "Do not show again", &checked);
         EXPECT_EQ(answer, c.answer);
         EXPECT_EQ(checked, c.checkedAfter);
