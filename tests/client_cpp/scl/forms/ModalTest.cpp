@@ -352,13 +352,14 @@ class CSkinnedOwnerForm : public CRecordingForm
 public:
     CTestBoxForm* lastBox = nullptr;
     bool boxDeleted = false;
+    bool* boxDeletedFlag = &boxDeleted;
 
     IForm* createMessageBoxForm(int kind, const CStringUtf8& text, const CStringUtf8& caption, bool yesNo,
                                 const CStringUtf8& checkBoxText, bool checked, const CStringUtf8&,
                                 const CStringUtf8&) override
     {
-        boxDeleted = false;
-        lastBox = new CTestBoxForm(kind, text, caption, yesNo, checkBoxText, checked, &boxDeleted);
+        *boxDeletedFlag = false;
+        lastBox = new CTestBoxForm(kind, text, caption, yesNo, checkBoxText, checked, boxDeletedFlag);
         return lastBox;
     }
 };
@@ -431,6 +432,31 @@ TEST_F(SkinnedBoxes, AsynchronousBoxAppearsAnswersAndIsDeletedLater)
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
+TEST_F(SkinnedBoxes, AsynchronousBoxesGoWhenClosedWithTheOthersOrWithTheirOwner)
+{
+    std::vector<std::pair<int, bool>> answers;
+    m_owner.showWarningMessage("Session expires", "Lobby", "Remember", true,
+                               [&answers](int code, bool checked) { answers.emplace_back(code, checked); });
+    ASSERT_TRUE(m_owner.lastBox->isVisible());
+    m_owner.closeModalForms();
+    EXPECT_EQ(answers, (std::vector<std::pair<int, bool>>{{0, false}}));
+    QTest::qWait(5);
+    EXPECT_TRUE(m_owner.boxDeleted);
+
+    // An owner that goes with its box open takes the box form along.
+    auto* owner = new CSkinnedOwnerForm();
+    bool deleted = false;
+    owner->boxDeletedFlag = &deleted;
+    owner->createTopLevelForm(nullptr);
+    owner->setWindowVisible(true);
+    owner->showInformationMessage("Bye", "Lobby", IForm::doNothingCallback());
+    ASSERT_TRUE(owner->lastBox->isWindow());
+    delete owner;
+    QTest::qWait(5);
+    EXPECT_TRUE(deleted);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
 TEST(MessageBoxFormData, OneLineTextGetsALineFeed)
 {
     const std::vector<std::pair<CStringUtf8, CStringUtf8>> cases = {
@@ -456,6 +482,18 @@ public:
     QObject* createUnderlyingObject(IWindow*) override { return nullptr; }
 };
 
+// A form that tells when it is deleted (delete-on-close forms delete
+// themselves).
+template <typename TForm> class CDeletionWatched : public TForm
+{
+public:
+    explicit CDeletionWatched(bool* deleted) : m_deleted(deleted) {}
+    ~CDeletionWatched() override { *m_deleted = true; }
+
+private:
+    bool* m_deleted;
+};
+
 TEST(DialogRuns, WithoutAQtObjectDoModalAnswersZeroAndAsyncCallsBack)
 {
     CUncreatableForm form;
@@ -463,13 +501,7 @@ TEST(DialogRuns, WithoutAQtObjectDoModalAnswersZeroAndAsyncCallsBack)
     EXPECT_FALSE(form.isWindow());
 
     bool deleted = false;
-    struct CDeletedForm : public CUncreatableForm
-    {
-        bool* flag = nullptr;
-        ~CDeletedForm() override { *flag = true; }
-    };
-    auto* owned = new CDeletedForm();
-    owned->flag = &deleted;
+    auto* owned = new CDeletionWatched<CUncreatableForm>(&deleted);
     owned->setDeleteOnClose(true);
     std::vector<std::pair<int, bool>> answers;
     owned->showModalAsync(nullptr,
@@ -554,13 +586,7 @@ TEST(DialogRuns, AsynchronousRunReportsResultAndCheckBoxThenGoes)
     } noClicks;
     auto top = shownTopForm();
     bool deleted = false;
-    struct CDeletedDialog : public CRecordingForm
-    {
-        bool* flag = nullptr;
-        ~CDeletedDialog() override { *flag = true; }
-    };
-    auto* dialog = new CDeletedDialog();
-    dialog->flag = &deleted;
+    auto* dialog = new CDeletionWatched<CRecordingForm>(&deleted);
     dialog->setDeleteOnClose(true);
     dialog->createDialog(top.get());
     std::unique_ptr<ICheckBox> remember(ICheckBox::createInstance(WindowingSubsystem::wsWidgets, &noClicks));
@@ -591,13 +617,7 @@ TEST(DialogRuns, WindowModalShowHasNoResult)
     EXPECT_EQ(dialog.windowFlags() & Qt::WindowType_Mask, Qt::Dialog);
 
     bool deleted = false;
-    struct CDeletedForm : public CRecordingForm
-    {
-        bool* flag = nullptr;
-        ~CDeletedForm() override { *flag = true; }
-    };
-    auto* uncreated = new CDeletedForm();
-    uncreated->flag = &deleted;
+    auto* uncreated = new CDeletionWatched<CRecordingForm>(&deleted);
     uncreated->setDeleteOnClose(true);
     uncreated->showWindowModal();
     EXPECT_TRUE(deleted);
