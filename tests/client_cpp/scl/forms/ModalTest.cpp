@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
@@ -53,6 +54,17 @@ void whenModalShown(std::function<void(QWidget*)> action, QWidget* notThis = nul
                          action(modal);
                      });
     timer->start();
+}
+
+// Deferred deletions take a few event-loop turns: runs the loop until the
+// condition holds (false after five seconds).
+bool eventually(const std::function<bool()>& condition)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition() && clock.elapsed() < 5000)
+        QTest::qWait(1);
+    return condition();
 }
 
 void clickButton(QWidget* modal, QMessageBox::StandardButton which)
@@ -230,8 +242,7 @@ TEST(MessageBoxAsync, CallbackGetsTheCodeOfTheAnswer)
         EXPECT_FALSE(top->hasModalWindows());
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
         // The box deletes itself once closed.
-        QTest::qWait(5);
-        EXPECT_FALSE(box);
+        EXPECT_TRUE(eventually([&box] { return box.isNull(); }));
     }
 }
 
@@ -270,8 +281,7 @@ TEST(ModalWindows, CloseModalFormsCallsPendingCallbacksInOrder)
     EXPECT_FALSE(top->hasModalWindows());
     EXPECT_FALSE(firstBox->isVisible());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    QTest::qWait(5);
-    EXPECT_FALSE(firstBox);
+    EXPECT_TRUE(eventually([&firstBox] { return firstBox.isNull(); }));
 }
 
 TEST(ModalWindows, CloseLastModalFormClosesOnlyTheLast)
@@ -427,8 +437,7 @@ TEST_F(SkinnedBoxes, AsynchronousBoxAppearsAnswersAndIsDeletedLater)
     EXPECT_EQ(answers, (std::vector<std::pair<int, bool>>{{5, true}}));
     EXPECT_FALSE(m_owner.hasModalWindows());
     EXPECT_FALSE(m_owner.boxDeleted);
-    QTest::qWait(5);
-    EXPECT_TRUE(m_owner.boxDeleted);
+    EXPECT_TRUE(eventually([this] { return m_owner.boxDeleted; }));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
@@ -440,8 +449,7 @@ TEST_F(SkinnedBoxes, AsynchronousBoxesGoWhenClosedWithTheOthersOrWithTheirOwner)
     ASSERT_TRUE(m_owner.lastBox->isVisible());
     m_owner.closeModalForms();
     EXPECT_EQ(answers, (std::vector<std::pair<int, bool>>{{0, false}}));
-    QTest::qWait(5);
-    EXPECT_TRUE(m_owner.boxDeleted);
+    EXPECT_TRUE(eventually([this] { return m_owner.boxDeleted; }));
 
     // An owner that goes with its box open takes the box form along.
     auto* owner = new CSkinnedOwnerForm();
@@ -452,8 +460,7 @@ TEST_F(SkinnedBoxes, AsynchronousBoxesGoWhenClosedWithTheOthersOrWithTheirOwner)
     owner->showInformationMessage("Bye", "Lobby", IForm::doNothingCallback());
     ASSERT_TRUE(owner->lastBox->isWindow());
     delete owner;
-    QTest::qWait(5);
-    EXPECT_TRUE(deleted);
+    EXPECT_TRUE(eventually([&deleted] { return deleted; }));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
@@ -549,8 +556,7 @@ TEST(DialogRuns, DialogOpenedWhileAModalOfTheFamilyIsInFrontBecomesItsChild)
 
     first.endModal(1);
     EXPECT_EQ(firstResults, std::vector<int>{1});
-    QTest::qWait(5);
-    EXPECT_FALSE(first.isWindow());
+    EXPECT_TRUE(eventually([&first] { return !first.isWindow(); }));
 }
 
 TEST(DialogRuns, DialogOpenedOverAQtBoxInFrontStaysAboveIt)
@@ -602,8 +608,7 @@ TEST(DialogRuns, AsynchronousRunReportsResultAndCheckBoxThenGoes)
     EXPECT_EQ(answers, (std::vector<std::pair<int, bool>>{{1, true}}));
     EXPECT_FALSE(deleted);
     remember.reset();
-    QTest::qWait(5);
-    EXPECT_TRUE(deleted);
+    EXPECT_TRUE(eventually([&deleted] { return deleted; }));
 }
 
 TEST(DialogRuns, WindowModalShowHasNoResult)
