@@ -815,12 +815,15 @@ void QtFormEventWatcherBase::onDeleteForm()
     if (!timer)
         return;
     auto* object = timer->property("sclForm").value<QObject*>();
+    // Destroying the window deletes the timer too (see deleteFormLater).
+    QPointer<QTimer> guard = timer;
     if (IForm* form = object ? dynamic_cast<IForm*>(IWindow::windowFromQObject(object)) : nullptr)
     {
         WIN(form)->destroyWindow();
         delete form;
     }
-    timer->deleteLater();
+    if (guard)
+        timer->deleteLater();
 }
 
 void QtFormEventWatcherBase::onModalDialogFinished(int value)
