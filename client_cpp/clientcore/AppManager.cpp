@@ -15,6 +15,7 @@
 #include "hol/base/logging/Logger.h"
 #include "platform/AppStateWatcher.h"
 #include "platform/SecretStore.h"
+#include "utils/ZavezFormatter.h"
 #include "valuetext/ValueTextConverters.h"
 
 #include <chrono>
@@ -60,6 +61,7 @@ CAppManager::CAppManager(IAppManagerHelper* helper) : m_helper(helper)
 
 CAppManager::~CAppManager()
 {
+    utils::ZavezFormatter::setDisplayMoneyTypeSource(nullptr);
     delete m_stateWatcher;
     delete m_sink;
     delete m_pump;
@@ -101,6 +103,9 @@ void CAppManager::createDataModel(bool withLobbyAddress)
                       ? new cdm::CClientDataModel(readLobbyAddress(), clientCertificate, caCertificate)
                       : new cdm::CClientDataModel(clientCertificate, caCertificate);
     m_dataModel->setClientPingEnabled(true);
+    // Every money text of the client follows the player's display currency.
+    cdm::CClientDataModel* model = m_dataModel;
+    utils::ZavezFormatter::setDisplayMoneyTypeSource([model] { return model->getDisplayMoneyType(); });
     m_pump = new CNotificationPump(m_dataModel, false);
     m_sink = new CNotificationSink(m_dataModel, m_pump, true);
     m_sink->attachNotifications(this);
@@ -124,6 +129,7 @@ void CAppManager::stopApp()
     CSimpleAppManager::stopApp();
     delete m_pump;
     m_pump = nullptr;
+    utils::ZavezFormatter::setDisplayMoneyTypeSource(nullptr);
     delete m_dataModel;
     m_dataModel = nullptr;
     if (m_libraryInitializer.isInitialized() && !m_libraryInitializer.isShutDown())

@@ -18,5 +18,9 @@ hol::base::CStringUtf8 cssColor(uint32_t color, bool withAlpha);
 // "#RRGGBB" in upper-case hexadecimal; with the alpha, "#AARRGGBB": the
 // order Qt's colour names and style sheets read.
 hol::base::CStringUtf8 htmlColor(uint32_t color, bool withAlpha);
+// The packed colour of "#RRGGBB" (opaque) or "#AARRGGBB", digits of either
+// case; 0 for any other text. Never throws: skins and server styles give it
+// text from outside.
+uint32_t parseHtmlColor(const hol::base::CStringUtf8& text);
 
 } // namespace Zavez::utils

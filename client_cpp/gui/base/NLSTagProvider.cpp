@@ -16,4 +16,9 @@ hol::base::CStringUtf8 CNLSTagProvider::taggedName(const hol::base::CStringUtf8&
     return tagged;
 }
 
+bool CNLSTagProvider::hasTag() const
+{
+    return !CNLSDictionary::instance().getPrefix().isEmpty();
+}
+
 } // namespace Zavez::gui

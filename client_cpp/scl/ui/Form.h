@@ -71,19 +71,9 @@ inline constexpr int kMessageBoxWarning = 2;
 inline constexpr int kMessageBoxCritical = 3;
 inline constexpr int kMessageBoxQuestion = 4;
 
-// The safe-area margins a form hands to the skin loader.
-struct CSafeAreaMargins
-{
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-};
-
-inline bool operator==(const CSafeAreaMargins& a, const CSafeAreaMargins& b)
-{
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
+// The safe-area margins a form hands to the skin loader: left, top, right
+// and bottom, as four int32 like text offsets.
+using CSafeAreaMargins = CTextOffsets;
 
 // Where a modal window or box opens: the library window it belongs under
 // and, when the modal in front is no library window (a Qt message box), that

@@ -549,6 +549,15 @@ void IForm::showNativeMessageBox(int kind, const CStringUtf8& text, const CStrin
     QDialog* boxDialog = nullptr;
     if (boxForm)
         boxDialog = qobject_cast<QDialog*>(WIN(boxForm)->qObject());
+    if (boxForm && boxDialog)
+    {
+        // The box form of an asynchronous call is this call's: it goes with
+        // its dialog, however the dialog ends (answered, closed with the
+        // others, or with its owner).
+        boxForm->setDeleteOnClose(false);
+        QObject::connect(boxDialog, &QObject::destroyed, qApp,
+                         [boxForm]() { QTimer::singleShot(0, qApp, [boxForm]() { delete boxForm; }); });
+    }
     if (!boxDialog)
     {
         delete boxForm;
@@ -640,19 +649,17 @@ void IForm::onModalDialogFinished(QObject* sender, int result)
         code = result == 1 ? 1 + 4 * yesNo : (yesNo ? 6 : 0);
         checked = box->checkBox() && box->checkBox()->isChecked();
     }
-    else if (IForm* boxForm = dynamic_cast<IForm*>(IWindow::windowFromQObject(sender)))
+    else if (auto* boxForm = dynamic_cast<IForm*>(IWindow::windowFromQObject(sender));
+             auto* data = dynamic_cast<CMessageBoxFormData*>(boxForm))
     {
-        if (auto* data = dynamic_cast<CMessageBoxFormData*>(boxForm))
-            checked = data->isChecked();
-        // The skinned box of an asynchronous call is this call's to delete,
-        // once its own end is done.
+        checked = data->isChecked();
+        // Its window goes once its own end is done; the form goes with it.
         QPointer<QObject> boxObject = sender;
         QTimer::singleShot(0, qApp,
                            [boxForm, boxObject]()
                            {
                                if (boxObject)
                                    WIN(boxForm)->destroyWindow();
-                               delete boxForm;
                            });
     }
     // Last: the callback may delete this form.

@@ -23,7 +23,6 @@
 #include <QQuickWindow>
 #include <QResizeEvent>
 #include <QScreen>
-#include <QPointer>
 #include <QTimer>
 #include <QWheelEvent>
 #include <QWidget>
@@ -812,17 +811,18 @@ void QtFormEventWatcherBase::deleteFormLater(IForm* child)
 
 void QtFormEventWatcherBase::onDeleteForm()
 {
-    // Destroying the form's object deletes the timer (see deleteFormLater).
-    QPointer<QTimer> timer = qobject_cast<QTimer*>(sender());
+    auto* timer = qobject_cast<QTimer*>(sender());
     if (!timer)
         return;
     auto* object = timer->property("sclForm").value<QObject*>();
+    // Destroying the window deletes the timer too (see deleteFormLater).
+    QPointer<QTimer> guard = timer;
     if (IForm* form = object ? dynamic_cast<IForm*>(IWindow::windowFromQObject(object)) : nullptr)
     {
         WIN(form)->destroyWindow();
         delete form;
     }
-    if (timer)
+    if (guard)
         timer->deleteLater();
 }
 

@@ -27,6 +27,43 @@ unsigned decimalDigits(uint64_t value)
         ++n;
     return n;
 }
+// The pattern with every "%1" replaced by the number, as CStringUtf8::arg
+// does with one text ("%" before any other character keeps that character,
+// a "%" at the end is dropped), without arg's fixed 256-byte buffer: this
+// runs for every amount a list shows.
+hol::base::CStringUtf8 insertIntoPattern(const hol::base::CStringUtf8& pattern,
+                                         const hol::base::CStringUtf8& number)
+{
+    if (pattern.byteSize() == 2 && pattern.c_str()[0] == '%' && pattern.c_str()[1] == '1')
+        return number;
+    hol::base::CStringUtf8 result;
+    result.reserve(pattern.byteSize() + number.byteSize() + 1);
+    const char* copied = pattern.begin();
+    for (const char* p = pattern.begin(); p != pattern.end(); ++p)
+    {
+        if (*p != '%')
+            continue;
+        result.appendBytes(copied, p);
+        if (p + 1 == pattern.end())
+        {
+            copied = pattern.end();
+            break;
+        }
+        ++p;
+        if (*p == '1')
+        {
+            result += number;
+            copied = p + 1;
+        }
+        else
+        {
+            copied = p;
+        }
+    }
+    result.appendBytes(copied, pattern.end());
+    return result;
+}
+
 } // namespace
 
 uint32_t powerOfTen(uint32_t n)
@@ -117,8 +154,8 @@ const char* CCurrencyInfo::fractionLeadingZeros(int64_t fraction) const
 hol::base::CStringUtf8 CCurrencyInfo::formatAmount(int64_t amount, bool applyFormat, bool showZeroWhole,
                                                    bool forceFraction) const
 {
+    // Most amounts fit the text type's inline bytes: no allocation.
     hol::base::CStringUtf8 buffer;
-    buffer.reserve(256);
     const uint64_t unit = powerOfTen(static_cast<uint32_t>(clampPrecision(prec)));
     // The magnitude in unsigned arithmetic, so the most negative amount has one.
     uint64_t magnitude = static_cast<uint64_t>(amount);
@@ -129,30 +166,45 @@ hol::base::CStringUtf8 CCurrencyInfo::formatAmount(int64_t amount, bool applyFor
     }
     const uint64_t whole = magnitude / unit;
     uint64_t fraction = magnitude % unit;
-    if (prec < precShow)
-        fraction *= powerOfTen(static_cast<uint32_t>(precShow - prec));
-    else if (prec > precShow)
-        fraction /= powerOfTen(static_cast<uint32_t>(prec - precShow));
+    // In 64 bits: the two precisions come from the server, and their
+    // difference may not fit in 32 (a difference above 9 uses the factor 1).
+    const int64_t shift = static_cast<int64_t>(precShow) - prec;
+    if (shift > 0)
+        fraction *= powerOfTen(shift <= 9 ? static_cast<uint32_t>(shift) : 10u);
+    else if (shift < 0)
+        fraction /= powerOfTen(shift >= -9 ? static_cast<uint32_t>(-shift) : 10u);
 
+    // Only the whole part is grouped: a text that starts with the separator
+    // (no leading zero) must not have its fraction digits grouped instead.
+    const auto appendWhole = [&]
+    {
+        if (digitGroupSep.isEmpty() || whole < 1000)
+        {
+            appendDecimal(buffer, whole);
+            return;
+        }
+        hol::base::CStringUtf8 digits;
+        appendDecimal(digits, whole);
+        buffer += insertThousandsSeparators(digits, digitGroupSep, digitGroupType);
+    };
     if (fraction != 0)
     {
         if (whole != 0 || showZeroWhole)
-            appendDecimal(buffer, whole);
+            appendWhole();
         buffer += decimalSep;
         buffer.append(fractionLeadingZeros(static_cast<int64_t>(fraction)));
         appendDecimal(buffer, fraction);
     }
     else
     {
-        appendDecimal(buffer, whole);
+        appendWhole();
         if (forceFraction)
         {
             buffer += decimalSep;
             buffer.append(kZeros[clampPrecision(precShow)]);
         }
     }
-    buffer = insertThousandsSeparators(buffer, digitGroupSep, digitGroupType);
-    return applyFormat ? format.arg(buffer) : buffer;
+    return applyFormat ? insertIntoPattern(format, buffer) : buffer;
 }
 
 void CCurrencyInfo::write(COutStream& stream) const

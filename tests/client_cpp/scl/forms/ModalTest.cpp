@@ -4,6 +4,7 @@
 
 #include "TestForm.h"
 
+#include "scl/private/platforms/RaiseWithoutActivation.h"
 #include "scl/ui/Button.h"
 #include "scl/ui/MessageBoxFormData.h"
 #include "scl/ui/widgets/QtCustomMessageBox.h"
@@ -14,6 +15,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
@@ -51,6 +54,17 @@ void whenModalShown(std::function<void(QWidget*)> action, QWidget* notThis = nul
                          action(modal);
                      });
     timer->start();
+}
+
+// Deferred deletions take a few event-loop turns: runs the loop until the
+// condition holds (false after five seconds).
+bool eventually(const std::function<bool()>& condition)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition() && clock.elapsed() < 5000)
+        QTest::qWait(1);
+    return condition();
 }
 
 void clickButton(QWidget* modal, QMessageBox::StandardButton which)
@@ -161,11 +175,14 @@ TEST(MessageBoxBlocking, CheckBoxStateOnlyForTheFirstButton)
                 ASSERT_NE(box->checkBox(), nullptr);
                 EXPECT_EQ(box->checkBox()->text(), "Do not show again");
                 box->checkBox()->setChecked(true);
+                // For a look at the box: in the temporary folder.
+                if (c.yesNo && c.pressed == QMessageBox::Yes)
+                    modal->grab().save(QDir::temp().filePath("zavez_scl_message_box.png"));
                 clickButton(modal, c.pressed);
             });
         const int answer =
             c.yesNo ? top->showNativeMessageBox(kMessageBoxQuestion, "Sit out?", "Table", true, false,
-                                                "Do not show again", &checked, {}, {})
+                                                "Do not show again", &checked, "Sit out", "Play on")
                     : top->showWarningMessageBox("Low balance", "Cashier", "Do not show again", &checked);
         EXPECT_EQ(answer, c.answer);
         EXPECT_EQ(checked, c.checkedAfter);
@@ -225,8 +242,7 @@ TEST(MessageBoxAsync, CallbackGetsTheCodeOfTheAnswer)
         EXPECT_FALSE(top->hasModalWindows());
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
         // The box deletes itself once closed.
-        QTest::qWait(5);
-        EXPECT_FALSE(box);
+        EXPECT_TRUE(eventually([&box] { return box.isNull(); }));
     }
 }
 
@@ -265,8 +281,7 @@ TEST(ModalWindows, CloseModalFormsCallsPendingCallbacksInOrder)
     EXPECT_FALSE(top->hasModalWindows());
     EXPECT_FALSE(firstBox->isVisible());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    QTest::qWait(5);
-    EXPECT_FALSE(firstBox);
+    EXPECT_TRUE(eventually([&firstBox] { return firstBox.isNull(); }));
 }
 
 TEST(ModalWindows, CloseLastModalFormClosesOnlyTheLast)
@@ -347,13 +362,14 @@ class CSkinnedOwnerForm : public CRecordingForm
 public:
     CTestBoxForm* lastBox = nullptr;
     bool boxDeleted = false;
+    bool* boxDeletedFlag = &boxDeleted;
 
     IForm* createMessageBoxForm(int kind, const CStringUtf8& text, const CStringUtf8& caption, bool yesNo,
                                 const CStringUtf8& checkBoxText, bool checked, const CStringUtf8&,
                                 const CStringUtf8&) override
     {
-        boxDeleted = false;
-        lastBox = new CTestBoxForm(kind, text, caption, yesNo, checkBoxText, checked, &boxDeleted);
+        *boxDeletedFlag = false;
+        lastBox = new CTestBoxForm(kind, text, caption, yesNo, checkBoxText, checked, boxDeletedFlag);
         return lastBox;
     }
 };
@@ -421,8 +437,30 @@ TEST_F(SkinnedBoxes, AsynchronousBoxAppearsAnswersAndIsDeletedLater)
     EXPECT_EQ(answers, (std::vector<std::pair<int, bool>>{{5, true}}));
     EXPECT_FALSE(m_owner.hasModalWindows());
     EXPECT_FALSE(m_owner.boxDeleted);
-    QTest::qWait(5);
-    EXPECT_TRUE(m_owner.boxDeleted);
+    EXPECT_TRUE(eventually([this] { return m_owner.boxDeleted; }));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(SkinnedBoxes, AsynchronousBoxesGoWhenClosedWithTheOthersOrWithTheirOwner)
+{
+    std::vector<std::pair<int, bool>> answers;
+    m_owner.showWarningMessage("Session expires", "Lobby", "Remember", true,
+                               [&answers](int code, bool checked) { answers.emplace_back(code, checked); });
+    ASSERT_TRUE(m_owner.lastBox->isVisible());
+    m_owner.closeModalForms();
+    EXPECT_EQ(answers, (std::vector<std::pair<int, bool>>{{0, false}}));
+    EXPECT_TRUE(eventually([this] { return m_owner.boxDeleted; }));
+
+    // An owner that goes with its box open takes the box form along.
+    auto* owner = new CSkinnedOwnerForm();
+    bool deleted = false;
+    owner->boxDeletedFlag = &deleted;
+    owner->createTopLevelForm(nullptr);
+    owner->setWindowVisible(true);
+    owner->showInformationMessage("Bye", "Lobby", IForm::doNothingCallback());
+    ASSERT_TRUE(owner->lastBox->isWindow());
+    delete owner;
+    EXPECT_TRUE(eventually([&deleted] { return deleted; }));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
@@ -451,6 +489,18 @@ public:
     QObject* createUnderlyingObject(IWindow*) override { return nullptr; }
 };
 
+// A form that tells when it is deleted (delete-on-close forms delete
+// themselves).
+template <typename TForm> class CDeletionWatched : public TForm
+{
+public:
+    explicit CDeletionWatched(bool* deleted) : m_deleted(deleted) {}
+    ~CDeletionWatched() override { *m_deleted = true; }
+
+private:
+    bool* m_deleted;
+};
+
 TEST(DialogRuns, WithoutAQtObjectDoModalAnswersZeroAndAsyncCallsBack)
 {
     CUncreatableForm form;
@@ -458,13 +508,7 @@ TEST(DialogRuns, WithoutAQtObjectDoModalAnswersZeroAndAsyncCallsBack)
     EXPECT_FALSE(form.isWindow());
 
     bool deleted = false;
-    struct CDeletedForm : public CUncreatableForm
-    {
-        bool* flag = nullptr;
-        ~CDeletedForm() override { *flag = true; }
-    };
-    auto* owned = new CDeletedForm();
-    owned->flag = &deleted;
+    auto* owned = new CDeletionWatched<CUncreatableForm>(&deleted);
     owned->setDeleteOnClose(true);
     std::vector<std::pair<int, bool>> answers;
     owned->showModalAsync(nullptr,
@@ -512,8 +556,7 @@ TEST(DialogRuns, DialogOpenedWhileAModalOfTheFamilyIsInFrontBecomesItsChild)
 
     first.endModal(1);
     EXPECT_EQ(firstResults, std::vector<int>{1});
-    QTest::qWait(5);
-    EXPECT_FALSE(first.isWindow());
+    EXPECT_TRUE(eventually([&first] { return !first.isWindow(); }));
 }
 
 TEST(DialogRuns, DialogOpenedOverAQtBoxInFrontStaysAboveIt)
@@ -549,13 +592,7 @@ TEST(DialogRuns, AsynchronousRunReportsResultAndCheckBoxThenGoes)
     } noClicks;
     auto top = shownTopForm();
     bool deleted = false;
-    struct CDeletedDialog : public CRecordingForm
-    {
-        bool* flag = nullptr;
-        ~CDeletedDialog() override { *flag = true; }
-    };
-    auto* dialog = new CDeletedDialog();
-    dialog->flag = &deleted;
+    auto* dialog = new CDeletionWatched<CRecordingForm>(&deleted);
     dialog->setDeleteOnClose(true);
     dialog->createDialog(top.get());
     std::unique_ptr<ICheckBox> remember(ICheckBox::createInstance(WindowingSubsystem::wsWidgets, &noClicks));
@@ -571,8 +608,7 @@ TEST(DialogRuns, AsynchronousRunReportsResultAndCheckBoxThenGoes)
     EXPECT_EQ(answers, (std::vector<std::pair<int, bool>>{{1, true}}));
     EXPECT_FALSE(deleted);
     remember.reset();
-    QTest::qWait(5);
-    EXPECT_TRUE(deleted);
+    EXPECT_TRUE(eventually([&deleted] { return deleted; }));
 }
 
 TEST(DialogRuns, WindowModalShowHasNoResult)
@@ -586,16 +622,34 @@ TEST(DialogRuns, WindowModalShowHasNoResult)
     EXPECT_EQ(dialog.windowFlags() & Qt::WindowType_Mask, Qt::Dialog);
 
     bool deleted = false;
-    struct CDeletedForm : public CRecordingForm
-    {
-        bool* flag = nullptr;
-        ~CDeletedForm() override { *flag = true; }
-    };
-    auto* uncreated = new CDeletedForm();
-    uncreated->flag = &deleted;
+    auto* uncreated = new CDeletionWatched<CRecordingForm>(&deleted);
     uncreated->setDeleteOnClose(true);
     uncreated->showWindowModal();
     EXPECT_TRUE(deleted);
+}
+
+TEST(DialogRuns, RaiseWithoutActivationOnlyForAnInactiveHost)
+{
+    auto active = shownTopForm();
+    widgetOf(*active)->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(widgetOf(*active)));
+    ASSERT_EQ(QGuiApplication::applicationState(), Qt::ApplicationActive);
+    CRecordingForm inactive;
+    inactive.createTopLevelForm(nullptr);
+
+    QWidget overActive;
+    raiseWithoutActivation(active.get(), &overActive, WindowingSubsystem::wsWidgets);
+    EXPECT_FALSE(overActive.testAttribute(Qt::WA_ShowWithoutActivating));
+    QWidget overInactive;
+    raiseWithoutActivation(&inactive, &overInactive, WindowingSubsystem::wsWidgets);
+    EXPECT_TRUE(overInactive.testAttribute(Qt::WA_ShowWithoutActivating));
+    QWidget withoutHost;
+    raiseWithoutActivation(nullptr, &withoutHost, WindowingSubsystem::wsWidgets);
+    EXPECT_TRUE(withoutHost.testAttribute(Qt::WA_ShowWithoutActivating));
+    QWindow quick;
+    raiseWithoutActivation(&inactive, &quick, WindowingSubsystem::wsQuick);
+    EXPECT_TRUE(quick.property("_q_showWithoutActivating").toBool());
+    raiseWithoutActivation(&inactive, nullptr, WindowingSubsystem::wsWidgets);
 }
 
 } // namespace

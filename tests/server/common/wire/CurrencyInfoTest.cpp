@@ -115,10 +115,13 @@ TEST(CurrencyFormat, Examples)
     CCurrencyInfo narrower = twoDecimals('_');
     narrower.prec = 4;
     EXPECT_EQ(narrower.formatAmount(19999, false, true, false), "1.99");
-    // A pure fraction is the first digit run, so it is grouped.
+    // Only the whole part is grouped: a text without its leading zero starts
+    // with the fraction, whose digits stay together.
     CCurrencyInfo four = twoDecimals('A');
     four.prec = four.precShow = 4;
-    EXPECT_EQ(four.formatAmount(1234, false, false, false), ".1,234");
+    EXPECT_EQ(four.formatAmount(1234, false, false, false), ".1234");
+    EXPECT_EQ(four.formatAmount(-1234, false, false, false), "-.1234");
+    EXPECT_EQ(four.formatAmount(12341234, false, false, false), "1,234.1234");
     // Out-of-range precisions fall back to the factor 1.
     CCurrencyInfo odd;
     odd.prec = 12;

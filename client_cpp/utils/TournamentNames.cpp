@@ -1,0 +1,46 @@
+#include "utils/TournamentNames.h"
+
+#include "gui/base/NLSDictionary.h"
+#include "wire/TableInfoPermanent.h"
+#include "wire/TournamentInfoEx.h"
+
+using hol::base::CStringUtf8;
+
+namespace Zavez::utils::ZavezFormatter
+{
+
+namespace
+{
+
+// The translated pattern of the key, else the built-in one.
+CStringUtf8 pattern(const char* key, const char* builtIn)
+{
+    return gui::CNLSDictionary::hasText(key) ? gui::CNLSDictionary::translate(key) : CStringUtf8(builtIn);
+}
+
+} // namespace
+
+CStringUtf8 tournamentName(const CTournamentInfoEx& tournament)
+{
+    if ((tournament.flags & CTournamentInfo::kMultiPhaseFinal) != 0)
+        return pattern("common-string.tournament.multi-flight-final", "%1 - Final").arg(tournament.name);
+    if (tournament.mphTemplateTournamentId != 0)
+    {
+        return pattern("common-string.tournament.multi-flight-qualifying", "%1 - Phase %2 of %3")
+            .arg(tournament.name, CStringUtf8::fromUInt32(tournament.mphSubphaseNumber + 1),
+                 CStringUtf8::fromUInt32(tournament.mphNumSubphases));
+    }
+    return tournament.name;
+}
+
+CStringUtf8 tournamentNameText(const CTournamentInfoEx& tournament, int)
+{
+    return tournamentName(tournament);
+}
+
+CStringUtf8 itemName(const CTableInfoPermanent& table, int)
+{
+    return table.name;
+}
+
+} // namespace Zavez::utils::ZavezFormatter
