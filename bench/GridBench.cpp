@@ -3,7 +3,8 @@
 // has markup, a decoration pixmap where it has an icon), both shown at the
 // same size with the same row height:
 // - a refill (CGrid::sortRows with a sink that does not sort) against the
-//   plain model's reset; limit 1.5x (ratio >= 0.67);
+//   plain model's reset, each followed by the items layout the reset calls
+//   for (not the paint); limit 1.5x (ratio >= 0.67);
 // - one full-viewport paint of text, markup and icon cells against the plain
 //   view's; limit 2.5x (ratio >= 0.4);
 // - a refill with custom row heights (every tenth row taller) against the
@@ -214,7 +215,10 @@ void BM_Refill_Grid(benchmark::State& state)
 {
     SGridSide side(false);
     for (auto _ : state)
+    {
         side.grid.sortRows();
+        side.grid.view()->doItemsLayout();
+    }
     QApplication::processEvents();
 }
 BENCHMARK(BM_Refill_Grid)->Unit(benchmark::kMicrosecond);
@@ -223,7 +227,10 @@ void BM_Refill_GridCustomHeights(benchmark::State& state)
 {
     SGridSide side(true);
     for (auto _ : state)
+    {
         side.grid.sortRows();
+        side.grid.view()->doItemsLayout();
+    }
     QApplication::processEvents();
 }
 BENCHMARK(BM_Refill_GridCustomHeights)->Unit(benchmark::kMicrosecond);
@@ -232,7 +239,10 @@ void BM_Refill_QTableView(benchmark::State& state)
 {
     SPlainSide side(gridRowHeight());
     for (auto _ : state)
+    {
         side.model.reset();
+        side.view.doItemsLayout();
+    }
     QApplication::processEvents();
 }
 BENCHMARK(BM_Refill_QTableView)->Unit(benchmark::kMicrosecond);

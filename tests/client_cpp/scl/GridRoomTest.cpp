@@ -117,6 +117,11 @@ protected:
             collector.waitFor([](const auto& n) { return isGameMessage(n, msg::kConnectionOpened); }, from),
             nullptr);
         ASSERT_NE(model.appServer(), nullptr);
+        // Logged in on the lobby, the model logs in on the application
+        // server too; its requests wait for that answer.
+        MessagePtr appLogin = room.game.expect(msg::kLogin);
+        ASSERT_NE(appLogin, nullptr);
+        room.game.reply(*appLogin, result(2, "1234"));
 
         m_widget = std::make_unique<QWidget>();
         m_widget->resize(500, 300);
