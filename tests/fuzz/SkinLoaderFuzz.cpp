@@ -1,0 +1,170 @@
+// The input as a skin's res.xml read from a file, every element through the
+// lookup (with a language tag), position, rule, offset and attribute
+// readers at a scaled size with safe-area margins, and the input's tail
+// (after the first NUL byte, else all of it) as a text list.
+#include "gui/base/NLSTagProvider.h"
+#include "gui/base/ResDataProvider.h"
+#include "gui/base/ResLoader.h"
+
+#include "hol/base/Exception.h"
+#include "hol/base/xml/XmlElem.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <map>
+
+namespace
+{
+
+using hol::base::CStringUtf8;
+using hol::base::xml::CXmlElem;
+
+class CGermanTag final : public Zavez::gui::INLSTagProvider
+{
+public:
+    CStringUtf8 taggedName(const CStringUtf8& name) const override
+    {
+        CStringUtf8 tagged = name;
+        tagged.append(".de");
+        return tagged;
+    }
+};
+
+void write(const QString& path, const char* data, size_t size)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(data, static_cast<qint64>(size));
+}
+
+// Runs one reader; the documented errors of bad skins are expected.
+template <typename F> void tolerate(F&& read)
+{
+    try
+    {
+        read();
+    }
+    catch (const hol::base::EException&)
+    {
+    }
+}
+
+void readElement(const Zavez::gui::CResLoader& loader, const CXmlElem& element, const CStringUtf8& path,
+                 int depth)
+{
+    tolerate([&] { loader.hasNode(path); });
+    tolerate([&] { loader.getNode(path); });
+    tolerate([&] { loader.isNodeVisible(path); });
+    tolerate([&] { loader.isNodeTabStop(path); });
+    tolerate(
+        [&]
+        {
+            Zavez::scl::CPosition position;
+            loader.loadPosition(path, position, "pos");
+        });
+    tolerate(
+        [&]
+        {
+            Zavez::scl::CResizeParams rule;
+            Zavez::gui::parseResizeParams(element, rule, "resize");
+            loader.loadResizeParams(path, rule, "resize-alt");
+        });
+    tolerate(
+        [&]
+        {
+            Zavez::scl::CTextOffsets offsets;
+            loader.loadTextOffset(element, offsets);
+            loader.loadTextOffsetAt(path, offsets);
+        });
+    tolerate([&] { Zavez::gui::imageSourcePath(element, true); });
+    tolerate([&] { Zavez::gui::xmlNodeText(element); });
+    tolerate(
+        [&]
+        {
+            std::map<CStringUtf8, int> values;
+            loader.loadIntAttributes(path, values);
+        });
+    tolerate([&] { loader.isChildCapitalized(path, "font"); });
+    for (hol::base::xml::CXmlAttribute a = element.firstAttribute(); !a.isNull(); a = a.next())
+    {
+        tolerate(
+            [&]
+            {
+                CStringUtf8 text;
+                int number = 0;
+                bool flag = false;
+                loader.getAttribute(path, a.name(), text);
+                loader.getIntAttribute(path, a.name(), number);
+                loader.getBoolAttribute(path, a.name(), flag);
+                Zavez::gui::findInheritedAttribute(element, a.name());
+            });
+    }
+    if (depth >= 64)
+        return;
+    for (CXmlElem child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+    {
+        tolerate(
+            [&]
+            {
+                CStringUtf8 childPath = path;
+                childPath.append("/");
+                childPath += child.name();
+                readElement(loader, child, childPath, depth + 1);
+            });
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static QTemporaryDir folder;
+    static Zavez::gui::CResFSDataProvider provider;
+    static CGermanTag tag;
+    static Zavez::gui::CResLoader loader(&provider, &tag);
+    static Zavez::gui::CResLoader listLoader(&provider, nullptr);
+    static const bool prepared = []
+    {
+        provider.setRootDir(folder.path().toUtf8().constData());
+        loader.setSizes(Zavez::scl::CSize(800, 600), Zavez::scl::CSize(1024, 700));
+        loader.setSafeAreaMargins(10, 5, 10, 0);
+        listLoader.loadText("<res><list text='list.txt' main='m'/></res>");
+        return true;
+    }();
+    (void)prepared;
+
+    const char* const bytes = reinterpret_cast<const char*>(data);
+    const QString resPath = folder.filePath("res.xml");
+    write(resPath, bytes, size);
+    bool parsed = true;
+    try
+    {
+        loader.loadFile(resPath.toUtf8().constData());
+    }
+    catch (const hol::base::EException&)
+    {
+        parsed = false;
+    }
+    if (parsed)
+        readElement(loader, loader.rootElement(), CStringUtf8(), 0);
+
+    const char* nul = static_cast<const char*>(std::memchr(bytes, 0, size));
+    const char* tail = nul != nullptr ? nul + 1 : bytes;
+    write(folder.filePath("list.txt"), tail, size - static_cast<size_t>(tail - bytes));
+    // An empty tail is a missing file to the provider: the documented error.
+    tolerate(
+        [&]
+        {
+            CStringUtf8 main;
+            for (const CStringUtf8& line : listLoader.loadTextList("/list", main))
+                if (line.isEmpty() || !line.isValid() || main != "m")
+                    __builtin_trap();
+        });
+    return 0;
+}
