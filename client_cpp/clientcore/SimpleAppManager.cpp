@@ -7,6 +7,7 @@
 #include "cdm/Translator.h"
 #include "gui/base/Languages.h"
 #include "gui/base/NLSDictionary.h"
+#include "gui/base/NLSTranslationSource.h"
 #include "hol/base/Exception.h"
 #include "hol/base/SentryEvent.h"
 #include "hol/base/config/ConfigManager.h"
@@ -18,6 +19,7 @@
 #include "platform/PlatformHelper.h"
 #include "platform/RunningInstanceCheck.h"
 #include "platform/UrlOpener.h"
+#include "scl/ui/Translation.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -320,6 +322,10 @@ void CSimpleAppManager::loadStrings()
         }
     }
     cdm::setTranslator(std::make_shared<CNLSTranslator>());
+    // The controls' texts and number formats follow the same dictionary; the
+    // source lives as long as the process, as the dictionary does.
+    static const gui::CNLSTranslationSource s_translationSource;
+    scl::setTranslationSource(&s_translationSource);
     initLocale();
 }
 

@@ -1,6 +1,7 @@
 #include "gui/base/ResLoader.h"
 
 #include "gui/base/NLSTagProvider.h"
+#include "gui/base/ResDataProvider.h"
 #include "gui/ui/ZavezPanel.h"
 #include "scl/base/Font.h"
 #include "scl/ui/Form.h"

@@ -3,6 +3,7 @@
 #include "datetime/DateTime.h"
 #include "gui/base/NLSDictionary.h"
 #include "scl/base/QtText.h"
+#include "scl/ui/widgets/Grid.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -276,6 +277,12 @@ CStringUtf8 CSkinLS::getFormatString(const CStringUtf8& key) const
 bool CSkinLS::hasString(const CStringUtf8& key) const
 {
     return skinDictionary().contains(key) || CNLSDictionary::hasText(key);
+}
+
+void CSkinLS::localizeGridHeaders(const CStringUtf8& keyPrefix, scl::CGrid& grid) const
+{
+    for (const CStringUtf8& id : grid.getColumnIds())
+        grid.setColumnTitle(id, getString(keyPrefix + id));
 }
 
 CStringUtf8 CSkinLS::timePattern(const CStringUtf8& hint)

@@ -1,6 +1,12 @@
 #pragma once
 
 #include "hol/base/StringUtf8.h"
+#include "scl/ui/Translation.h"
+
+namespace Zavez::scl
+{
+class CGrid;
+}
 
 namespace Zavez::gui
 {
@@ -14,13 +20,16 @@ class CNLSDictionary;
 // The date texts take the data model's UTC date-time texts (ISO form) and
 // show them in local time, shaped by the default QLocale and by the skin's
 // format keys. GUI thread only.
-class CSkinLS
+//
+// It is the string source the control library's view-stack entries read
+// their titles from.
+class CSkinLS : public scl::ISkinStringSource
 {
 public:
     // The dictionary of the skin whose strings come first.
     virtual CNLSDictionary& skinDictionary() const = 0;
 
-    hol::base::CStringUtf8 getString(const hol::base::CStringUtf8& key) const;
+    hol::base::CStringUtf8 getString(const hol::base::CStringUtf8& key) const override;
     // The same lookup, for texts with place markers filled by arg().
     hol::base::CStringUtf8 getFormatString(const hol::base::CStringUtf8& key) const;
     bool hasString(const hol::base::CStringUtf8& key) const;
@@ -46,8 +55,12 @@ public:
     // and month forms; a hint without "d" or "M" is the pattern itself.
     static hol::base::CStringUtf8 datePattern(const hol::base::CStringUtf8& hint);
 
+    // Titles every column of the grid with the text of the key prefix
+    // followed by the column's id (a missing key shows as that key).
+    void localizeGridHeaders(const hol::base::CStringUtf8& keyPrefix, scl::CGrid& grid) const;
+
 protected:
-    ~CSkinLS() = default;
+    ~CSkinLS() override = default;
 
 private:
     // The skin's text, else the process-wide one; false when neither has it.

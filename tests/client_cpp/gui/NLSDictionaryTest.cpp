@@ -1,5 +1,8 @@
 #include "GuiTestSupport.h"
 
+#include "scl/ui/ViewStackController.h"
+#include "scl/ui/widgets/Grid.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -103,6 +106,46 @@ TEST(SkinLSTest, FormatStringsAreFilledByTheCaller)
     guitest::CSkinStrings strings;
     guitest::fill(CNLSDictionary::instance(), {"seconds:=%1 s left of %2"});
     EXPECT_EQ(strings.getFormatString("seconds").arg(CStringUtf8("5"), CStringUtf8("20")), "5 s left of 20");
+}
+
+// A view-stack entry given a skin's strings reads its texts skin first,
+// then global, else the key.
+TEST(SkinLSTest, ViewStackEntriesReadTheSkinsStrings)
+{
+    guitest::CGlobalStrings global;
+    guitest::CSkinStrings strings;
+    guitest::fill(strings.skinDictionary(), {"nav.title:=Cash & tables"});
+    guitest::fill(CNLSDictionary::instance(), {"nav.title:=Global", "nav.back:=Back"});
+    const Zavez::scl::CViewStackItemInfo info(&strings, "nav.title", "nav.back", "nav.none");
+    EXPECT_EQ(info.title(), "Cash && tables");
+    EXPECT_EQ(info.backTitle(), "Back");
+    EXPECT_EQ(info.rightButtonText(), "nav.none");
+}
+
+// Column titles come from the prefix and the column's id, skin first; a
+// missing key shows as itself. A grid without its Qt object keeps them for
+// its creation.
+TEST(SkinLSTest, GridHeadersAreTitledFromThePrefixAndTheColumnIds)
+{
+    guitest::CGlobalStrings global;
+    guitest::CSkinStrings strings;
+    guitest::fill(strings.skinDictionary(), {"lobby.col.name:=Table", "lobby.col.name.de:=Tisch"});
+    guitest::fill(CNLSDictionary::instance(), {"lobby.col.name:=Global table", "lobby.col.stakes:=Stakes"});
+    Zavez::scl::CGrid grid(nullptr);
+    grid.addColumn("x", "name", 100, 0, 0, 0, false);
+    grid.addColumn("y", "stakes", 100, 0, 0, 0, false);
+    grid.addColumn("z", "seats", 100, 0, 0, 0, false);
+
+    strings.localizeGridHeaders("lobby.col.", grid);
+    std::vector<CStringUtf8> titles;
+    for (const auto& column : grid.columns())
+        titles.push_back(column.title);
+    EXPECT_EQ(titles, (std::vector<CStringUtf8>{"Table", "Stakes", "lobby.col.seats"}));
+
+    strings.skinDictionary().setPrefix("de");
+    strings.localizeGridHeaders("lobby.col.", grid);
+    EXPECT_EQ(grid.columns()[0].title, "Tisch");
+    EXPECT_EQ(grid.getColumnIds().size(), 3u);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "GuiTestSupport.h"
 #include "clientcore/Settings.h"
 #include "gui/base/FilePaths.h"
+#include "gui/base/SkinLSImpl.h"
 #include "hol/base/Exception.h"
 #include "scl/base/QtText.h"
 
@@ -67,6 +68,29 @@ protected:
     QTemporaryDir m_root;
     QTemporaryDir m_profile;
 };
+
+// The strings of a manager's active skin come first, then the global ones,
+// else the key; activating another skin switches them.
+TEST_F(SkinsManagerTest, SkinStringsOfAManagerComeBeforeTheGlobalOnes)
+{
+    guitest::fill(CNLSDictionary::instance(), {"who:=global", "only-global:=G"});
+    addSkin("tagged", "<res/>", "who:=tagged skin\nwho.de:=getaggte Haut\n");
+    CClientSkinsManagerBase manager;
+    const CSkinLSImpl strings(&manager);
+    EXPECT_EQ(strings.getString("who"), "global");
+
+    manager.SetSkinPath(skin("base"));
+    EXPECT_EQ(&strings.skinDictionary(), &manager.skinStrings());
+    EXPECT_EQ(strings.getString("who"), "base skin");
+    EXPECT_EQ(strings.getFormatString("only-global"), "G");
+    EXPECT_TRUE(strings.hasString("only-global"));
+    EXPECT_FALSE(strings.hasString("absent"));
+    EXPECT_EQ(strings.getString("absent"), "absent");
+
+    manager.SetSkinPath(skin("tagged"));
+    manager.skinStrings().setPrefix("de");
+    EXPECT_EQ(strings.getString("who"), "getaggte Haut");
+}
 
 TEST_F(SkinsManagerTest, ActivationReadsDocumentAndStrings)
 {

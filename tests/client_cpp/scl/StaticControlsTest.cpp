@@ -10,8 +10,10 @@
 #include "utils/ColorText.h"
 
 #include <QDesktopServices>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QMovie>
+#include <QTextDocument>
 #include <QToolTip>
 #include <QUrl>
 
@@ -62,6 +64,33 @@ TEST_F(CStaticTest, LongOneLineTextIsElidedUnlessItWrapsOrIsRich)
     label.setText("<b>Waiting</b> for the big blind to come round");
     EXPECT_TRUE(label.isRichText());
     EXPECT_EQ(labelOf(label)->text(), QString("<b>Waiting</b> for the big blind to come round"));
+}
+
+// A static is a tab stop; its plain text reaches the label without the text
+// document QLabel keeps for focusable labels, which the label builds once it
+// is focused. A rich text has its document at once.
+TEST_F(CStaticTest, APlainTabStopStaticGetsItsTextDocumentOnlyWhenFocused)
+{
+    CWidgetStatic label;
+    label.create(m_parent.get(), CPosition(10, 10, 120, 20), "Cash games", textFont(), 0, 7);
+    ASSERT_TRUE(label.isWindow());
+    QLabel* widget = labelOf(label);
+    EXPECT_TRUE(label.isTabStop());
+    EXPECT_EQ(widget->focusPolicy(), Qt::TabFocus);
+    EXPECT_EQ(widget->text(), QString("Cash games"));
+    EXPECT_TRUE(widget->findChildren<QTextDocument*>().empty());
+    label.setText("Tournaments");
+    EXPECT_EQ(widget->text(), QString("Tournaments"));
+    EXPECT_EQ(widget->focusPolicy(), Qt::TabFocus);
+    EXPECT_TRUE(widget->findChildren<QTextDocument*>().empty());
+
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(widget, &focusIn);
+    EXPECT_EQ(widget->findChildren<QTextDocument*>().size(), 1u);
+
+    CWidgetStatic rich;
+    rich.create(m_parent.get(), CPosition(10, 40, 120, 20), "<b>Cash</b> games", textFont(), 0, 8);
+    EXPECT_EQ(labelOf(rich)->findChildren<QTextDocument*>().size(), 1u);
 }
 
 TEST_F(CStaticTest, CharacterImagesReplaceTheText)

@@ -815,15 +815,16 @@ void QtFormEventWatcherBase::onDeleteForm()
     if (!timer)
         return;
     auto* object = timer->property("sclForm").value<QObject*>();
-    // Destroying the window deletes the timer too (see deleteFormLater).
-    QPointer<QTimer> guard = timer;
+    // Destroying the form's window below must not take this timer with it:
+    // it is released here once the form is gone.
+    if (object)
+        disconnect(object, &QObject::destroyed, timer, nullptr);
     if (IForm* form = object ? dynamic_cast<IForm*>(IWindow::windowFromQObject(object)) : nullptr)
     {
         WIN(form)->destroyWindow();
         delete form;
     }
-    if (guard)
-        timer->deleteLater();
+    timer->deleteLater();
 }
 
 void QtFormEventWatcherBase::onModalDialogFinished(int value)

@@ -105,6 +105,30 @@ void CWidgetStatic::detachQObject()
     CStaticImpl<CWidgetControl>::detachQObject();
 }
 
+namespace
+{
+
+// QLabel builds a text control (a whole QTextDocument) on every setText of a
+// label that can take focus, even for plain text; it is the dearest part of
+// creating a static. Ours paint and measure their own text, so the text goes
+// in while the label takes no focus, and QLabel builds the control when the
+// label is first focused, as it does for a label without one. Rich text gets
+// its control from QLabel all the same.
+void setLabelText(QLabel* label, const QString& text)
+{
+    const Qt::FocusPolicy policy = label->focusPolicy();
+    if (policy == Qt::NoFocus || label->hasFocus())
+    {
+        label->setText(text);
+        return;
+    }
+    label->setFocusPolicy(Qt::NoFocus);
+    label->setText(text);
+    label->setFocusPolicy(policy);
+}
+
+} // namespace
+
 void CWidgetStatic::pushText(const CStringUtf8& text)
 {
     (void)text;
@@ -120,7 +144,7 @@ void CWidgetStatic::pushText(const CStringUtf8& text)
         if (!l->wordWrap() && !isRichText() && !adjustFont())
             shown = elideRight(font().qfont(), shown, l->contentsRect().width(), Qt::TextSingleLine);
         const QSignalBlocker blocker(l);
-        l->setText(shown);
+        setLabelText(l, shown);
     }
     refresh();
 }
