@@ -47,10 +47,8 @@ using ModalResultCallback = std::function<void(int result, bool checked)>;
 // a box or dialog may be deleted by others while it is listed.
 struct CModalWindowEntry
 {
-    CModalWindowEntry(QWidget* modalWindow, bool isYesNo, ModalResultCallback resultCallback)
-        : window(modalWindow), yesNo(isYesNo), callback(std::move(resultCallback))
-    {
-    }
+    // Out of line: guarding a QWidget needs the complete class.
+    CModalWindowEntry(QWidget* modalWindow, bool isYesNo, ModalResultCallback resultCallback);
 
     QPointer<QWidget> window;
     bool yesNo = false;

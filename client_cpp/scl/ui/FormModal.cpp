@@ -242,6 +242,11 @@ bool firstVisibleCheckBoxState(const IWindow& window)
 
 } // namespace
 
+CModalWindowEntry::CModalWindowEntry(QWidget* modalWindow, bool isYesNo, ModalResultCallback resultCallback)
+    : window(modalWindow), yesNo(isYesNo), callback(std::move(resultCallback))
+{
+}
+
 bool IForm::skinnedMessageBoxes()
 {
     return s_skinnedMessageBoxes;
