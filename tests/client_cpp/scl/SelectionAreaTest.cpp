@@ -94,6 +94,12 @@ TEST_F(CSelectionAreaTest, ASquareSelectionSizeCentresTheLargestSquareOverAWideP
     EXPECT_TRUE(m_sink.changes.empty());
 }
 
+TEST_F(CSelectionAreaTest, CreatingWithoutATargetStops)
+{
+    CSelectionArea area(nullptr, &m_sink);
+    EXPECT_DEATH(area.create(m_parent.get(), textFont(), 0, 6), "create: Assertion \"m_targetControl != NULL\"");
+}
+
 TEST_F(CSelectionAreaTest, WithoutASelectionSizeTheTargetsShapeDecides)
 {
     makeTarget(300, 200);
@@ -289,6 +295,8 @@ TEST_F(CCalendarTest, NavigationBarHeightAndColour)
     calendar.setNavigationBarHeight(36);
     EXPECT_FALSE(bar->isHidden());
     EXPECT_EQ(bar->minimumHeight(), 36);
+    if (const QByteArray dir = qgetenv("ZAVEZ_GRAB_DIR"); !dir.isEmpty())
+        calendar.calendar()->grab().save(QString::fromLocal8Bit(dir) + "/zavez_calendar.png");
     calendar.setNavigationBarHeight(-1);
     EXPECT_FALSE(bar->isHidden());
     EXPECT_EQ(bar->minimumHeight(), 0);

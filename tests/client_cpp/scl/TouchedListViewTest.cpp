@@ -235,6 +235,12 @@ TEST(CTouchedListLayouts, FactoryMakesTheWidgetsListForKindZeroOnly)
     EXPECT_EQ(ITouchedListView::createInstance(static_cast<WindowingSubsystem>(2), &owner, false), nullptr);
 }
 
+TEST_F(CTouchedListTest, CreatingWithoutAnOwnerStops)
+{
+    CWidgetTouchedListView list(nullptr, false);
+    EXPECT_DEATH(createList(list), "create: Assertion \"m_eventProcessor != nullptr\"");
+}
+
 TEST_F(CTouchedListTest, WithoutAQtObjectRefreshAndSettersOnlyStore)
 {
     CWidgetTouchedListView list(&m_owner, false);
