@@ -93,20 +93,12 @@ void paintSubCells(QPainter& painter, const TouchedListSubCellDescs& descs,
 
 } // namespace
 
-QtTouchedListViewCell::QtTouchedListViewCell(QtTouchedListView* view, int index, QGraphicsItem* parent)
-    : QGraphicsObject(parent), m_view(view), m_index(index)
+QtTouchedListViewItem::QtTouchedListViewItem(QtTouchedListView* view, QGraphicsItem* parent)
+    : QGraphicsObject(parent), m_view(view)
 {
-    setFlag(QGraphicsItem::ItemIsSelectable, true);
-    setZValue(index);
 }
 
-void QtTouchedListViewCell::setSelectionOpacity(qreal opacity)
-{
-    m_selectionOpacity = opacity;
-    update();
-}
-
-void QtTouchedListViewCell::setGeometry(const QRectF& rect)
+void QtTouchedListViewItem::setGeometry(const QRectF& rect)
 {
     if (rect.size() != m_size)
     {
@@ -117,9 +109,22 @@ void QtTouchedListViewCell::setGeometry(const QRectF& rect)
     update();
 }
 
-QRectF QtTouchedListViewCell::boundingRect() const
+QRectF QtTouchedListViewItem::boundingRect() const
 {
     return QRectF(QPointF(0, 0), m_size);
+}
+
+QtTouchedListViewCell::QtTouchedListViewCell(QtTouchedListView* view, int index, QGraphicsItem* parent)
+    : QtTouchedListViewItem(view, parent), m_index(index)
+{
+    setFlag(QGraphicsItem::ItemIsSelectable, true);
+    setZValue(index);
+}
+
+void QtTouchedListViewCell::setSelectionOpacity(qreal opacity)
+{
+    m_selectionOpacity = opacity;
+    update();
 }
 
 void QtTouchedListViewCell::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
@@ -164,25 +169,9 @@ void QtTouchedListViewCell::paint(QPainter* painter, const QStyleOptionGraphicsI
 }
 
 QtTouchedListViewHeaderCell::QtTouchedListViewHeaderCell(QtTouchedListView* view, int column)
-    : m_view(view), m_column(column)
+    : QtTouchedListViewItem(view), m_column(column)
 {
     setZValue(4);
-}
-
-void QtTouchedListViewHeaderCell::setGeometry(const QRectF& rect)
-{
-    if (rect.size() != m_size)
-    {
-        prepareGeometryChange();
-        m_size = rect.size();
-    }
-    setPos(rect.topLeft());
-    update();
-}
-
-QRectF QtTouchedListViewHeaderCell::boundingRect() const
-{
-    return QRectF(QPointF(0, 0), m_size);
 }
 
 void QtTouchedListViewHeaderCell::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)

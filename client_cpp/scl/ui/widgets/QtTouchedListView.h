@@ -20,7 +20,24 @@ namespace Zavez::scl
 class CWidgetTouchedListView;
 class QtTouchedListView;
 
-class QtTouchedListViewCell : public QGraphicsObject
+// A cell or header cell: a rectangle the view places, painted from the
+// owner's answers.
+class QtTouchedListViewItem : public QGraphicsObject
+{
+    Q_OBJECT
+
+public:
+    explicit QtTouchedListViewItem(QtTouchedListView* view, QGraphicsItem* parent = nullptr);
+
+    void setGeometry(const QRectF& rect);
+    QRectF boundingRect() const override;
+
+protected:
+    QtTouchedListView* m_view;
+    QSizeF m_size;
+};
+
+class QtTouchedListViewCell : public QtTouchedListViewItem
 {
     Q_OBJECT
     Q_PROPERTY(qreal selectionOpacity READ selectionOpacity WRITE setSelectionOpacity)
@@ -31,19 +48,15 @@ public:
     int index() const { return m_index; }
     qreal selectionOpacity() const { return m_selectionOpacity; }
     void setSelectionOpacity(qreal opacity);
-    void setGeometry(const QRectF& rect);
 
-    QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
 private:
-    QtTouchedListView* m_view;
     int m_index;
-    QSizeF m_size;
     qreal m_selectionOpacity = 1.0;
 };
 
-class QtTouchedListViewHeaderCell : public QGraphicsObject
+class QtTouchedListViewHeaderCell : public QtTouchedListViewItem
 {
     Q_OBJECT
 
@@ -51,15 +64,11 @@ public:
     QtTouchedListViewHeaderCell(QtTouchedListView* view, int column);
 
     int column() const { return m_column; }
-    void setGeometry(const QRectF& rect);
 
-    QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
 private:
-    QtTouchedListView* m_view;
     int m_column;
-    QSizeF m_size;
 };
 
 // The item every cell sits in; its position is the scroll offset.

@@ -31,6 +31,30 @@ CPosition grown(const CPosition& r, int by)
     return CPosition(r.left() - by, r.top() - by, r.width + 2 * by, r.height + 2 * by);
 }
 
+// The left or top edge of the frame (start, extent on one axis) by d,
+// stopped by the bounds' start, the largest extent and the smallest one.
+void moveNearEdge(int32_t& start, int32_t& extent, int boundStart, int largest, int smallest, int d)
+{
+    if (start + d < boundStart)
+        d = boundStart - start;
+    if (extent - d > largest)
+        d = extent - largest;
+    if (extent - kGrips - d < smallest)
+        d = extent - kGrips - smallest;
+    start += d;
+    extent -= d;
+}
+
+// The right or bottom edge by d, the same way against the bounds' end.
+void moveFarEdge(int32_t start, int32_t& extent, int boundEnd, int largest, int smallest, int d)
+{
+    if (start + d + extent > boundEnd)
+        d = boundEnd - start - extent;
+    if (extent + d > largest)
+        d = largest - extent;
+    extent = extent - kGrips + d >= smallest ? extent + d : smallest + kGrips;
+}
+
 // The zone's cursor (Qt shape), indexed by zone 1 to 9.
 constexpr int kZoneCursors[10] = {0, 9, 6, 6, 5, 5, 8, 8, 7, 7};
 
@@ -149,44 +173,10 @@ void QtSelectionArea::dragStep(int dx, int dy)
     const int mw = m_minimumSelectionSize.width;
     const int mh = m_minimumSelectionSize.height;
 
-    auto leftEdge = [&](int d)
-    {
-        if (p.x + d < b.x)
-            d = b.x - p.x;
-        if (p.width - d > m.width)
-            d = p.width - m.width;
-        if (p.width - kGrips - d < mw)
-            d = p.width - kGrips - mw;
-        p.x += d;
-        p.width -= d;
-    };
-    auto rightEdge = [&](int d)
-    {
-        if (p.x + d + p.width > b.x + b.width)
-            d = b.x + b.width - p.x - p.width;
-        if (p.width + d > m.width)
-            d = m.width - p.width;
-        p.width = p.width - kGrips + d >= mw ? p.width + d : mw + kGrips;
-    };
-    auto topEdge = [&](int d)
-    {
-        if (p.y + d < b.y)
-            d = b.y - p.y;
-        if (p.height - d > m.height)
-            d = p.height - m.height;
-        if (p.height - kGrips - d < mh)
-            d = p.height - kGrips - mh;
-        p.y += d;
-        p.height -= d;
-    };
-    auto bottomEdge = [&](int d)
-    {
-        if (p.y + d + p.height > b.y + b.height)
-            d = b.y + b.height - p.y - p.height;
-        if (p.height + d > m.height)
-            d = m.height - p.height;
-        p.height = p.height - kGrips + d >= mh ? p.height + d : mh + kGrips;
-    };
+    auto leftEdge = [&](int d) { moveNearEdge(p.x, p.width, b.x, m.width, mw, d); };
+    auto rightEdge = [&](int d) { moveFarEdge(p.x, p.width, b.x + b.width, m.width, mw, d); };
+    auto topEdge = [&](int d) { moveNearEdge(p.y, p.height, b.y, m.height, mh, d); };
+    auto bottomEdge = [&](int d) { moveFarEdge(p.y, p.height, b.y + b.height, m.height, mh, d); };
     auto heightFollows = [&]()
     {
         p.height = static_cast<int>(k * p.width);
