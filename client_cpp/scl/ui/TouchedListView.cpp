@@ -397,13 +397,19 @@ void ITouchedListView::fontChanged()
         window->refresh();
 }
 
+const CImage* ITouchedListView::backgroundCell() const
+{
+    if (m_bkgndCol < 0 || m_bkgndRow < 0 || m_bkgndCol >= m_images.cols() || m_bkgndRow >= m_images.rows())
+        return nullptr;
+    return &m_images.imageAt(m_bkgndCol, m_bkgndRow);
+}
+
 bool ITouchedListView::getControlSizeCommon(CSize& size) const
 {
     const IControl* control = CTRL(this);
-    if (!m_images.isEmpty() && !m_images.imageAt(m_bkgndCol, m_bkgndRow).isNull())
+    if (const CImage* image = backgroundCell(); image != nullptr && !image->isNull())
     {
-        const CImage& image = m_images.imageAt(m_bkgndCol, m_bkgndRow);
-        size = image.size();
+        size = image->size();
         if (control->isResizedByForm())
         {
             const CResizer resizer = control->makeResizer();

@@ -207,6 +207,10 @@ public:
     std::vector<hol::base::CStringUtf8> headerCellDescNames() const;
     bool hasHeaderCellDesc(const hol::base::CStringUtf8& name) const;
 
+    // The control image shown as the list's background; null when the
+    // images have no such cell.
+    const CImage* backgroundCell() const;
+
     // Every cell layout and the default header layout from their loaded
     // geometry, for a form shown at another size than its skin's.
     void rescaleLayouts(CResizer& resizer, bool alt);

@@ -97,7 +97,8 @@ TEST_F(CSelectionAreaTest, ASquareSelectionSizeCentresTheLargestSquareOverAWideP
 TEST_F(CSelectionAreaTest, CreatingWithoutATargetStops)
 {
     CSelectionArea area(nullptr, &m_sink);
-    EXPECT_DEATH(area.create(m_parent.get(), textFont(), 0, 6), "create: Assertion \"m_targetControl != NULL\"");
+    EXPECT_DEATH(area.create(m_parent.get(), textFont(), 0, 6),
+                 "create: Assertion \"m_targetControl != NULL\"");
 }
 
 TEST_F(CSelectionAreaTest, WithoutASelectionSizeTheTargetsShapeDecides)
@@ -115,6 +116,23 @@ TEST_F(CSelectionAreaTest, WithoutASelectionSizeTheTargetsShapeDecides)
     area.create(m_parent.get(), textFont(), 0, 8);
     EXPECT_TRUE(area.isSquare());
     EXPECT_EQ(plain(area.selection()), CPosition(2, 2, 120, 120));
+}
+
+TEST_F(CSelectionAreaTest, ALetterBoxedPictureBoundsTheSelectionAndOffsetsIt)
+{
+    m_target.setKeepAspectRatio(true);
+    CPosition place(20, 30, 300, 200);
+    place.widthGiven = true;
+    place.heightGiven = true;
+    m_target.create(m_parent.get(), place, CStringUtf8(), textFont(), picture(100, 100), 0, 5);
+    CSelectionArea area(&m_target, nullptr);
+    area.create(m_parent.get(), textFont(), 0, 6);
+    // The picture fills 200 × 200 in the middle of the 300 × 200 static.
+    EXPECT_EQ(plain(area.selectionBounds()), CPosition(50, 0, 204, 204));
+    EXPECT_EQ(plain(area.dragBounds()), CPosition(50, 0, 204, 204));
+    EXPECT_EQ(plain(area.selectionFrame()), CPosition(50, 0, 204, 204));
+    // Less the picture's offset inside the static.
+    EXPECT_EQ(plain(area.selection()), CPosition(2, 2, 200, 200));
 }
 
 TEST_F(CSelectionAreaTest, KeysMoveInsideTheBoundsAndReportEachStep)

@@ -10,6 +10,7 @@
 #include "scl/ui/widgets/WidgetTouchedListView.h"
 
 #include <QElapsedTimer>
+#include <QGraphicsPixmapItem>
 #include <QPointer>
 #include <QSignalSpy>
 
@@ -458,6 +459,37 @@ TEST_F(CTouchedListTest, AQuickViewThatDoesNotComeUpLeavesNoQtObject)
     list.scrollToTop();
     list.refresh();
     list.invalidate();
+}
+
+TEST_F(CTouchedListTest, TheBackgroundPictureFollowsTheChosenCellAndTheImages)
+{
+    QImage strip(20, 10, QImage::Format_ARGB32);
+    strip.fill(Qt::red);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 10; x < 20; ++x)
+            strip.setPixelColor(x, y, Qt::blue);
+    CImage image;
+    image.setPixmap(QPixmap::fromImage(strip));
+    CWidgetTouchedListView list(&m_owner, false);
+    list.m_images.loadImage(image, 2, 1);
+    list.create(m_parent.get(), CPosition(0, 0, 0, 0), textFont(), 0, 3);
+    // The natural size is the background cell's.
+    EXPECT_EQ(list.graphicsView()->size(), QSize(10, 10));
+    QGraphicsPixmapItem* background = list.graphicsView()->backgroundItem();
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(background->pixmap().toImage().pixelColor(5, 5), QColor(Qt::red));
+
+    list.setBackgroundCell(1, 0);
+    EXPECT_EQ(list.graphicsView()->backgroundItem()->pixmap().toImage().pixelColor(5, 5), QColor(Qt::blue));
+    list.unloadImages();
+    EXPECT_EQ(list.graphicsView()->backgroundItem(), nullptr);
+    list.reloadImages();
+    ASSERT_NE(list.graphicsView()->backgroundItem(), nullptr);
+
+    // A cell the images do not have shows nothing and sizes by the position.
+    list.setBackgroundCell(4, 2);
+    EXPECT_TRUE(list.graphicsView()->backgroundItem()->pixmap().isNull());
+    EXPECT_EQ(list.backgroundCell(), nullptr);
 }
 
 TEST_F(CTouchedListTest, CellsShowTheirColoursAndTheSelection)

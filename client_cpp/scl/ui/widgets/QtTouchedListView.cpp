@@ -424,10 +424,9 @@ void QtTouchedListView::layoutHeader()
 
 void QtTouchedListView::createBackgroundItem()
 {
-    if (m_background != nullptr || m_list == nullptr || m_list->m_images.isEmpty())
+    if (m_background != nullptr || m_list == nullptr || m_list->backgroundCell() == nullptr)
         return;
-    m_background =
-        new QGraphicsPixmapItem(m_list->m_images.imageAt(m_list->m_bkgndCol, m_list->m_bkgndRow).pixmap());
+    m_background = new QGraphicsPixmapItem(m_list->backgroundCell()->pixmap());
     m_background->setZValue(0);
     m_background->setPos(0, 0);
     m_scene->addItem(m_background);
@@ -443,7 +442,8 @@ void QtTouchedListView::updateBackgroundItem()
 {
     if (m_background == nullptr || m_list == nullptr)
         return;
-    m_background->setPixmap(m_list->m_images.imageAt(m_list->m_bkgndCol, m_list->m_bkgndRow).pixmap());
+    const CImage* cell = m_list->backgroundCell();
+    m_background->setPixmap(cell != nullptr ? cell->pixmap() : QPixmap());
     m_background->setPos(0, 0);
 }
 
