@@ -2,23 +2,18 @@
 
 #include "scl/base/QtText.h"
 #include "scl/ui/Control.h"
-#include "scl/ui/Translation.h"
-#include "scl/ui/widgets/QtCustomMessageBox.h"
 #include "scl/ui/widgets/QtFormEventWatcher.h"
 #include "scl/ui/widgets/WidgetForm.h"
 
 #include "hol/base/Exception.h"
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QDialog>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
 #include <QQuickWindow>
 #include <QScreen>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -53,7 +48,12 @@ int roundHalfAway(double value)
 
 IForm::IForm() : CFormBackground(this) {}
 
-IForm::~IForm() = default;
+IForm::~IForm()
+{
+    // Boxes of a form without a watcher report to the form itself.
+    for (const CModalWindowEntry& entry : m_modalWindows)
+        QObject::disconnect(entry.finishedConnection);
+}
 
 void IForm::destroyFormParts()
 {
@@ -530,195 +530,10 @@ void IForm::resumeEventWatcher()
         m_eventWatcher->resume();
 }
 
-int IForm::doModal(IForm* parent, bool raiseWithoutActivation)
-{
-    (void)raiseWithoutActivation;
-    if (!WIN(this)->isWindow())
-        createDialog(parent);
-    IWindow* window = WIN(this);
-    if (!window->isWindow())
-        return 0;
-    QPointer<QObject> object = window->qObject();
-    auto* dialog = qobject_cast<QDialog*>(object);
-    if (!dialog)
-        return 0;
-    const int result = dialog->exec();
-    if (object)
-        window->destroyWindow();
-    return result;
-}
-
-void IForm::showModalAsync(IForm* parent, ModalResultCallback callback, bool raiseWithoutActivation)
-{
-    (void)raiseWithoutActivation;
-    if (!WIN(this)->isWindow())
-        createDialog(parent);
-    if (!WIN(this)->isWindow())
-    {
-        if (m_deleteOnClose)
-            delete this;
-        return;
-    }
-    m_modalCallback = std::move(callback);
-    WIN(this)->setWindowVisible(true);
-}
-
-void IForm::endModal(int result)
-{
-    IWindow* window = WIN(this);
-    SCL_ASSERT(window->isWindow() && m_isDialog);
-    if (auto* dialog = qobject_cast<QDialog*>(window->qObject()))
-        dialog->done(result);
-}
-
-void IForm::showWindowModal()
-{
-    IWindow* window = WIN(this);
-    if (!window->isWindow())
-    {
-        if (m_deleteOnClose)
-            delete this;
-        return;
-    }
-    window->setWindowModality(1, false);
-    setWindowFlags(Qt::Dialog);
-    window->setWindowVisible(true);
-}
-
 bool IForm::updateData(bool save)
 {
     (void)save;
     return true;
-}
-
-void IForm::reportInvalidValue(int controlId)
-{
-    IWindow* window = WIN(this);
-    if (IWindow* child = window->childWindowByDlgCtrlId(controlId))
-        child->setFocus();
-    const CStringUtf8 text = translate("error-message.dialog-data.incorrect-value-entered");
-    CStringUtf8 caption;
-    window->getText(caption);
-    static const ModalResultCallback doNothing = [](int, bool) {};
-    showNativeMessageBox(2, text, caption, false, false, CStringUtf8(), false, doNothing, CStringUtf8(),
-                         CStringUtf8());
-}
-
-namespace
-{
-
-QtCustomMessageBox* makeMessageBox(IForm& form, int kind, const CStringUtf8& text, const CStringUtf8& caption,
-                                   bool yesNo)
-{
-    IWindow* window = WIN(&form);
-    QWidget* parent = window->isWindow() ? qobject_cast<QWidget*>(window->qObject()) : nullptr;
-    QWindow* ownerWindow = window->isWindow() ? qobject_cast<QWindow*>(window->qObject()) : nullptr;
-    auto* box = new QtCustomMessageBox(parent, ownerWindow);
-    box->setIcon(static_cast<QMessageBox::Icon>(kind));
-    // Server and player texts reach message boxes: never read as markup.
-    box->setTextFormat(Qt::PlainText);
-    box->setText(toQString(text));
-    box->setWindowTitle(toQString(caption));
-    box->setStandardButtons(yesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok);
-    return box;
-}
-
-} // namespace
-
-int IForm::showNativeMessageBox(int kind, const CStringUtf8& text, const CStringUtf8& caption, bool yesNo,
-                                bool raise)
-{
-    (void)raise;
-    QPointer<QtCustomMessageBox> box = makeMessageBox(*this, kind, text, caption, yesNo);
-    const int answer = box->exec();
-    delete box.data();
-    return box ? answer : QMessageBox::Cancel;
-}
-
-void IForm::showNativeMessageBox(int kind, const CStringUtf8& text, const CStringUtf8& caption, bool yesNo,
-                                 bool raise, const CStringUtf8& checkBoxText, bool checked,
-                                 ModalResultCallback callback, const CStringUtf8& firstButtonText,
-                                 const CStringUtf8& secondButtonText)
-{
-    (void)raise;
-    QtCustomMessageBox* box = makeMessageBox(*this, kind, text, caption, yesNo);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    if (!checkBoxText.isEmpty())
-    {
-        auto* checkBox = new QCheckBox(toQString(checkBoxText), box);
-        checkBox->setChecked(checked);
-        box->setCheckBox(checkBox);
-    }
-    if (!firstButtonText.isEmpty())
-        if (QAbstractButton* button = box->button(yesNo ? QMessageBox::Yes : QMessageBox::Ok))
-            button->setText(toQString(firstButtonText));
-    if (yesNo && !secondButtonText.isEmpty())
-        if (QAbstractButton* button = box->button(QMessageBox::No))
-            button->setText(toQString(secondButtonText));
-    m_modalWindows.push_back(CModalWindowEntry{box, yesNo, std::move(callback)});
-    if (m_eventWatcher)
-        QObject::connect(box, &QMessageBox::finished, m_eventWatcher,
-                         &QtFormEventWatcherBase::onModalDialogFinished);
-    box->open();
-}
-
-void IForm::addModalWindow(QWidget* window)
-{
-    m_modalWindows.push_back(CModalWindowEntry{window, false, ModalResultCallback()});
-}
-
-void IForm::removeModalWindow(QWidget* window)
-{
-    for (auto it = m_modalWindows.begin(); it != m_modalWindows.end(); ++it)
-        if (it->window == window)
-        {
-            m_modalWindows.erase(it);
-            return;
-        }
-}
-
-void IForm::onModalDialogFinished(QWidget* sender, int result)
-{
-    IWindow* window = WIN(this);
-    if (window->isWindow() && sender == window->qObject())
-    {
-        SCL_ASSERT(m_isDialog == true);
-        if (m_modalCallback)
-        {
-            ModalResultCallback callback = std::move(m_modalCallback);
-            m_modalCallback = nullptr;
-            callback(result, false);
-        }
-        QPointer<QObject> object = window->qObject();
-        QTimer::singleShot(0,
-                           [this, object]()
-                           {
-                               if (!object)
-                                   return;
-                               WIN(this)->destroyWindow();
-                               if (m_deleteOnClose)
-                                   delete this;
-                           });
-        return;
-    }
-    for (auto it = m_modalWindows.begin(); it != m_modalWindows.end(); ++it)
-    {
-        if (it->window != sender)
-            continue;
-        const bool yesNo = it->yesNo;
-        ModalResultCallback callback = std::move(it->callback);
-        m_modalWindows.erase(it);
-        if (!callback)
-            return;
-        if (auto* box = qobject_cast<QMessageBox*>(sender))
-        {
-            const int code = result == 1 ? 1 + 4 * yesNo : (yesNo ? 6 : 0);
-            callback(code, box->checkBox() && box->checkBox()->isChecked());
-        }
-        else
-            callback(result, false);
-        return;
-    }
 }
 
 bool IForm::formKeyPressedNative(int key, Qt::KeyboardModifiers modifiers, const CStringUtf8& text,
@@ -799,12 +614,6 @@ IForm* IForm::createMessageBoxForm(int kind, const CStringUtf8& text, const CStr
     (void)kind, (void)text, (void)caption, (void)yesNo, (void)checkBoxText, (void)checked;
     (void)firstButtonText, (void)secondButtonText;
     return nullptr;
-}
-
-void IForm::resizeControls(const CSize& oldSize, const CSize& newSize)
-{
-    // The controls keep their places until the form re-lays them out.
-    (void)oldSize, (void)newSize;
 }
 
 void IForm::formMoved(const CPoint& newPos, const CPoint& oldPos)

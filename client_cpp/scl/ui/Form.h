@@ -11,17 +11,20 @@
 
 #include "scl/base/Assert.h"
 #include "scl/base/Position.h"
+#include "scl/base/Resizer.h"
 #include "scl/ui/FormBackground.h"
 #include "scl/ui/Menu.h"
 #include "scl/ui/Window.h"
 
 #include "hol/base/StringUtf8.h"
 
+#include <QPointer>
 #include <Qt>
 #include <QtGlobal>
 
 #include <functional>
 #include <list>
+#include <utility>
 
 class QObject;
 class QWidget;
@@ -40,12 +43,55 @@ inline constexpr const char* kPropOwnerWindow = "ownerWindow";
 
 using ModalResultCallback = std::function<void(int result, bool checked)>;
 
-// A modal window or message box opened over a form.
+// A modal window or message box opened over a form. The window is guarded:
+// a box or dialog may be deleted by others while it is listed.
 struct CModalWindowEntry
 {
-    QWidget* window = nullptr;
+    CModalWindowEntry(QWidget* modalWindow, bool isYesNo, ModalResultCallback resultCallback)
+        : window(modalWindow), yesNo(isYesNo), callback(std::move(resultCallback))
+    {
+    }
+
+    QPointer<QWidget> window;
     bool yesNo = false;
     ModalResultCallback callback;
+    // Only for a box whose form has no event watcher to report to.
+    QMetaObject::Connection finishedConnection;
+};
+
+// Answers of the blocking message box (QMessageBox's standard buttons).
+inline constexpr int kMessageBoxOk = 0x00000400;
+inline constexpr int kMessageBoxYes = 0x00004000;
+inline constexpr int kMessageBoxNo = 0x00010000;
+inline constexpr int kMessageBoxCancel = 0x00400000;
+
+// Message-box kinds (QMessageBox's icons).
+inline constexpr int kMessageBoxInformation = 1;
+inline constexpr int kMessageBoxWarning = 2;
+inline constexpr int kMessageBoxCritical = 3;
+inline constexpr int kMessageBoxQuestion = 4;
+
+// The safe-area margins a form hands to the skin loader.
+struct CSafeAreaMargins
+{
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+inline bool operator==(const CSafeAreaMargins& a, const CSafeAreaMargins& b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+// Where a modal window or box opens: the library window it belongs under
+// and, when the modal in front is no library window (a Qt message box), that
+// window, above which the new one must still open.
+struct CModalPlacement
+{
+    IWindow* parent = nullptr;
+    QWidget* frontWidget = nullptr;
 };
 
 class IForm : public CFormBackground, public IMenuEvents
@@ -152,9 +198,14 @@ public:
     virtual QtFormEventWatcherBase* createEventWatcher() = 0;
     virtual IForm* hostForm();
     virtual void createDialog(IForm* parent);
-    // Blocking: the pressed QMessageBox button.
+    // Blocking: the pressed QMessageBox button (kMessageBoxOk and the
+    // others); *checked gives the check box's first state and gets its last
+    // one when the first button was pressed.
     virtual int showNativeMessageBox(int kind, const hol::base::CStringUtf8& text,
-                                     const hol::base::CStringUtf8& caption, bool yesNo, bool raise);
+                                     const hol::base::CStringUtf8& caption, bool yesNo, bool raise,
+                                     const hol::base::CStringUtf8& checkBoxText, bool* checked,
+                                     const hol::base::CStringUtf8& firstButtonText,
+                                     const hol::base::CStringUtf8& secondButtonText);
     // Asynchronous: 1 OK, 5 Yes, 6 No, 0 closed otherwise, to the callback.
     virtual void showNativeMessageBox(int kind, const hol::base::CStringUtf8& text,
                                       const hol::base::CStringUtf8& caption, bool yesNo, bool raise,
@@ -179,11 +230,79 @@ public:
     bool isResized() const;
     QtFormEventWatcherBase* eventWatcher() const { return m_eventWatcher; }
     const std::list<CModalWindowEntry>& modalWindows() const { return m_modalWindows; }
-    void addModalWindow(QWidget* window);
+    bool hasModalWindows() const { return !m_modalWindows.empty(); }
+    // Closes every listed window; pending callbacks get (0, false) in order.
+    void closeModalForms();
+    void closeLastModalForm();
+    // A window opened over the form by others; an older entry of the same
+    // window goes.
+    CModalWindowEntry& addModalWindow(QWidget* window);
+    // Drops the entry without calling its callback.
     void removeModalWindow(QWidget* window);
     // A modal window or box opened over this form (or the form itself, run
     // asynchronously) finished with a result.
-    void onModalDialogFinished(QWidget* sender, int result);
+    void onModalDialogFinished(QObject* sender, int result);
+
+    // Message boxes in short (see showNativeMessageBox); the blocking ones
+    // answer the pressed button, askQuestion whether it was Yes.
+    int showInformationMessageBox(const hol::base::CStringUtf8& text, const hol::base::CStringUtf8& caption,
+                                  const hol::base::CStringUtf8& firstButtonText = {}, bool raise = false);
+    int showInformationMessageBox(const hol::base::CStringUtf8& text, const hol::base::CStringUtf8& caption,
+                                  const hol::base::CStringUtf8& checkBoxText, bool* checked,
+                                  const hol::base::CStringUtf8& firstButtonText = {}, bool raise = false);
+    int showWarningMessageBox(const hol::base::CStringUtf8& text, const hol::base::CStringUtf8& caption,
+                              const hol::base::CStringUtf8& firstButtonText = {}, bool raise = false);
+    int showWarningMessageBox(const hol::base::CStringUtf8& text, const hol::base::CStringUtf8& caption,
+                              const hol::base::CStringUtf8& checkBoxText, bool* checked,
+                              const hol::base::CStringUtf8& firstButtonText = {}, bool raise = false);
+    int showCriticalMessageBox(const hol::base::CStringUtf8& text, const hol::base::CStringUtf8& caption,
+                               const hol::base::CStringUtf8& firstButtonText = {}, bool raise = false);
+    int showCriticalMessageBox(const hol::base::CStringUtf8& text, const hol::base::CStringUtf8& caption,
+                               const hol::base::CStringUtf8& checkBoxText, bool* checked,
+                               const hol::base::CStringUtf8& firstButtonText = {}, bool raise = false);
+    bool askQuestion(const hol::base::CStringUtf8& text, const hol::base::CStringUtf8& caption,
+                     const hol::base::CStringUtf8& yesText = {}, const hol::base::CStringUtf8& noText = {},
+                     bool raise = false);
+    bool askQuestion(const hol::base::CStringUtf8& text, const hol::base::CStringUtf8& caption,
+                     const hol::base::CStringUtf8& checkBoxText, bool* checked,
+                     const hol::base::CStringUtf8& yesText = {}, const hol::base::CStringUtf8& noText = {},
+                     bool raise = false);
+    void showInformationMessage(const hol::base::CStringUtf8& text, const hol::base::CStringUtf8& caption,
+                                ModalResultCallback callback,
+                                const hol::base::CStringUtf8& firstButtonText = {}, bool raise = false);
+    void showInformationMessage(const hol::base::CStringUtf8& text, const hol::base::CStringUtf8& caption,
+                                const hol::base::CStringUtf8& checkBoxText, bool checked,
+                                ModalResultCallback callback,
+                                const hol::base::CStringUtf8& firstButtonText = {}, bool raise = false);
+    void showWarningMessage(const hol::base::CStringUtf8& text, const hol::base::CStringUtf8& caption,
+                            ModalResultCallback callback, const hol::base::CStringUtf8& firstButtonText = {},
+                            bool raise = false);
+    void showWarningMessage(const hol::base::CStringUtf8& text, const hol::base::CStringUtf8& caption,
+                            const hol::base::CStringUtf8& checkBoxText, bool checked,
+                            ModalResultCallback callback, const hol::base::CStringUtf8& firstButtonText = {},
+                            bool raise = false);
+    void showCriticalMessage(const hol::base::CStringUtf8& text, const hol::base::CStringUtf8& caption,
+                             ModalResultCallback callback, const hol::base::CStringUtf8& firstButtonText = {},
+                             bool raise = false);
+    void showCriticalMessage(const hol::base::CStringUtf8& text, const hol::base::CStringUtf8& caption,
+                             const hol::base::CStringUtf8& checkBoxText, bool checked,
+                             ModalResultCallback callback, const hol::base::CStringUtf8& firstButtonText = {},
+                             bool raise = false);
+    void showQuestionMessage(const hol::base::CStringUtf8& text, const hol::base::CStringUtf8& caption,
+                             ModalResultCallback callback, const hol::base::CStringUtf8& yesText = {},
+                             const hol::base::CStringUtf8& noText = {}, bool raise = false);
+    void showQuestionMessage(const hol::base::CStringUtf8& text, const hol::base::CStringUtf8& caption,
+                             const hol::base::CStringUtf8& checkBoxText, bool checked,
+                             ModalResultCallback callback, const hol::base::CStringUtf8& yesText = {},
+                             const hol::base::CStringUtf8& noText = {}, bool raise = false);
+
+    // Re-places one window from its reference position for a layout size
+    // through a rule, with its fonts, text offsets and kind-specific metrics.
+    void applyResizeRule(IWindow* window, const CSize& layoutSize, const CResizeParams& rule,
+                         const CPosition& referencePosition, const CPosition& currentPosition);
+    // The same for a control with its active rule and its positions.
+    void applyResizeRule(IControl* control, const CSize& layoutSize);
+    CSafeAreaMargins safeAreaMargins() const { return CSafeAreaMargins(); }
     // The event watcher and the background's Qt object go before the window.
     void destroyFormParts();
 
@@ -196,12 +315,27 @@ public:
     static void applyOwnerScreen(QObject* widget);
     static double convertToDouble(const hol::base::CStringUtf8& text);
     static hol::base::CStringUtf8 convertToString(double value);
+    // A modal dialog gets done (0); any other window is closed.
+    static void closeModalWindow(QWidget* window);
+    // Where a modal window opens for a parent window: above the topmost
+    // modal of the parent's family. The object being placed (a form's Qt
+    // object or a Qt message box, or null) is re-parented there.
+    static CModalPlacement resolveModalParent(IWindow* parent, QObject* placed, WindowingSubsystem kind);
+    // Skinned message boxes: while on, the message-box operations ask
+    // createMessageBoxForm first. Off until the program switches it on.
+    static bool skinnedMessageBoxes();
+    static void setSkinnedMessageBoxes(bool on);
+    // The shared callback that does nothing.
+    static const ModalResultCallback& doNothingCallback();
 
 protected:
     // The owner window of a new top-level window or dialog: a panel hands
     // the question up to the form it sits in.
     static IWindow* resolveOwner(IForm* parent);
     void deleteEventWatcher();
+    // The kind-specific part of applyResizeRule; true when it applied.
+    bool applyResizeRuleToButtonIcon(IWindow* window, CResizer& resizer);
+    bool applyResizeRuleToGrid(IWindow* window, CResizer& resizer);
 
     bool m_isDialog = false;
     bool m_isPanel = false;

@@ -31,10 +31,7 @@ namespace
 using hol::base::CStringUtf8;
 using test::CRecordingForm;
 
-QWidget* widgetOf(const IWindow& window)
-{
-    return qobject_cast<QWidget*>(window.qObject());
-}
+using test::widgetOf;
 
 TEST(FormKinds, EachKindGetsItsQtObject)
 {

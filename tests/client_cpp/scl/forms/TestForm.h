@@ -1,14 +1,23 @@
 #pragma once
 
-// A Widgets form that records the hooks the tests look at.
+// A Widgets form that records the hooks the tests look at, and what the
+// form tests share.
 
 #include "scl/ui/widgets/WidgetForm.h"
+
+#include <QWidget>
 
 #include <string>
 #include <vector>
 
 namespace Zavez::scl::test
 {
+
+// The window's Qt object as a widget.
+inline QWidget* widgetOf(const IWindow& window)
+{
+    return qobject_cast<QWidget*>(window.qObject());
+}
 
 class CRecordingForm : public CWidgetForm
 {
