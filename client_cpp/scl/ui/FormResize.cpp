@@ -6,6 +6,7 @@
 #include "scl/ui/Button.h"
 #include "scl/ui/Control.h"
 #include "scl/ui/Form.h"
+#include "scl/ui/TouchedListView.h"
 #include "scl/ui/widgets/Grid.h"
 
 namespace Zavez::scl
@@ -120,7 +121,9 @@ void IForm::applyResizeRule(IWindow* window, const CSize& layoutSize, const CRes
     // The kind's own metrics: the first kind that applies.
     if (applyResizeRuleToButtonIcon(window, resizer))
         return;
-    applyResizeRuleToGrid(window, resizer);
+    if (applyResizeRuleToGrid(window, resizer))
+        return;
+    applyResizeRuleToTouchedList(window, resizer);
 }
 
 bool IForm::applyResizeRuleToButtonIcon(IWindow* window, CResizer& resizer)
@@ -189,6 +192,19 @@ bool IForm::applyResizeRuleToGrid(IWindow* window, CResizer& resizer)
                 grid->setColumnWidth(i, width);
         }
     }
+    return true;
+}
+
+bool IForm::applyResizeRuleToTouchedList(IWindow* window, CResizer& resizer)
+{
+    auto* list = dynamic_cast<ITouchedListView*>(window);
+    if (!list)
+        return false;
+    // Each layout applies its own rules, from its loaded geometry. The view
+    // took its new size before the layouts changed, so its lines are
+    // rebuilt from them (a repaint alone would keep the old line heights).
+    list->rescaleLayouts(resizer, isAltLayout());
+    list->refresh();
     return true;
 }
 
