@@ -1,5 +1,6 @@
 #include "scl/ui/TouchedListView.h"
 
+#include "scl/ui/quick/QuickControl.h"
 #include "scl/ui/widgets/WidgetTouchedListView.h"
 
 namespace Zavez::scl
@@ -259,13 +260,15 @@ ITouchedListView::~ITouchedListView() = default;
 void ITouchedListView::unloadImages()
 {
     CControlBitmap::unloadImages();
-    unloadBackgroundImage();
+    if (WIN(this)->isWindow())
+        unloadBackgroundImage();
 }
 
 void ITouchedListView::reloadImages()
 {
     CControlBitmap::reloadImages();
-    reloadBackgroundImage();
+    if (WIN(this)->isWindow())
+        reloadBackgroundImage();
 }
 
 void ITouchedListView::setSystemScrollBars(bool on)
@@ -301,7 +304,10 @@ void ITouchedListView::setBackgroundCell(int col, int row)
     m_bkgndCol = col;
     m_bkgndRow = row;
     CTRL(this)->updateGeometry();
-    updateBackground();
+    // A skin may choose the cell before the view exists; the view takes it
+    // when it is made.
+    if (WIN(this)->isWindow())
+        updateBackground();
 }
 
 void ITouchedListView::refresh()
@@ -421,5 +427,9 @@ bool ITouchedListView::getControlSizeCommon(CSize& size) const
     size = control->position().size();
     return true;
 }
+
+// The Quick list derives from this instance; made here so that the template
+// stays whole for both back-ends.
+template class CTouchedListViewImpl<CQuickControl>;
 
 } // namespace Zavez::scl

@@ -248,6 +248,10 @@ TEST_F(CTouchedListTest, WithoutAQtObjectRefreshAndSettersOnlyStore)
     static_cast<ITouchedListView&>(list).refresh();
     list.refresh();
     list.refreshFromRow(3);
+    list.setBackgroundCell(1, 0);
+    list.unloadImages();
+    list.reloadImages();
+    EXPECT_EQ(list.m_bkgndCol, 1);
     list.scrollToTop();
     list.setSystemScrollBars(true);
     list.setHorizontal(true);

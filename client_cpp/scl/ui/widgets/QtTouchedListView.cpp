@@ -1,6 +1,7 @@
 #include "scl/ui/widgets/QtTouchedListView.h"
 
 #include "scl/base/QtText.h"
+#include "scl/ui/widgets/SkinTextPainter.h"
 #include "scl/ui/widgets/WidgetTouchedListView.h"
 
 #include <QEasingCurve>
@@ -21,12 +22,6 @@ using hol::base::CStringUtf8;
 
 namespace
 {
-
-QColor qColorOf(uint32_t color)
-{
-    return QColor(static_cast<int>(color & 0xff), static_cast<int>((color >> 8) & 0xff),
-                  static_cast<int>((color >> 16) & 0xff), static_cast<int>((color >> 24) & 0xff));
-}
 
 bool colorIsSet(uint32_t color)
 {
@@ -84,10 +79,11 @@ void paintSubCells(QPainter& painter, const TouchedListSubCellDescs& descs,
         QString text = toQString(found->text);
         if (desc.capitalize)
             text = text.toUpper();
-        painter.setFont(desc.font.qfont());
-        painter.setPen(qColorOf(found->textColor));
-        painter.drawText(
-            target, IControl::qtAlignment(desc.pos.hAnchor, desc.pos.vAnchor) | Qt::TextSingleLine, text);
+        CFont font = desc.font;
+        font.setColor(found->textColor);
+        painter.save();
+        drawSkinText(text, font, target, desc.pos.hAnchor, desc.pos.vAnchor, nullptr, painter, false);
+        painter.restore();
     }
 }
 
@@ -163,7 +159,7 @@ void QtTouchedListViewCell::paint(QPainter* painter, const QStyleOptionGraphicsI
     }
     else if (colorIsSet(data.color))
     {
-        painter->fillRect(bounds, qColorOf(data.color));
+        painter->fillRect(bounds, skinQColor(data.color));
     }
     paintSubCells(*painter, desc.subCells, data.subCells, m_size);
 }
@@ -192,7 +188,7 @@ void QtTouchedListViewHeaderCell::paint(QPainter* painter, const QStyleOptionGra
     else if (!desc.bkgndImages.isEmpty())
         desc.bkgndImages.imageAt(0, 0).draw(*painter, CPosition(bounds.toRect()));
     else if (colorIsSet(data.color))
-        painter->fillRect(bounds, qColorOf(data.color));
+        painter->fillRect(bounds, skinQColor(data.color));
     paintSubCells(*painter, desc.subCells, data.subCells, m_size);
 }
 
