@@ -53,6 +53,17 @@ elseif(ZAVEZ_FUZZ)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Test code in the sanitizer builds is compiled unoptimised: it is about half
+# of what those builds compile, -O0 compiles it in about half the time, and
+# the libraries it checks keep -O1. The shared test header is made the same
+# way, since GCC takes a precompiled header only at the optimisation level it
+# was made with.
+function(zavez_test_code target)
+    if(ZAVEZ_SANITIZE OR ZAVEZ_TSAN)
+        target_compile_options(${target} PRIVATE -O0)
+    endif()
+endfunction()
+
 # Warnings for our own targets only.
 function(zavez_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra)
@@ -193,6 +204,7 @@ function(zavez_pch_owner owner type)
     if(type STREQUAL "EXECUTABLE")
         # Executables are the tests: GoogleTest's headers too.
         list(APPEND headers ${ZAVEZ_PCH_TEST})
+        zavez_test_code(${owner})
     endif()
     target_link_libraries(${owner} PRIVATE ${ARGN})
     target_precompile_headers(${owner} PRIVATE ${headers})

@@ -389,10 +389,14 @@ TEST_F(LoginSessionTest, LoginScenarioReachesTheApplicationServerAndTheAccount)
 
     // The configuration, with a server clock one hour behind.
     size_t from = collector.size();
-    room.lobby.push(
-        configureClient(miniConfigXml(), Zavez::addSecondsToDateTime(Zavez::utcNowAsString(), -3600)));
+    const auto sent = Zavez::utcNowAsString();
+    room.lobby.push(configureClient(miniConfigXml(), Zavez::addSecondsToDateTime(sent, -3600)));
     ASSERT_NE(collector.waitForKind(Zavez::cdm::ntReady, from), nullptr);
-    EXPECT_NEAR(model.miniConfig().getServerTimeOffset(), 3600, 1);
+    // The model reads its own clock when the configuration arrives, which on
+    // a loaded machine can be seconds after it was sent.
+    const int32_t inTransit = hol::base::timeDiff(Zavez::utcNowAsString(), sent);
+    EXPECT_GE(model.miniConfig().getServerTimeOffset(), 3600);
+    EXPECT_LE(model.miniConfig().getServerTimeOffset(), 3600 + inTransit);
     EXPECT_TRUE(model.isConfigurationReceived());
     EXPECT_TRUE(model.servers().isConfigured());
     EXPECT_TRUE(model.miniConfig().getUsePhoneAsLoginAtAuthentication());

@@ -323,9 +323,11 @@ void runCase(const CRawCase& c)
     ASSERT_NE(peer.port(), 0);
     peer.script(c.frames, c.chunk);
     CClientSide client(peer.port());
-    // Bounded: the client ends the connection itself, in a few steps once
-    // the closes have crossed (its close deadline is 3 seconds).
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    // Bounded only against a hang: the client ends the connection itself, in
+    // a few steps once the closes have crossed (its close deadline is 3
+    // seconds), but the cases that stream 4 MiB step by step took over 10
+    // seconds under the sanitizer on a machine loaded forty times over.
+    const auto deadline = std::chrono::steady_clock::now() + 120s;
     while (!client.ended && std::chrono::steady_clock::now() < deadline)
     {
         EXPECT_EQ(client.step(), "");
