@@ -817,6 +817,9 @@ void QtFormEventWatcherBase::onDeleteForm()
     auto* object = timer->property("sclForm").value<QObject*>();
     if (IForm* form = object ? dynamic_cast<IForm*>(IWindow::windowFromQObject(object)) : nullptr)
     {
+        // The window goes now, inside this timer's own timeout: the timer
+        // must not be deleted with it.
+        disconnect(object, &QObject::destroyed, timer, nullptr);
         WIN(form)->destroyWindow();
         delete form;
     }
