@@ -324,6 +324,7 @@ protected:
     // The kind-specific part of applyResizeRule; true when it applied.
     bool applyResizeRuleToButtonIcon(IWindow* window, CResizer& resizer);
     bool applyResizeRuleToGrid(IWindow* window, CResizer& resizer);
+    bool applyResizeRuleToTouchedList(IWindow* window, CResizer& resizer);
 
     bool m_isDialog = false;
     bool m_isPanel = false;

@@ -7,6 +7,8 @@
 #include "scl/ui/Control.h"
 #include "scl/ui/Form.h"
 #include "scl/ui/RichEdit.h"
+
+#include "scl/ui/TouchedListView.h"
 #include "scl/ui/widgets/Grid.h"
 
 namespace Zavez::scl
@@ -133,7 +135,9 @@ void IForm::applyResizeRule(IWindow* window, const CSize& layoutSize, const CRes
     // The kind's own metrics: the first kind that applies.
     if (applyResizeRuleToButtonIcon(window, resizer) || applyResizeRuleToRichEdit(window))
         return;
-    applyResizeRuleToGrid(window, resizer);
+    if (applyResizeRuleToGrid(window, resizer))
+        return;
+    applyResizeRuleToTouchedList(window, resizer);
 }
 
 bool IForm::applyResizeRuleToButtonIcon(IWindow* window, CResizer& resizer)
@@ -202,6 +206,19 @@ bool IForm::applyResizeRuleToGrid(IWindow* window, CResizer& resizer)
                 grid->setColumnWidth(i, width);
         }
     }
+    return true;
+}
+
+bool IForm::applyResizeRuleToTouchedList(IWindow* window, CResizer& resizer)
+{
+    auto* list = dynamic_cast<ITouchedListView*>(window);
+    if (!list)
+        return false;
+    // Each layout applies its own rules, from its loaded geometry. The view
+    // took its new size before the layouts changed, so its lines are
+    // rebuilt from them (a repaint alone would keep the old line heights).
+    list->rescaleLayouts(resizer, isAltLayout());
+    list->refresh();
     return true;
 }
 

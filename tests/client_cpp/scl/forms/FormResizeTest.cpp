@@ -6,13 +6,16 @@
 #include "scl/base/Font.h"
 #include "scl/base/Image.h"
 #include "scl/ui/widgets/Grid.h"
+#include "scl/ui/widgets/QtTouchedListView.h"
 #include "scl/ui/widgets/WidgetButton.h"
 #include "scl/ui/widgets/WidgetForm.h"
 #include "scl/ui/widgets/WidgetRichEdit.h"
 #include "scl/ui/widgets/WidgetStatic.h"
+#include "scl/ui/widgets/WidgetTouchedListView.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -277,6 +280,64 @@ TEST(FormResize, MenuBarHeightChangeKeepsControlsBelowIt)
         EXPECT_EQ(label.position().y, c.labelY);
         EXPECT_EQ(form.getClientRect().height, c.clientHeight);
     }
+}
+
+class CTenRows : public ITouchedListViewEvents
+{
+public:
+    int listViewCellsCount(ITouchedListView*) override { return 10; }
+    CStringUtf8 listViewCellDescName(ITouchedListView*, int row, int) override
+    {
+        return row == 0 ? CStringUtf8("title") : CStringUtf8("row");
+    }
+    void listViewEndUpdate(ITouchedListView*) override { ++rebuilds; }
+    int rebuilds = 0;
+};
+
+TEST(FormResize, TouchedListLayoutsScaleFromTheirLoadedGeometry)
+{
+    const CResizeParams scales(2, 2, 2, 2);
+    CLayoutForm form(true);
+    form.setWindowVisible(true);
+    CTenRows owner;
+    CWidgetTouchedListView list(&owner, false);
+    list.setResizeParams(scales);
+    for (const char* name : {"title", "row"})
+    {
+        CTouchedListCellDesc& desc = list.cellDesc(name);
+        desc.size = CSize(200, 20);
+        desc.resizeParams = scales;
+        desc.resizeParamsAlt = scales;
+        CTouchedListSubCellDesc& text = *desc.findSubCellDesc("leftText");
+        text.pos = CPosition(8, 4, 40, 12);
+        text.resizeParamsAlt = scales;
+        text.font = designFont(10, true);
+        desc.saveDesignGeometry();
+    }
+    CTouchedListHeaderCellDesc& header = list.headerCellDesc(CStringUtf8());
+    header.size = CSize(200, 24);
+    header.resizeParamsAlt = scales;
+    header.saveDesignGeometry();
+    list.create(&form, placed(40, 40, 200, 100), CFont(), 0, 3);
+    form.resizeControls(CSize(800, 600), CSize(1000, 750));
+    QApplication::processEvents();
+
+    EXPECT_EQ(list.position(), placed(50, 50, 250, 125));
+    for (const char* name : {"title", "row"})
+    {
+        SCOPED_TRACE(name);
+        const CTouchedListCellDesc& desc = list.cellDesc(name);
+        EXPECT_EQ(desc.size, CSize(250, 25));
+        const CTouchedListSubCellDesc& text = *desc.findSubCellDesc("leftText");
+        EXPECT_EQ(CPosition(text.pos.x, text.pos.y, text.pos.width, text.pos.height),
+                  CPosition(10, 5, 50, 15));
+        EXPECT_DOUBLE_EQ(text.font.pointSize(), 12.5);
+    }
+    EXPECT_EQ(list.headerCellDesc(CStringUtf8()).size, CSize(250, 30));
+    // The view took the new line heights with its new size.
+    const auto& lines = list.graphicsView()->lines();
+    ASSERT_EQ(lines.size(), 10u);
+    EXPECT_EQ(lines[9].top, 225);
 }
 
 } // namespace
