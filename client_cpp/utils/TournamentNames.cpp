@@ -1,6 +1,7 @@
 #include "utils/TournamentNames.h"
 
-#include "gui/base/NLSDictionary.h"
+#include "gui/base/SkinLSImpl.h"
+#include "gui/base/SkinsManager.h"
 #include "wire/TableInfoPermanent.h"
 #include "wire/TournamentInfoEx.h"
 
@@ -12,10 +13,12 @@ namespace Zavez::utils::ZavezFormatter
 namespace
 {
 
-// The translated pattern of the key, else the built-in one.
+// The pattern of the key in the client skin's strings (the process-wide
+// ones behind them), else the built-in one.
 CStringUtf8 pattern(const char* key, const char* builtIn)
 {
-    return gui::CNLSDictionary::hasText(key) ? gui::CNLSDictionary::translate(key) : CStringUtf8(builtIn);
+    const gui::CSkinLSImpl skin(&gui::CClientSkinsManager::Instance());
+    return skin.hasString(key) ? skin.getString(key) : CStringUtf8(builtIn);
 }
 
 } // namespace

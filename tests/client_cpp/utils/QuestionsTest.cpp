@@ -2,6 +2,7 @@
 
 #include "cdm/CurrencySource.h"
 #include "gui/base/NLSDictionary.h"
+#include "gui/base/SkinsManager.h"
 #include "hol/base/system/Mutex.h"
 #include "utils/TournamentNames.h"
 #include "wire/CurrencyInfoSource.h"
@@ -236,6 +237,16 @@ TEST_F(QuestionsTest, DisplayNamesOfPhases)
     EXPECT_EQ(fmt::tournamentNameText(t, 0), "Daily - Final");
     translate({{"common-string.tournament.multi-flight-final", "Final of %1"}});
     EXPECT_EQ(fmt::tournamentName(t), "Final of Daily");
+
+    // The client skin's own text comes first.
+    auto& skin = Zavez::gui::CClientSkinsManager::Instance().skinStrings();
+    {
+        hol::base::system::CMutexLocker lock(skin.mutex());
+        skin.bundle().setString("common-string.tournament.multi-flight-final", "%1: the final");
+    }
+    EXPECT_EQ(fmt::tournamentName(t), "Daily: the final");
+    hol::base::system::CMutexLocker lock(skin.mutex());
+    skin.bundle().clear();
 }
 
 } // namespace
