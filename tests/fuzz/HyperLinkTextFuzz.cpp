@@ -5,6 +5,8 @@
 #include "hol/base/StringUtf8.h"
 #include "scl/ui/widgets/WidgetStatic.h"
 
+#include "FuzzQtApplication.h"
+
 #include <QApplication>
 #include <QUrl>
 
@@ -16,8 +18,6 @@
 namespace
 {
 
-void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
-
 class CEvents : public Zavez::scl::IHyperLinkEvents
 {
 };
@@ -26,15 +26,7 @@ class CEvents : public Zavez::scl::IHyperLinkEvents
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(quiet);
-    new QApplication(*argc, *argv);
-    return 0;
-}
-
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\n";
+    return zavez::fuzz::startQtApplication<QApplication>(argc, argv);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -4,6 +4,8 @@
 // encoded again, so the pixels that came from the bytes are walked too.
 #include "scl/base/Image.h"
 
+#include "FuzzQtApplication.h"
+
 #include <QGuiApplication>
 #include <QPainter>
 
@@ -11,25 +13,9 @@
 #include <cstdint>
 #include <cstdlib>
 
-namespace
-{
-
-void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
-
-} // namespace
-
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(quiet);
-    // Kept to the end of the process: images cache pixmaps.
-    new QGuiApplication(*argc, *argv);
-    return 0;
-}
-
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\n";
+    return zavez::fuzz::startQtApplication<QGuiApplication>(argc, argv);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -6,6 +6,8 @@
 #include "hol/base/StringUtf8.h"
 #include "scl/ui/widgets/WidgetRichEdit.h"
 
+#include "FuzzQtApplication.h"
+
 #include <QApplication>
 #include <QPixmap>
 #include <QString>
@@ -18,8 +20,6 @@
 
 namespace
 {
-
-void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
 
 class CEvents : public Zavez::scl::IRichEditEvents
 {
@@ -47,15 +47,7 @@ Zavez::scl::CWidgetRichEdit* view()
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(quiet);
-    new QApplication(*argc, *argv);
-    return 0;
-}
-
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\n";
+    return zavez::fuzz::startQtApplication<QApplication>(argc, argv);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
