@@ -662,6 +662,9 @@ void QtFormEventWatcherBase::startResizeTimer()
     releaseDeferredTimer();
     m_deferredTimer = new QTimer();
     m_deferredTimer->setSingleShot(true);
+    // A coarse timer may fire up to 5 % early: the correction waits the whole
+    // delay after the last resize of a burst.
+    m_deferredTimer->setTimerType(Qt::PreciseTimer);
     connect(m_deferredTimer, &QTimer::timeout, this, &QtFormEventWatcherBase::onResizeTimerFired);
     m_deferredTimer->start(kResizeCorrectionDelayMs);
 }
