@@ -29,7 +29,7 @@ QProgressBar* CWidgetProgressBar::bar() const
 QString CWidgetProgressBar::qtFormat(const CStringUtf8& format)
 {
     // Ours: "%1" the value, "%" and another character that character, a
-    // last lone "%" nothing. Qt's: "%v" the value, "%%" one percent sign.
+    // last lone "%" nothing. Qt's: "%v" the value, other text as it is.
     const QString text = toQString(format);
     QString out;
     for (int i = 0; i < text.size(); ++i)
@@ -45,8 +45,6 @@ QString CWidgetProgressBar::qtFormat(const CStringUtf8& format)
         const QChar next = text.at(++i);
         if (next == QLatin1Char('1'))
             out += QLatin1String("%v");
-        else if (next == QLatin1Char('%'))
-            out += QLatin1String("%%");
         else
             out += next;
     }
