@@ -22,7 +22,8 @@ namespace
 class CCommandSink : public Zavez::scl::IBannerEvents
 {
 public:
-    bool webViewCustomCommandIssued(Zavez::scl::IBanner* banner, const hol::base::CStringUtf8& command) override
+    bool webViewCustomCommandIssued(Zavez::scl::IBanner* banner,
+                                    const hol::base::CStringUtf8& command) override
     {
         (void)banner;
         // A command never carries the trailing slashes of its address.

@@ -72,11 +72,11 @@ public:
     }
     void postCreateControlAndRestoreParams(QObject* object, int controlId, SavedParamList& saved) override
     {
-        int index = -1;
-        if (!saved.empty())
-            index = IControl::takeFrontSavedParam<int>(saved);
+        // A first creation has no page to return to.
+        const bool restore = !saved.empty();
+        const int index = restore ? IControl::takeFrontSavedParam<int>(saved) : -1;
         TControlImpl::postCreateControlAndRestoreParams(object, controlId, saved);
-        if (index != currentIndex())
+        if (restore && index != currentIndex())
             setCurrentIndex(index);
     }
     bool getControlSize(CSize& size) const override { return swipeGetControlSize(size); }

@@ -69,8 +69,8 @@ protected:
     void SetUp() override
     {
         scltest::CParentFixture::SetUp();
-        Zavez::platform::setWebPageViewFactory(
-            [](QWidget* parent) -> Zavez::platform::IWebPageView* { return new CFakeWebPageView(parent); });
+        Zavez::platform::setWebPageViewFactory([](QWidget* parent) -> Zavez::platform::IWebPageView*
+                                               { return new CFakeWebPageView(parent); });
         ASSERT_TRUE(m_folder.isValid());
     }
     void TearDown() override
@@ -178,7 +178,8 @@ TEST_F(BannerTest, MissingLocalFileShowsTheErrorPageWithoutNavigating)
     banner.setErrorPage(fromQString(errorPath));
     banner.loadUrl(missingUrl);
     EXPECT_TRUE(banner.m_showingError);
-    EXPECT_EQ(loaded(view), std::vector<std::string>({QUrl::fromLocalFile(errorPath).toString().toStdString()}));
+    EXPECT_EQ(loaded(view),
+              std::vector<std::string>({QUrl::fromLocalFile(errorPath).toString().toStdString()}));
 
     // A failed navigation shows it too; a failing error page the built-in one.
     banner.m_showingError = false;
@@ -280,7 +281,8 @@ TEST_F(BannerTest, ClipboardTextReachesThePageScriptUnchanged)
     CWidgetBanner banner;
     makeBanner(banner);
     CFakeWebPageView* view = CFakeWebPageView::last();
-    const QString text = QStringLiteral("It's \"quoted\"\\path\nnext") + QChar(0x2028) + QStringLiteral("</script>");
+    const QString text =
+        QStringLiteral("It's \"quoted\"\\path\nnext") + QChar(0x2028) + QStringLiteral("</script>");
     QGuiApplication::clipboard()->setText(text);
     banner.m_url = "https://rooms.example/cashier";
     EXPECT_FALSE(view->navigate(QUrl(QStringLiteral("zavez://get-clipboard-text")), false)) << "handled here";
@@ -293,7 +295,8 @@ TEST_F(BannerTest, ClipboardTextReachesThePageScriptUnchanged)
     const int start = script.indexOf(QLatin1String("text: ")) + 6;
     const int end = script.lastIndexOf(QLatin1String(" }"));
     const QString literal = script.mid(start, end - start);
-    const QJsonDocument parsed = QJsonDocument::fromJson((QStringLiteral("[") + literal + QStringLiteral("]")).toUtf8());
+    const QJsonDocument parsed =
+        QJsonDocument::fromJson((QStringLiteral("[") + literal + QStringLiteral("]")).toUtf8());
     ASSERT_TRUE(parsed.isArray());
     EXPECT_EQ(parsed.array().at(0).toString(), text);
 
@@ -364,7 +367,8 @@ TEST_F(NullBannerTest, ShowsTheDefaultPageAndTheNotFoundText)
 
     // A remote page cannot be shown: the failure brings the built-in page.
     banner.loadUrl("https://rooms.example/promo");
-    EXPECT_TRUE(view->toPlainText().contains(QStringLiteral("404 Not found. Press ESC to close this window")));
+    EXPECT_TRUE(
+        view->toPlainText().contains(QStringLiteral("404 Not found. Press ESC to close this window")));
     if (!grabPath.isEmpty())
         m_widget->grab().save(grabPath + QStringLiteral("/banner-404.png"));
 }

@@ -173,7 +173,8 @@ TEST_F(ComboBoxTest, PopupSheetHoldsTheColoursAndTheItemHeight)
                                 "outline: none; } ";
     EXPECT_EQ(sheet, wrapped + "QAbstractItemView::item { height: 23px; } "
                                "QAbstractItemView::item:selected { background-color: rgb( 255, 0, 0 ); } ");
-    EXPECT_EQ(qbox(box)->styleSheet().toStdString(), std::string(box.makeStyleSheet().c_str()).substr(0, sheet.size() - 1));
+    EXPECT_EQ(qbox(box)->styleSheet().toStdString(),
+              std::string(box.makeStyleSheet().c_str()).substr(0, sheet.size() - 1));
 
     box.setPopupBackgroundColor(0xff00ff00u);
     QWidget* frame = qbox(box)->view()->parentWidget();
@@ -309,7 +310,10 @@ protected:
         picker.create(m_parent.get(), CPosition(10, 50, 200, 24), textFont(), 0, 8);
         ASSERT_TRUE(picker.isWindow());
     }
-    QDateTimeEdit* editor(CWidgetDateTimePicker& picker) { return qobject_cast<QDateTimeEdit*>(picker.qObject()); }
+    QDateTimeEdit* editor(CWidgetDateTimePicker& picker)
+    {
+        return qobject_cast<QDateTimeEdit*>(picker.qObject());
+    }
 
     CPickerRecorder m_events;
     bool m_hadTz = false;

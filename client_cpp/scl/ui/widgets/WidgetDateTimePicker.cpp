@@ -142,7 +142,13 @@ void CWidgetDateTimePicker::setCalendarStyleSheet(const CStringUtf8& sheet)
 CStringUtf8 CWidgetDateTimePicker::makeStyleSheet() const
 {
     CStringUtf8 sheet = CWidgetControl::makeStyleSheet();
-    sheet.append("background-color: transparent; }");
+    // Over its skin image the editor lets the image through. A toolkit-drawn
+    // picker keeps its own background: with a transparent one the style
+    // sheet engine paints the calendar button as a black box.
+    if (isDefaultDrawing())
+        sheet.append(" }");
+    else
+        sheet.append("background-color: transparent; }");
     return sheet;
 }
 
