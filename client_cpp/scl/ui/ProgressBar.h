@@ -87,14 +87,13 @@ public:
     }
     void postCreateControlAndRestoreParams(QObject* object, int controlId, SavedParamList& saved) override
     {
-        CProgressBarValues values;
-        if (TControlImpl::isWindow())
-            values = {getMinimum(), getMaximum(), getValue(), isTextVisible()};
-        if (!saved.empty())
-            values = IControl::takeFrontSavedParam<CProgressBarValues>(saved);
+        // Without saved values the new object's own values stand.
         m_valuesRestored = !saved.empty();
+        CProgressBarValues values;
+        if (m_valuesRestored)
+            values = IControl::takeFrontSavedParam<CProgressBarValues>(saved);
         TControlImpl::postCreateControlAndRestoreParams(object, controlId, saved);
-        if (!TControlImpl::isWindow())
+        if (!m_valuesRestored || !TControlImpl::isWindow())
             return;
         if (values.minimum != getMinimum())
             setMinimum(values.minimum);

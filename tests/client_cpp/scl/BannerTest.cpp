@@ -181,6 +181,14 @@ TEST_F(BannerTest, MissingLocalFileShowsTheErrorPageWithoutNavigating)
     EXPECT_EQ(loaded(view),
               std::vector<std::string>({QUrl::fromLocalFile(errorPath).toString().toStdString()}));
 
+    // The same error page again does nothing; a new one while it shows loads.
+    banner.setErrorPage(fromQString(errorPath));
+    EXPECT_EQ(view->loads.size(), 1u);
+    const QString otherPath = m_folder.filePath(QStringLiteral("error2.html"));
+    page("error2.html");
+    banner.setErrorPage(fromQString(otherPath));
+    EXPECT_EQ(view->loads.back(), QUrl::fromLocalFile(otherPath));
+
     // A failed navigation shows it too; a failing error page the built-in one.
     banner.m_showingError = false;
     view->failLoad(QUrl(QStringLiteral("https://example.invalid/")));

@@ -266,6 +266,36 @@ TEST_F(ComboBoxTest, SkinnedBoxDrawsItsStateImageAndCaption)
     EXPECT_EQ(scltest::grabbedColor(w, 2, 2), QColor(255, 200, 200)) << "pressed row";
 }
 
+TEST_F(ComboBoxTest, ItemImageShrinksToANarrowBox)
+{
+    CWidgetComboBox box(&m_events);
+    CImage strip;
+    strip.setPixmap(QPixmap::fromImage(
+        []
+        {
+            QImage image(40, 48, QImage::Format_ARGB32);
+            image.fill(QColor(255, 255, 255));
+            return image;
+        }()));
+    box.m_images.loadImage(strip, 1, 2);
+    box.create(m_parent.get(), CPosition(10, 10, 40, 24), textFont(), 0, 7);
+    QImage icon(40, 20, QImage::Format_ARGB32);
+    icon.fill(QColor(255, 0, 0));
+    CImage iconImage;
+    iconImage.setPixmap(QPixmap::fromImage(icon));
+    box.addItem("", 1);
+    box.setItemImage(0, iconImage);
+    box.setCurrentIndex(0);
+    EXPECT_EQ(box.getItemImage(0).width(), 40);
+    // 30 by 15 at x 5, centred in the 24 pixels.
+    QWidget* w = qbox(box);
+    EXPECT_EQ(scltest::grabbedColor(w, 6, 12), QColor(255, 0, 0));
+    EXPECT_EQ(scltest::grabbedColor(w, 34, 5), QColor(255, 0, 0));
+    EXPECT_EQ(scltest::grabbedColor(w, 36, 12), QColor(255, 255, 255));
+    EXPECT_EQ(scltest::grabbedColor(w, 20, 2), QColor(255, 255, 255));
+    EXPECT_EQ(scltest::grabbedColor(w, 20, 20), QColor(255, 255, 255));
+}
+
 // ---- date-time picker
 
 class CPickerRecorder : public IDateTimePickerEvents
@@ -445,6 +475,7 @@ TEST_F(ProgressBarTest, NewBarShowsZeroOfHundredAndRecreationKeepsTheRange)
     EXPECT_EQ(bar.getMaximum(), 100);
     EXPECT_EQ(bar.getValue(), 0);
     EXPECT_EQ(qbar(bar)->orientation(), Qt::Horizontal);
+    EXPECT_TRUE(bar.isTextVisible());
 
     bar.setMaximum(20);
     bar.setMinimum(10);
