@@ -369,7 +369,7 @@ TEST_F(NullBannerTest, ShowsTheDefaultPageAndTheNotFoundText)
     EXPECT_TRUE(view->toPlainText().contains(QStringLiteral("Welcome to the lobby")));
     EXPECT_FALSE(view->toPlainText().contains(QStringLiteral("scripted")));
     EXPECT_TRUE(banner.evaluateJavaScript("1 + 1", false).isEmpty());
-    const QString grabPath = qEnvironmentVariable("ZAVEZ_SCREENSHOT_DIR");
+    const QString grabPath = qEnvironmentVariable("ZAVEZ_GRAB_DIR");
     if (!grabPath.isEmpty())
         m_widget->grab().save(grabPath + QStringLiteral("/banner-default.png"));
 

@@ -228,7 +228,7 @@ TEST_F(ComboBoxTest, PlayerChoicesAreReportedOnce)
     q->showPopup();
     EXPECT_EQ(m_events.popups, 1);
     // A look at the controls: the test run names a folder for the pictures.
-    const QString shots = qEnvironmentVariable("ZAVEZ_SCREENSHOT_DIR");
+    const QString shots = qEnvironmentVariable("ZAVEZ_GRAB_DIR");
     if (!shots.isEmpty())
     {
         m_widget->grab().save(shots + QStringLiteral("/inputs.png"));
