@@ -16,11 +16,7 @@ void IComboBox::create(IWindow* parent, const CPosition& position, const CFont& 
     (void)parent;
     (void)style;
     (void)controlId;
-    IWindow& window = WIN(*this);
-    if (!window.isWindow())
-        return;
-    window.setFont(font);
-    CTRL(*this).setPosition(position);
+    applyCreatedFontAndPosition(CTRL(*this), font, position);
 }
 
 void IComboBox::applyStyleChange(bool changed)

@@ -61,12 +61,10 @@ void IDateTimePicker::create(IWindow* parent, const CPosition& position, const C
     (void)parent;
     (void)style;
     (void)controlId;
-    IWindow& window = WIN(*this);
-    if (!window.isWindow())
+    if (!WIN(*this).isWindow())
         return;
     applyDisplayFormat();
-    window.setFont(font);
-    CTRL(*this).setPosition(position);
+    applyCreatedFontAndPosition(CTRL(*this), font, position);
 }
 
 void IDateTimePicker::setMode(int mode)

@@ -17,11 +17,8 @@ void IProgressBar::create(IWindow* parent, const CPosition& position, const CFon
     (void)parent;
     (void)style;
     (void)controlId;
-    IWindow& window = WIN(*this);
-    if (!window.isWindow())
+    if (!applyCreatedFontAndPosition(CTRL(*this), font, position))
         return;
-    window.setFont(font);
-    CTRL(*this).setPosition(position);
     setOrientation(m_orientation);
     // A bar created again keeps the range and value it showed.
     if (m_valuesRestored)

@@ -309,13 +309,15 @@ void QtCustomComboBox::hidePopup()
     QComboBox::hidePopup();
 }
 
-void skinStateRow(const IControl& control, const CImageMatrix& images, int& row, double& opacity)
+bool paintSkinStateImage(QWidget* widget, const IControl& control, const CImageMatrix& images)
 {
+    if (control.isDefaultDrawing() || images.isEmpty())
+        return false;
     const int state = control.drawState();
     const int style = control.style();
     const bool hoverRow = (style & 0x8) != 0;
-    row = 0;
-    opacity = 1.0;
+    int row = 0;
+    double opacity = 1.0;
     if ((state & 0x2) != 0)
     {
         if ((style & kStyleHasDisabledImage) != 0)
@@ -329,22 +331,20 @@ void skinStateRow(const IControl& control, const CImageMatrix& images, int& row,
         row = 2;
     if (row >= images.rows())
         row = 0;
+    QPainter painter(widget);
+    painter.setOpacity(painter.opacity() * opacity);
+    painter.drawPixmap(widget->rect(), images.imageAt(0, row).pixmap());
+    return true;
 }
 
 void QtCustomComboBox::paintEvent(QPaintEvent* event)
 {
-    const IControl& control = CTRL(*m_owner);
-    if (control.isDefaultDrawing() || m_owner->m_images.isEmpty())
+    if (!paintSkinStateImage(this, CTRL(*m_owner), m_owner->m_images))
     {
         QComboBox::paintEvent(event);
         return;
     }
-    int row = 0;
-    double opacity = 1.0;
-    skinStateRow(control, m_owner->m_images, row, opacity);
     QPainter painter(this);
-    painter.setOpacity(painter.opacity() * opacity);
-    painter.drawPixmap(rect(), m_owner->m_images.imageAt(0, row).pixmap());
     QRect textBox = rect();
     const int index = currentIndex();
     if (index >= 0)

@@ -88,8 +88,9 @@ private:
     bool m_selectionReported = false;
 };
 
-// The state row and opacity of a skinned combo box or picker (image-button
-// rules): disabled, pressed, hover, else row 0.
-void skinStateRow(const IControl& control, const CImageMatrix& images, int& row, double& opacity);
+// Paints the state cell of a skinned combo box or picker over the whole
+// widget (image-button rules: disabled, pressed, hover, else row 0); false,
+// and nothing painted, for a toolkit-drawn control.
+bool paintSkinStateImage(QWidget* widget, const IControl& control, const CImageMatrix& images);
 
 } // namespace Zavez::scl

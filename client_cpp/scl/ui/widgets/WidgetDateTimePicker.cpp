@@ -205,20 +205,13 @@ void QtCustomDateTimePicker::onTimeChanged(const QTime& value)
 
 void QtCustomDateTimePicker::paintEvent(QPaintEvent* event)
 {
-    const IControl& control = CTRL(*m_owner);
-    if (control.isDefaultDrawing() || m_owner->m_images.isEmpty())
+    if (!paintSkinStateImage(this, CTRL(*m_owner), m_owner->m_images))
     {
         QDateTimeEdit::paintEvent(event);
         return;
     }
-    int row = 0;
-    double opacity = 1.0;
-    skinStateRow(control, m_owner->m_images, row, opacity);
-    {
-        QPainter painter(this);
-        painter.setOpacity(painter.opacity() * opacity);
-        painter.drawPixmap(rect(), m_owner->m_images.imageAt(0, row).pixmap());
-    }
+    // The spin box's frame and buttons stay undrawn; its line edit paints
+    // the text.
     QWidget::paintEvent(event);
 }
 
