@@ -398,7 +398,11 @@ void QtTouchedListView::resizeEvent(QResizeEvent* event)
     if (m_list != nullptr && !m_list->m_images.isEmpty())
     {
         CImageMatrix& images = m_list->m_images;
-        if (images.cellWidth() != width() || images.cellHeight() != height())
+        // Only at the size the control gave it: the first resize comes at Qt's
+        // default size, before the control took the images' natural size.
+        const CPosition& placed = m_list->position();
+        if ((images.cellWidth() != width() || images.cellHeight() != height()) && placed.width == width() &&
+            placed.height == height())
         {
             images.resizeCells(width(), height());
             updateBackground();
