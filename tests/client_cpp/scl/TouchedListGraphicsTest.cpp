@@ -68,16 +68,6 @@ public:
     std::vector<std::pair<int, int>> holds;
 };
 
-// A picture of one colour.
-CImage solidImage(int width, int height, const QColor& color)
-{
-    QPixmap pixmap(width, height);
-    pixmap.fill(color);
-    CImage image;
-    image.setPixmap(pixmap);
-    return image;
-}
-
 // A grid of cols × rows cells of width × height, each of its own colour.
 CImageMatrix imageGrid(int width, int height, const std::vector<std::vector<QColor>>& colorsByRow)
 {
@@ -294,6 +284,32 @@ TEST_F(CTouchedGraphicsTest, AnEmbeddedWindowIsCentredAndKeptAcrossRepaints)
 
 // ---------------------------------------------------------------- touch
 
+TEST_F(CTouchedGraphicsTest, WindowActivationSetsTheScrollerUpAndAHiddenListLetsItGo)
+{
+    m_owner.cells = 10;
+    CWidgetTouchedListView list(&m_owner, false);
+    list.cellDesc(CStringUtf8()).size = CSize(200, 40);
+    list.create(m_parent.get(), CPosition(0, 0, 200, 200), textFont(), 0, 5);
+    QtTouchedListObject* object = view(list)->listObject();
+    QApplication::setActiveWindow(nullptr);
+    QApplication::processEvents();
+    QApplication::setActiveWindow(m_widget.get());
+    QTRY_VERIFY_WITH_TIMEOUT(QScroller::hasScroller(object), 1000);
+
+    // A shown list keeps its scroller: touches still click.
+    object->releaseScroller();
+    touch(view(list)->viewport(), QPoint(20, 20), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(m_owner.clicks.size(), size_t(1), 1000);
+
+    // A hidden one lets it go: shown again without activation, a touch is no click.
+    view(list)->hide();
+    object->releaseScroller();
+    view(list)->show();
+    touch(view(list)->viewport(), QPoint(20, 20), 0);
+    QTest::qWait(50);
+    EXPECT_EQ(m_owner.clicks.size(), 1u);
+}
+
 TEST_F(CTouchedGraphicsTest, APressAndReleaseSelectsThenReportsWithTheCellPoint)
 {
     m_owner.cells = 10;
@@ -316,6 +332,22 @@ TEST_F(CTouchedGraphicsTest, APressAndReleaseSelectsThenReportsWithTheCellPoint)
     touch(viewport, QPoint(30, 50), 0);
     QTRY_COMPARE_WITH_TIMEOUT(m_owner.clicks.size(), size_t(2), 1000);
     EXPECT_EQ(m_owner.selections.size(), 2u);
+}
+
+TEST_F(CTouchedGraphicsTest, AReloadThatDeletesTheTouchedCellEndsTheTouchQuietly)
+{
+    m_owner.cells = 10;
+    CWidgetTouchedListView list(&m_owner, false);
+    makeList(list);
+    QWidget* viewport = view(list)->viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, QPoint(20, 180));
+    ASSERT_NE(view(list)->listObject()->touchedCell(), nullptr);
+    m_owner.cells = 2;
+    static_cast<ITouchedListView&>(list).refresh();
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, QPoint(20, 180));
+    QTest::qWait(250);
+    EXPECT_TRUE(m_owner.clicks.empty());
+    EXPECT_EQ(list.selectedIndex(), -1);
 }
 
 TEST_F(CTouchedGraphicsTest, ADragOfTenPixelsCancelsTheClickAndShowsTheBar)
@@ -655,19 +687,20 @@ TEST_F(CTouchedGraphicsTest, SkinnedCellsDrawAlternateRowsSubCellsAndTheBar)
                                            {QColor(60, 120, 200), QColor(60, 120, 200)}});
     desc.selTextColor = 0xffffffffu;
     CTouchedListSubCellDesc& left = *desc.findSubCellDesc("leftText");
-    left.pos = CPosition(12, 0, 120, 40, 0, 1);
+    // Anchored positions: x and y name the anchor point.
+    left.pos = CPosition(12, 20, 120, 40, 0, 1);
     left.pos.widthGiven = true;
     left.pos.heightGiven = true;
     left.font = textFont(0xff202020u, 11);
     CTouchedListSubCellDesc& right = *desc.findSubCellDesc("rightText");
-    right.pos = CPosition(120, 0, 68, 40, 2, 1);
+    right.pos = CPosition(186, 20, 68, 40, 2, 1);
     right.pos.widthGiven = true;
     right.pos.heightGiven = true;
     right.font = textFont(0xff707070u, 10);
     CTouchedListHeaderCellDesc& header = list.headerCellDesc(CStringUtf8());
     header.bkgndColor = 0xff503c28u;
     CTouchedListSubCellDesc& title = *header.findSubCellDesc("text");
-    title.pos = CPosition(12, 0, 180, 30, 0, 1);
+    title.pos = CPosition(12, 15, 180, 30, 0, 1);
     title.pos.widthGiven = true;
     title.pos.heightGiven = true;
     title.font = textFont(0xffffffffu, 11);

@@ -650,7 +650,11 @@ void QtTouchedListObject::reloadCells(int changedRow)
         for (int i = n; i < count; ++i)
             newCell(i);
     }
+    // One repaint of the whole view (it repaints in full anyway) instead of
+    // one per cell.
     update();
+    if (QWidget* viewport = m_view->viewport())
+        viewport->update();
 }
 
 } // namespace Zavez::scl

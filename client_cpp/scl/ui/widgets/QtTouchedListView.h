@@ -201,7 +201,8 @@ private:
     QtTouchedListViewPort* m_content;
     bool m_touch;
     QPointF m_pressPoint;
-    QtTouchedListViewCell* m_touchedCell = nullptr;
+    // Guarded: a reload may delete the cell under a finger.
+    QPointer<QtTouchedListViewCell> m_touchedCell;
     QPropertyAnimation* m_verticalFade = nullptr;
     QPropertyAnimation* m_horizontalFade = nullptr;
     bool m_scrollerConnected = false;

@@ -175,7 +175,7 @@ QPointF QtTouchedListViewCell::targetPosition() const
         return pos();
     const int columns = m_view->columnCount();
     const int col = column();
-    int x = cellWidth(0) * col;
+    int x = col == 0 ? 0 : cellWidth(0) * col;
     const int anchor = list->position().hAnchor;
     if (columns > 1 && anchor != 0)
     {
@@ -198,7 +198,6 @@ QPointF QtTouchedListViewCell::targetPosition() const
 
 void QtTouchedListViewCell::updatePosition()
 {
-    prepareGeometryChange();
     setPos(targetPosition());
 }
 
@@ -206,16 +205,19 @@ void QtTouchedListViewCell::retarget(int index, bool place)
 {
     CWidgetTouchedListView* list = m_view->list();
     const int columns = std::max(1, m_view->columnCount());
-    prepareGeometryChange();
+    CStringUtf8 name = list->m_eventProcessor->listViewCellDescName(list, index / columns, index % columns);
+    // The size follows the layout and the column; an unchanged cell keeps
+    // its place in the scene's index (the dearest part of a reload).
+    if (name != m_name || index % columns != column())
+        prepareGeometryChange();
     m_index = index;
-    m_name = list->m_eventProcessor->listViewCellDescName(list, index / columns, index % columns);
-    setZValue(index);
+    m_name = std::move(name);
+    if (zValue() != index)
+        setZValue(index);
     if (place)
         updatePosition();
-    CTouchedListViewCellData data;
-    prepareData(data);
-    setEmbeddedWindow(data.control);
-    update();
+    prepareData(m_cached);
+    setEmbeddedWindow(m_cached.control);
 }
 
 void QtTouchedListViewCell::prepareData(CTouchedListViewCellData& data)
@@ -230,20 +232,31 @@ void QtTouchedListViewCell::prepareData(CTouchedListViewCellData& data)
     }
     const CTouchedListCellDesc& desc = constTouchList(list).cellDesc(m_name);
     const bool selected = isSelected();
-    data.subCells.clear();
-    data.subCells.reserve(desc.subCells.size());
-    for (const CTouchedListSubCellDesc& layout : desc.subCells)
+    // A fresh record, though a reload fills the cached one in place: what
+    // is already right is kept, as a reload of a thousand cells spends most
+    // of its time making and dropping texts and pictures.
+    if (!data.image.isNull())
+        data.image = CImage();
+    data.control = nullptr;
+    data.subCells.resize(desc.subCells.size());
+    for (size_t i = 0; i < desc.subCells.size(); ++i)
     {
-        CTouchedListViewSubCellData sub(layout.name);
+        const CTouchedListSubCellDesc& layout = desc.subCells[i];
+        CTouchedListViewSubCellData& sub = data.subCells[i];
+        if (!(sub.name == layout.name))
+            sub.name = layout.name;
         sub.textColor = selected && cellColorIsSet(desc.selTextColor) ? desc.selTextColor : layout.font.color();
         if (!layout.images.isEmpty())
             sub.image = layout.images.imageAt(0, selected && layout.images.rows() > 1 ? 1 : 0);
-        sub.text = layout.text;
-        data.subCells.push_back(std::move(sub));
+        else if (!sub.image.isNull())
+            sub.image = CImage();
+        if (!(sub.text == layout.text))
+            sub.text = layout.text;
     }
     data.color = selected ? desc.selBkgndColor : desc.bkgndColor;
     list->m_eventProcessor->listViewCellData(list, row(), column(), selected, data);
-    m_cached = data;
+    if (&data != &m_cached)
+        m_cached = data;
 }
 
 void QtTouchedListViewCell::setEmbeddedWindow(IWindow* window)
