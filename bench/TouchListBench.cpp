@@ -177,7 +177,8 @@ void BM_Paint_TouchList(benchmark::State& state)
     touch.owner.dataCalls = 0;
     for (auto _ : state)
         touch.view().viewport()->repaint();
-    state.counters["data_calls"] = static_cast<double>(touch.owner.dataCalls) / static_cast<double>(state.iterations());
+    state.counters["data_calls"] =
+        static_cast<double>(touch.owner.dataCalls) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_Paint_TouchList)->Unit(benchmark::kMicrosecond);
 

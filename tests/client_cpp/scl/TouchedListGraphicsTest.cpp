@@ -38,13 +38,17 @@ public:
     {
         return cellName ? cellName(row, col) : CStringUtf8();
     }
-    void listViewCellData(ITouchedListView*, int row, int col, bool selected, CTouchedListViewCellData& data) override
+    void listViewCellData(ITouchedListView*, int row, int col, bool selected,
+                          CTouchedListViewCellData& data) override
     {
         ++dataCalls;
         if (cellData)
             cellData(row, col, selected, data);
     }
-    void listViewCellSelected(ITouchedListView*, int row, int col) override { selections.emplace_back(row, col); }
+    void listViewCellSelected(ITouchedListView*, int row, int col) override
+    {
+        selections.emplace_back(row, col);
+    }
     void listViewCellClicked(ITouchedListView*, int row, int col, const CPoint& pos) override
     {
         clicks.push_back({row, col, pos.x, pos.y});
@@ -77,7 +81,8 @@ CImageMatrix imageGrid(int width, int height, const std::vector<std::vector<QCol
     QPainter painter(&pixmap);
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c)
-            painter.fillRect(c * width, r * height, width, height, colorsByRow[static_cast<size_t>(r)][static_cast<size_t>(c)]);
+            painter.fillRect(c * width, r * height, width, height,
+                             colorsByRow[static_cast<size_t>(r)][static_cast<size_t>(c)]);
     painter.end();
     CImage image;
     image.setPixmap(pixmap);
@@ -126,8 +131,8 @@ protected:
                 QTest::qWait(40);
                 // With the button held, as QTest's own move does not say.
                 const QPoint to = at + QPoint(0, dragY * step / 3);
-                QMouseEvent move(QEvent::MouseMove, to, viewport->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
-                                 Qt::NoModifier);
+                QMouseEvent move(QEvent::MouseMove, to, viewport->mapToGlobal(to), Qt::NoButton,
+                                 Qt::LeftButton, Qt::NoModifier);
                 QApplication::sendEvent(viewport, &move);
             }
         }
@@ -141,8 +146,8 @@ protected:
 
     static void wheel(QWidget* viewport, QPoint at, int delta)
     {
-        QWheelEvent event(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
+        QWheelEvent event(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(viewport, &event);
     }
 
@@ -332,6 +337,22 @@ TEST_F(CTouchedGraphicsTest, APressAndReleaseSelectsThenReportsWithTheCellPoint)
     touch(viewport, QPoint(30, 50), 0);
     QTRY_COMPARE_WITH_TIMEOUT(m_owner.clicks.size(), size_t(2), 1000);
     EXPECT_EQ(m_owner.selections.size(), 2u);
+}
+
+TEST_F(CTouchedGraphicsTest, NothingClicksWhileACellMoves)
+{
+    m_owner.cells = 4;
+    CWidgetTouchedListView list(&m_owner, false);
+    makeList(list);
+    QtTouchedListView* v = view(list);
+    v->cellItem(3)->setAnimating(true);
+    touch(v->viewport(), QPoint(50, 20), 0);
+    QTest::qWait(50);
+    EXPECT_TRUE(m_owner.clicks.empty());
+    EXPECT_FALSE(v->isCellSelected(0));
+    v->cellItem(3)->animationFinished();
+    touch(v->viewport(), QPoint(50, 20), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(m_owner.clicks.size(), size_t(1), 1000);
 }
 
 TEST_F(CTouchedGraphicsTest, AReloadThatDeletesTheTouchedCellEndsTheTouchQuietly)
@@ -582,10 +603,6 @@ TEST_F(CTouchedGraphicsTest, AnInsertAfterARowFadesNewCellsInAndSlidesTheRestDow
     EXPECT_LT(after[3]->opacity(), 1.0);
     EXPECT_TRUE(v->listObject()->isAnyCellAnimating());
 
-    // Nothing clicks while cells move.
-    touch(v->viewport(), QPoint(50, 20), 0);
-    EXPECT_TRUE(m_owner.clicks.empty());
-
     QTRY_VERIFY_WITH_TIMEOUT(!v->listObject()->isAnyCellAnimating(), 2000);
     EXPECT_EQ(after[5]->pos(), QPointF(0, 200));
     EXPECT_EQ(after[6]->pos(), QPointF(0, 240));
@@ -637,10 +654,10 @@ TEST_F(CTouchedGraphicsTest, TheThumbIsNothingForShortContentAndNeverBelowSevenP
     };
     // View 200 high; rows of 40.
     const SCase cases[] = {
-        {3, 0, 0, 0},          // fits: nothing
-        {10, 0, 0, 100},       // half the content shows
-        {10, -200, 100, 100},  // at the end
-        {10, 40, 0, 80},       // pulled down 40: shorter by 20
+        {3, 0, 0, 0},           // fits: nothing
+        {10, 0, 0, 100},        // half the content shows
+        {10, -200, 100, 100},   // at the end
+        {10, 40, 0, 80},        // pulled down 40: shorter by 20
         {1000, -39900, 193, 2}, // long content at its end: the thumb keeps 7 pixels
     };
     for (const SCase& c : cases)
@@ -683,8 +700,9 @@ TEST_F(CTouchedGraphicsTest, SkinnedCellsDrawAlternateRowsSubCellsAndTheBar)
     };
     CWidgetTouchedListView list(&m_owner, false);
     CTouchedListCellDesc& desc = list.cellDesc(CStringUtf8());
-    desc.bkgndImages = imageGrid(200, 40, {{QColor(250, 250, 250), QColor(232, 238, 246)},
-                                           {QColor(60, 120, 200), QColor(60, 120, 200)}});
+    desc.bkgndImages = imageGrid(
+        200, 40,
+        {{QColor(250, 250, 250), QColor(232, 238, 246)}, {QColor(60, 120, 200), QColor(60, 120, 200)}});
     desc.selTextColor = 0xffffffffu;
     CTouchedListSubCellDesc& left = *desc.findSubCellDesc("leftText");
     // Anchored positions: x and y name the anchor point.

@@ -35,8 +35,8 @@ constexpr int kBarFadeMs = 500;
 constexpr int kCellFadeMs = 400;
 constexpr int kCellSlideMs = 450;
 
-QPropertyAnimation* startCellAnimation(QtTouchedListViewCell* cell, const char* property, const QVariant& from,
-                                       const QVariant& to, int duration)
+QPropertyAnimation* startCellAnimation(QtTouchedListViewCell* cell, const char* property,
+                                       const QVariant& from, const QVariant& to, int duration)
 {
     auto* animation = new QPropertyAnimation(cell, property);
     animation->setStartValue(from);
@@ -261,7 +261,8 @@ bool QtTouchedListObject::event(QEvent* event)
         auto* prepare = static_cast<QScrollPrepareEvent*>(event);
         const QSizeF viewport(m_view->width(), m_view->height() - m_view->headerHeight());
         prepare->setViewportSize(viewport);
-        prepare->setContentPosRange(QRectF(0, 0, std::max<qreal>(0, m_view->contentWidth() - viewport.width()),
+        prepare->setContentPosRange(QRectF(0, 0,
+                                           std::max<qreal>(0, m_view->contentWidth() - viewport.width()),
                                            std::max<qreal>(0, m_view->contentHeight() - viewport.height())));
         prepare->setContentPos(-m_content->pos());
         prepare->accept();
@@ -408,7 +409,8 @@ void QtTouchedListObject::forgetTouch(bool deselect)
 
 void QtTouchedListObject::scrollerStateChanged(QScroller::State state)
 {
-    const QPointF scenePoint = m_view->mapToScene(m_view->viewport()->mapFromGlobal(m_view->pointerPosition()));
+    const QPointF scenePoint =
+        m_view->mapToScene(m_view->viewport()->mapFromGlobal(m_view->pointerPosition()));
     CWidgetTouchedListView* list = m_view->list();
     const bool horizontal = list != nullptr && list->m_horizontal;
     switch (state)
@@ -416,7 +418,8 @@ void QtTouchedListObject::scrollerStateChanged(QScroller::State state)
     case QScroller::Pressed:
     {
         QGraphicsItem* top = m_view->scene()->itemAt(scenePoint, QTransform());
-        if (auto* proxy = dynamic_cast<QGraphicsProxyWidget*>(top); proxy != nullptr && proxy->widget() != nullptr)
+        if (auto* proxy = dynamic_cast<QGraphicsProxyWidget*>(top);
+            proxy != nullptr && proxy->widget() != nullptr)
         {
             QWidget* widget = proxy->widget();
             if (auto* group = qobject_cast<QGroupBox*>(widget))
@@ -528,7 +531,8 @@ QPropertyAnimation* QtTouchedListObject::startScrollBarFade(QtTouchedListScrollB
     animation->setEndValue(0.0);
     animation->setDuration(kBarFadeMs);
     animation->setEasingCurve(QEasingCurve::OutCubic);
-    connect(animation, &QPropertyAnimation::finished, this, &QtTouchedListObject::onScrollBarFadeAnimationFinished);
+    connect(animation, &QPropertyAnimation::finished, this,
+            &QtTouchedListObject::onScrollBarFadeAnimationFinished);
     animation->start(QAbstractAnimation::DeleteWhenStopped);
     return animation;
 }
@@ -551,7 +555,8 @@ QtTouchedListViewCell* QtTouchedListObject::newCell(int index)
     CWidgetTouchedListView* list = m_view->list();
     const int columns = m_view->columnCount();
     auto* cell = new QtTouchedListViewCell(
-        list->m_eventProcessor->listViewCellDescName(list, index / columns, index % columns), -1, m_content, m_view);
+        list->m_eventProcessor->listViewCellDescName(list, index / columns, index % columns), -1, m_content,
+        m_view);
     cell->retarget(index);
     if (index == m_view->selectedIndex())
     {

@@ -429,8 +429,10 @@ void QtTouchedListView::scrollContentsBy(int dx, int dy)
     if (content == nullptr)
         return;
     const QPointF at = content->pos();
-    QScrollEvent scroll(QPointF(-at.x() - dx, -at.y() - dy),
-                        QPointF(QtTouchedListObject::kSystemScrollOvershoot, QtTouchedListObject::kSystemScrollOvershoot), QScrollEvent::ScrollUpdated);
+    QScrollEvent scroll(
+        QPointF(-at.x() - dx, -at.y() - dy),
+        QPointF(QtTouchedListObject::kSystemScrollOvershoot, QtTouchedListObject::kSystemScrollOvershoot),
+        QScrollEvent::ScrollUpdated);
     m_listObject->event(&scroll);
 }
 

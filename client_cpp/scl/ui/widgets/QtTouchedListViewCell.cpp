@@ -50,13 +50,15 @@ void paintCellBackground(QPainter& painter, const CImage& image, uint32_t color,
 
 // Each sub-cell of the data at the place its layout of the same name gives;
 // texts stretch with the cell's extra width (w against the layout's own).
-void paintCellSubCells(QPainter& painter, const TouchedListSubCellDescs& layouts, const TouchedListSubCellDatas& datas,
-                   int w, int descWidth, const CControlText* measurer)
+void paintCellSubCells(QPainter& painter, const TouchedListSubCellDescs& layouts,
+                       const TouchedListSubCellDatas& datas, int w, const CSize& descSize,
+                       const CControlText* measurer)
 {
     for (const CTouchedListViewSubCellData& data : datas)
     {
-        const auto layout = std::find_if(layouts.begin(), layouts.end(), [&data](const CTouchedListSubCellDesc& l)
-                                         { return l.name == data.name; });
+        const auto layout =
+            std::find_if(layouts.begin(), layouts.end(),
+                         [&data](const CTouchedListSubCellDesc& l) { return l.name == data.name; });
         if (layout == layouts.end())
             continue;
         if (!data.image.isNull())
@@ -78,8 +80,10 @@ void paintCellSubCells(QPainter& painter, const TouchedListSubCellDescs& layouts
         CPosition pos = layout->pos;
         // A layout that gives no size reaches to the cell's right and bottom.
         if (!pos.widthGiven && pos.width == 0)
-            pos.width = descWidth - pos.x;
-        const int extra = w - descWidth;
+            pos.width = descSize.width - pos.x;
+        if (!pos.heightGiven && pos.height == 0)
+            pos.height = descSize.height - pos.y;
+        const int extra = w - descSize.width;
         pos.width += extra;
         if (extra != 0 && pos.hAnchor == 2)
             pos.x += extra;
@@ -187,7 +191,8 @@ QPointF QtTouchedListViewCell::targetPosition() const
     int y = r < lines.size() ? lines[r].top : 0;
     if (list->m_systemScrollBars)
     {
-        if (m_view->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn && m_view->verticalScrollBar() != nullptr)
+        if (m_view->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn &&
+            m_view->verticalScrollBar() != nullptr)
             x += m_view->verticalScrollBar()->width() / 2;
         if (m_view->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn &&
             m_view->horizontalScrollBar() != nullptr)
@@ -245,7 +250,8 @@ void QtTouchedListViewCell::prepareData(CTouchedListViewCellData& data)
         CTouchedListViewSubCellData& sub = data.subCells[i];
         if (!(sub.name == layout.name))
             sub.name = layout.name;
-        sub.textColor = selected && cellColorIsSet(desc.selTextColor) ? desc.selTextColor : layout.font.color();
+        sub.textColor =
+            selected && cellColorIsSet(desc.selTextColor) ? desc.selTextColor : layout.font.color();
         if (!layout.images.isEmpty())
             sub.image = layout.images.imageAt(0, selected && layout.images.rows() > 1 ? 1 : 0);
         else if (!sub.image.isNull())
@@ -352,7 +358,7 @@ void QtTouchedListViewCell::paint(QPainter* painter, const QStyleOptionGraphicsI
         desc.bkgndImages.imageAt(gridColumn, 1).draw(*painter, CPosition(0, 0, w, h));
         painter->setOpacity(opacity);
     }
-    paintCellSubCells(*painter, desc.subCells, data.subCells, w, desc.size.width, list);
+    paintCellSubCells(*painter, desc.subCells, data.subCells, w, desc.size, list);
 }
 
 void QtTouchedListViewCell::startTouch()
@@ -459,7 +465,7 @@ void QtTouchedListViewHeaderCell::paint(QPainter* painter, const QStyleOptionGra
         data.image = desc.bkgndImages.imageAt(0, 0);
     const int w = cellWidth(m_index);
     paintCellBackground(*painter, data.image, data.color, w, desc.size.height);
-    paintCellSubCells(*painter, desc.subCells, data.subCells, w, desc.size.width, list);
+    paintCellSubCells(*painter, desc.subCells, data.subCells, w, desc.size, list);
 }
 
 } // namespace Zavez::scl
