@@ -2,6 +2,7 @@
 
 #include "platform/UrlOpener.h"
 #include "scl/base/QtText.h"
+#include "scl/ui/quick/QuickStatic.h"
 #include "scl/ui/widgets/WidgetStatic.h"
 
 #include <QGuiApplication>
@@ -23,7 +24,7 @@ IHyperLink::~IHyperLink() = default;
 
 IHyperLink* IHyperLink::createInstance(WindowingSubsystem kind, IHyperLinkEvents* listener)
 {
-    return createControlInstance<IHyperLink, CWidgetHyperLink, void>(kind, listener);
+    return createControlInstance<IHyperLink, CWidgetHyperLink, CQuickHyperLink>(kind, listener);
 }
 
 void IHyperLink::openUrl(const CStringUtf8& text)
@@ -51,7 +52,7 @@ IInfoTip::~IInfoTip() = default;
 
 IInfoTip* IInfoTip::createInstance(WindowingSubsystem kind)
 {
-    return createControlInstance<IInfoTip, CWidgetInfoTip, void>(kind);
+    return createControlInstance<IInfoTip, CWidgetInfoTip, CQuickInfoTip>(kind);
 }
 
 } // namespace Zavez::scl

@@ -235,7 +235,8 @@ bool QtFormEventWatcherBase::handleClose(QObject* watched, QEvent* event)
         form->onClose(result);
         if (form->isDialog())
         {
-            form->onModalDialogFinished(qobject_cast<QWidget*>(watched), result);
+            // The dialog's own object, so that a Quick window's run ends too.
+            form->onModalDialogFinished(watched, result);
             return true;
         }
         return false;
