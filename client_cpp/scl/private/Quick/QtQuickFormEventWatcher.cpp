@@ -244,7 +244,7 @@ void QtCustomQuickItem::geometryChanged(const QRectF& newGeometry, const QRectF&
         const QSize oldSize(qRound(oldGeometry.x() + oldGeometry.width()) - oldPos.x(),
                             qRound(oldGeometry.y() + oldGeometry.height()) - oldPos.y());
         if (newSize != oldSize && m_form->eventWatcher())
-            m_form->eventWatcher()->handleResize(oldSize, newSize);
+            m_form->eventWatcher()->handleResize(oldSize, newSize, true);
     }
     QQuickItem::geometryChanged(newGeometry, oldGeometry);
 }

@@ -11,12 +11,11 @@
 
 #include "scl/ui/widgets/QtFormEventWatcher.h"
 
+#include <QGesture>
 #include <QGestureRecognizer>
 #include <QHash>
 #include <QPointer>
 #include <QQuickItem>
-
-class QGesture;
 
 namespace Zavez::scl
 {

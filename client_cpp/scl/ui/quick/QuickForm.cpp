@@ -144,6 +144,10 @@ QtFormEventWatcherBase* CQuickForm::createEventWatcher()
 void CQuickForm::postCreateWindow(QObject* object, int controlId)
 {
     CFormImpl<CQuickWindow>::postCreateWindow(object, controlId);
+    // The core styled the window as a plain Quick window: the clear colour
+    // is the form's.
+    if (isWindow())
+        updateStyle();
 }
 
 IWindow* CQuickForm::parentWindow(bool includeTopLevel) const

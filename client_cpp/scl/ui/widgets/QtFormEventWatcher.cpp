@@ -620,7 +620,7 @@ void QtFormEventWatcherBase::notifyMoved(const QPoint& oldPos, const QPoint& new
         m_sclForm->formMoved(toPoint(newPos), toPoint(oldPos));
 }
 
-void QtFormEventWatcherBase::handleResize(const QSize& oldSize, const QSize& newSize)
+void QtFormEventWatcherBase::handleResize(const QSize& oldSize, const QSize& newSize, bool current)
 {
     IForm* form = m_sclForm;
     if (!form)
@@ -633,7 +633,7 @@ void QtFormEventWatcherBase::handleResize(const QSize& oldSize, const QSize& new
     if (oldSize.width() < 0 || oldSize.height() < 0)
         return;
     // A later resize already changed the window: this one is stale.
-    if (window->getClientRect().size() != toSize(newSize))
+    if (!current && window->getClientRect().size() != toSize(newSize))
         return;
     if (topLevel)
     {
