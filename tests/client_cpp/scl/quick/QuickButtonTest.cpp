@@ -97,13 +97,14 @@ protected:
     }
     // The window as the screen shows it, after its next frame (the software
     // scene graph's own grab of an offscreen window comes back empty).
-    QColor colourAt(const QPoint& point) const
+    QImage shot() const
     {
         QSignalSpy swapped(window(), &QQuickWindow::frameSwapped);
         window()->update();
         swapped.wait(2000);
-        return window()->screen()->grabWindow(window()->winId()).toImage().pixelColor(point);
+        return window()->screen()->grabWindow(window()->winId()).toImage();
     }
+    QColor colourAt(const QPoint& point) const { return shot().pixelColor(point); }
 
     CRecordingQuickForm form;
     CClickRecorder sink;
@@ -202,6 +203,34 @@ TEST_F(QuickButtonTest, ClickOnPress)
     QTest::mouseRelease(window(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 190));
     EXPECT_EQ(2, sink.clicks());
     EXPECT_FALSE(pressButton->quickButton()->isPressTimerRunning());
+}
+
+// The whole form as a person sees it: buttons in their rows, a static over
+// its image, a link and a tip. ZAVEZ_GRAB_DIR names a folder for the PNG.
+TEST_F(QuickButtonTest, TheFormLooksRight)
+{
+    CFont font;
+    font.setColor(0xFFFFFFFF);
+    CFont linkFont;
+    linkFont.setColor(0xFFFFC040); // light blue (0xAABBGGRR)
+    CQuickHyperLink link(&sink);
+    link.create(&form, CPosition(120, 70, 160, 20), "Cashier", "https://example.org", linkFont, linkFont, 0,
+                20);
+    CQuickInfoTip tip;
+    tip.create(&form, CPosition(0, 0, 0, 0), "Time bank: 30 s", font, 0, 21);
+    tip.setPosition(CPosition(200, 160, 0, 0));
+    pressButton->setEnabled(false);
+    const QImage now = shot();
+    if (!qgetenv("ZAVEZ_GRAB_DIR").isEmpty())
+        now.save(QString::fromLocal8Bit(qgetenv("ZAVEZ_GRAB_DIR")) + "/scl_quick_form.png");
+    EXPECT_TRUE(near(kRowColours[0], now.pixelColor(centre(*button))));
+    EXPECT_TRUE(near(kRowColours[3], now.pixelColor(centre(*pressButton) + QPoint(-25, -10))));
+    // The link's text is drawn in its colour somewhere along its line.
+    bool linkDrawn = false;
+    for (int x = 120; x < 200 && !linkDrawn; ++x)
+        for (int y = 70; y < 90 && !linkDrawn; ++y)
+            linkDrawn = now.pixelColor(x, y).blue() > 200 && now.pixelColor(x, y).red() < 120;
+    EXPECT_TRUE(linkDrawn);
 }
 
 } // namespace

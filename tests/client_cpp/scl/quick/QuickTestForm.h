@@ -5,6 +5,7 @@
 // share.
 
 #include "scl/ui/Button.h"
+#include "scl/ui/HyperLink.h"
 #include "scl/ui/Static.h"
 #include "scl/ui/quick/QuickForm.h"
 
@@ -58,7 +59,7 @@ public:
     void formMouseLeave() override { ++leaves; }
 };
 
-class CClickRecorder : public IButtonEvents, public IStaticEvents
+class CClickRecorder : public IButtonEvents, public IHyperLinkEvents
 {
 public:
     CClickRecorder() { clock.start(); }
