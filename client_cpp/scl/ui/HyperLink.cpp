@@ -5,8 +5,12 @@
 #include "scl/ui/quick/QuickStatic.h"
 #include "scl/ui/widgets/WidgetStatic.h"
 
+#include "scl/base/Font.h"
+
 #include <QGuiApplication>
+#include <QPalette>
 #include <QTimer>
+#include <QToolTip>
 #include <QUrl>
 
 namespace Zavez::scl
@@ -49,6 +53,15 @@ void IHyperLink::openUrl(const QUrl& url)
 }
 
 IInfoTip::~IInfoTip() = default;
+
+CFont IInfoTip::tipFont(const CFont& font)
+{
+    CFont tip(font);
+    const QColor c = QToolTip::palette().brush(QPalette::Current, QPalette::ToolTipText).color();
+    tip.setColor(static_cast<uint32_t>(c.alpha()) << 24 | static_cast<uint32_t>(c.blue()) << 16 |
+                 static_cast<uint32_t>(c.green()) << 8 | static_cast<uint32_t>(c.red()));
+    return tip;
+}
 
 IInfoTip* IInfoTip::createInstance(WindowingSubsystem kind)
 {

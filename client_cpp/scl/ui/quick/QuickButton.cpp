@@ -180,19 +180,11 @@ void CQuickButton::updateStyle()
     QQuickItem* item = qItem();
     const CTextOffsets& margins = textOffsets();
     if (margins.left != 0 || margins.top != 0 || margins.right != 0 || margins.bottom != 0)
-    {
-        item->setProperty("leftPadding", margins.left);
-        item->setProperty("topPadding", margins.top);
-        item->setProperty("rightPadding", margins.right);
-        item->setProperty("bottomPadding", margins.bottom);
-    }
+        QtQuickControl::setItemPaddings(item, margins.left, margins.top, margins.right, margins.bottom);
     else
     {
         const int side = getClientRect().width > 10 ? 5 : 0;
-        item->setProperty("leftPadding", side);
-        item->setProperty("topPadding", 0);
-        item->setProperty("rightPadding", side);
-        item->setProperty("bottomPadding", 0);
+        QtQuickControl::setItemPaddings(item, side, 0, side, 0);
     }
     item->setProperty("capitalize", capitalize());
     QtQuickButton* host = quickButton();

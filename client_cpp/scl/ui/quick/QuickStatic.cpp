@@ -6,11 +6,8 @@
 #include "scl/ui/ButtonImages.h"
 #include "utils/ColorText.h"
 
-#include <QColor>
-#include <QPalette>
 #include <QQuickItem>
 #include <QSignalBlocker>
-#include <QToolTip>
 
 namespace Zavez::scl
 {
@@ -141,10 +138,7 @@ void CQuickStatic::updateStyle()
         return;
     QQuickItem* item = qItem();
     const CTextOffsets& margins = textOffsets();
-    item->setProperty("leftPadding", margins.left);
-    item->setProperty("topPadding", margins.top);
-    item->setProperty("rightPadding", margins.right);
-    item->setProperty("bottomPadding", margins.bottom);
+    QtQuickControl::setItemPaddings(item, margins.left, margins.top, margins.right, margins.bottom);
     item->setProperty("horizontalAlignment", horizontalAlignment(position().hAnchor));
     item->setProperty("verticalAlignment", verticalAlignment(position().vAnchor));
     item->setProperty("capitalize", capitalize());
@@ -194,11 +188,7 @@ CQuickInfoTip::CQuickInfoTip() = default;
 void CQuickInfoTip::create(IWindow* parent, const CPosition& position, const CStringUtf8& text,
                            const CFont& font, int style, int controlId)
 {
-    CFont tipFont(font);
-    const QColor c = QToolTip::palette().color(QPalette::Current, QPalette::ToolTipText);
-    tipFont.setColor(static_cast<uint32_t>(c.alpha()) << 24 | static_cast<uint32_t>(c.blue()) << 16 |
-                     static_cast<uint32_t>(c.green()) << 8 | static_cast<uint32_t>(c.red()));
-    CQuickStatic::create(parent, position, text, tipFont, style, controlId);
+    CQuickStatic::create(parent, position, text, tipFont(font), style, controlId);
     createInfoTipTail();
     if (isWindow())
         setTextOffsets(9, 5, 5, 5);
