@@ -3,6 +3,8 @@
 #include "scl/base/QtText.h"
 #include "scl/ui/Control.h"
 #include "scl/ui/Translation.h"
+
+#include "scl/ui/quick/QuickForm.h"
 #include "scl/ui/widgets/QtFormEventWatcher.h"
 #include "scl/ui/widgets/WidgetForm.h"
 
@@ -718,8 +720,9 @@ IForm* IForm::createInstance(int kind)
     {
     case static_cast<int>(WindowingSubsystem::wsWidgets):
         return new CWidgetForm();
+    case static_cast<int>(WindowingSubsystem::wsQuick):
+        return new CQuickForm();
     default:
-        // The Qt Quick form comes with the Quick back-end.
         return nullptr;
     }
 }

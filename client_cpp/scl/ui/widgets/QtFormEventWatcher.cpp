@@ -235,7 +235,8 @@ bool QtFormEventWatcherBase::handleClose(QObject* watched, QEvent* event)
         form->onClose(result);
         if (form->isDialog())
         {
-            form->onModalDialogFinished(qobject_cast<QWidget*>(watched), result);
+            // The dialog's own object, so that a Quick window's run ends too.
+            form->onModalDialogFinished(watched, result);
             return true;
         }
         return false;
@@ -619,7 +620,7 @@ void QtFormEventWatcherBase::notifyMoved(const QPoint& oldPos, const QPoint& new
         m_sclForm->formMoved(toPoint(newPos), toPoint(oldPos));
 }
 
-void QtFormEventWatcherBase::handleResize(const QSize& oldSize, const QSize& newSize)
+void QtFormEventWatcherBase::handleResize(const QSize& oldSize, const QSize& newSize, bool current)
 {
     IForm* form = m_sclForm;
     if (!form)
@@ -632,7 +633,7 @@ void QtFormEventWatcherBase::handleResize(const QSize& oldSize, const QSize& new
     if (oldSize.width() < 0 || oldSize.height() < 0)
         return;
     // A later resize already changed the window: this one is stale.
-    if (window->getClientRect().size() != toSize(newSize))
+    if (!current && window->getClientRect().size() != toSize(newSize))
         return;
     if (topLevel)
     {

@@ -67,7 +67,9 @@ public:
     // A resize of the form's window: the stale and wrongly turned ones are
     // dropped, the rest reach resizeControls, and a form that keeps its
     // proportions gets one size correction 50 ms after the last of a burst.
-    void handleResize(const QSize& oldSize, const QSize& newSize);
+    // current: the size is the window's own already (a Quick item reports
+    // its rounded edges, which its truncated client size may not match).
+    void handleResize(const QSize& oldSize, const QSize& newSize, bool current = false);
     void notifyMoved(const QPoint& oldPos, const QPoint& newPos);
     void startResizeTimer();
     bool hasDeferredTimer() const { return m_deferredTimer != nullptr; }
