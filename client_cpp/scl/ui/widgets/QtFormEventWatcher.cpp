@@ -1,6 +1,7 @@
 #include "scl/ui/widgets/QtFormEventWatcher.h"
 
 #include "scl/base/QtText.h"
+#include "scl/private/platforms/linux/FormWindowPolicy.h"
 #include "scl/ui/Button.h"
 #include "scl/ui/Form.h"
 #include "scl/ui/Static.h"
@@ -157,6 +158,7 @@ QtFormEventWatcherBase::~QtFormEventWatcherBase()
 void QtFormEventWatcherBase::detachForm()
 {
     releaseDeferredTimer();
+    releaseWindowDelegate();
     if (m_formObjectGuard)
     {
         m_formObjectGuard->removeEventFilter(this);
@@ -179,13 +181,43 @@ bool QtFormEventWatcherBase::isTopLevelForm() const
 
 void QtFormEventWatcherBase::installWindowDelegate()
 {
-    // The Linux window policy takes this place; until then a window keeps
-    // what the window manager gives it.
+    // A form whose window does not exist yet gets one too: it binds on the
+    // next Show.
+    if (m_windowDelegate || !m_sclForm || m_sclForm->isPanel())
+        return;
+    m_windowDelegate = new CFormWindowPolicy(m_sclForm, [this]() { correctSize(); });
 }
 
 void QtFormEventWatcherBase::releaseWindowDelegate()
 {
+    if (!m_windowDelegate)
+        return;
+    // The policy may be inside one of its own handlers (a hook that closed
+    // the form): its links go now, the object once the handler is done.
+    m_windowDelegate->release();
+    if (m_windowDelegate->isBusy())
+        m_windowDelegate->deleteLater();
+    else
+        delete m_windowDelegate;
     m_windowDelegate = nullptr;
+}
+
+void QtFormEventWatcherBase::formGeometryChanging()
+{
+    if (m_windowDelegate)
+        m_windowDelegate->formGeometryChanging();
+}
+
+void QtFormEventWatcherBase::formGeometryChanged()
+{
+    if (m_windowDelegate)
+        m_windowDelegate->formGeometryChanged();
+}
+
+void QtFormEventWatcherBase::manualResizeChanged()
+{
+    if (m_windowDelegate)
+        m_windowDelegate->manualResizeChanged();
 }
 
 bool QtFormEventWatcherBase::eventFilter(QObject* watched, QEvent* event)
@@ -641,11 +673,30 @@ void QtFormEventWatcherBase::handleResize(const QSize& oldSize, const QSize& new
             (newSize.height() > newSize.width() && orientation == 2))
             return;
     }
-    const CSize reference = form->layoutReferenceSize();
-    const bool keepsProportions = reference.width > 0 && reference.height > 0;
-    if (topLevel && keepsProportions && form->isWindowed() && !window->isHidden())
+    if (keepsProportionsNow())
         startResizeTimer();
     form->resizeControls(toSize(oldSize), toSize(newSize));
+}
+
+bool QtFormEventWatcherBase::keepsProportionsNow() const
+{
+    IForm* form = m_sclForm;
+    if (!form || !isTopLevelForm() || !form->isWindowed())
+        return false;
+    const IWindow* window = WIN(form);
+    const CSize reference = form->layoutReferenceSize();
+    // Full screen keeps the screen's size: the form's resize rules centre
+    // the layout in it instead.
+    return reference.width > 0 && reference.height > 0 && window->isWindow() && !window->isHidden() &&
+           !window->isFullScreen();
+}
+
+void QtFormEventWatcherBase::correctSize()
+{
+    if (!m_sclForm || !WIN(m_sclForm)->isWindow() || m_sclForm->inGeometryChange() || !keepsProportionsNow())
+        return;
+    CDispatchScope scope(m_dispatchDepth);
+    applySizeConstraints(false);
 }
 
 void QtFormEventWatcherBase::releaseDeferredTimer()
@@ -683,7 +734,10 @@ void QtFormEventWatcherBase::onResizeTimerFired()
     if (!m_deferredTimer)
         return;
     releaseDeferredTimer();
-    if (!m_sclForm || !WIN(m_sclForm)->isWindow() || m_sclForm->inGeometryChange())
+    // While a player's resize is open the form is inside its geometry change:
+    // the correction comes when the resize ends.
+    if (!m_sclForm || !WIN(m_sclForm)->isWindow() || m_sclForm->inGeometryChange() ||
+        WIN(m_sclForm)->isFullScreen())
         return;
     CDispatchScope scope(m_dispatchDepth);
     applySizeConstraints(false);
