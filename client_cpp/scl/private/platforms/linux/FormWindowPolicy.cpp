@@ -111,9 +111,10 @@ void CFormWindowPolicy::setup()
     else
         window = qobject_cast<QWindow*>(object);
     // No native window yet: the next Show binds.
-    if (!window || window == m_window)
+    if (!window || !window->handle() || (window == m_window && window->winId() == m_windowId))
         return;
     m_window = window;
+    m_windowId = window->winId();
     if (!qobject_cast<QWidget*>(object))
     {
         m_ownMinimum = window->minimumSize();
@@ -146,6 +147,7 @@ void CFormWindowPolicy::release()
     m_form = nullptr;
     m_formObject = nullptr;
     m_window = nullptr;
+    m_windowId = 0;
 }
 
 Qt::WindowStates CFormWindowPolicy::windowStates() const
@@ -192,12 +194,21 @@ void CFormWindowPolicy::applyHints(bool recreate)
     }
     if (recreate)
     {
-        // Window managers read the hints when the window is mapped: Qt makes
-        // a new native window for the new flags, and the next Show binds it.
+        // Window managers read the hints when the window is mapped: the
+        // window gets a new native window with the new flags, bound before
+        // it is shown again.
         const bool visible = widget->isVisible();
         widget->setWindowFlags(wanted);
-        if (visible)
-            widget->show();
+        if (QWindow* handle = widget->windowHandle())
+        {
+            if (visible)
+                widget->hide();
+            handle->destroy();
+            handle->create();
+            setup();
+            if (visible)
+                widget->show();
+        }
         return;
     }
     // Before the first show the native window exists but is not mapped yet.

@@ -27,6 +27,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QSize>
+#include <qwindowdefs.h>
 
 #include <functional>
 
@@ -71,6 +72,7 @@ public:
     void manualResizeChanged();
 
     QWindow* boundWindow() const { return m_window; }
+    WId boundWindowId() const { return m_windowId; }
     // True inside one of the policy's own handlers: a hook it called may
     // have let it go, and it is deleted once the handler is done.
     bool isBusy() const { return m_busy > 0; }
@@ -109,6 +111,8 @@ private:
     IForm* m_form;
     QPointer<QObject> m_formObject;
     QPointer<QWindow> m_window;
+    // The native window under m_window: a new one is bound anew.
+    WId m_windowId = 0;
     std::function<void()> m_afterPlayerResize;
     QTimer* m_quietTimer;
     QuietMode m_quiet = QuietMode::None;
