@@ -224,6 +224,9 @@ void CFormWindowPolicy::pin()
     const QSize size = qSizeOf(WIN(m_form)->getClientRect().size());
     if (size.isEmpty())
         return;
+    m_pinned = true;
+    if (m_window->minimumSize() == size && m_window->maximumSize() == size)
+        return;
     m_window->setMinimumSize(size);
     m_window->setMaximumSize(size);
     m_pinned = true;
