@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QPixmap>
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
@@ -144,6 +145,33 @@ TEST(WindowPolicyPlayerResize, BurstGivesOneStartAndEndAndOneCorrection)
     EXPECT_EQ(form.log,
               (std::vector<std::string>{"changing", "resizing 10", "resizing 10", "resizing 10",
                                         "changed place", "changing", "resizing 10", "changed size"}));
+}
+
+TEST(WindowPolicyHints, FixedAndResizableWindowsSideBySide)
+{
+    CRecordingForm fixed;
+    showPolicyForm(fixed, false);
+    widgetOf(fixed)->setWindowTitle("Fixed table");
+    CRecordingForm resizable;
+    showPolicyForm(resizable, true);
+    widgetOf(resizable)->setWindowTitle("Resizable lobby");
+    widgetOf(resizable)->move(520, 60);
+    const Qt::WindowFlags buttons = Qt::WindowMinimizeButtonHint | kMaximizeHint;
+    EXPECT_EQ(widgetOf(fixed)->windowHandle()->flags() & buttons, Qt::WindowFlags());
+    EXPECT_EQ(widgetOf(resizable)->windowHandle()->flags() & buttons, buttons);
+    // The close button and the title stay on the fixed window.
+    EXPECT_TRUE(widgetOf(fixed)->windowHandle()->flags() & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(widgetOf(fixed)->windowHandle()->flags() & Qt::WindowTitleHint);
+
+    // Under a window manager the screen shows both frames: the fixed one
+    // without maximize and minimize buttons.
+    const QByteArray grabDir = qgetenv("ZAVEZ_GRAB_DIR");
+    if (!grabDir.isEmpty())
+    {
+        QTest::qWait(500);
+        const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
+        EXPECT_TRUE(shot.save(QString::fromLocal8Bit(grabDir) + "/zavez_window_policy.png"));
+    }
 }
 
 // Answers every proposal of a player's resize with a fixed size.

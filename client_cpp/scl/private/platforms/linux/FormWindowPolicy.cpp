@@ -300,9 +300,10 @@ bool CFormWindowPolicy::eventFilter(QObject* watched, QEvent* event)
         handleWindowState();
         return false;
     case QEvent::Move:
-        if (!m_applying && m_quiet != QuietMode::Settling && isFormAlive() &&
-            !(windowStates() & (kEnlargedStates | Qt::WindowMinimized)))
-            m_normalFrame = WIN(m_form)->getFrameRect();
+        // The window manager's frame comes with the first move after the
+        // window is mapped: the decoration is known from then on.
+        if (!m_applying && m_quiet != QuietMode::Settling)
+            rememberNormalFrame();
         return false;
     case QEvent::Resize:
         return handleResize(static_cast<const QResizeEvent&>(*event));
