@@ -1,5 +1,6 @@
 #include "scl/ui/widgets/QtFormEventWatcher.h"
 
+#include "scl/base/DepthScope.h"
 #include "scl/base/QtText.h"
 #include "scl/private/platforms/linux/FormWindowPolicy.h"
 #include "scl/ui/Button.h"
@@ -36,19 +37,6 @@ namespace Zavez::scl
 
 namespace
 {
-
-// Counts the watcher's own handlers on the stack.
-class CDispatchScope
-{
-public:
-    explicit CDispatchScope(int& depth) : m_depth(depth) { ++m_depth; }
-    ~CDispatchScope() { --m_depth; }
-    CDispatchScope(const CDispatchScope&) = delete;
-    CDispatchScope& operator=(const CDispatchScope&) = delete;
-
-private:
-    int& m_depth;
-};
 
 constexpr int kResizeCorrectionDelayMs = 50;
 // The size correction lets a difference below this pass.
@@ -224,7 +212,7 @@ bool QtFormEventWatcherBase::eventFilter(QObject* watched, QEvent* event)
 {
     if (!isWatchable())
         return false;
-    CDispatchScope scope(m_dispatchDepth);
+    CDepthScope scope(m_dispatchDepth);
     return handleEvent(watched, event);
 }
 
@@ -695,7 +683,7 @@ void QtFormEventWatcherBase::correctSize()
 {
     if (!m_sclForm || !WIN(m_sclForm)->isWindow() || m_sclForm->inGeometryChange() || !keepsProportionsNow())
         return;
-    CDispatchScope scope(m_dispatchDepth);
+    CDepthScope scope(m_dispatchDepth);
     applySizeConstraints(false);
 }
 
@@ -739,7 +727,7 @@ void QtFormEventWatcherBase::onResizeTimerFired()
     if (!m_sclForm || !WIN(m_sclForm)->isWindow() || m_sclForm->inGeometryChange() ||
         WIN(m_sclForm)->isFullScreen())
         return;
-    CDispatchScope scope(m_dispatchDepth);
+    CDepthScope scope(m_dispatchDepth);
     applySizeConstraints(false);
 }
 
@@ -750,7 +738,7 @@ void QtFormEventWatcherBase::onOrientationTimerFired()
     releaseDeferredTimer();
     if (!m_sclForm || !WIN(m_sclForm)->isWindow())
         return;
-    CDispatchScope scope(m_dispatchDepth);
+    CDepthScope scope(m_dispatchDepth);
     m_sclForm->setFormGeometry(WIN(m_sclForm)->getFrameRect());
 }
 
@@ -824,7 +812,7 @@ void QtFormEventWatcherBase::onFocusObjectChanged(QObject* now)
         return;
     if (m_sclForm && WIN(m_sclForm)->isWindow())
     {
-        CDispatchScope scope(m_dispatchDepth);
+        CDepthScope scope(m_dispatchDepth);
         m_sclForm->formFocusChanged(old ? IWindow::windowFromQObject(old) : nullptr,
                                     now ? IWindow::windowFromQObject(now) : nullptr);
     }
@@ -888,7 +876,7 @@ void QtFormEventWatcherBase::onModalDialogFinished(int value)
 {
     if (!m_sclForm)
         return;
-    CDispatchScope scope(m_dispatchDepth);
+    CDepthScope scope(m_dispatchDepth);
     QObject* from = sender();
     if (qobject_cast<QMessageBox*>(from))
         value = (value & (QMessageBox::Ok | QMessageBox::Yes)) ? kResultOk : kResultCancel;
@@ -899,7 +887,7 @@ void QtFormEventWatcherBase::onDestroyed(QObject* object)
 {
     if (!m_sclForm || m_suspendCount > 0 || object != m_formObject)
         return;
-    CDispatchScope scope(m_dispatchDepth);
+    CDepthScope scope(m_dispatchDepth);
     IForm* form = m_sclForm;
     const int result = readModalResult(object);
     m_formObjectGuard = nullptr;

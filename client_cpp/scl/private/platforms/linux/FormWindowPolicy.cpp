@@ -1,5 +1,6 @@
 #include "scl/private/platforms/linux/FormWindowPolicy.h"
 
+#include "scl/base/DepthScope.h"
 #include "scl/ui/Form.h"
 
 #include <QDebug>
@@ -20,31 +21,19 @@ namespace
 // X11 tells no end of a player's resize: it ends after this much quiet.
 constexpr int kPlayerResizeQuietMs = 150;
 // Every resize is reported as one at the bottom-right corner.
-constexpr int kBottomRightEdges = 10;
-constexpr Qt::WindowFlags kButtonHints = Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
-constexpr Qt::WindowStates kEnlargedStates = Qt::WindowMaximized | Qt::WindowFullScreen;
+constexpr int kPlayerResizeEdges = 10;
+constexpr Qt::WindowFlags kPolicyButtonHints = Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
+constexpr Qt::WindowStates kPolicyEnlargedStates = Qt::WindowMaximized | Qt::WindowFullScreen;
 
-CSize sizeOf(const QSize& size)
+CSize policyCSize(const QSize& size)
 {
     return CSize(size.width(), size.height());
 }
 
-QSize qSizeOf(const CSize& size)
+QSize policyQSize(const CSize& size)
 {
     return QSize(size.width, size.height);
 }
-
-class CBusyScope
-{
-public:
-    explicit CBusyScope(int& depth) : m_depth(depth) { ++m_depth; }
-    ~CBusyScope() { --m_depth; }
-    CBusyScope(const CBusyScope&) = delete;
-    CBusyScope& operator=(const CBusyScope&) = delete;
-
-private:
-    int& m_depth;
-};
 
 } // namespace
 
@@ -175,7 +164,7 @@ void CFormWindowPolicy::applyHints(bool recreate)
     const Qt::WindowFlags flags = widget ? widget->windowFlags() : m_window->flags();
     Qt::WindowFlags wanted = flags;
     if (isManualResize())
-        wanted |= kButtonHints;
+        wanted |= kPolicyButtonHints;
     else
     {
         // Listing the buttons replaces the defaults: the ones a fixed window
@@ -183,7 +172,7 @@ void CFormWindowPolicy::applyHints(bool recreate)
         if (!(flags & Qt::CustomizeWindowHint))
             wanted |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                       Qt::WindowCloseButtonHint;
-        wanted &= ~kButtonHints;
+        wanted &= ~kPolicyButtonHints;
     }
     if (wanted == flags)
         return;
@@ -221,7 +210,7 @@ void CFormWindowPolicy::pin()
 {
     if (!m_window || !isFormAlive())
         return;
-    const QSize size = qSizeOf(WIN(m_form)->getClientRect().size());
+    const QSize size = policyQSize(WIN(m_form)->getClientRect().size());
     if (size.isEmpty())
         return;
     m_pinned = true;
@@ -249,7 +238,7 @@ void CFormWindowPolicy::unpin()
 
 void CFormWindowPolicy::rememberNormalFrame()
 {
-    if (!isFormAlive() || (windowStates() & (kEnlargedStates | Qt::WindowMinimized)))
+    if (!isFormAlive() || (windowStates() & (kPolicyEnlargedStates | Qt::WindowMinimized)))
         return;
     IWindow* window = WIN(m_form);
     m_normalFrame = window->getFrameRect();
@@ -290,7 +279,7 @@ bool CFormWindowPolicy::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != m_formObject || !m_form)
         return false;
-    CBusyScope busy(m_busy);
+    CDepthScope busy(m_busy);
     switch (event->type())
     {
     case QEvent::Show:
@@ -317,7 +306,7 @@ bool CFormWindowPolicy::handleResize(const QResizeEvent& event)
     if (!m_window || !isFormAlive())
         return false;
     // Maximize and full screen have their own rules (handleWindowState).
-    if (windowStates() & (kEnlargedStates | Qt::WindowMinimized))
+    if (windowStates() & (kPolicyEnlargedStates | Qt::WindowMinimized))
         return false;
     if (m_quiet == QuietMode::Settling && event.spontaneous())
     {
@@ -368,7 +357,7 @@ void CFormWindowPolicy::playerResizeStep(const QSize& oldSize, const QSize& newS
     qDebug().nospace() << "windowWillResize: proposed (" << current.width << ", " << current.height << ")";
     CPosition proposal = current;
     CSize result = current.size();
-    if (m_form->formResizing(before, proposal, kBottomRightEdges) && isFormAlive())
+    if (m_form->formResizing(before, proposal, kPlayerResizeEdges) && isFormAlive())
     {
         result = proposal.size();
         if (!(proposal == current))
@@ -382,7 +371,7 @@ void CFormWindowPolicy::handleWindowState()
     if (!m_window || !isFormAlive())
         return;
     const Qt::WindowStates states = windowStates();
-    if (!(states & kEnlargedStates) || m_applying)
+    if (!(states & kPolicyEnlargedStates) || m_applying)
         return;
     if (!isManualResize())
     {
@@ -395,7 +384,7 @@ void CFormWindowPolicy::handleWindowState()
         // its layout, at the size its proportions allow.
         QScreen* screen = m_window->screen();
         const QSize proposed = screen ? screen->geometry().size() : QSize();
-        CSize size = sizeOf(proposed);
+        CSize size = policyCSize(proposed);
         m_form->fitToLayoutAspect(size);
         qDebug().nospace() << "windowWillUseFullScreenContentSize: proposed (" << proposed.width() << ", "
                            << proposed.height() << ")";
@@ -408,13 +397,13 @@ void CFormWindowPolicy::handleWindowState()
 
 void CFormWindowPolicy::restorePinnedSize()
 {
-    CBusyScope busy(m_busy);
+    CDepthScope busy(m_busy);
     if (!m_window || !isFormAlive() || isManualResize())
         return;
     const Qt::WindowStates states = windowStates();
     m_applying = true;
-    if (states & kEnlargedStates)
-        setWindowStates(states & ~kEnlargedStates);
+    if (states & kPolicyEnlargedStates)
+        setWindowStates(states & ~kPolicyEnlargedStates);
     m_applying = false;
     if (!isFormAlive())
         return;
@@ -426,7 +415,7 @@ void CFormWindowPolicy::restorePinnedSize()
 
 void CFormWindowPolicy::zoom()
 {
-    CBusyScope busy(m_busy);
+    CDepthScope busy(m_busy);
     if (!m_window || !isFormAlive() || !isManualResize())
         return;
     const Qt::WindowStates states = windowStates();
@@ -469,7 +458,7 @@ void CFormWindowPolicy::startQuiet(QuietMode mode)
 
 void CFormWindowPolicy::onQuietTimeout()
 {
-    CBusyScope busy(m_busy);
+    CDepthScope busy(m_busy);
     const QuietMode mode = m_quiet;
     m_quiet = QuietMode::None;
     if (!isFormAlive())
@@ -481,7 +470,7 @@ void CFormWindowPolicy::onQuietTimeout()
     {
         // The window manager may have answered the state change after the
         // size: the size asked for is applied once more.
-        if (!(windowStates() & (kEnlargedStates | Qt::WindowMinimized)) &&
+        if (!(windowStates() & (kPolicyEnlargedStates | Qt::WindowMinimized)) &&
             WIN(m_form)->getFrameRect().size() != m_settleTarget.size())
             applyOwnGeometry(m_settleTarget);
         rememberNormalFrame();
