@@ -5,6 +5,7 @@
 // a fake desktop; boxes that do not take the focus; panels, re-created
 // native windows and attached windows.
 
+#include "SkeletonForm.h"
 #include "TestForm.h"
 
 #include "platform/AttentionRequests.h"
@@ -272,6 +273,35 @@ TEST(WindowPolicyStandardFrame, MaximizeGivesTheStandardFrameOnARealForm)
     EXPECT_TRUE(
         settlesAt(form, CSize(expected.width - decoration.width, expected.height - decoration.height)));
     EXPECT_EQ(form.getFrameRect(), expected);
+}
+
+TEST(WindowPolicyStandardFrame, SkeletonLobbyMaximizesToItsProportions)
+{
+    test::CSkeletonForm form;
+    form.build();
+    form.setReferenceLayoutSize(CSize(test::kSkeletonWidth, test::kSkeletonHeight));
+    form.setManualResize(true);
+    form.setWindowVisible(true);
+    QWidget* widget = widgetOf(form);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(widget));
+    QTest::qWait(200);
+    widget->showMaximized();
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return !(widget->windowState() & Qt::WindowMaximized); }, 5000));
+    QTest::qWait(400);
+    const CPosition area = IForm::availableScreenRect(&form);
+    const CPosition frame = form.getFrameRect();
+    const CSize client = form.getClientRect().size();
+    // The layout's 4:3 within a pixel, as large as the area allows, resting
+    // on the area's bottom edge.
+    EXPECT_NEAR(client.width * 3, client.height * 4, 4);
+    EXPECT_TRUE(frame.height == area.height || frame.width == area.width);
+    EXPECT_EQ(frame.y + frame.height, area.y + area.height);
+    const QByteArray grabDir = qgetenv("ZAVEZ_GRAB_DIR");
+    if (!grabDir.isEmpty())
+    {
+        EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromLocal8Bit(grabDir) +
+                                                                         "/zavez_window_policy_zoomed.png"));
+    }
 }
 
 TEST(WindowPolicyFullScreen, ProportionalFormStaysFullScreenWithoutACorrection)
