@@ -301,6 +301,8 @@ TEST(WindowPolicyStandardFrame, SkeletonLobbyMaximizesToItsProportions)
     {
         EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromLocal8Bit(grabDir) +
                                                                          "/zavez_window_policy_zoomed.png"));
+        EXPECT_TRUE(
+            widget->grab().save(QString::fromLocal8Bit(grabDir) + "/zavez_window_policy_zoomed_form.png"));
     }
 }
 

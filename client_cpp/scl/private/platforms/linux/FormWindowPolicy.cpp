@@ -20,6 +20,9 @@ namespace
 
 // X11 tells no end of a player's resize: it ends after this much quiet.
 constexpr int kPlayerResizeQuietMs = 150;
+// A window manager answers a state change with a round trip of its own,
+// late on a loaded desktop: its sizes count as the policy's own this long.
+constexpr int kSettlingQuietMs = 500;
 // Every resize is reported as one at the bottom-right corner.
 constexpr int kPlayerResizeEdges = 10;
 constexpr Qt::WindowFlags kPolicyButtonHints = Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
@@ -310,7 +313,7 @@ bool CFormWindowPolicy::handleResize(const QResizeEvent& event)
         return false;
     if (m_quiet == QuietMode::Settling && event.spontaneous())
     {
-        m_quietTimer->start(kPlayerResizeQuietMs);
+        m_quietTimer->start(kSettlingQuietMs);
         return false;
     }
     const bool own = !event.spontaneous() || m_applying || (m_form->inGeometryChange() && !m_burstOpen);
@@ -453,7 +456,7 @@ void CFormWindowPolicy::startQuiet(QuietMode mode)
     if (m_quiet == QuietMode::PlayerResize && mode == QuietMode::Settling)
         return;
     m_quiet = mode;
-    m_quietTimer->start(kPlayerResizeQuietMs);
+    m_quietTimer->start(mode == QuietMode::Settling ? kSettlingQuietMs : kPlayerResizeQuietMs);
 }
 
 void CFormWindowPolicy::onQuietTimeout()
