@@ -9,6 +9,7 @@
 #include "scl/ui/widgets/WidgetForm.h"
 
 #include "hol/base/Exception.h"
+#include "platform/AttentionRequests.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -218,12 +219,15 @@ void IForm::showNormal()
 
 void IForm::requestUserAttention(bool on)
 {
-    // The desktop's own attention request; withdrawing it is up to the
-    // window system once the window is activated.
-    if (!on || QGuiApplication::applicationState() == Qt::ApplicationActive)
-        return;
-    if (QWidget* widget = formWidget(*this))
-        QApplication::alert(widget->window());
+    QWindow* window = nullptr;
+    if (IForm* host = hostForm())
+    {
+        if (QWidget* widget = formWidget(*host))
+            window = widget->window()->windowHandle();
+        else
+            window = formQWindow(*host);
+    }
+    platform::CAttentionRequests::shared().request(on, window);
 }
 
 IWindow* IForm::resolveOwner(IForm* parent)
@@ -556,12 +560,22 @@ void IForm::formGeometryChanging(const CPosition& current)
 {
     (void)current;
     m_inGeometryChange = true;
+    if (m_eventWatcher)
+        m_eventWatcher->formGeometryChanging();
 }
 
 void IForm::formGeometryChanged(const CPosition& newRect, bool sizeChanged)
 {
     (void)newRect, (void)sizeChanged;
     m_inGeometryChange = false;
+    if (m_eventWatcher)
+        m_eventWatcher->formGeometryChanged();
+}
+
+void IForm::manualResizeChanged()
+{
+    if (m_eventWatcher)
+        m_eventWatcher->manualResizeChanged();
 }
 
 void IForm::onClose(int result)
