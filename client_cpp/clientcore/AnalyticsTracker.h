@@ -13,7 +13,8 @@ public:
     virtual ~IAnalyticsTracker() = default;
 
     // A "screenview" hit with the screen name in "cd".
-    virtual void trackScreenView(const hol::base::CStringUtf8& clientId, const hol::base::CStringUtf8& screenName) = 0;
+    virtual void trackScreenView(const hol::base::CStringUtf8& clientId,
+                                 const hol::base::CStringUtf8& screenName) = 0;
     // "event" hits: "chat"/"sent", "cashier"/"click", "openaccount"/"click",
     // "sit2table"/"click".
     virtual void trackChatSent(const hol::base::CStringUtf8& clientId) = 0;

@@ -173,7 +173,8 @@ void CAppManager::loadSkins()
     const bool chinese = gui::separateChineseTableSkins;
     gui::CClientTableSkinsManager& tables = gui::CClientTableSkinsManager::Instance();
     gui::CClientTableSkinsManager& chineseTables = gui::CClientTableSkinsManager::ChineseInstance();
-    gui::CClientTableBackgroundSkinsManager& backgrounds = gui::CClientTableBackgroundSkinsManager::Instance();
+    gui::CClientTableBackgroundSkinsManager& backgrounds =
+        gui::CClientTableBackgroundSkinsManager::Instance();
     gui::CClientFeltSkinsManager& felts = gui::CClientFeltSkinsManager::Instance();
     gui::CClientCardsSkinsManager& cards = gui::CClientCardsSkinsManager::Instance();
     gui::CClientCardBackSkinsManager& cardBacks = gui::CClientCardBackSkinsManager::Instance();

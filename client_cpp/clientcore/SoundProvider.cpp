@@ -120,7 +120,8 @@ bool CSoundProviderBase::playSound(int32_t soundType)
     const bool playing = player->isPlaying();
     // A player that failed at once goes here too.
     m_players.erase(std::remove_if(m_players.begin(), m_players.end(),
-                                   [](const std::unique_ptr<ISoundPlayer>& each) { return each->isFinished(); }),
+                                   [](const std::unique_ptr<ISoundPlayer>& each)
+                                   { return each->isFinished(); }),
                     m_players.end());
     return playing;
 }

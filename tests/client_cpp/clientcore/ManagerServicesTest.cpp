@@ -1,12 +1,12 @@
 #include "CarrierHarness.h"
 #include "ClientProfile.h"
 
+#include "cdm/ClientDataModel.h"
+#include "cdm/Servers.h"
 #include "clientcore/AnalyticsTracker.h"
 #include "clientcore/AppManager.h"
 #include "clientcore/FileText.h"
 #include "clientcore/SoundProvider.h"
-#include "cdm/ClientDataModel.h"
-#include "cdm/Servers.h"
 #include "gui/base/NLSDictionary.h"
 #include "gui/base/SkinsManager.h"
 #include "hol/base/Exception.h"
@@ -32,7 +32,10 @@ public:
     }
     void trackChatSent(const CStringUtf8& clientId) override { record("chat/sent", clientId); }
     void trackCashierClick(const CStringUtf8& clientId) override { record("cashier/click", clientId); }
-    void trackOpenAccountClick(const CStringUtf8& clientId) override { record("openaccount/click", clientId); }
+    void trackOpenAccountClick(const CStringUtf8& clientId) override
+    {
+        record("openaccount/click", clientId);
+    }
     void trackSitToTableClick(const CStringUtf8& clientId) override { record("sit2table/click", clientId); }
 
 private:
@@ -43,10 +46,16 @@ private:
     std::vector<std::string>& m_hits;
 };
 
-template <typename TRegistry> std::vector<Zavez::gui::CSkinsManagerBase*> allManagersOf(const TRegistry& registry)
+template <typename TRegistry>
+std::vector<Zavez::gui::CSkinsManagerBase*> allManagersOf(const TRegistry& registry)
 {
     const auto managers = registry.GetAllSkinsManagers();
     return {managers.begin(), managers.end()};
+}
+
+std::string skinPathText(const CStringUtf8& text)
+{
+    return text.c_str();
 }
 
 void reportAllHits(Zavez::cc::CAppManager& manager)
@@ -75,8 +84,8 @@ TEST(ManagerServicesTest, AnalyticsHitsWaitForLoginAndATracker)
     manager.getDataModel()->servers().setLoggedIn(true);
     reportAllHits(manager);
     const std::vector<std::string> expected = {
-        "screenview cd=Lobby cid=cid-7",  "event chat/sent cid=cid-7",
-        "event cashier/click cid=cid-7",  "event openaccount/click cid=cid-7",
+        "screenview cd=Lobby cid=cid-7",   "event chat/sent cid=cid-7",
+        "event cashier/click cid=cid-7",   "event openaccount/click cid=cid-7",
         "event sit2table/click cid=cid-7",
     };
     EXPECT_EQ(hits, expected);
@@ -102,8 +111,8 @@ TEST(ManagerServicesTest, NearlySameRectComparesEachValueWithinTheTolerance)
         {{0, 0, 0, 0}, {0, 0, 0, 0}, -1, false},
     };
     for (const auto& each : cases)
-        EXPECT_EQ(CAppManager::isNearlySameRect(each.a[0], each.a[1], each.a[2], each.a[3], each.b[0], each.b[1],
-                                                each.b[2], each.b[3], each.tolerance),
+        EXPECT_EQ(CAppManager::isNearlySameRect(each.a[0], each.a[1], each.a[2], each.a[3], each.b[0],
+                                                each.b[1], each.b[2], each.b[3], each.tolerance),
                   each.expected)
             << each.tolerance;
 }
@@ -114,7 +123,8 @@ TEST(ManagerServicesTest, FileTextRefusesBytesThatAreNotUtf8)
     CClientProfile::writeFile(profile.path("latin1.txt"), "caf\xe9");
     CClientProfile::writeFile(profile.path("nul.txt"), std::string("head\0tail", 9));
     CClientProfile::writeFile(profile.path("utf8.txt"), "caf\xc3\xa9\n");
-    EXPECT_THROW(Zavez::cc::readFileText(profile.path("latin1.txt").c_str()), hol::base::EUtf8EncodingException);
+    EXPECT_THROW(Zavez::cc::readFileText(profile.path("latin1.txt").c_str()),
+                 hol::base::EUtf8EncodingException);
     EXPECT_EQ(Zavez::cc::readFileText(profile.path("nul.txt").c_str()), "head");
     EXPECT_EQ(Zavez::cc::readFileText(profile.path("utf8.txt").c_str()), "caf\xc3\xa9\n");
     EXPECT_EQ(Zavez::cc::readFileText(":/no/such/resource.txt"), "");
@@ -139,7 +149,7 @@ TEST(ManagerServicesTest, LoadSkinsFillsTheTableRegistriesAtKeyZero)
 
     const std::string content = profile.content();
     using namespace Zavez::gui;
-    EXPECT_EQ(CClientSkinsManager::Instance().GetSkinPath(), content + "skins/client/base");
+    EXPECT_EQ(skinPathText(CClientSkinsManager::Instance().GetSkinPath()), content + "skins/client/base");
     EXPECT_EQ(CClientSkinsManager::Instance().skinStrings().getPrefix(), "de");
     EXPECT_TRUE(CClientTableSkinsManager::ChineseInstance().GetAllSkinsManagers().empty());
     const struct
@@ -153,9 +163,11 @@ TEST(ManagerServicesTest, LoadSkinsFillsTheTableRegistriesAtKeyZero)
         {CClientTableBackgroundSkinsManager::Instance().GetSkinsManager(0),
          {CClientTableBackgroundSkinsManager::Instance().GetSkinsManager(0)},
          "skins/table_background/base"},
-        {CClientFeltSkinsManager::Instance().GetSkinsManager(0), {CClientFeltSkinsManager::Instance().GetSkinsManager(0)},
+        {CClientFeltSkinsManager::Instance().GetSkinsManager(0),
+         {CClientFeltSkinsManager::Instance().GetSkinsManager(0)},
          "skins/felt/base"},
-        {CClientCardsSkinsManager::Instance().GetSkinsManager(0), {CClientCardsSkinsManager::Instance().GetSkinsManager(0)},
+        {CClientCardsSkinsManager::Instance().GetSkinsManager(0),
+         {CClientCardsSkinsManager::Instance().GetSkinsManager(0)},
          "skins/cards/base"},
         {CClientCardBackSkinsManager::Instance().GetSkinsManager(0),
          {CClientCardBackSkinsManager::Instance().GetSkinsManager(0)},
@@ -164,19 +176,20 @@ TEST(ManagerServicesTest, LoadSkinsFillsTheTableRegistriesAtKeyZero)
     for (const auto& kind : kinds)
     {
         ASSERT_NE(kind.manager, nullptr) << kind.folder;
-        EXPECT_EQ(kind.manager->GetSkinPath(), content + kind.folder);
+        EXPECT_EQ(skinPathText(kind.manager->GetSkinPath()), content + kind.folder);
         for (CSkinsManagerBase* each : kind.all)
             EXPECT_EQ(each->skinStrings().getPrefix(), "de") << kind.folder;
     }
     EXPECT_EQ(CClientTableSkinsManager::Instance().GetAllSkinsManagers().size(), 2u);
     // The lobby's sounds came with the client skin.
-    EXPECT_EQ(Zavez::cc::getSoundProvider().soundMap().at(1), content + "skins/client/base/sounds/error.wav");
+    EXPECT_EQ(skinPathText(Zavez::cc::getSoundProvider().soundMap().at(1)),
+              content + "skins/client/base/sounds/error.wav");
 
     separateChineseTableSkins = true;
     manager.loadSkins();
     separateChineseTableSkins = false;
     ASSERT_NE(CClientTableSkinsManager::ChineseInstance().GetSkinsManager(0), nullptr);
-    EXPECT_EQ(CClientTableSkinsManager::ChineseInstance().GetSkinsManager(0)->GetSkinPath(),
+    EXPECT_EQ(skinPathText(CClientTableSkinsManager::ChineseInstance().GetSkinsManager(0)->GetSkinPath()),
               content + "skins/table/base");
     Zavez::gui::CNLSDictionary::instance().setPrefix("");
 }

@@ -1,12 +1,12 @@
 #include "CarrierHarness.h"
 #include "ClientProfile.h"
 
+#include "cdm/Notification.h"
 #include "clientcore/AppManager.h"
 #include "clientcore/Settings.h"
 #include "clientcore/SoundPlayer.h"
 #include "clientcore/SoundProvider.h"
 #include "clientcore/SoundSettings.h"
-#include "cdm/Notification.h"
 #include "gui/base/SkinsManager.h"
 #include "hol/base/Exception.h"
 
@@ -30,6 +30,11 @@ using Zavez::cc::CTableSoundProvider;
 using zavez::test::CClientProfile;
 
 const std::string kSoundSkins = ZAVEZ_SOURCE_DIR "/tests/data/sounds/skins/";
+
+std::string soundText(const CStringUtf8& text)
+{
+    return text.c_str();
+}
 
 CStringUtf8 soundSkin(const std::string& kindAndName)
 {
@@ -106,9 +111,9 @@ protected:
     // The table skins manager under the key, with the table skin active.
     static void registerTableSkin(uint32_t key, const std::string& name, bool chinese = false)
     {
-        Zavez::gui::CClientTableSkinsManager& registry = chinese
-                                                             ? Zavez::gui::CClientTableSkinsManager::ChineseInstance()
-                                                             : Zavez::gui::CClientTableSkinsManager::Instance();
+        Zavez::gui::CClientTableSkinsManager& registry =
+            chinese ? Zavez::gui::CClientTableSkinsManager::ChineseInstance()
+                    : Zavez::gui::CClientTableSkinsManager::Instance();
         registry.AddSkinsManager(key);
         registry.GetSkinsManager(key)->SetSkinPath(soundSkin("table/" + name));
     }
@@ -147,22 +152,24 @@ TEST_F(SoundsTest, ASkinResolvesItsSoundsOverrideFirst)
 {
     registerTableSkin(6702, "base");
     CTableSoundProvider provider(6702, 'H');
-    ASSERT_EQ(provider.loader(), &Zavez::gui::CClientTableSkinsManager::Instance().GetSkinsManager(6702)->resLoader());
+    ASSERT_EQ(provider.loader(),
+              &Zavez::gui::CClientTableSkinsManager::Instance().GetSkinsManager(6702)->resLoader());
     provider.loadSounds();
     const auto& map = provider.soundMap();
     const std::string base = kSoundSkins + "table/base/";
-    EXPECT_EQ(map.at(8), base + "sounds-hd/turn.wav");
-    EXPECT_EQ(map.at(1), base + "sounds/error.wav");
-    EXPECT_EQ(map.at(14), base + "sounds/fold.wav");
-    EXPECT_EQ(map.at(27), base + "sounds/wait.wav");
-    EXPECT_EQ(map.at(11), base + "sounds/missing.wav");
+    EXPECT_EQ(soundText(map.at(8)), base + "sounds-hd/turn.wav");
+    EXPECT_EQ(soundText(map.at(1)), base + "sounds/error.wav");
+    EXPECT_EQ(soundText(map.at(14)), base + "sounds/fold.wav");
+    EXPECT_EQ(soundText(map.at(27)), base + "sounds/wait.wav");
+    EXPECT_EQ(soundText(map.at(11)), base + "sounds/missing.wav");
     EXPECT_EQ(map.count(2), 0u);
     EXPECT_EQ(map.size(), 5u);
 
-    Zavez::gui::CClientTableSkinsManager::Instance().GetSkinsManager(6702)->SetSkinPath(soundSkin("table/other"));
+    Zavez::gui::CClientTableSkinsManager::Instance().GetSkinsManager(6702)->SetSkinPath(
+        soundSkin("table/other"));
     provider.loadSounds();
-    EXPECT_EQ(map.at(1), kSoundSkins + "table/other/sounds/alarm.wav");
-    EXPECT_EQ(map.at(8), base + "sounds-hd/turn.wav");
+    EXPECT_EQ(soundText(map.at(1)), kSoundSkins + "table/other/sounds/alarm.wav");
+    EXPECT_EQ(soundText(map.at(8)), base + "sounds-hd/turn.wav");
     EXPECT_EQ(map.size(), 5u);
 }
 
@@ -172,7 +179,7 @@ TEST_F(SoundsTest, ATableSkinWithoutSoundsUsesTheClientSkin)
     CTableSoundProvider provider(6703, 'H');
     EXPECT_EQ(provider.loader(), &Zavez::gui::CClientSkinsManager::Instance().resLoader());
     provider.loadSounds();
-    EXPECT_EQ(provider.soundMap().at(1), kSoundSkins + "client/base/sounds/error.wav");
+    EXPECT_EQ(soundText(provider.soundMap().at(1)), kSoundSkins + "client/base/sounds/error.wav");
     EXPECT_EQ(provider.soundMap().size(), 1u);
     EXPECT_TRUE(provider.playSound(1));
 }
@@ -193,9 +200,9 @@ TEST_F(SoundsTest, TheChineseRegistryServesItsGameTypesWhileSwitchedOn)
         char gameType;
         const Zavez::gui::CResLoader* expected;
     } cases[] = {
-        {false, 'F', ordinary}, {true, 'F', chinese}, {true, 'I', chinese}, {true, 'L', chinese},
-        {true, 'M', chinese},   {true, 'N', chinese}, {true, 'U', chinese}, {true, 'H', ordinary},
-        {true, '\0', ordinary},
+        {false, 'F', ordinary}, {true, 'F', chinese},  {true, 'I', chinese},
+        {true, 'L', chinese},   {true, 'M', chinese},  {true, 'N', chinese},
+        {true, 'U', chinese},   {true, 'H', ordinary}, {true, '\0', ordinary},
     };
     for (const auto& each : cases)
     {
@@ -279,9 +286,9 @@ TEST_F(SoundsTest, WhatHasNoFilePlaysNothing)
     registerTableSkin(6706, "base");
     CTableSoundProvider provider(6706, 'H');
     provider.loadSounds();
-    EXPECT_FALSE(provider.playSound(11)); // the skin names a file that is not there
-    EXPECT_FALSE(provider.playSound(2));  // no element
-    EXPECT_FALSE(provider.playSound(13)); // a type without an element
+    EXPECT_FALSE(provider.playSound(11));      // the skin names a file that is not there
+    EXPECT_FALSE(provider.playSound(2));       // no element
+    EXPECT_FALSE(provider.playSound(13));      // a type without an element
     EXPECT_FALSE(provider.playActionSound(2)); // check: no element in this skin
     EXPECT_TRUE(provider.playActionSound(1));  // fold
     EXPECT_EQ(players.back()->path, kSoundSkins + "table/base/sounds/fold.wav");
