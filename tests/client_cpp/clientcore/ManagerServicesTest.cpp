@@ -185,6 +185,13 @@ TEST(ManagerServicesTest, LoadSkinsFillsTheTableRegistriesAtKeyZero)
     EXPECT_EQ(skinPathText(Zavez::cc::getSoundProvider().soundMap().at(1)),
               content + "skins/client/base/sounds/error.wav");
 
+    // A language change reaches the client skin and the table skins.
+    Zavez::gui::CNLSDictionary::instance().setPrefix("fr");
+    manager.saveLocale();
+    EXPECT_EQ(CClientSkinsManager::Instance().skinStrings().getPrefix(), "fr");
+    for (CSkinsManagerBase* each : allManagersOf(CClientTableSkinsManager::Instance()))
+        EXPECT_EQ(each->skinStrings().getPrefix(), "fr");
+
     separateChineseTableSkins = true;
     manager.loadSkins();
     separateChineseTableSkins = false;
