@@ -21,6 +21,7 @@ namespace
 
 using hol::base::CStringUtf8;
 using zavez::test::CClientProfile;
+using zavez::test::textOf;
 
 class CRecordingTracker : public Zavez::cc::IAnalyticsTracker
 {
@@ -51,11 +52,6 @@ std::vector<Zavez::gui::CSkinsManagerBase*> allManagersOf(const TRegistry& regis
 {
     const auto managers = registry.GetAllSkinsManagers();
     return {managers.begin(), managers.end()};
-}
-
-std::string skinPathText(const CStringUtf8& text)
-{
-    return text.c_str();
 }
 
 void reportAllHits(Zavez::cc::CAppManager& manager)
@@ -149,7 +145,7 @@ TEST(ManagerServicesTest, LoadSkinsFillsTheTableRegistriesAtKeyZero)
 
     const std::string content = profile.content();
     using namespace Zavez::gui;
-    EXPECT_EQ(skinPathText(CClientSkinsManager::Instance().GetSkinPath()), content + "skins/client/base");
+    EXPECT_EQ(textOf(CClientSkinsManager::Instance().GetSkinPath()), content + "skins/client/base");
     EXPECT_EQ(CClientSkinsManager::Instance().skinStrings().getPrefix(), "de");
     EXPECT_TRUE(CClientTableSkinsManager::ChineseInstance().GetAllSkinsManagers().empty());
     const struct
@@ -176,13 +172,13 @@ TEST(ManagerServicesTest, LoadSkinsFillsTheTableRegistriesAtKeyZero)
     for (const auto& kind : kinds)
     {
         ASSERT_NE(kind.manager, nullptr) << kind.folder;
-        EXPECT_EQ(skinPathText(kind.manager->GetSkinPath()), content + kind.folder);
+        EXPECT_EQ(textOf(kind.manager->GetSkinPath()), content + kind.folder);
         for (CSkinsManagerBase* each : kind.all)
             EXPECT_EQ(each->skinStrings().getPrefix(), "de") << kind.folder;
     }
     EXPECT_EQ(CClientTableSkinsManager::Instance().GetAllSkinsManagers().size(), 2u);
     // The lobby's sounds came with the client skin.
-    EXPECT_EQ(skinPathText(Zavez::cc::getSoundProvider().soundMap().at(1)),
+    EXPECT_EQ(textOf(Zavez::cc::getSoundProvider().soundMap().at(1)),
               content + "skins/client/base/sounds/error.wav");
 
     // A language change reaches the client skin and the table skins.
@@ -196,7 +192,7 @@ TEST(ManagerServicesTest, LoadSkinsFillsTheTableRegistriesAtKeyZero)
     manager.loadSkins();
     separateChineseTableSkins = false;
     ASSERT_NE(CClientTableSkinsManager::ChineseInstance().GetSkinsManager(0), nullptr);
-    EXPECT_EQ(skinPathText(CClientTableSkinsManager::ChineseInstance().GetSkinsManager(0)->GetSkinPath()),
+    EXPECT_EQ(textOf(CClientTableSkinsManager::ChineseInstance().GetSkinsManager(0)->GetSkinPath()),
               content + "skins/table/base");
     Zavez::gui::CNLSDictionary::instance().setPrefix("");
 }

@@ -28,13 +28,9 @@ using Zavez::cc::CCustomSound;
 using Zavez::cc::CSoundProvider;
 using Zavez::cc::CTableSoundProvider;
 using zavez::test::CClientProfile;
+using zavez::test::textOf;
 
 const std::string kSoundSkins = ZAVEZ_SOURCE_DIR "/tests/data/sounds/skins/";
-
-std::string soundText(const CStringUtf8& text)
-{
-    return text.c_str();
-}
 
 CStringUtf8 soundSkin(const std::string& kindAndName)
 {
@@ -157,19 +153,19 @@ TEST_F(SoundsTest, ASkinResolvesItsSoundsOverrideFirst)
     provider.loadSounds();
     const auto& map = provider.soundMap();
     const std::string base = kSoundSkins + "table/base/";
-    EXPECT_EQ(soundText(map.at(8)), base + "sounds-hd/turn.wav");
-    EXPECT_EQ(soundText(map.at(1)), base + "sounds/error.wav");
-    EXPECT_EQ(soundText(map.at(14)), base + "sounds/fold.wav");
-    EXPECT_EQ(soundText(map.at(27)), base + "sounds/wait.wav");
-    EXPECT_EQ(soundText(map.at(11)), base + "sounds/missing.wav");
+    EXPECT_EQ(textOf(map.at(8)), base + "sounds-hd/turn.wav");
+    EXPECT_EQ(textOf(map.at(1)), base + "sounds/error.wav");
+    EXPECT_EQ(textOf(map.at(14)), base + "sounds/fold.wav");
+    EXPECT_EQ(textOf(map.at(27)), base + "sounds/wait.wav");
+    EXPECT_EQ(textOf(map.at(11)), base + "sounds/missing.wav");
     EXPECT_EQ(map.count(2), 0u);
     EXPECT_EQ(map.size(), 5u);
 
     Zavez::gui::CClientTableSkinsManager::Instance().GetSkinsManager(6702)->SetSkinPath(
         soundSkin("table/other"));
     provider.loadSounds();
-    EXPECT_EQ(soundText(map.at(1)), kSoundSkins + "table/other/sounds/alarm.wav");
-    EXPECT_EQ(soundText(map.at(8)), base + "sounds-hd/turn.wav");
+    EXPECT_EQ(textOf(map.at(1)), kSoundSkins + "table/other/sounds/alarm.wav");
+    EXPECT_EQ(textOf(map.at(8)), base + "sounds-hd/turn.wav");
     EXPECT_EQ(map.size(), 5u);
 }
 
@@ -179,7 +175,7 @@ TEST_F(SoundsTest, ATableSkinWithoutSoundsUsesTheClientSkin)
     CTableSoundProvider provider(6703, 'H');
     EXPECT_EQ(provider.loader(), &Zavez::gui::CClientSkinsManager::Instance().resLoader());
     provider.loadSounds();
-    EXPECT_EQ(soundText(provider.soundMap().at(1)), kSoundSkins + "client/base/sounds/error.wav");
+    EXPECT_EQ(textOf(provider.soundMap().at(1)), kSoundSkins + "client/base/sounds/error.wav");
     EXPECT_EQ(provider.soundMap().size(), 1u);
     EXPECT_TRUE(provider.playSound(1));
 }
