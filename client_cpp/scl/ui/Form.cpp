@@ -3,7 +3,6 @@
 #include "scl/base/QtText.h"
 #include "scl/ui/Control.h"
 #include "scl/ui/Translation.h"
-
 #include "scl/ui/quick/QuickForm.h"
 #include "scl/ui/widgets/QtFormEventWatcher.h"
 #include "scl/ui/widgets/WidgetForm.h"
