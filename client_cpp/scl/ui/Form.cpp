@@ -2,6 +2,7 @@
 
 #include "scl/base/QtText.h"
 #include "scl/ui/Control.h"
+#include "scl/ui/Translation.h"
 #include "scl/ui/widgets/QtFormEventWatcher.h"
 #include "scl/ui/widgets/WidgetForm.h"
 
