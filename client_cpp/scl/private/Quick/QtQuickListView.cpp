@@ -18,6 +18,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QUrl>
 #include <QVariant>
 
@@ -369,6 +370,8 @@ void QtQuickListView::scrollToTop()
 
 void QtQuickListView::setSelectedIndex(int index)
 {
+    // Every negative index is "none": a second clear must not report again.
+    index = std::max(-1, index);
     if (index == m_selectedIndex)
         return;
     m_selectedIndex = index;
@@ -858,6 +861,17 @@ QtQuickListViewWidget::QtQuickListViewWidget(CWidgetTouchedListView* list, QWidg
 QtQuickListViewWidget::~QtQuickListViewWidget()
 {
     disconnect(this, nullptr, this, nullptr);
+    // Qt never invalidates the software scene graph of a Quick widget, so
+    // the textures of the cells' images would outlive it (one leak per
+    // closed form). The item goes first, then one last frame lets the
+    // scene graph free the textures of the images that went with it.
+    if (QQuickItem* const root = m_listView.item())
+    {
+        delete root;
+        const QSGRendererInterface* const renderer = quickWindow()->rendererInterface();
+        if (renderer != nullptr && renderer->graphicsApi() == QSGRendererInterface::Software)
+            grabFramebuffer();
+    }
 }
 
 void QtQuickListViewWidget::onStatusChanged(QQuickWidget::Status status)
