@@ -9,6 +9,7 @@
 #include "scl/ui/Control.h"
 #include "scl/ui/TouchedListView.h"
 #include "scl/ui/Window.h"
+#include "scl/ui/quick/QuickTouchedListView.h"
 #include "scl/ui/widgets/SkinTextPainter.h"
 
 #include <QDebug>
@@ -872,6 +873,11 @@ QtQuickListViewWidget::~QtQuickListViewWidget()
         if (renderer != nullptr && renderer->graphicsApi() == QSGRendererInterface::Software)
             grabFramebuffer();
     }
+}
+
+QObject* QtQuickListViewWidget::listObject()
+{
+    return m_listView.listViewItem();
 }
 
 void QtQuickListViewWidget::onStatusChanged(QQuickWidget::Status status)

@@ -153,7 +153,7 @@ public:
     QtQuickListView& listView() { return m_listView; }
 
     QWidget* hostWidget() override { return this; }
-    QObject* listObject() override { return m_listView.listViewItem(); }
+    QObject* listObject() override;
     int selectedIndex() const override { return m_listView.selectedIndex(); }
     void setSelectedIndex(int index) override { m_listView.setSelectedIndex(index); }
     void clearSelection() override { m_listView.clearSelection(); }
@@ -175,8 +175,5 @@ public slots:
 private:
     QtQuickListView m_listView;
 };
-
-// Lets the Widgets touched list host this Quick list (setUseQuickView).
-void installQuickListHost();
 
 } // namespace Zavez::scl

@@ -40,4 +40,8 @@ public:
     QtQuickListView* listHost() const;
 };
 
+// Lets the Widgets touched lists host this list (setUseQuickView): the
+// program calls it once its application object exists.
+void installQuickListHost();
+
 } // namespace Zavez::scl

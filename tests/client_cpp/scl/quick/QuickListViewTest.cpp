@@ -352,9 +352,6 @@ TEST_F(QuickListTest, APullBeyondAQuarterOfTheHeightAsksForOneRefresh)
 
     // Beyond it: the list reports the pull without moving its rows.
     qreal deepest = 0;
-    QMetaObject::Connection watch = QObject::connect(listItem(), SIGNAL(verticalOvershootChanged()),
-                                                     new QObject(listItem()), SLOT(deleteLater()));
-    QObject::disconnect(watch);
     const QPoint from(150, 10);
     QTest::mousePress(quickWindow(), Qt::LeftButton, Qt::NoModifier, from);
     for (int i = 1; i <= 12; ++i)
@@ -365,6 +362,17 @@ TEST_F(QuickListTest, APullBeyondAQuarterOfTheHeightAsksForOneRefresh)
     }
     EXPECT_LT(deepest, -kListHeight / 4.0);
     EXPECT_TRUE(listItem()->property("shouldRefreshOnDragFinish").toBool());
+    QQuickItem* const indicator = listItem()->property("pullToRefreshIndicator").value<QQuickItem*>();
+    ASSERT_NE(nullptr, indicator);
+    EXPECT_EQ(kListHeight / 4.0, indicator->y());
+    if (qEnvironmentVariableIsSet("ZAVEZ_SHOT_DIR"))
+    {
+        CQuickWindow content(quickWindow()->contentItem(), false);
+        CImage shot;
+        if (content.renderToImage(shot, CPoint(0, 0)))
+            shot.pixmap().save(qEnvironmentVariable("ZAVEZ_SHOT_DIR") +
+                               QStringLiteral("/quick-list-pull.png"));
+    }
     QTest::mouseRelease(quickWindow(), Qt::LeftButton, Qt::NoModifier, from + QPoint(0, 180), 16);
     EXPECT_EQ(1, m_source.refreshes);
     QTest::qWait(200);
@@ -526,6 +534,44 @@ TEST_F(QuickListTest, AHeldHeaderShowsItsPressedImageUntilReleased)
     EXPECT_TRUE(sameColour(kHeaderNormal, pixel(kListWidth - 20, 15)));
 }
 
+TEST_F(QuickListTest, AListWithAHeaderShowsItsTextsWhereTheLayoutsPutThem)
+{
+    m_source.header = true;
+    m_source.texts["leftText"] = "Table 12 && friends";
+    setTestHeaderLayout(*m_list, kListWidth, 30);
+    m_list->headerCellDesc(hol::base::CStringUtf8()).findSubCellDesc("text")->text = "Tables";
+    ASSERT_NO_FATAL_FAILURE(showList(8));
+    m_list->setSelectedIndex(1);
+    settle(50);
+
+    QQuickItem* const cell = findCell(listItem(), 0, 0);
+    ASSERT_NE(nullptr, cell);
+    QVariant dataItem;
+    QMetaObject::invokeMethod(cell, "cellItemAt", Q_RETURN_ARG(QVariant, dataItem), Q_ARG(QVariant, 1));
+    QQuickItem* const data = dataItem.value<QQuickItem*>();
+    ASSERT_NE(nullptr, data);
+    // The data item takes the layout's rectangle; its text sits at its origin.
+    EXPECT_EQ(QRectF(4, 2, 150, kRowHeight - 4), QRectF(data->position(), data->size()));
+    EXPECT_EQ(QPointF(0, 0), namedChild(data, "text")->position());
+    EXPECT_EQ(QStringLiteral("Table 12 & friends"), namedChild(data, "text")->property("text").toString());
+
+    // Dark text pixels inside the first row's text, none at its right end.
+    CQuickWindow content(quickWindow()->contentItem(), false);
+    CImage shot;
+    ASSERT_TRUE(content.renderToImage(shot, CPoint(0, 0)));
+    const QImage pixels = shot.pixmap().toImage();
+    if (qEnvironmentVariableIsSet("ZAVEZ_SHOT_DIR"))
+        pixels.save(qEnvironmentVariable("ZAVEZ_SHOT_DIR") + QStringLiteral("/quick-list.png"));
+    const double ratio = shot.pixmap().devicePixelRatio();
+    int dark = 0;
+    const int rowTop = 30;
+    for (int y = rowTop + 4; y < rowTop + kRowHeight - 4; ++y)
+        for (int x = 4; x < 120; ++x)
+            if (pixels.pixelColor(int(x * ratio), int(y * ratio)).lightness() < 60)
+                ++dark;
+    EXPECT_GT(dark, 20);
+}
+
 TEST_F(QuickListTest, PreparingAnUnchangedListAgainFetchesNoImage)
 {
     ASSERT_NO_FATAL_FAILURE(showList(30));
@@ -603,8 +649,8 @@ TEST_F(QuickListInWidgetsTest, AWidgetsFormShowsTheQuickListsRowsAndKeepsItsPosi
         QTest::qWait(50);
 
         const QImage shot = widget->grab().toImage();
-        if (round == 0)
-            shot.save(QStringLiteral("quick-list-in-widgets.png"));
+        if (round == 0 && qEnvironmentVariableIsSet("ZAVEZ_SHOT_DIR"))
+            shot.save(qEnvironmentVariable("ZAVEZ_SHOT_DIR") + QStringLiteral("/quick-list-in-widgets.png"));
         EXPECT_TRUE(sameColour(kEvenRow, shot.pixelColor(kListWidth - 20, kRowHeight / 2)));
         EXPECT_TRUE(sameColour(kOddRow, shot.pixelColor(kListWidth - 20, kRowHeight + kRowHeight / 2)));
         EXPECT_TRUE(sameColour(kEvenRow, shot.pixelColor(kListWidth - 20, 2 * kRowHeight + kRowHeight / 2)));
