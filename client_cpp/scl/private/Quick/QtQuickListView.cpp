@@ -678,10 +678,9 @@ namespace
 
 // Image and text of one sub-cell placed relative to their common
 // rectangle, which the data item takes.
-template <typename THost>
-void fillDataItem(THost& host, QQuickItem* dataItem, int index, const CTouchedListSubCellDesc& layout,
-                  const CTouchedListViewSubCellData& subCell, const CStringUtf8& imageKey, int row,
-                  int column)
+void fillDataItem(QtQuickListView& host, QQuickItem* dataItem, int index,
+                  const CTouchedListSubCellDesc& layout, const CTouchedListViewSubCellData& subCell,
+                  const CStringUtf8& imageKey, int row, int column)
 {
     QQuickItem* const imageItem = childItem(dataItem, "image");
     QQuickItem* const textItem = childItem(dataItem, "text");
@@ -712,6 +711,62 @@ void fillDataItem(THost& host, QQuickItem* dataItem, int index, const CTouchedLi
         textItem->setY(textRect.top() - united.top());
     }
     placeItem(dataItem, united);
+}
+
+// The record's sub-cells as the layouts preset them: their texts, their
+// images (the second row for a selected or pressed cell when there is one)
+// and their text colours, or the given colour when it is not 0.
+void presetSubCells(TouchedListSubCellDatas& subCells, const TouchedListSubCellDescs& layouts, bool secondRow,
+                    uint32_t textColor)
+{
+    subCells.clear();
+    subCells.reserve(layouts.size());
+    for (const CTouchedListSubCellDesc& layout : layouts)
+    {
+        CTouchedListViewSubCellData& filled = subCells.emplace_back(layout.name);
+        filled.text = layout.text;
+        filled.textColor = textColor != 0 ? textColor : layout.font.color();
+        if (!layout.images.isEmpty())
+            filled.image = layout.images.imageAt(0, secondRow && layout.images.rows() > 1 ? 1 : 0);
+    }
+}
+
+// The fill shows only where no background image is.
+void applyFill(QQuickItem* cell, uint32_t color, const CImage& background)
+{
+    if (QQuickItem* const fill = childItem(cell, "bg-fill"))
+    {
+        fill->setProperty("color", skinQColor(color));
+        fill->setVisible(background.isNull());
+    }
+}
+
+// Every sub-cell of the record into the cell's data item of its place; a
+// sub-cell without a data item or a layout of its name is skipped.
+template <typename TDesc>
+void fillDataItems(QtQuickListView& host, QQuickItem* cell, const TouchedListSubCellDatas& subCells,
+                   const TDesc& desc, const char* keyPattern, int row, int column)
+{
+    for (size_t i = 0; i < subCells.size(); ++i)
+    {
+        const int index = static_cast<int>(i);
+        QQuickItem* const dataItem = cellItemAt(cell, index);
+        if (dataItem == nullptr)
+            continue;
+        const CTouchedListSubCellDesc* const layout = desc.findSubCellDesc(subCells[i].name);
+        if (layout == nullptr)
+            continue;
+        fillDataItem(host, dataItem, index, *layout, subCells[i], CStringUtf8(keyPattern).arg(index), row,
+                     column);
+    }
+}
+
+CPosition wholeCell(const CSize& size)
+{
+    CPosition whole(0, 0, size.width, size.height);
+    whole.widthGiven = true;
+    whole.heightGiven = true;
+    return whole;
 }
 
 } // namespace
@@ -755,33 +810,15 @@ QString QtQuickListView::prepareCell(QQuickItem* cell, int row, int subCell)
     if (!own && !desc.bkgndImages.isEmpty())
         data.image = desc.bkgndImages.imageAt(backgroundColumn, 0);
 
-    if (QQuickItem* const fill = childItem(cell, "bg-fill"))
-    {
-        fill->setProperty("color", skinQColor(data.color));
-        fill->setVisible(data.image.isNull());
-    }
-    const CPosition whole(0, 0, desc.size.width, desc.size.height);
-    CPosition fixed = whole;
-    fixed.widthGiven = true;
-    fixed.heightGiven = true;
+    applyFill(cell, data.color, data.image);
+    const CPosition fixed = wholeCell(desc.size);
     applyCellImage("cell-bg", row, subCell, data.image, fixed, childItem(cell, "bg"));
     const CImage selectedBackground = selected && !own && desc.bkgndImages.rows() >= 2
                                           ? desc.bkgndImages.imageAt(backgroundColumn, 1)
                                           : CImage();
     applyCellImage("cell-bg-sel", row, subCell, selectedBackground, fixed, childItem(cell, "bg-sel"));
 
-    for (size_t i = 0; i < data.subCells.size(); ++i)
-    {
-        const CTouchedListViewSubCellData& subCellData = data.subCells[i];
-        QQuickItem* const dataItem = cellItemAt(cell, static_cast<int>(i));
-        if (dataItem == nullptr)
-            continue;
-        const CTouchedListSubCellDesc* const layout = desc.findSubCellDesc(subCellData.name);
-        if (layout == nullptr)
-            continue;
-        fillDataItem(*this, dataItem, static_cast<int>(i), *layout, subCellData,
-                     CStringUtf8("cell-item-%1").arg(static_cast<int>(i)), row, subCell);
-    }
+    fillDataItems(*this, cell, data.subCells, desc, "cell-item-%1", row, subCell);
     return QString();
 }
 
@@ -798,16 +835,7 @@ QString QtQuickListView::prepareHeaderCell(QQuickItem* headerCell, int index, bo
         headerCell->setWidth(desc.size.width);
         headerCell->setHeight(desc.size.height);
         data.color = desc.bkgndColor;
-        data.subCells.clear();
-        data.subCells.reserve(desc.subCells.size());
-        for (const CTouchedListSubCellDesc& layout : desc.subCells)
-        {
-            CTouchedListViewSubCellData& filled = data.subCells.emplace_back(layout.name);
-            filled.text = layout.text;
-            filled.textColor = layout.font.color();
-            if (!layout.images.isEmpty())
-                filled.image = layout.images.imageAt(0, pressed && layout.images.rows() > 1 ? 1 : 0);
-        }
+        presetSubCells(data.subCells, desc.subCells, pressed, 0);
     }
     owner->listViewHeaderCellData(m_list, index, data);
 
@@ -815,31 +843,14 @@ QString QtQuickListView::prepareHeaderCell(QQuickItem* headerCell, int index, bo
     const bool own = !data.image.isNull();
     if (!own && !desc.bkgndImages.isEmpty())
         data.image = desc.bkgndImages.imageAt(0, 0);
-    if (QQuickItem* const fill = childItem(headerCell, "bg-fill"))
-    {
-        fill->setProperty("color", skinQColor(data.color));
-        fill->setVisible(data.image.isNull());
-    }
-    CPosition fixed(0, 0, desc.size.width, desc.size.height);
-    fixed.widthGiven = true;
-    fixed.heightGiven = true;
+    applyFill(headerCell, data.color, data.image);
+    const CPosition fixed = wholeCell(desc.size);
     applyCellImage("header-cell-bg", index, 0, data.image, fixed, childItem(headerCell, "bg"));
     const CImage pressedBackground =
         !own && pressed && desc.bkgndImages.rows() > 1 ? desc.bkgndImages.imageAt(0, 1) : CImage();
     applyCellImage("header-cell-bg-sel", index, 0, pressedBackground, fixed, childItem(headerCell, "bg-sel"));
 
-    for (size_t i = 0; i < data.subCells.size(); ++i)
-    {
-        const CTouchedListViewSubCellData& subCellData = data.subCells[i];
-        QQuickItem* const dataItem = cellItemAt(headerCell, static_cast<int>(i));
-        if (dataItem == nullptr)
-            continue;
-        const CTouchedListSubCellDesc* const layout = desc.findSubCellDesc(subCellData.name);
-        if (layout == nullptr)
-            continue;
-        fillDataItem(*this, dataItem, static_cast<int>(i), *layout, subCellData,
-                     CStringUtf8("header-cell-item-%1").arg(static_cast<int>(i)), index, 0);
-    }
+    fillDataItems(*this, headerCell, data.subCells, desc, "header-cell-item-%1", index, 0);
     return QString();
 }
 

@@ -365,12 +365,12 @@ TEST_F(QuickListTest, APullBeyondAQuarterOfTheHeightAsksForOneRefresh)
     QQuickItem* const indicator = listItem()->property("pullToRefreshIndicator").value<QQuickItem*>();
     ASSERT_NE(nullptr, indicator);
     EXPECT_EQ(kListHeight / 4.0, indicator->y());
-    if (qEnvironmentVariableIsSet("ZAVEZ_SHOT_DIR"))
+    if (qEnvironmentVariableIsSet("ZAVEZ_GRAB_DIR"))
     {
         CQuickWindow content(quickWindow()->contentItem(), false);
         CImage shot;
         if (content.renderToImage(shot, CPoint(0, 0)))
-            shot.pixmap().save(qEnvironmentVariable("ZAVEZ_SHOT_DIR") +
+            shot.pixmap().save(qEnvironmentVariable("ZAVEZ_GRAB_DIR") +
                                QStringLiteral("/quick-list-pull.png"));
     }
     QTest::mouseRelease(quickWindow(), Qt::LeftButton, Qt::NoModifier, from + QPoint(0, 180), 16);
@@ -560,8 +560,8 @@ TEST_F(QuickListTest, AListWithAHeaderShowsItsTextsWhereTheLayoutsPutThem)
     CImage shot;
     ASSERT_TRUE(content.renderToImage(shot, CPoint(0, 0)));
     const QImage pixels = shot.pixmap().toImage();
-    if (qEnvironmentVariableIsSet("ZAVEZ_SHOT_DIR"))
-        pixels.save(qEnvironmentVariable("ZAVEZ_SHOT_DIR") + QStringLiteral("/quick-list.png"));
+    if (qEnvironmentVariableIsSet("ZAVEZ_GRAB_DIR"))
+        pixels.save(qEnvironmentVariable("ZAVEZ_GRAB_DIR") + QStringLiteral("/quick-list.png"));
     const double ratio = shot.pixmap().devicePixelRatio();
     int dark = 0;
     const int rowTop = 30;
@@ -649,8 +649,8 @@ TEST_F(QuickListInWidgetsTest, AWidgetsFormShowsTheQuickListsRowsAndKeepsItsPosi
         QTest::qWait(50);
 
         const QImage shot = widget->grab().toImage();
-        if (round == 0 && qEnvironmentVariableIsSet("ZAVEZ_SHOT_DIR"))
-            shot.save(qEnvironmentVariable("ZAVEZ_SHOT_DIR") + QStringLiteral("/quick-list-in-widgets.png"));
+        if (round == 0 && qEnvironmentVariableIsSet("ZAVEZ_GRAB_DIR"))
+            shot.save(qEnvironmentVariable("ZAVEZ_GRAB_DIR") + QStringLiteral("/quick-list-in-widgets.png"));
         EXPECT_TRUE(sameColour(kEvenRow, shot.pixelColor(kListWidth - 20, kRowHeight / 2)));
         EXPECT_TRUE(sameColour(kOddRow, shot.pixelColor(kListWidth - 20, kRowHeight + kRowHeight / 2)));
         EXPECT_TRUE(sameColour(kEvenRow, shot.pixelColor(kListWidth - 20, 2 * kRowHeight + kRowHeight / 2)));
