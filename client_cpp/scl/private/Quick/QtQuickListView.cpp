@@ -78,14 +78,14 @@ QQuickItem* childItem(const QObject* parent, const char* name)
     return qobject_cast<QQuickItem*>(directChild(parent, name));
 }
 
-// cellItemAt (index) of a cell or header cell.
-QQuickItem* cellItemAt(QQuickItem* cell, int index)
+// The data item repeater of a cell or header cell. Its items are what the
+// cell's cellItemAt gives, reached without a call into JavaScript: a cell
+// is prepared once per sub-cell on every refresh.
+QObject* dataItemRepeater(const QQuickItem* cell)
 {
-    QVariant result;
-    if (!QMetaObject::invokeMethod(cell, "cellItemAt", Q_RETURN_ARG(QVariant, result),
-                                   Q_ARG(QVariant, index)))
-        return nullptr;
-    return qvariant_cast<QQuickItem*>(result);
+    if (QObject* const cells = directChild(cell, "cellItemsRepeater"))
+        return cells;
+    return directChild(cell, "headerCellDataItemRepeater");
 }
 
 void placeItem(QQuickItem* item, const CPosition& rect)
@@ -747,10 +747,12 @@ template <typename TDesc>
 void fillDataItems(QtQuickListView& host, QQuickItem* cell, const TouchedListSubCellDatas& subCells,
                    const TDesc& desc, const char* keyPattern, int row, int column)
 {
+    QObject* const repeater = dataItemRepeater(cell);
+    const int count = repeaterCount(repeater);
     for (size_t i = 0; i < subCells.size(); ++i)
     {
         const int index = static_cast<int>(i);
-        QQuickItem* const dataItem = cellItemAt(cell, index);
+        QQuickItem* const dataItem = index < count ? repeaterItemAt(repeater, index) : nullptr;
         if (dataItem == nullptr)
             continue;
         const CTouchedListSubCellDesc* const layout = desc.findSubCellDesc(subCells[i].name);
