@@ -1,0 +1,49 @@
+#pragma once
+
+// A lobby grid's sink over a tables list, as the lobby fills its grid: rows
+// are the container's view, cells the presentation texts, sorting the
+// presentation order by the grid's column. Cell texts carry names from the
+// room, so a text the grid would lay out as markup is escaped first: the
+// player sees the characters the room sent.
+
+#include "gui/base/SkinLS.h"
+#include "scl/base/ControlText.h"
+#include "scl/base/QtText.h"
+#include "scl/ui/widgets/Grid.h"
+#include "utils/TTContainer.h"
+#include "utils/TablesListPresentation.h"
+
+namespace zavez::test
+{
+
+class CTablesListGridSink : public Zavez::scl::IGridEvents
+{
+public:
+    explicit CTablesListGridSink(const Zavez::gui::CSkinLS& strings) : m_strings(strings) {}
+
+    int gridRowCount(Zavez::scl::CGrid*) override { return static_cast<int>(list.m_vOrder.size()); }
+    hol::base::CStringUtf8 gridRowColData(Zavez::scl::CGrid*, int row,
+                                          const hol::base::CStringUtf8& columnId) override
+    {
+        ++cells;
+        const hol::base::CStringUtf8 text = Zavez::utils::TablesListPresentationManager(
+            &list.FltAt(static_cast<size_t>(row)), &columnId, &m_strings);
+        if (Zavez::scl::looksLikeMarkup(text))
+            return Zavez::scl::fromQString(Zavez::scl::toQString(text).toHtmlEscaped());
+        return text;
+    }
+    bool gridIsSortable(Zavez::scl::CGrid*) override { return true; }
+    void gridSortRows(Zavez::scl::CGrid*, const hol::base::CStringUtf8& columnId, bool ascending) override
+    {
+        Zavez::utils::sortTablesList(list,
+                                     Zavez::utils::TablesListSortParams(columnId, ascending, m_strings));
+    }
+
+    Zavez::utils::TTContainer<Zavez::CTableInfo> list;
+    long cells = 0;
+
+private:
+    const Zavez::gui::CSkinLS& m_strings;
+};
+
+} // namespace zavez::test
