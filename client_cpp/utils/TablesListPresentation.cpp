@@ -279,27 +279,28 @@ CStringUtf8 CCellTexts::timeToEnd(const CStringUtf8& now) const
                                                 false);
 }
 
-CStringUtf8 CCellTexts::subType() const
+// The sub-type parts a table has, one bit each in the order they are shown.
+unsigned subTypeMask(const CTableInfo& t)
 {
-    struct SPart
-    {
-        bool applies;
-        const char* key;
-    };
-    const SPart parts[] = {
-        {(m_t.flags & CTableInfoPermanent::kAnonymous) != 0, "common-string.table-sub-type-anonymous"},
-        {m_t.runItTwiceMode != '_', "common-string.table-sub-type-rit"},
-        {(m_t.flags & CTableInfoPermanent::kStraddle) != 0, "common-string.table-sub-type-straddle"},
-        {(m_t.flags & CTableInfoPermanent::kAllInOrFold) != 0, "common-string.table-sub-type-all-in-or-fold"},
-        {(m_t.flags & CTableInfoPermanent::kPrivate) != 0, "common-string.table-sub-type-private"},
-    };
+    return ((t.flags & CTableInfoPermanent::kAnonymous) != 0 ? 1u : 0u) |
+           (t.runItTwiceMode != '_' ? 2u : 0u) | ((t.flags & CTableInfoPermanent::kStraddle) != 0 ? 4u : 0u) |
+           ((t.flags & CTableInfoPermanent::kAllInOrFold) != 0 ? 8u : 0u) |
+           ((t.flags & CTableInfoPermanent::kPrivate) != 0 ? 16u : 0u);
+}
+
+CStringUtf8 subTypeText(unsigned mask, const gui::CSkinLS& strings)
+{
+    static const char* const kKeys[] = {
+        "common-string.table-sub-type-anonymous", "common-string.table-sub-type-rit",
+        "common-string.table-sub-type-straddle", "common-string.table-sub-type-all-in-or-fold",
+        "common-string.table-sub-type-private"};
     CStringUtf8 text;
-    for (const SPart& part : parts)
+    for (unsigned i = 0; i < 5; ++i)
     {
-        const CStringUtf8 key(part.key);
-        if (!part.applies || !has(key))
+        const CStringUtf8 key(kKeys[i]);
+        if ((mask & (1u << i)) == 0 || !strings.hasString(key))
             continue;
-        const CStringUtf8 translated = m_strings.getString(key);
+        const CStringUtf8 translated = strings.getString(key);
         if (translated.isEmpty())
             continue;
         if (!text.isEmpty())
@@ -307,6 +308,11 @@ CStringUtf8 CCellTexts::subType() const
         text += translated;
     }
     return text;
+}
+
+CStringUtf8 CCellTexts::subType() const
+{
+    return subTypeText(subTypeMask(m_t), m_strings);
 }
 
 CStringUtf8 CCellTexts::byColumn(const CStringUtf8& c) const
@@ -444,11 +450,32 @@ struct CTablesListSortKeys::SState
         return serverTime;
     }
 
+    // Texts that depend on a few fields only, made once per sort.
+    const CStringUtf8& gamePot(const CTableInfo& t)
+    {
+        if (t.GT == '#' && !t.mixedGameTypeName.isEmpty())
+            return t.mixedGameTypeName;
+        const auto key = std::make_pair(t.GT, t.PType);
+        auto found = gamePots.find(key);
+        if (found == gamePots.end())
+            found = gamePots.emplace(key, CCellTexts(t, *params.strings).gamePot()).first;
+        return found->second;
+    }
+    const CStringUtf8& subType(const CTableInfo& t)
+    {
+        const unsigned mask = subTypeMask(t);
+        if (!subTypes[mask].second)
+            subTypes[mask] = {subTypeText(mask, *params.strings), true};
+        return subTypes[mask].first;
+    }
+
     static uint64_t offset(int64_t value) { return static_cast<uint64_t>(value) ^ (uint64_t(1) << 63); }
 
     const TablesListSortParams& params;
     SLobbyModelParts parts;
     std::map<std::pair<int64_t, int>, uint64_t> amounts;
+    std::map<std::pair<int, int>, CStringUtf8> gamePots;
+    std::pair<CStringUtf8, bool> subTypes[32];
     CStringUtf8 serverTime;
     bool haveNow = false;
 };
@@ -582,7 +609,7 @@ void CTablesListSortKeys::makeKey(const CTableInfo& t, STablesListSortKey& key)
     {
         text(gameTypeText(t.GT), dir);
         text(potTypeText(t.PType), dir);
-        text(cells.gamePot(), dir);
+        text(s.gamePot(t), dir);
         nameAndId();
     }
     else if (c == "start")
@@ -602,7 +629,7 @@ void CTablesListSortKeys::makeKey(const CTableInfo& t, STablesListSortKey& key)
         signedNumber(remainingPlayTime(t, s.now()), false);
     else if (c == "sub-type")
     {
-        text(cells.subType(), dir);
+        text(s.subType(t), dir);
         nameAndId();
     }
     else if (c == "style")

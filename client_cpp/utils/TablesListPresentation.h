@@ -97,7 +97,7 @@ struct STablesListSortKey
         bool descending = false;
     };
 
-    static constexpr size_t kMaxParts = 7;
+    static constexpr size_t kMaxParts = 5;
 
     bool favourite = false;
     uint8_t count = 0;
