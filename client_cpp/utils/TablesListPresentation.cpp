@@ -138,13 +138,12 @@ CStringUtf8 serverNow(const SLobbyModelParts& parts)
     return addSecondsToDateTime(parts.utcNow(), -static_cast<int64_t>(offset));
 }
 
-// Play time left before the checks for 0 and below. A resume time that is
+// Play time left before the checks for 0 and below (the order of the
+// "time-to-end" column reads it as it is). A resume time that is
 // no date-time counts as none: it must not throw out of painting or sorting.
 int32_t remainingPlayTime(const CTableInfo& table, const CStringUtf8& now)
 {
     int64_t remaining = playTimeLimit(table);
-    if (remaining <= 0)
-        return static_cast<int32_t>(remaining);
     if (hasResumeTime(table))
     {
         try
