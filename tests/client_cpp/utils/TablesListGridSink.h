@@ -3,8 +3,8 @@
 // A lobby grid's sink over a tables list, as the lobby fills its grid: rows
 // are the container's view, cells the presentation texts, sorting the
 // presentation order by the grid's column. Cell texts carry names from the
-// room, so a text the grid would lay out as markup is escaped first: the
-// player sees the characters the room sent.
+// room, so a text the grid would lay out as markup is escaped first (and
+// kept as markup): the player sees the characters the room sent.
 
 #include "gui/base/SkinLS.h"
 #include "scl/base/ControlText.h"
@@ -28,8 +28,12 @@ public:
         ++cells;
         const hol::base::CStringUtf8 text = Zavez::utils::TablesListPresentationManager(
             &list.FltAt(static_cast<size_t>(row)), &columnId, &m_strings);
+        // Escaped alone it would no longer look like markup and show its
+        // entities; in a span the grid lays it out and shows the characters.
         if (Zavez::scl::looksLikeMarkup(text))
-            return Zavez::scl::fromQString(Zavez::scl::toQString(text).toHtmlEscaped());
+            return Zavez::scl::fromQString(QStringLiteral("<span>") +
+                                           Zavez::scl::toQString(text).toHtmlEscaped() +
+                                           QStringLiteral("</span>"));
         return text;
     }
     bool gridIsSortable(Zavez::scl::CGrid*) override { return true; }

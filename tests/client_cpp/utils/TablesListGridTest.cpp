@@ -4,6 +4,7 @@
 #include "LobbyListsFixture.h"
 #include "TablesListGridSink.h"
 
+#include "scl/base/ControlText.h"
 #include "scl/base/Font.h"
 #include "scl/ui/widgets/Grid.h"
 #include "scl/ui/widgets/QtGridView.h"
@@ -112,11 +113,18 @@ TEST_F(TablesListGridTest, GridShowsSortedPresentationTextsAndNamesLiterally)
     EXPECT_EQ(shown(1, 4), CStringUtf8("Straddle"));
     EXPECT_EQ(shown(2, 3), CStringUtf8("Omaha NL"));
 
-    // The room's name reaches the grid escaped, so its markup shows as the
-    // characters it is made of.
-    QTextDocument document;
-    document.setHtml(toQString(shown(2, 0)));
-    EXPECT_EQ(document.toPlainText(), QStringLiteral("<b>x</b>"));
+    // The room's name shows as the characters it is made of, read the way
+    // the grid reads a cell: laid out as markup when it looks like markup,
+    // else as plain text (then entities would show as they are).
+    const CStringUtf8 name = shown(2, 0);
+    QString seen = toQString(name);
+    if (looksLikeMarkup(name))
+    {
+        QTextDocument document;
+        document.setHtml(seen);
+        seen = document.toPlainText();
+    }
+    EXPECT_EQ(seen, QStringLiteral("<b>x</b>"));
 
     const QImage image = widget.grab().toImage();
     const QByteArray folder = qgetenv("ZAVEZ_SCREENSHOT_DIR");
