@@ -16,6 +16,25 @@
 namespace zavez::test
 {
 
+// A cash table of a tables list test: pot type 'U', money type 'R', the big
+// blind twice the small one.
+inline Zavez::CTableInfo makeTable(uint32_t id, const char* name, int gameType = 'H',
+                                   int64_t smallBlind = 100, unsigned long long players = 3,
+                                   unsigned long long seats = 6)
+{
+    Zavez::CTableInfo table;
+    table.tableId = id;
+    table.name = hol::base::CStringUtf8(name);
+    table.GT = gameType;
+    table.PType = 'U';
+    table.MT = 'R';
+    table.smallBlind = smallBlind;
+    table.bigBlind = 2 * smallBlind;
+    table.plrs = players;
+    table.seats = seats;
+    return table;
+}
+
 class CTablesListGridSink : public Zavez::scl::IGridEvents
 {
 public:

@@ -60,16 +60,7 @@ protected:
     void add(uint32_t id, const char* name, int gameType, int64_t smallBlind, unsigned long long players,
              unsigned flags = 0)
     {
-        CTableInfo table;
-        table.tableId = id;
-        table.name = CStringUtf8(name);
-        table.GT = gameType;
-        table.PType = 'U';
-        table.MT = 'R';
-        table.smallBlind = smallBlind;
-        table.bigBlind = 2 * smallBlind;
-        table.plrs = players;
-        table.seats = 6;
+        CTableInfo table = makeTable(id, name, gameType, smallBlind, players);
         table.flags = flags;
         if (gameType == '#')
             table.mixedGameTypeName = CStringUtf8("HORSE");

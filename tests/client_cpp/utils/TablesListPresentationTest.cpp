@@ -1,5 +1,6 @@
 #include "../gui/GuiTestSupport.h"
 #include "LobbyListsFixture.h"
+#include "TablesListGridSink.h"
 
 #include "cdm/Tables.h"
 #include "utils/TablesListPresentation.h"
@@ -27,22 +28,6 @@ namespace
 CStringUtf8 moneyText(int64_t amount, int moneyType)
 {
     return Zavez::utils::ZavezFormatter::formatMoney(amount, moneyType);
-}
-
-CTableInfo makeTable(uint32_t id, const char* name, int gameType = 'H', int64_t smallBlind = 100,
-                     unsigned long long players = 3, unsigned long long seats = 6)
-{
-    CTableInfo table;
-    table.tableId = id;
-    table.name = CStringUtf8(name);
-    table.GT = gameType;
-    table.PType = 'U';
-    table.MT = 'R';
-    table.smallBlind = smallBlind;
-    table.bigBlind = 2 * smallBlind;
-    table.plrs = players;
-    table.seats = seats;
-    return table;
 }
 
 } // namespace
