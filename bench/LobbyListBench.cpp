@@ -384,6 +384,8 @@ struct SReference
         view.setModel(&proxy);
         view.resize(kColumnCount * kColumnWidth + 4, viewHeight(rowHeight, headerHeight));
         view.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        // The style's minimum would make the rows taller than the grid's.
+        view.verticalHeader()->setMinimumSectionSize(rowHeight);
         view.verticalHeader()->setDefaultSectionSize(rowHeight);
         view.verticalHeader()->hide();
         view.setShowGrid(false);

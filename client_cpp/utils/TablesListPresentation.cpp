@@ -412,7 +412,7 @@ bool STablesListSortKey::operator<(const STablesListSortKey& other) const
         const SPart& b = other.parts[i];
         int order;
         if (a.isText)
-            order = ListPresentationManagerItemComparatorBase::compareBytes(a.text, b.text);
+            order = ListPresentationManagerItemComparatorBase::compareBytes(a.text(), b.text());
         else
             order = a.number == b.number ? 0 : (a.number < b.number ? -1 : 1);
         if (order != 0)
@@ -422,9 +422,76 @@ bool STablesListSortKey::operator<(const STablesListSortKey& other) const
     return count < other.count;
 }
 
+namespace
+{
+
+enum class EColumn
+{
+    other,
+    id,
+    name,
+    stakes,
+    money,
+    players,
+    pot,
+    speed,
+    hhr,
+    avgPot,
+    minCash,
+    maxCash,
+    avgCash,
+    game,
+    waiting,
+    unitLimit,
+    buyIn,
+    gamePot,
+    start,
+    timeToEnd,
+    subType,
+    style
+};
+
+EColumn columnOf(const CStringUtf8& c)
+{
+    static const std::pair<const char*, EColumn> kColumns[] = {
+        {"id", EColumn::id},
+        {"name", EColumn::name},
+        {"stakes", EColumn::stakes},
+        {"unit-cost", EColumn::stakes},
+        {"money", EColumn::money},
+        {"players", EColumn::players},
+        {"pot", EColumn::pot},
+        {"scoringMethod", EColumn::pot},
+        {"speed", EColumn::speed},
+        {"hhr", EColumn::hhr},
+        {"avg-pot", EColumn::avgPot},
+        {"min_cash", EColumn::minCash},
+        {"max_cash", EColumn::maxCash},
+        {"avg_cash", EColumn::avgCash},
+        {"game", EColumn::game},
+        {"waiting", EColumn::waiting},
+        {"unit-limit", EColumn::unitLimit},
+        {"buy-in", EColumn::buyIn},
+        {"game-pot", EColumn::gamePot},
+        {"start", EColumn::start},
+        {"time-to-end", EColumn::timeToEnd},
+        {"sub-type", EColumn::subType},
+        {"style", EColumn::style},
+    };
+    for (const auto& [id, column] : kColumns)
+        if (c == id)
+            return column;
+    return EColumn::other;
+}
+
+} // namespace
+
 struct CTablesListSortKeys::SState
 {
-    explicit SState(const TablesListSortParams& sortParams) : params(sortParams), parts(lobbyModelParts()) {}
+    explicit SState(const TablesListSortParams& sortParams)
+        : params(sortParams), parts(lobbyModelParts()), column(columnOf(*sortParams.columnId))
+    {
+    }
 
     // Each amount converted once per sort: the same rate for every row.
     uint64_t display(int64_t amount, int moneyType)
@@ -472,6 +539,7 @@ struct CTablesListSortKeys::SState
 
     const TablesListSortParams& params;
     SLobbyModelParts parts;
+    EColumn column;
     std::map<std::pair<int64_t, int>, uint64_t> amounts;
     std::map<std::pair<int, int>, CStringUtf8> gamePots;
     std::pair<CStringUtf8, bool> subTypes[32];
@@ -490,7 +558,6 @@ void CTablesListSortKeys::makeKey(const CTableInfo& t, STablesListSortKey& key)
 {
     SState& s = *m_state;
     const bool ascending = s.params.ascending;
-    const CStringUtf8& c = *s.params.columnId;
     const gui::CSkinLS& strings = *s.params.strings;
     key.favourite = s.params.favourites.count(t.tableId) != 0;
     key.count = 0;
@@ -506,35 +573,46 @@ void CTablesListSortKeys::makeKey(const CTableInfo& t, STablesListSortKey& key)
     const auto text = [&](CStringUtf8 value, bool descending)
     {
         STablesListSortKey::SPart& part = key.parts[key.count++];
-        part.text = std::move(value);
+        part.owned = std::move(value);
+        part.shared = nullptr;
+        part.isText = true;
+        part.descending = descending;
+    };
+    // A text that lives as long as the row or this maker.
+    const auto sharedText = [&](const CStringUtf8& value, bool descending)
+    {
+        STablesListSortKey::SPart& part = key.parts[key.count++];
+        part.shared = &value;
         part.isText = true;
         part.descending = descending;
     };
     const bool dir = !ascending; // "direction applies"
+    // The name step reads the table's name (what itemName shows) in place.
     const auto nameAndId = [&]
     {
-        text(ZavezFormatter::itemName(t, 0), dir);
+        sharedText(t.name, dir);
         number(t.tableId, dir);
     };
-    const CCellTexts cells(t, strings);
 
-    if (c == "id")
-        number(t.tableId, dir);
-    else if (c == "name")
-        nameAndId();
-    else if (c == "stakes" || c == "unit-cost")
+    switch (s.column)
     {
+    case EColumn::id:
+        number(t.tableId, dir);
+        break;
+    case EColumn::name:
+        nameAndId();
+        break;
+    case EColumn::stakes:
         number(s.display(t.smallBlind, t.MT), dir);
         number(t.plrs, true);
         number(t.seats, true);
         nameAndId();
-    }
-    else if (c == "money")
-    {
+        break;
+    case EColumn::money:
         text(moneyTypeConverter.getItem(t.MT).text, dir);
         nameAndId();
-    }
-    else if (c == "players")
+        break;
+    case EColumn::players:
     {
         // One key for fast-fold and ordinary rows alike (a fast-fold row has
         // no seats here), so that the order stays transitive when they mix.
@@ -551,8 +629,9 @@ void CTablesListSortKeys::makeKey(const CTableInfo& t, STablesListSortKey& key)
             number(s.display(t.smallBlind, t.MT), ascending);
         }
         nameAndId();
+        break;
     }
-    else if (c == "pot" || c == "scoringMethod")
+    case EColumn::pot:
     {
         static const CStringUtf8 mixedKey("gt-mixed.potType");
         if (t.GT == '#')
@@ -560,82 +639,86 @@ void CTablesListSortKeys::makeKey(const CTableInfo& t, STablesListSortKey& key)
         else
             text(potTypeText(t.PType), dir);
         nameAndId();
+        break;
     }
-    else if (c == "speed")
-    {
+    case EColumn::speed:
         text(gameSpeedConverter.getItem(static_cast<int32_t>(t.speed)).text, dir);
         nameAndId();
-    }
-    else if (c == "hhr")
-    {
+        break;
+    case EColumn::hhr:
         number(t.hhr, dir);
         nameAndId();
-    }
-    else if (c == "avg-pot")
-    {
+        break;
+    case EColumn::avgPot:
         number(s.display(t.avgPot, t.MT), dir);
         nameAndId();
-    }
-    else if (c == "max_cash" || c == "min_cash" || c == "avg_cash")
+        break;
+    case EColumn::minCash:
+    case EColumn::maxCash:
+    case EColumn::avgCash:
     {
-        const int64_t amount = c == "max_cash" ? t.maxCash : (c == "min_cash" ? t.minCash : t.avgCash);
+        const int64_t amount =
+            s.column == EColumn::maxCash ? t.maxCash : (s.column == EColumn::minCash ? t.minCash : t.avgCash);
         number(s.display(amount, t.MT), dir);
         nameAndId();
+        break;
     }
-    else if (c == "game")
-    {
+    case EColumn::game:
         text(gameTypeText(t.GT), dir);
         nameAndId();
-    }
-    else if (c == "waiting")
-    {
+        break;
+    case EColumn::waiting:
         number(t.numAwaitingPlrs, dir);
         nameAndId();
-    }
-    else if (c == "unit-limit")
-    {
+        break;
+    case EColumn::unitLimit:
         signedNumber(unitLimit(tableLimits(s.parts, t.tableId).first, t.smallBlind), dir);
         nameAndId();
-    }
-    else if (c == "buy-in")
+        break;
+    case EColumn::buyIn:
     {
         const auto limits = tableLimits(s.parts, t.tableId);
         number(s.display(limits.first, t.MT), dir);
         number(s.display(limits.second, t.MT), dir);
         nameAndId();
+        break;
     }
-    else if (c == "game-pot")
-    {
+    case EColumn::gamePot:
         text(gameTypeText(t.GT), dir);
         text(potTypeText(t.PType), dir);
-        text(s.gamePot(t), dir);
+        sharedText(s.gamePot(t), dir);
         nameAndId();
-    }
-    else if (c == "start")
+        break;
+    case EColumn::start:
     {
         // Resumed tables first in both directions, by their resume times.
         const bool resumed = hasResumed(t);
         number(resumed ? 0 : 1, false);
         if (resumed)
-            text(t.resumeStamp, false);
+            sharedText(t.resumeStamp, false);
         else
         {
-            text(cells.start(), dir);
+            text(CCellTexts(t, strings).start(), dir);
             nameAndId();
         }
+        break;
     }
-    else if (c == "time-to-end")
+    case EColumn::timeToEnd:
         signedNumber(remainingPlayTime(t, s.now()), false);
-    else if (c == "sub-type")
-    {
-        text(s.subType(t), dir);
+        break;
+    case EColumn::subType:
+        sharedText(s.subType(t), dir);
         nameAndId();
-    }
-    else if (c == "style")
+        break;
+    case EColumn::style:
     {
         const LabelStyle style(t.style);
         text(style.valid && style.hasLabel() ? style.label : CStringUtf8(), dir);
         nameAndId();
+        break;
+    }
+    case EColumn::other:
+        break;
     }
 }
 

@@ -86,15 +86,21 @@ private:
 };
 
 // The keys of one row for one sort request, built once per row: the order
-// is that of the keys, compared part by part.
+// is that of the keys, compared part by part. Texts shared with the row or
+// the key maker are not copied, so the key lives no longer than either.
 struct STablesListSortKey
 {
     struct SPart
     {
         uint64_t number = 0; // signed values offset so that unsigned order holds
-        hol::base::CStringUtf8 text;
+        // A text of the row or of the key maker (which must outlive the key),
+        // else the part's own.
+        const hol::base::CStringUtf8* shared = nullptr;
+        hol::base::CStringUtf8 owned;
         bool isText = false;
         bool descending = false;
+
+        const hol::base::CStringUtf8& text() const { return shared != nullptr ? *shared : owned; }
     };
 
     static constexpr size_t kMaxParts = 5;
