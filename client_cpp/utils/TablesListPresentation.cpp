@@ -422,7 +422,8 @@ bool STablesListSortKey::operator<(const STablesListSortKey& other) const
     return count < other.count;
 }
 
-namespace
+// Named, not anonymous: the key maker's state holds a column.
+namespace sortkeys
 {
 
 enum class EColumn
@@ -484,7 +485,10 @@ EColumn columnOf(const CStringUtf8& c)
     return EColumn::other;
 }
 
-} // namespace
+} // namespace sortkeys
+
+using sortkeys::columnOf;
+using sortkeys::EColumn;
 
 struct CTablesListSortKeys::SState
 {
