@@ -6,44 +6,20 @@ namespace Zavez::gui
 {
 
 BetButtonsOptions::BetButtonsOptions()
-    : btn1PreKey("cbt.min"),
-      btn1PostKey("cbt.min"),
-      btn2PreKey("cbt.bb"),
-      btn2PostKey("cbt.12"),
-      btn3PreKey("cbt.bank"),
-      btn3PostKey("cbt.bank"),
-      btn4PreKey("cbt.allin"),
-      btn4PostKey("cbt.allin"),
-      percent1(60),
-      percent2(60),
-      percent3(60),
-      percent4(60),
-      bbValue1(2.5),
-      bbValue2(2.5),
-      bbValue3(2.5),
+    : btn1PreKey("cbt.min"), btn1PostKey("cbt.min"), btn2PreKey("cbt.bb"), btn2PostKey("cbt.12"),
+      btn3PreKey("cbt.bank"), btn3PostKey("cbt.bank"), btn4PreKey("cbt.allin"), btn4PostKey("cbt.allin"),
+      percent1(60), percent2(60), percent3(60), percent4(60), bbValue1(2.5), bbValue2(2.5), bbValue3(2.5),
       bbValue4(2.5)
 {
 }
 
 HotKeysOptions::HotKeysOptions()
-    : useHotKeys(false),
-      useAutoBet(false),
-      useColoredFrames(false),
-      useMoveCursorOnActiveTable(false),
-      activateTableOnMouseMove(false),
-      checkHotKeySequence("C"),
-      foldHotKeySequence("F"),
-      betHotKeySequence("R"),
-      callHotKeySequence("K"),
-      allInHotKeySequence("A"),
-      incrementBetAmountHotKeySequence("Up"),
-      decrementBetAmountHotKeySequence("Down"),
-      tableTileHotKeySequence("T"),
-      tableCascadeHotKeySequence("Q"),
-      extraEntryHotKeySequence("S"),
-      activeFrameColor(0xFFD3D3D3u),
-      nextFrameColor(0xFFD3D3D3u),
-      insistentFrameColor(0xFFD3D3D3u)
+    : useHotKeys(false), useAutoBet(false), useColoredFrames(false), useMoveCursorOnActiveTable(false),
+      activateTableOnMouseMove(false), checkHotKeySequence("C"), foldHotKeySequence("F"),
+      betHotKeySequence("R"), callHotKeySequence("K"), allInHotKeySequence("A"),
+      incrementBetAmountHotKeySequence("Up"), decrementBetAmountHotKeySequence("Down"),
+      tableTileHotKeySequence("T"), tableCascadeHotKeySequence("Q"), extraEntryHotKeySequence("S"),
+      activeFrameColor(0xFFD3D3D3u), nextFrameColor(0xFFD3D3D3u), insistentFrameColor(0xFFD3D3D3u)
 {
 }
 

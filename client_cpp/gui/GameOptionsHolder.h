@@ -129,7 +129,10 @@ public:
     virtual void setRunItTwiceOption(bool value) { m_runItTwice = value; }
     virtual void setBankUpOption(bool value) { m_bankUp = value; }
     virtual void setHideOtherPlayersBankUpOption(bool value) { m_hideOtherPlayersBankUp = value; }
-    virtual void setActivateWheelEventForRatesSliderOption(bool value) { m_activateWheelEventForRatesSlider = value; }
+    virtual void setActivateWheelEventForRatesSliderOption(bool value)
+    {
+        m_activateWheelEventForRatesSlider = value;
+    }
     virtual void setRatesSliderWheelStepEqualBBOption(bool value) { m_ratesSliderWheelStepEqualBB = value; }
     virtual void setShowRatesSliderButtonsOption(bool value) { m_showRatesSliderButtons = value; }
     // Every field of the record, texts included.
@@ -151,10 +154,16 @@ public:
     }
     virtual void removePlayerAvatarBacklight(uint32_t playerId) { m_playerAvatarBacklight.erase(playerId); }
     virtual void setConvertTableFundsToBBOption(bool value) { m_convertTableFundsToBB = value; }
-    virtual void setConvertTournamentTableFundsToBBOption(bool value) { m_convertTournamentTableFundsToBB = value; }
+    virtual void setConvertTournamentTableFundsToBBOption(bool value)
+    {
+        m_convertTournamentTableFundsToBB = value;
+    }
     virtual void setHotKeysOptions(const HotKeysOptions& options) { m_hotKeysOptions = options; }
     virtual void setChineseLeavedCardsDisplayOption(int32_t value) { m_chineseLeavedCardsDisplay = value; }
-    virtual void setChinesePocketCardsSortOrderOption(int32_t value) { m_chinesePocketCardsSortOrder = value; }
+    virtual void setChinesePocketCardsSortOrderOption(int32_t value)
+    {
+        m_chinesePocketCardsSortOrder = value;
+    }
     virtual void setUseFoldAsFastFoldOption(bool value) { m_useFoldAsFastFold = value; }
     virtual void setDontConfirmFoldOption(bool value) { m_dontConfirmFold = value; }
     // The two straddle choices exclude each other; clearing one leaves the
@@ -173,7 +182,10 @@ public:
 
     // The players whose flag is true, ascending.
     std::vector<uint32_t> hiddenAvatarPlayers() const { return playersFlagged(m_hidePlayerAvatar); }
-    std::vector<uint32_t> hiddenPopupChatPlayers() const { return playersFlagged(m_hidePlayerPopupChatMessages); }
+    std::vector<uint32_t> hiddenPopupChatPlayers() const
+    {
+        return playersFlagged(m_hidePlayerPopupChatMessages);
+    }
     std::vector<uint32_t> blockedChatPlayers() const { return playersFlagged(m_blockPlayerChatMessages); }
 
 private:
@@ -198,12 +210,6 @@ private:
     bool m_activateWheelEventForRatesSlider = true;
     bool m_ratesSliderWheelStepEqualBB = true;
     bool m_showRatesSliderButtons = true;
-    bool m_disablePopUpChatMessages = false;
-    bool m_disableDealerChatMessages = false;
-    bool m_convertTableFundsToBB = false;
-    bool m_convertTournamentTableFundsToBB = false;
-    bool m_useFoldAsFastFold = true;
-    bool m_dontConfirmFold = false;
     bool m_disablePopUpChatMessages = false;
     bool m_disableDealerChatMessages = false;
     bool m_convertTableFundsToBB = false;

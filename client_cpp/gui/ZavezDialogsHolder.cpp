@@ -74,16 +74,18 @@ void CZavezDialogsHolder::registerZavezDialog(IZavezDialog* dialog, const CStrin
         // An owner looks an identifier up before it opens a dialog under it:
         // the dialog already there stays, and stays findable.
         HOL_LOG_ERROR(s_log, "another dialog with the same ID exists!!!");
-        hol::base::CSentryEvent report(hol::base::CSentryEvent::LevelError,
-                                       "CZavezDialogsHolder::registerZavezDialog: Another dialog with the same ID "
-                                       "exists");
+        hol::base::CSentryEvent report(
+            hol::base::CSentryEvent::LevelError,
+            "CZavezDialogsHolder::registerZavezDialog: Another dialog with the same ID "
+            "exists");
         return;
     }
     for (auto entry = m_zavezDialogs.begin(); entry != m_zavezDialogs.end(); ++entry)
     {
         if (entry->second == dialog)
         {
-            HOL_LOG_WARN(s_log, "duplicate registration attempt - the Ptr already registered with another ID!!!");
+            HOL_LOG_WARN(s_log,
+                         "duplicate registration attempt - the Ptr already registered with another ID!!!");
             m_zavezDialogs.erase(entry);
             break;
         }
@@ -107,7 +109,8 @@ void CZavezDialogsHolder::unregisterZavezDialog(IZavezDialog* dialog, const CStr
         {
             HOL_LOG_WARN(s_log, CStringUtf8("unregisterZavezDialog: ") +
                                     CStringUtf8::fromUInt64(reinterpret_cast<uintptr_t>(dialog), 16) +
-                                    ", ID: " + id + ", type: " + typeid(*dialog).name() + " - found by Ptr!!!");
+                                    ", ID: " + id + ", type: " + typeid(*dialog).name() +
+                                    " - found by Ptr!!!");
             m_zavezDialogs.erase(entry);
             return;
         }
@@ -149,11 +152,13 @@ void CZavezDialogsHolder::sortDialogsByWindowOrder(std::vector<IZavezDialog*>& d
         const int position = native != nullptr ? static_cast<int>(order.indexOf(native)) : -1;
         ranked.emplace_back(position, dialog);
     }
-    std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
-        if ((a.first < 0) != (b.first < 0))
-            return a.first >= 0;
-        return a.first >= 0 && a.first < b.first;
-    });
+    std::sort(ranked.begin(), ranked.end(),
+              [](const auto& a, const auto& b)
+              {
+                  if ((a.first < 0) != (b.first < 0))
+                      return a.first >= 0;
+                  return a.first >= 0 && a.first < b.first;
+              });
     for (size_t i = 0; i < ranked.size(); ++i)
         dialogs[i] = ranked[i].second;
 }

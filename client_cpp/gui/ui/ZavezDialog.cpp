@@ -81,8 +81,7 @@ uint64_t IZavezDialog::sm_lastSerial = 0;
 
 IZavezDialog::IZavezDialog(cdm::CClientDataModel* model, cc::CNotificationPump* pump,
                            CZavezDialogsHolder* dialogsHolder, bool showBusyCursor)
-    : m_dialogsHolder(dialogsHolder),
-      m_notificationSink(model, pump, showBusyCursor),
+    : m_dialogsHolder(dialogsHolder), m_notificationSink(model, pump, showBusyCursor),
       m_lastRefreshTime(std::chrono::steady_clock::now() - std::chrono::seconds(86400)),
       m_serial(++sm_lastSerial)
 {

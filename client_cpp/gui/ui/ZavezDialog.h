@@ -53,7 +53,9 @@ class CResLoader;
 class CZavezDialogsHolder;
 class IZavezPanel;
 
-class IZavezDialog : public cc::IQueuedNotificationSink, public CSkinLS, public scl::IViewStackControllerEvents
+class IZavezDialog : public cc::IQueuedNotificationSink,
+                     public CSkinLS,
+                     public scl::IViewStackControllerEvents
 {
 public:
     using DeferredCall = std::function<void()>;
@@ -64,8 +66,8 @@ public:
 
     // Joins the live set; no notification arrives before InitDialog
     // attaches the sink.
-    IZavezDialog(cdm::CClientDataModel* model, cc::CNotificationPump* pump, CZavezDialogsHolder* dialogsHolder,
-                 bool showBusyCursor);
+    IZavezDialog(cdm::CClientDataModel* model, cc::CNotificationPump* pump,
+                 CZavezDialogsHolder* dialogsHolder, bool showBusyCursor);
     ~IZavezDialog() override;
     IZavezDialog(const IZavezDialog&) = delete;
     IZavezDialog& operator=(const IZavezDialog&) = delete;

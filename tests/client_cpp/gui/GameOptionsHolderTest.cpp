@@ -34,10 +34,10 @@ std::string hotKeysText(const HotKeysOptions& o)
     for (bool flag : {o.useHotKeys, o.useAutoBet, o.useColoredFrames, o.useMoveCursorOnActiveTable,
                       o.activateTableOnMouseMove})
         text += flag ? "1" : "0";
-    for (const auto* key : {&o.checkHotKeySequence, &o.foldHotKeySequence, &o.betHotKeySequence,
-                            &o.callHotKeySequence, &o.allInHotKeySequence, &o.incrementBetAmountHotKeySequence,
-                            &o.decrementBetAmountHotKeySequence, &o.tableTileHotKeySequence,
-                            &o.tableCascadeHotKeySequence, &o.extraEntryHotKeySequence})
+    for (const auto* key :
+         {&o.checkHotKeySequence, &o.foldHotKeySequence, &o.betHotKeySequence, &o.callHotKeySequence,
+          &o.allInHotKeySequence, &o.incrementBetAmountHotKeySequence, &o.decrementBetAmountHotKeySequence,
+          &o.tableTileHotKeySequence, &o.tableCascadeHotKeySequence, &o.extraEntryHotKeySequence})
         text += std::string(" ") + key->c_str();
     for (uint32_t colour : {o.activeFrameColor, o.nextFrameColor, o.insistentFrameColor})
         text += " " + std::to_string(colour);
@@ -80,15 +80,17 @@ TEST(GameOptionsHolder, NewHolderAnswersTheDefaults)
     for (const auto& flag : flags)
         if (flag.second)
             set += std::string(flag.first) + " ";
-    EXPECT_EQ(set, "Animation Sound DisplayBetAmounts BetOnEnterPressed ActivateWheelEventForRatesSlider "
-                   "RatesSliderWheelStepEqualBB ShowRatesSliderButtons UseFoldAsFastFold LockTableOrientation "
-                   "DisplayFlagOnAvatar ");
+    EXPECT_EQ(set,
+              "Animation Sound DisplayBetAmounts BetOnEnterPressed ActivateWheelEventForRatesSlider "
+              "RatesSliderWheelStepEqualBB ShowRatesSliderButtons UseFoldAsFastFold LockTableOrientation "
+              "DisplayFlagOnAvatar ");
     EXPECT_EQ(h.playerChatColor(), 0u);
     EXPECT_EQ(h.chineseLeavedCardsDisplayOption(), 1);
     EXPECT_EQ(h.chinesePocketCardsSortOrderOption(), 0);
-    EXPECT_EQ(betButtonsText(h.betButtonsOptions()),
-              "cbt.min cbt.min cbt.bb cbt.12 cbt.bank cbt.bank cbt.allin cbt.allin 60 60 60 60 2.500000 2.500000 "
-              "2.500000 2.500000 ");
+    EXPECT_EQ(
+        betButtonsText(h.betButtonsOptions()),
+        "cbt.min cbt.min cbt.bb cbt.12 cbt.bank cbt.bank cbt.allin cbt.allin 60 60 60 60 2.500000 2.500000 "
+        "2.500000 2.500000 ");
     EXPECT_EQ(hotKeysText(h.hotKeysOptions()),
               "00000 C F R K A Up Down T Q S 4292072403 4292072403 4292072403");
     EXPECT_FALSE(h.hidePlayerAvatar(5));
@@ -202,7 +204,8 @@ TEST(GameOptionsHolder, PlainSettersStoreOneValue)
     const SCase cases[] = {
         {"Animation", &CGameOptionsHolder::setAnimationOption, &CGameOptionsHolder::animationOption},
         {"Sound", &CGameOptionsHolder::setSoundOption, &CGameOptionsHolder::soundOption},
-        {"AutoOpenTable", &CGameOptionsHolder::setAutoOpenTableOption, &CGameOptionsHolder::autoOpenTableOption},
+        {"AutoOpenTable", &CGameOptionsHolder::setAutoOpenTableOption,
+         &CGameOptionsHolder::autoOpenTableOption},
         {"RunItTwice", &CGameOptionsHolder::setRunItTwiceOption, &CGameOptionsHolder::runItTwiceOption},
         {"DontConfirmFold", &CGameOptionsHolder::setDontConfirmFoldOption,
          &CGameOptionsHolder::dontConfirmFoldOption},

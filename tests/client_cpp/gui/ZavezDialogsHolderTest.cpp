@@ -50,60 +50,84 @@ TEST(ZavezDialogsHolder, RegisterUnregisterAndRenameKeepOneEntryPerDialog)
 {
     const std::vector<SRegistryCase> cases = {
         {"same id twice",
-         [](auto& h, auto& a, auto&) {
+         [](auto& h, auto& a, auto&)
+         {
              h.registerZavezDialog(&a, "lobby");
              h.registerZavezDialog(&a, "lobby");
          },
-         {"lobby"}, "a", "duplicate registration attempt!"},
+         {"lobby"},
+         "a",
+         "duplicate registration attempt!"},
         {"a new id moves the dialog",
-         [](auto& h, auto& a, auto&) {
+         [](auto& h, auto& a, auto&)
+         {
              h.registerZavezDialog(&a, "17");
              h.registerZavezDialog(&a, "17_p");
          },
-         {"17_p"}, "a", "duplicate registration attempt - the Ptr already registered with another ID!!!"},
+         {"17_p"},
+         "a",
+         "duplicate registration attempt - the Ptr already registered with another ID!!!"},
         {"a taken id is refused",
-         [](auto& h, auto& a, auto& b) {
+         [](auto& h, auto& a, auto& b)
+         {
              h.registerZavezDialog(&a, "17");
              h.registerZavezDialog(&b, "17");
          },
-         {"17"}, "a", "another dialog with the same ID exists!!!"},
+         {"17"},
+         "a",
+         "another dialog with the same ID exists!!!"},
         {"a stale id finds the dialog by pointer",
-         [](auto& h, auto& a, auto& b) {
+         [](auto& h, auto& a, auto& b)
+         {
              h.registerZavezDialog(&a, "tourney-5");
              h.registerZavezDialog(&b, "9");
              h.unregisterZavezDialog(&a, "tourney-4", 1);
          },
-         {"9"}, "b", " - found by Ptr!!!"},
+         {"9"},
+         "b",
+         " - found by Ptr!!!"},
         {"a stale close leaves the dialog that holds the id now",
-         [](auto& h, auto& a, auto& b) {
+         [](auto& h, auto& a, auto& b)
+         {
              h.registerZavezDialog(&a, "old");
              h.changeZavezDialogId("old", "7");
              h.registerZavezDialog(&b, "old");
              h.unregisterZavezDialog(&a, "old", 0);
          },
-         {"old"}, "b", " - found by Ptr!!!"},
+         {"old"},
+         "b",
+         " - found by Ptr!!!"},
         {"an id nobody holds changes nothing",
-         [](auto& h, auto& a, auto&) {
+         [](auto& h, auto& a, auto& b)
+         {
              h.registerZavezDialog(&a, "1");
-             h.unregisterZavezDialog(&a, "2_fake", 0);
+             h.unregisterZavezDialog(&b, "2_fake", 0);
              h.unregisterZavezDialog(&a, "1", 0);
              h.unregisterZavezDialog(&a, "1", 0);
          },
-         {}, "", nullptr},
+         {},
+         "",
+         nullptr},
         {"rename",
-         [](auto& h, auto& a, auto&) {
+         [](auto& h, auto& a, auto&)
+         {
              h.registerZavezDialog(&a, "t-1");
              h.changeZavezDialogId("t-1", "t-2");
              h.changeZavezDialogId("t-9", "t-3");
          },
-         {"t-2"}, "a", "changeZavezDialogId: t-9 - not found!"},
+         {"t-2"},
+         "a",
+         "changeZavezDialogId: t-9 - not found!"},
         {"rename onto a taken id replaces its entry",
-         [](auto& h, auto& a, auto& b) {
+         [](auto& h, auto& a, auto& b)
+         {
              h.registerZavezDialog(&a, "x");
              h.registerZavezDialog(&b, "y");
              h.changeZavezDialogId("x", "y");
          },
-         {"y"}, "a", nullptr},
+         {"y"},
+         "a",
+         nullptr},
     };
     for (const SRegistryCase& c : cases)
     {
@@ -140,14 +164,14 @@ TEST(ZavezDialogsHolder, TakenIdIsReportedAndTheFoundByPtrLineNamesTheDialog)
     hol::base::CSentryEvent::shutdown();
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].level, hol::base::CSentryEvent::LevelError);
-    EXPECT_EQ(reports[0].message, "CZavezDialogsHolder::registerZavezDialog: Another dialog with the same ID exists");
+    EXPECT_EQ(reports[0].message,
+              "CZavezDialogsHolder::registerZavezDialog: Another dialog with the same ID exists");
     EXPECT_EQ(holder.findZavezDialog("17", false), &a);
     holder.unregisterZavezDialog(&a, "gone", 0);
     const std::string expected =
         "unregisterZavezDialog: " +
-        std::string(hol::base::CStringUtf8::fromUInt64(reinterpret_cast<uintptr_t>(
-                                                           static_cast<IZavezDialog*>(&a)),
-                                                       16)
+        std::string(hol::base::CStringUtf8::fromUInt64(
+                        reinterpret_cast<uintptr_t>(static_cast<IZavezDialog*>(&a)), 16)
                         .c_str()) +
         ", ID: gone, type: " + typeid(CTestDialog).name() + " - found by Ptr!!!";
     EXPECT_EQ(lines.count(expected), 1u) << lines.text();
@@ -205,9 +229,9 @@ TEST(ZavezDialogsHolder, SortFollowsTheApplicationsWindowList)
     std::vector<IZavezDialog*> list{&noWindow, &third, &panel, &first, &second};
     CZavezDialogsHolder::sortDialogsByWindowOrder(list);
     std::vector<IZavezDialog*> expected{&first, &second, &third};
-    std::sort(expected.begin(), expected.end(), [&](IZavezDialog* x, IZavezDialog* y) {
-        return position(*static_cast<CTestDialog*>(x)) < position(*static_cast<CTestDialog*>(y));
-    });
+    std::sort(expected.begin(), expected.end(),
+              [&](IZavezDialog* x, IZavezDialog* y)
+              { return position(*static_cast<CTestDialog*>(x)) < position(*static_cast<CTestDialog*>(y)); });
     ASSERT_EQ(list.size(), 5u);
     EXPECT_EQ(std::vector<IZavezDialog*>(list.begin(), list.begin() + 3), expected);
     // The two without a top-level window come last, in any order.

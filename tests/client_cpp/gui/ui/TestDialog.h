@@ -38,7 +38,8 @@ class CTestDialog : public Zavez::scl::CWidgetForm, public Zavez::gui::IZavezDia
 {
 public:
     explicit CTestDialog(Zavez::gui::CZavezDialogsHolder* holder = nullptr, const char* name = "test",
-                         Zavez::cdm::CClientDataModel* model = nullptr, Zavez::cc::CNotificationPump* pump = nullptr)
+                         Zavez::cdm::CClientDataModel* model = nullptr,
+                         Zavez::cc::CNotificationPump* pump = nullptr)
         : IZavezDialog(model, pump, holder, false), m_name(name)
     {
     }
@@ -54,8 +55,16 @@ public:
 
     void onTimerFired(Zavez::scl::CTimer* timer) override
     {
+        if (timer->id() == -1)
+            ++deferredTimerFires;
         if (!runDeferredCalls(timer))
             Zavez::scl::CWidgetForm::onTimerFired(timer);
+    }
+
+    void closeForm(int result) override
+    {
+        record("closeForm(" + std::to_string(result) + ")");
+        Zavez::scl::CWidgetForm::closeForm(result);
     }
 
     Zavez::gui::CResLoader& resLoader() const override
@@ -101,7 +110,10 @@ public:
         return wanted;
     }
     void updateBackgroundImages(bool) override {}
-    hol::base::CStringUtf8 captionFromTitle(const hol::base::CStringUtf8& title) const override { return title; }
+    hol::base::CStringUtf8 captionFromTitle(const hol::base::CStringUtf8& title) const override
+    {
+        return title;
+    }
     void WillShowHide(bool show, bool topLevel, IZavezDialog* root, IZavezDialog* dialog) override
     {
         record(std::string("WillShowHide(") + (show ? "shown" : "hidden") + (topLevel ? ",top" : "") +
@@ -124,6 +136,7 @@ public:
 
     CTestSkin* skin = nullptr;
     bool throwOnReload = false;
+    int deferredTimerFires = 0;
     std::function<void()> onEnableControls;
     std::vector<std::string> calls;
 

@@ -102,9 +102,9 @@ TEST(ZavezDialogRoom, LobbyLossAndReturnReachLiveDialogsOnly)
     room.lobby.closeConnections();
     QThread::msleep(300);
     doomed.reset();
-    ASSERT_TRUE(roomLoopUntil([&] {
-        return dialog.received.size() >= 2 && dialog.received.back() == "connected lobby";
-    })) << (dialog.received.empty() ? "nothing" : dialog.received.back());
+    ASSERT_TRUE(roomLoopUntil(
+        [&] { return dialog.received.size() >= 2 && dialog.received.back() == "connected lobby"; }))
+        << (dialog.received.empty() ? "nothing" : dialog.received.back());
     EXPECT_EQ(dialog.received.front(), "disconnected lobby first=1");
     EXPECT_TRUE(dialog.onGuiThread);
     // Each notification ends with a refresh of the controls.

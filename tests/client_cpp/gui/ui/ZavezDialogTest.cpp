@@ -12,8 +12,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
-#include <QTimer>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,7 @@ void dialogLoopPass()
 }
 
 std::unique_ptr<Zavez::cdm::CNotification> dialogNotification(uint32_t kind, const char* tag = "",
-                                                               int32_t intParam = 0)
+                                                              int32_t intParam = 0)
 {
     auto n = std::make_unique<Zavez::cdm::CNotification>(kind);
     if (*tag != 0)
@@ -198,27 +199,19 @@ TEST(ZavezDialogDeferredCalls, RunsFromOneTimerInPostingOrder)
     }
 }
 
-// However many calls are posted, one Qt timer carries them.
+// However many calls are posted, one timer carries them; the window's own
+// timers still reach its timer holder.
 TEST(ZavezDialogDeferredCalls, OneTimerForManyPosts)
 {
     CTestDialog dialog;
     dialog.createShown();
-    dialogLoopPass();
-    const auto timersBefore = dialog.widget()->findChildren<QTimer*>().size() +
-                              QCoreApplication::instance()->findChildren<QTimer*>().size();
     int ran = 0;
     for (int i = 0; i < 50; ++i)
         dialog.postDeferredCall([&ran] { ++ran; }, true);
-    const auto timersAfter = dialog.widget()->findChildren<QTimer*>().size() +
-                             QCoreApplication::instance()->findChildren<QTimer*>().size();
-    EXPECT_LE(timersAfter, timersBefore + 1);
-    // The window's own timers still reach its timer holder.
-    bool ownFired = false;
     dialog.startTimer(7, 0, false);
-    dialogLoopUntil([&] { return ran == 50 && dialog.findTimer(7) == nullptr; });
-    ownFired = dialog.findTimer(7) == nullptr;
+    EXPECT_TRUE(dialogLoopUntil([&] { return ran == 50 && dialog.findTimer(7) == nullptr; }));
     EXPECT_EQ(ran, 50);
-    EXPECT_TRUE(ownFired);
+    EXPECT_EQ(dialog.deferredTimerFires, 1);
     EXPECT_FALSE(dialog.hasDeferredCalls());
 }
 
@@ -231,6 +224,17 @@ TEST(ZavezDialogClose, ModalBoxIsClosedAndTheCloseRetried)
     int boxResult = -1;
     dialog->showInformationMessage("Seat taken", "Table 7", [&](int result, bool) { boxResult = result; });
     ASSERT_TRUE(dialog->hasModalWindows());
+    // With ZAVEZ_GRAB_DIR set (under xvfb-run, QT_QPA_PLATFORM=xcb) the
+    // screen before and after the close is written there.
+    auto grabScreen = [](const char* name)
+    {
+        const QByteArray folder = qgetenv("ZAVEZ_GRAB_DIR");
+        if (folder.isEmpty())
+            return;
+        QTest::qWait(200);
+        QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromUtf8(folder) + "/" + name);
+    };
+    grabScreen("dialog-close-before.png");
 
     dialog->closeDialog(3);
     EXPECT_TRUE(dialog->isWindow()) << "closing always waits for the event loop";
@@ -238,7 +242,8 @@ TEST(ZavezDialogClose, ModalBoxIsClosedAndTheCloseRetried)
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(boxResult, 0);
     EXPECT_TRUE(dialogLoopUntil([&] { return !dialog->isWindow(); }));
-    EXPECT_EQ(dialog->modalResult(), 3);
+    EXPECT_EQ(dialog->calls, Strings{"closeForm(3)"});
+    grabScreen("dialog-close-after.png");
     delete dialog;
 }
 
@@ -255,6 +260,7 @@ TEST(ZavezDialogClose, ModalQtDialogChildIsFinishedWithZero)
     EXPECT_EQ(finished, 0);
     EXPECT_TRUE(dialog.isWindow());
     EXPECT_TRUE(dialogLoopUntil([&] { return !dialog.isWindow(); }));
+    EXPECT_EQ(dialog.calls, Strings{"closeForm(5)"});
 }
 
 TEST(ZavezDialogClose, PanelIsClosedAndDeletedOnce)
@@ -324,29 +330,57 @@ TEST(ZavezDialogDispatch, KindsReachTheirHandlersThenEnableControls)
 
     const std::vector<SDispatchCase> cases = {
         {"connected", Zavez::cdm::ntConnected, "lobby", 0, {"EnableControls"}},
-        {"first disconnect", Zavez::cdm::ntDisconnected, "lobby", 0,
+        {"first disconnect",
+         Zavez::cdm::ntDisconnected,
+         "lobby",
+         0,
          {"isDisconnectPanelWanted(1)", "EnableControls"}},
-        {"disconnect of a game server", Zavez::cdm::ntDisconnected, "game", 0,
+        {"disconnect of a game server",
+         Zavez::cdm::ntDisconnected,
+         "game",
+         0,
          {"isDisconnectPanelWanted(0)", "EnableControls"}},
         {"locale", Zavez::cdm::ntLocaleChanged, "", 0, {"EnableControls"}},
-        {"skin, every form", Zavez::cdm::ntSkinChanged, "", 0,
+        {"skin, every form",
+         Zavez::cdm::ntSkinChanged,
+         "",
+         0,
          {"updateLayout", "LoadMinSize", "LoadFormSize", "ReloadSkin(relayout)", "updateLayout",
           "EnableControls"}},
-        {"skin, aspect ratio", Zavez::cdm::ntSkinChanged, "screen_aspect_ratio_changed", 0,
+        {"skin, aspect ratio",
+         Zavez::cdm::ntSkinChanged,
+         "screen_aspect_ratio_changed",
+         0,
          {"updateLayout", "LoadMinSize", "LoadFormSize", "ReloadSkin", "updateLayout", "EnableControls"}},
-        {"skin, background theme", Zavez::cdm::ntSkinChanged, "", 1,
+        {"skin, background theme",
+         Zavez::cdm::ntSkinChanged,
+         "",
+         1,
          {"updateLayout", "LoadMinSize", "LoadFormSize", "ReloadSkin(relayout)", "updateLayout",
           "EnableControls"}},
         {"skin, unknown scope", Zavez::cdm::ntSkinChanged, "", 2, {"EnableControls"}},
-        {"shown", Zavez::cdm::ntDialogShown, otherTag.c_str(), 1,
+        {"shown",
+         Zavez::cdm::ntDialogShown,
+         otherTag.c_str(),
+         1,
          {"WillShowHide(shown,top,root=none,dialog=" + otherSerial + ")", "EnableControls"}},
-        {"hidden", Zavez::cdm::ntDialogHidden, otherTag.c_str(), 0,
+        {"hidden",
+         Zavez::cdm::ntDialogHidden,
+         otherTag.c_str(),
+         0,
          {"WillShowHide(hidden,root=none,dialog=" + otherSerial + ")", "EnableControls"}},
         {"shown, no subject", Zavez::cdm::ntDialogShown, "", 0, {"EnableControls"}},
         {"shown, tag not a number", Zavez::cdm::ntDialogShown, "HOLxyz", 0, {"EnableControls"}},
-        {"hidden, subject gone", Zavez::cdm::ntDialogHidden, "FFFFFFFFFFFF", 0,
+        {"hidden, subject gone",
+         Zavez::cdm::ntDialogHidden,
+         "FFFFFFFFFFFF",
+         0,
          {"WillShowHide(hidden,root=none,dialog=none)", "EnableControls"}},
-        {"orientation", Zavez::cdm::ntOrientationChanged, "", 0, {"setDeviceOrientation(2)", "EnableControls"}},
+        {"orientation",
+         Zavez::cdm::ntOrientationChanged,
+         "",
+         0,
+         {"setDeviceOrientation(2)", "EnableControls"}},
         {"any other kind", Zavez::cdm::ntTablesListUpdated, "", 0, {"EnableControls"}},
     };
     for (const SDispatchCase& c : cases)
@@ -394,8 +428,8 @@ TEST(ZavezDialogDispatch, WindowStateDecidesWhetherAnythingRuns)
     destroying.skin = &skin;
     destroying.createShown();
     destroying.processNotification(n.get());
-    EXPECT_EQ(destroying.calls, (Strings{"updateLayout", "LoadMinSize", "LoadFormSize", "ReloadSkin(relayout)",
-                                         "updateLayout"}));
+    EXPECT_EQ(destroying.calls, (Strings{"updateLayout", "LoadMinSize", "LoadFormSize",
+                                         "ReloadSkin(relayout)", "updateLayout"}));
 }
 
 TEST(ZavezDialogDispatch, ShowReportsResolveSerialsThroughTheLiveSet)
@@ -491,20 +525,24 @@ TEST(ZavezDialogDispatch, SkinErrorsShowACriticalBoxAndLeaveTheFormWhole)
     QString shownText;
     QString shownCaption;
     Zavez::scl::IForm::setSkinnedMessageBoxes(false);
-    QTimer::singleShot(0, [&] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* box = qobject_cast<QMessageBox*>(w); box != nullptr && box->isVisible())
-            {
-                shownText = box->text();
-                shownCaption = box->windowTitle();
-                box->reject();
-            }
-    });
+    QTimer::singleShot(0,
+                       [&]
+                       {
+                           for (QWidget* w : QApplication::topLevelWidgets())
+                               if (auto* box = qobject_cast<QMessageBox*>(w);
+                                   box != nullptr && box->isVisible())
+                               {
+                                   shownText = box->text();
+                                   shownCaption = box->windowTitle();
+                                   box->reject();
+                               }
+                       });
     dialog.processNotification(dialogNotification(Zavez::cdm::ntSkinChanged).get());
     EXPECT_EQ(dialog.calls, (Strings{"updateLayout", "LoadMinSize", "LoadFormSize", "ReloadSkin(relayout)",
                                      "updateLayout", "EnableControls"}));
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(dialogLoopUntil([&] { return !shownText.isEmpty(); }));
+    // The wait cursor is gone with the box's own.
+    EXPECT_TRUE(dialogLoopUntil([&] { return QApplication::overrideCursor() == nullptr; }));
     EXPECT_EQ(shownText, "err.skin-broken") << "a key found nowhere shows as itself";
     EXPECT_EQ(shownCaption, "Solvanta Zavez");
 }
