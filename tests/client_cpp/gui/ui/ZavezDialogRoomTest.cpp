@@ -53,21 +53,32 @@ public:
     bool onGuiThread = true;
 };
 
+std::string roomJoined(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "; ";
+    return text;
+}
+
 hol::base::CStringUtf8 roomText(const std::string& value)
 {
     return hol::base::CStringUtf8(value.c_str());
 }
 
-// Runs the GUI loop until the condition holds; the model's clock moves a
-// second per round so that its reconnection waits pass quickly.
-template <typename Condition> bool roomLoopUntil(Condition condition)
+// Runs the GUI loop until the condition holds. With advance, the model's
+// clock moves half a second per round so that its reconnection wait passes
+// quickly (only while no connection is open: a clock that races would
+// time the open one out).
+template <typename Condition> bool roomLoopUntil(Condition condition, bool advance)
 {
     QElapsedTimer clock;
     clock.start();
     while (!condition() && clock.elapsed() < 20000)
     {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        Zavez::cdm::advanceModelClock(1000000);
+        if (advance)
+            Zavez::cdm::advanceModelClock(500000);
         QThread::msleep(5);
     }
     return condition();
@@ -82,18 +93,21 @@ TEST(ZavezDialogRoom, LobbyLossAndReturnReachLiveDialogsOnly)
                                        roomText(zavez::test::testPki().ca.certificate)};
     Zavez::cc::CNotificationPump pump(&model, false);
 
+    guitest::CTestSkin skin("<res><testdlg><disconnect_panel/></testdlg></res>");
     CRoomDialog dialog(nullptr, "lobby", &model, &pump);
+    dialog.skin = &skin;
     dialog.createShown();
     dialog.notificationSink().attachNotifications(&dialog);
     // A dialog destroyed while its notifications are on their way.
     auto doomed = std::make_unique<CRoomDialog>(nullptr, "doomed", &model, &pump);
+    doomed->skin = &skin;
     doomed->createShown();
     doomed->notificationSink().attachNotifications(doomed.get());
     pump.releaseDelivery();
 
     model.setLobbyServer(Zavez::cdm::CServerAddress("127.0.0.1", static_cast<uint32_t>(room.lobby.port())));
-    ASSERT_TRUE(roomLoopUntil([&] { return !dialog.received.empty(); }));
-    EXPECT_EQ(dialog.received.front(), "connected lobby");
+    ASSERT_TRUE(roomLoopUntil([&] { return !dialog.received.empty(); }, false));
+    EXPECT_EQ(dialog.received.front(), "connected lobby") << roomJoined(dialog.received);
 
     // The loss is raised on the model's thread; the pump queues it for both
     // dialogs; one dies before the GUI loop runs again.
@@ -102,13 +116,16 @@ TEST(ZavezDialogRoom, LobbyLossAndReturnReachLiveDialogsOnly)
     room.lobby.closeConnections();
     QThread::msleep(300);
     doomed.reset();
-    ASSERT_TRUE(roomLoopUntil(
-        [&] { return dialog.received.size() >= 2 && dialog.received.back() == "connected lobby"; }))
-        << (dialog.received.empty() ? "nothing" : dialog.received.back());
-    EXPECT_EQ(dialog.received.front(), "disconnected lobby first=1");
+    ASSERT_TRUE(roomLoopUntil([&] { return !dialog.received.empty(); }, false));
+    ASSERT_TRUE(roomLoopUntil([&] { return dialog.received.back() == "connected lobby"; }, true))
+        << roomJoined(dialog.received);
+    EXPECT_EQ(dialog.received.front(), "disconnected lobby first=1") << roomJoined(dialog.received);
     EXPECT_TRUE(dialog.onGuiThread);
-    // Each notification ends with a refresh of the controls.
-    EXPECT_NE(std::find(dialog.calls.begin(), dialog.calls.end(), "EnableControls"), dialog.calls.end());
+    // The top-level lobby form wants its connection-lost panel; each
+    // notification ends with a refresh of the controls.
+    EXPECT_NE(std::find(dialog.calls.begin(), dialog.calls.end(), "isDisconnectPanelWanted(1)"),
+              dialog.calls.end());
+    EXPECT_EQ(dialog.calls.back(), "EnableControls");
 
     dialog.notificationSink().detach();
     model.setExternalWorker(nullptr);
