@@ -49,6 +49,13 @@ uint64_t parseSerial(const CStringUtf8& text)
     }
 }
 
+// A connection notice of the lobby server reaching a top-level form: the
+// forms that show the connection-lost panel.
+bool isLobbyNoticeOnTopLevel(const scl::IWindow& window, const cdm::CNotification& notification)
+{
+    return notification.getTag() == "lobby" && window.isWindow() && window.isTopLevel();
+}
+
 // The wait cursor and the form's locked updates, undone however the skin
 // reload ends.
 class CSkinReloadBracket
@@ -330,8 +337,7 @@ void IZavezDialog::processNotification(const cdm::CNotification* notification)
 
 bool IZavezDialog::isDisconnectPanelWanted(const cdm::CNotification* notification)
 {
-    const scl::IWindow* window = scl::WIN(this);
-    return notification->getTag() == "lobby" && window->isWindow() && window->isTopLevel() &&
+    return isLobbyNoticeOnTopLevel(*scl::WIN(this), *notification) &&
            resLoader().hasNode(skinPath() + "/disconnect_panel");
 }
 
@@ -352,9 +358,7 @@ bool IZavezDialog::acceptsSkinChange(const cdm::CNotification* notification)
 
 void IZavezDialog::onNTConnected(const cdm::CNotification* notification)
 {
-    const scl::IWindow* window = scl::WIN(this);
-    if (notification->getTag() == "lobby" && window->isWindow() && window->isTopLevel() &&
-        m_disconnectPanel != nullptr)
+    if (m_disconnectPanel != nullptr && isLobbyNoticeOnTopLevel(*scl::WIN(this), *notification))
         closeAndDeletePanel(m_disconnectPanel);
 }
 
