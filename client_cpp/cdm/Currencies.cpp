@@ -30,11 +30,26 @@ bool hasFlags(const CCurrencyInfo& currency, uint32_t mask)
     return (currency.flags & mask) == mask;
 }
 
+class CRevisionBump
+{
+public:
+    explicit CRevisionBump(std::atomic<uint64_t>& revision) : m_revision(revision) {}
+    ~CRevisionBump() { m_revision.fetch_add(1, std::memory_order_acq_rel); }
+    CRevisionBump(const CRevisionBump&) = delete;
+    CRevisionBump& operator=(const CRevisionBump&) = delete;
+
+private:
+    std::atomic<uint64_t>& m_revision;
+};
+
 } // namespace
 
 void CCurrencies::updateCurrency(const CCurrencyInfo& currency)
 {
     CMutexLocker lock(m_mutex);
+    // Counted once the change is made, on every way out, before the lock
+    // is released.
+    const CRevisionBump bump(m_revision);
     const bool active = currency.flag(CCurrencyInfo::ActiveFlag);
     const auto found = m_byId.find(currency.id);
     if (found == m_byId.end())
@@ -285,6 +300,7 @@ void CCurrencyExchangeRates::setExchangeRate(const CCurrencyExchangeRateInfo& ra
 {
     CMutexLocker lock(m_mutex);
     m_rates[rate.cf][rate.ct] = CCurrencyExchangeRateInfoEx(rate);
+    m_revision.fetch_add(1, std::memory_order_acq_rel);
 }
 
 bool CCurrencyExchangeRates::getExchangeRate(uint32_t fromCurrencyId, uint32_t toCurrencyId,

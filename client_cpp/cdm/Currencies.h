@@ -5,6 +5,7 @@
 #include "wire/CurrencyExchangeRateInfo.h"
 #include "wire/CurrencyInfo.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <list>
@@ -70,6 +71,9 @@ public:
     void forEachCurrency(IVisitor& visitor) const;
     bool isCurrencyAllowed(int32_t moneyType) const;
 
+    // Changes after every change of the cache (see ICurrencyInfoSource::revision).
+    uint64_t revision() const { return m_revision.load(std::memory_order_acquire); }
+
 private:
     using Record = std::list<CCurrencyInfo>::iterator;
 
@@ -89,6 +93,7 @@ private:
     std::unordered_map<signed char, Record> m_byMoneyType;
     std::unordered_map<std::string, Record> m_byIsoCode;
     std::set<int32_t> m_moneyTypes;
+    std::atomic<uint64_t> m_revision{0};
 };
 
 // A stored exchange rate: one major unit of the source currency is worth
@@ -117,8 +122,12 @@ public:
     bool getExchangeRate(uint32_t fromCurrencyId, uint32_t toCurrencyId,
                          CCurrencyExchangeRateInfoEx& rate) const;
 
+    // Changes after every stored rate.
+    uint64_t revision() const { return m_revision.load(std::memory_order_acquire); }
+
 private:
     mutable hol::base::system::CMutex m_mutex;
+    std::atomic<uint64_t> m_revision{0};
     std::unordered_map<uint32_t, std::unordered_map<uint32_t, CCurrencyExchangeRateInfoEx>> m_rates;
 };
 

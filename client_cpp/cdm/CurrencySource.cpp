@@ -20,11 +20,18 @@ bool CCClientDataModelCurrencySource::getCurrencyInfo(CCurrencyInfo& info, int m
 {
     if (moneyType == 'T')
     {
-        info = CCurrencyInfo();
-        info.mt = 'T';
+        // Asked for every chip amount written: built once.
+        static const CCurrencyInfo s_chips = []
+        {
+            CCurrencyInfo chips;
+            chips.mt = 'T';
+            return chips;
+        }();
+        static const CStringUtf8 s_separatorKey("common-format.num-thousand-separator");
+        info = s_chips;
         if (m_groupTournamentDigits && m_groupTournamentDigits())
         {
-            info.digitGroupSep = translate(CStringUtf8("common-format.num-thousand-separator"));
+            info.digitGroupSep = translate(s_separatorKey);
             info.digitGroupType = 'A';
         }
         return true;
@@ -43,6 +50,24 @@ bool CCClientDataModelCurrencySource::getExchangeRate(CCurrencyExchangeRateInfo&
     }
     rate = found;
     return true;
+}
+
+uint64_t CCClientDataModelCurrencySource::revision(int moneyType) const
+{
+    if (moneyType != 'T')
+        return m_currencies.revision();
+    const uint64_t translations = translationsRevision();
+    if (translations == kUncounted)
+        return kUncounted;
+    const bool grouped = m_groupTournamentDigits && m_groupTournamentDigits();
+    return (translations << 1) | (grouped ? 1 : 0);
+}
+
+uint64_t CCClientDataModelCurrencySource::ratesRevision() const
+{
+    // A rate is looked up by the currencies' ids. Both counts only grow, so
+    // their sum changes whenever either does.
+    return m_currencies.revision() + m_rates.revision();
 }
 
 } // namespace Zavez::cdm

@@ -25,6 +25,10 @@ public:
     // The rate between the currencies of the two money types, exactly that
     // pair; `rate` is untouched when there is none.
     bool getExchangeRate(CCurrencyExchangeRateInfo& rate, int from, int to) override;
+    // The caches count their changes; tournament chips follow the
+    // configuration's grouping switch and the translations instead.
+    uint64_t revision(int moneyType) const override;
+    uint64_t ratesRevision() const override;
 
 private:
     const CCurrencies& m_currencies;

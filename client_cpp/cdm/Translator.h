@@ -18,6 +18,10 @@ public:
     virtual hol::base::CStringUtf8 translate(const hol::base::CStringUtf8& key) const = 0;
     // The language the user interface shows, as servers are told it.
     virtual hol::base::CStringUtf8 language() const { return hol::base::CStringUtf8(); }
+    // A number that grows whenever a translation may change; kUncounted
+    // when the translator keeps no count.
+    static constexpr uint64_t kUncounted = ~uint64_t(0);
+    virtual uint64_t revision() const { return kUncounted; }
 };
 
 // Installs the process-wide translator (null: keys stand for themselves).
@@ -27,5 +31,10 @@ hol::base::CStringUtf8 translate(const hol::base::CStringUtf8& key);
 
 // The installed translator's language; empty without one.
 hol::base::CStringUtf8 currentLanguage();
+
+// A number that grows whenever translate() may answer differently (another
+// translator, or the installed one's count); ITranslator::kUncounted when
+// the installed translator keeps no count.
+uint64_t translationsRevision();
 
 } // namespace Zavez::cdm

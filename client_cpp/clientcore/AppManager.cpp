@@ -1,17 +1,21 @@
 #include "clientcore/AppManager.h"
 
+#include "clientcore/AnalyticsTracker.h"
 #include "clientcore/AppManagerHelper.h"
 #include "clientcore/FileText.h"
 #include "clientcore/MessageBoxes.h"
 #include "clientcore/NotificationPump.h"
 #include "clientcore/NotificationSink.h"
 #include "clientcore/Settings.h"
+#include "clientcore/SoundProvider.h"
 
 #include "cdm/Servers.h"
 #include "cdm/ClientDataModel.h"
 #include "cdm/Connection.h"
 #include "cdm/Notification.h"
 #include "gui/base/NLSDictionary.h"
+#include "gui/base/SkinsHolder.h"
+#include "gui/base/SkinsManager.h"
 #include "hol/base/logging/Logger.h"
 #include "platform/AppStateWatcher.h"
 #include "platform/SecretStore.h"
@@ -34,6 +38,8 @@ hol::base::logging::CLogger s_log("CC.AppManager");
 
 const char* const kLastSessionAuth = "LastSessionAuth";
 constexpr auto kAppWillBeClosedPause = std::chrono::milliseconds(500);
+// Custom sounds changed (the sound options page saved them).
+constexpr cdm::NotificationType kCustomSoundsChanged = 77;
 
 CStringUtf8 clientIni()
 {
@@ -164,6 +170,44 @@ void CAppManager::loadStrings()
 void CAppManager::loadSkins()
 {
     CSimpleAppManager::loadSkins();
+    const bool chinese = gui::separateChineseTableSkins;
+    gui::CClientTableSkinsManager& tables = gui::CClientTableSkinsManager::Instance();
+    gui::CClientTableSkinsManager& chineseTables = gui::CClientTableSkinsManager::ChineseInstance();
+    gui::CClientTableBackgroundSkinsManager& backgrounds =
+        gui::CClientTableBackgroundSkinsManager::Instance();
+    gui::CClientFeltSkinsManager& felts = gui::CClientFeltSkinsManager::Instance();
+    gui::CClientCardsSkinsManager& cards = gui::CClientCardsSkinsManager::Instance();
+    gui::CClientCardBackSkinsManager& cardBacks = gui::CClientCardBackSkinsManager::Instance();
+
+    tables.AddSkinsManager(0);
+    if (chinese)
+        chineseTables.AddSkinsManager(0);
+    backgrounds.AddSkinsManager(0);
+    felts.AddSkinsManager(0);
+    cards.AddSkinsManager(0);
+    cardBacks.AddSkinsManager(0);
+
+    const CStringUtf8 content = getAppDataPath();
+    const CStringUtf8 tableSkin = gui::CSkinsHolder::GetTableSkins().defaultSkinPath();
+    loadSkinOrLog(*tables.GetSkinsManager(0), content, tableSkin);
+    if (chinese)
+        loadSkinOrLog(*chineseTables.GetSkinsManager(0), content, tableSkin);
+    loadSkinOrLog(*backgrounds.GetSkinsManager(0), content,
+                  gui::CSkinsHolder::GetTableBackgroundSkins().defaultSkinPath());
+    loadSkinOrLog(*felts.GetSkinsManager(0), content, gui::CSkinsHolder::GetFeltSkins().defaultSkinPath());
+    loadSkinOrLog(*cards.GetSkinsManager(0), content, gui::CSkinsHolder::GetCardsSkins().defaultSkinPath());
+    loadSkinOrLog(*cardBacks.GetSkinsManager(0), content,
+                  gui::CSkinsHolder::GetCardBackSkins().defaultSkinPath());
+
+    // The skin strings of every table-related skin follow the language.
+    const CStringUtf8 language = gui::CNLSDictionary::instance().getPrefix();
+    tables.SetPrefixForAll(language);
+    if (chinese)
+        chineseTables.SetPrefixForAll(language);
+    backgrounds.SetPrefixForAll(language);
+    felts.SetPrefixForAll(language);
+    cards.SetPrefixForAll(language);
+    cardBacks.SetPrefixForAll(language);
 }
 
 void CAppManager::processNotification(const cdm::CNotification* notification)
@@ -171,9 +215,55 @@ void CAppManager::processNotification(const cdm::CNotification* notification)
     // The whole-client handling of each kind joins here as its windows come.
     switch (notification->kind)
     {
+    case kCustomSoundsChanged:
+        for (CCustomSound& customSound : getSoundProvider().customSounds())
+            customSound.load();
+        break;
     default:
         break;
     }
+}
+
+IAnalyticsTracker* CAppManager::loggedInTracker() const
+{
+    if (m_analytics == nullptr || m_dataModel == nullptr || !m_dataModel->servers().isLoggedIn())
+        return nullptr;
+    return m_analytics.get();
+}
+
+void CAppManager::setAnalyticsTracker(std::unique_ptr<IAnalyticsTracker> tracker)
+{
+    m_analytics = std::move(tracker);
+}
+
+void CAppManager::trackScreenView(const CStringUtf8& screenName)
+{
+    if (IAnalyticsTracker* tracker = loggedInTracker())
+        tracker->trackScreenView(m_analyticsUserId, screenName);
+}
+
+void CAppManager::trackChatMessageSent()
+{
+    if (IAnalyticsTracker* tracker = loggedInTracker())
+        tracker->trackChatSent(m_analyticsUserId);
+}
+
+void CAppManager::trackCashierClick()
+{
+    if (IAnalyticsTracker* tracker = loggedInTracker())
+        tracker->trackCashierClick(m_analyticsUserId);
+}
+
+void CAppManager::trackOpenAccountClick()
+{
+    if (IAnalyticsTracker* tracker = loggedInTracker())
+        tracker->trackOpenAccountClick(m_analyticsUserId);
+}
+
+void CAppManager::trackSitToTable()
+{
+    if (IAnalyticsTracker* tracker = loggedInTracker())
+        tracker->trackSitToTableClick(m_analyticsUserId);
 }
 
 CStringUtf8 CAppManager::getLastSessionAuth()

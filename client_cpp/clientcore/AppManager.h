@@ -25,6 +25,7 @@ class CClubPurchasingService;
 class CCountryIcons;
 class CGeoLocationProcessor;
 class CInAppPurchasingService;
+class IAnalyticsTracker;
 class CNotificationPump;
 class CNotificationSink;
 class CWebServicesRequestor;
@@ -107,13 +108,28 @@ public:
     void showCriticalMessage(const hol::base::CStringUtf8& text, const hol::base::CStringUtf8& caption);
     // Analytics come later; a failed request reports nothing yet.
     void trackException(const hol::base::CStringUtf8&, bool) {}
+    // Analytics hits of the forms: dropped before login and while the
+    // manager has no tracker.
+    void trackScreenView(const hol::base::CStringUtf8& screenName);
+    void trackChatMessageSent();
+    void trackCashierClick();
+    void trackOpenAccountClick();
+    void trackSitToTable();
+    IAnalyticsTracker* analyticsTracker() const { return m_analytics.get(); }
+    void setAnalyticsTracker(std::unique_ptr<IAnalyticsTracker> tracker);
+    const hol::base::CStringUtf8& analyticsUserId() const { return m_analyticsUserId; }
+    void setAnalyticsUserId(const hol::base::CStringUtf8& userId) { m_analyticsUserId = userId; }
     // The window the manager's boxes stand over (the lobby once it exists).
     void setMessageParent(QWidget* parent) { m_messageParent = parent; }
 
+    // True when each of the four values differs by at most the tolerance.
     static bool isNearlySameRect(int ax, int ay, int aw, int ah, int bx, int by, int bw, int bh,
                                  int tolerance);
 
 private:
+    // The tracker when a player is logged in, else null.
+    IAnalyticsTracker* loggedInTracker() const;
+
     hol::base::config::CLibraryInitializer m_libraryInitializer;
     cdm::CClientDataModel* m_dataModel = nullptr;
     CNotificationPump* m_pump = nullptr;
@@ -122,6 +138,8 @@ private:
     IAppManagerHelper* m_helper;
     int m_maxTableDialogs = 2147483647;
     QPointer<QWidget> m_messageParent;
+    std::unique_ptr<IAnalyticsTracker> m_analytics;
+    hol::base::CStringUtf8 m_analyticsUserId;
 };
 
 // The lobby address used when Client.ini names none.

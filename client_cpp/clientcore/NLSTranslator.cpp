@@ -10,6 +10,11 @@ hol::base::CStringUtf8 CNLSTranslator::translate(const hol::base::CStringUtf8& k
     return gui::CNLSDictionary::instance().getText(key);
 }
 
+uint64_t CNLSTranslator::revision() const
+{
+    return gui::CNLSDictionary::instance().revision();
+}
+
 hol::base::CStringUtf8 CNLSTranslator::language() const
 {
     return gui::CNLSDictionary::instance().getPrefix();

@@ -12,6 +12,7 @@ class CNLSTranslator : public cdm::ITranslator
 public:
     hol::base::CStringUtf8 translate(const hol::base::CStringUtf8& key) const override;
     hol::base::CStringUtf8 language() const override;
+    uint64_t revision() const override;
 };
 
 } // namespace Zavez::cc

@@ -3,11 +3,14 @@
 #include "clientcore/NLSTranslator.h"
 #include "clientcore/NetworkClient.h"
 #include "clientcore/Settings.h"
+#include "clientcore/SoundProvider.h"
 
 #include "cdm/Translator.h"
 #include "gui/base/Languages.h"
 #include "gui/base/NLSDictionary.h"
 #include "gui/base/NLSTranslationSource.h"
+#include "gui/base/SkinsHolder.h"
+#include "gui/base/SkinsManager.h"
 #include "hol/base/Exception.h"
 #include "hol/base/SentryEvent.h"
 #include "hol/base/config/ConfigManager.h"
@@ -100,6 +103,8 @@ CSimpleAppManager::CSimpleAppManager()
     QCoreApplication::setApplicationName(QString::fromUtf8(kProductName));
     QCoreApplication::setOrganizationName(QStringLiteral("Quorvane Gaming"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("solvanta-zavez.example"));
+    // Every client skin made active brings its lobby sounds.
+    gui::CClientSkinsManager::setLobbySoundsLoader([] { getSoundProvider().loadSounds(); });
 }
 
 CSimpleAppManager::~CSimpleAppManager() = default;
@@ -120,6 +125,7 @@ bool CSimpleAppManager::startApp(bool installContent_, bool)
     }
     makeFolder(getAppSupportFolderPath());
     makeFolder(getDataFolderPath());
+    loadSoundSettings();
     if (installContent_)
         installContent();
     initLogging();
@@ -374,9 +380,12 @@ void CSimpleAppManager::initLocale()
 
 void CSimpleAppManager::saveLocale()
 {
-    // The skins managers that follow the language come with the skins.
-    CSettings(getAppDataPath() + "Client.ini")
-        .setString("Settings/locale2", gui::CNLSDictionary::instance().getPrefix());
+    const CStringUtf8 language = gui::CNLSDictionary::instance().getPrefix();
+    gui::CClientSkinsManager::Instance().skinStrings().setPrefix(language);
+    gui::CClientTableSkinsManager::Instance().SetPrefixForAll(language);
+    if (gui::separateChineseTableSkins)
+        gui::CClientTableSkinsManager::ChineseInstance().SetPrefixForAll(language);
+    CSettings(getAppDataPath() + "Client.ini").setString("Settings/locale2", language);
 }
 
 void CSimpleAppManager::checkVersion()
@@ -414,7 +423,36 @@ void CSimpleAppManager::loadFonts()
 
 void CSimpleAppManager::loadSkins()
 {
-    // The skin folders are scanned once the skins arrive; nothing to load yet.
+    const CStringUtf8 content = getAppDataPath();
+    for (gui::CSkinsList* list :
+         {&gui::CSkinsHolder::GetClientSkins(), &gui::CSkinsHolder::GetClientBackgroundSkins(),
+          &gui::CSkinsHolder::GetTableSkins(), &gui::CSkinsHolder::GetTableBackgroundSkins(),
+          &gui::CSkinsHolder::GetFeltSkins(), &gui::CSkinsHolder::GetCardsSkins(),
+          &gui::CSkinsHolder::GetCardBackSkins()})
+        gui::CSkinsHolder::ScanSkinFolders(*list, content);
+    loadSkinOrLog(gui::CClientSkinsManager::Instance(), content,
+                  gui::CSkinsHolder::GetClientSkins().defaultSkinPath());
+    // The background manager takes a skin that does not load itself.
+    gui::CClientBackgroundSkinsManager::Instance().LoadFromSettings(
+        content, gui::CSkinsHolder::GetClientBackgroundSkins().defaultSkinPath());
+    const CStringUtf8 language = gui::CNLSDictionary::instance().getPrefix();
+    gui::CClientSkinsManager::Instance().skinStrings().setPrefix(language);
+    gui::CClientBackgroundSkinsManager::Instance().skinStrings().setPrefix(language);
+}
+
+void CSimpleAppManager::loadSkinOrLog(gui::CSkinsManagerBase& manager, const CStringUtf8& contentFolder,
+                                      const CStringUtf8& defaultSkinFolder)
+{
+    try
+    {
+        manager.LoadFromSettings(contentFolder, defaultSkinFolder);
+    }
+    catch (const hol::base::EException& e)
+    {
+        // Content without that kind's skin (or a broken one) leaves the
+        // manager without a skin; the forms then draw without one.
+        HOL_LOG_ERROR(s_log, CStringUtf8("Cannot load the skin ") + defaultSkinFolder + ": " + e.message());
+    }
 }
 
 void setUiIdiom(int idiom)

@@ -6,6 +6,11 @@
 #include <memory>
 #include <vector>
 
+namespace Zavez::gui
+{
+class CSkinsManagerBase;
+}
+
 namespace Zavez::cc
 {
 
@@ -68,6 +73,10 @@ public:
 protected:
     // The first of the system's preferred languages (tests replace it).
     virtual hol::base::CStringUtf8 systemLanguage();
+    // The player's stored skin of the manager's kind, else the default one;
+    // a skin that does not load is logged and the start goes on.
+    static void loadSkinOrLog(gui::CSkinsManagerBase& manager, const hol::base::CStringUtf8& contentFolder,
+                              const hol::base::CStringUtf8& defaultSkinFolder);
 
 private:
     std::unique_ptr<CNetworkClient> m_networkClient;

@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QString>
 
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <string>
@@ -27,6 +28,25 @@ constexpr int kTournamentChips = 'T';
 
 std::mutex s_sourceMutex;
 std::function<int()> s_displayMoneyType;
+// Counts the sources set, so each thread can keep a copy of the current one
+// instead of locking for every amount.
+std::atomic<uint64_t> s_sourceGeneration{0};
+
+struct SKeptSource
+{
+    uint64_t generation = ~uint64_t(0);
+    std::function<int()> source;
+    ~SKeptSource();
+};
+
+// Set once the thread's copy is destroyed (trivially destructible, so it
+// outlives it): later calls read under the lock.
+thread_local bool t_keptSourceGone = false;
+
+SKeptSource::~SKeptSource()
+{
+    t_keptSourceGone = true;
+}
 
 CStringUtf8 utf8Of(QChar c)
 {
@@ -42,16 +62,23 @@ SLanguageSeparators separatorsOf(const CStringUtf8& tag)
     return {utf8Of(locale.groupSeparator()), utf8Of(locale.decimalPoint())};
 }
 
-// The language's separators for a currency that asks for them; tournament
-// chips keep theirs.
-void applyLanguageSeparators(CCurrencyInfo& info, int ownMoneyType)
+// The separators an amount of the currency is written with: the language's
+// for a currency that asks for them (tournament chips keep their decimal
+// point), else the currency's own.
+struct SSeparators
+{
+    const CStringUtf8& group;
+    const CStringUtf8& decimal;
+};
+
+SSeparators separatorsFor(const CCurrencyInfo& info, int ownMoneyType)
 {
     if (!info.flag(CCurrencyInfo::UseSystemLocale))
-        return;
+        return {info.digitGroupSep, info.decimalSep};
     const SLanguageSeparators& language = languageSeparators();
-    info.digitGroupSep = language.group;
-    if (ownMoneyType != kTournamentChips && !info.decimalSep.isEmpty() && !language.decimal.isEmpty())
-        info.decimalSep = language.decimal;
+    const bool languageDecimal =
+        ownMoneyType != kTournamentChips && !info.decimalSep.isEmpty() && !language.decimal.isEmpty();
+    return {language.group, languageDecimal ? language.decimal : info.decimalSep};
 }
 
 } // namespace
@@ -60,14 +87,26 @@ void setDisplayMoneyTypeSource(std::function<int()> source)
 {
     const std::lock_guard<std::mutex> lock(s_sourceMutex);
     s_displayMoneyType = std::move(source);
+    s_sourceGeneration.fetch_add(1, std::memory_order_acq_rel);
 }
 
 int displayMoneyType()
 {
     // Money texts are written on the GUI thread, where the source is set;
     // the lock only keeps a test's other threads from reading half a swap.
-    const std::lock_guard<std::mutex> lock(s_sourceMutex);
-    return s_displayMoneyType ? s_displayMoneyType() : kNoMoneyType;
+    thread_local SKeptSource t_kept;
+    if (t_keptSourceGone)
+    {
+        const std::lock_guard<std::mutex> lock(s_sourceMutex);
+        return s_displayMoneyType ? s_displayMoneyType() : kNoMoneyType;
+    }
+    if (t_kept.generation != s_sourceGeneration.load(std::memory_order_acquire))
+    {
+        const std::lock_guard<std::mutex> lock(s_sourceMutex);
+        t_kept.source = s_displayMoneyType;
+        t_kept.generation = s_sourceGeneration.load(std::memory_order_relaxed);
+    }
+    return t_kept.source ? t_kept.source() : kNoMoneyType;
 }
 
 const SLanguageSeparators& languageSeparators()
@@ -91,22 +130,37 @@ const SLanguageSeparators& languageSeparators()
     return found->second;
 }
 
-int64_t toDisplayCurrency(int64_t amount, int moneyType, CCurrencyInfo& info)
+namespace
+{
+
+// The amount in the display currency and that currency's record, read in
+// place (see CCurrencyInfoSourceHolder::findCurrencyInfo).
+int64_t toDisplayCurrency(int64_t amount, int moneyType, const CCurrencyInfo*& info)
 {
     int target = displayMoneyType();
-    const int64_t shown = convertFundsIfPossible(amount, moneyType, target);
-    currencyInfoSourceHolder().getCurrencyInfo(info, target);
+    return convertFundsIfPossible(amount, moneyType, target, info);
+}
+
+} // namespace
+
+int64_t toDisplayCurrency(int64_t amount, int moneyType, CCurrencyInfo& info)
+{
+    const CCurrencyInfo* found = nullptr;
+    const int64_t shown = toDisplayCurrency(amount, moneyType, found);
+    info = *found;
     return shown;
 }
 
 CStringUtf8 formatMoney(int64_t amount, int moneyType, bool withPattern, bool withLeadingZero,
                         bool withZeroFraction)
 {
-    CCurrencyInfo info;
+    const CCurrencyInfo* info = nullptr;
     const int64_t shown = toDisplayCurrency(amount, moneyType, info);
-    if (info.mt != kTournamentChips)
-        applyLanguageSeparators(info, info.mt);
-    return info.formatAmount(shown, withPattern, withLeadingZero, withZeroFraction);
+    if (info->mt == kTournamentChips)
+        return info->formatAmount(shown, withPattern, withLeadingZero, withZeroFraction);
+    const SSeparators separators = separatorsFor(*info, info->mt);
+    return info->formatAmount(shown, withPattern, withLeadingZero, withZeroFraction, separators.group,
+                              separators.decimal);
 }
 
 int64_t fromDisplayCurrency(int moneyType, double amount)
@@ -137,9 +191,9 @@ int64_t fromDisplayCurrencyFunds(int64_t amount, int moneyType)
 
 bool isNonZeroInDisplayCurrency(int64_t amount, int moneyType)
 {
-    CCurrencyInfo info;
+    const CCurrencyInfo* info = nullptr;
     int64_t shown = toDisplayCurrency(amount, moneyType, info);
-    const int64_t hidden = static_cast<int64_t>(info.prec) - info.precShow;
+    const int64_t hidden = static_cast<int64_t>(info->prec) - info->precShow;
     if (hidden > 0)
         shown /= static_cast<int64_t>(powerOfTen(hidden <= 9 ? static_cast<uint32_t>(hidden) : 10u));
     return shown != 0;
@@ -157,10 +211,10 @@ CStringUtf8 formatMoneyForEdit(int64_t amount, int moneyType)
 
 CStringUtf8 formatMoneyWithoutPattern(int64_t amount, int moneyType)
 {
-    CCurrencyInfo info;
+    const CCurrencyInfo* info = nullptr;
     const int64_t shown = toDisplayCurrency(amount, moneyType, info);
-    applyLanguageSeparators(info, moneyType);
-    return info.formatAmount(shown, false, true, false);
+    const SSeparators separators = separatorsFor(*info, moneyType);
+    return info->formatAmount(shown, false, true, false, separators.group, separators.decimal);
 }
 
 } // namespace Zavez::utils::ZavezFormatter

@@ -36,6 +36,7 @@ void CNLSDictionary::setPrefix(const CStringUtf8& tag)
 {
     CMutexLocker lock(m_mutex);
     m_prefix = tag;
+    m_revision.fetch_add(1, std::memory_order_acq_rel);
 }
 
 bool CNLSDictionary::hasText(const CStringUtf8& key)

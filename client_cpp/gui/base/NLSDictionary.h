@@ -4,6 +4,9 @@
 #include "hol/base/system/Mutex.h"
 #include "valuetext/StringBundle.h"
 
+#include <atomic>
+#include <cstdint>
+
 namespace Zavez::gui
 {
 
@@ -37,9 +40,19 @@ public:
     // Whoever fills the dictionary holds the mutex (a CMutexLocker) while it
     // touches the bundle; the bundle must not be reached without it.
     hol::base::system::CMutex& mutex() const { return m_mutex; }
-    CStringBundle& bundle() { return m_bundle; }
+    // Reached only to change the bundle: every call counts as a change.
+    CStringBundle& bundle()
+    {
+        m_revision.fetch_add(1, std::memory_order_acq_rel);
+        return m_bundle;
+    }
+
+    // Grows whenever a text may change (a language tag set, the bundle
+    // reached to be changed).
+    uint64_t revision() const { return m_revision.load(std::memory_order_acquire); }
 
 private:
+    std::atomic<uint64_t> m_revision{0};
     mutable hol::base::system::CMutex m_mutex;
     hol::base::CStringUtf8 m_prefix;
     CStringBundle m_bundle;

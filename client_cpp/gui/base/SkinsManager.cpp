@@ -23,6 +23,12 @@ namespace
 
 const char* const kMainFileName = "res.xml";
 
+std::function<void()>& lobbySoundsLoader()
+{
+    static std::function<void()> s_loader;
+    return s_loader;
+}
+
 // True when the folder, with links and ".." resolved, lies strictly inside
 // the content folder: a stored setting must not aim the loader elsewhere.
 bool liesInside(const CStringUtf8& folder, const CStringUtf8& contentFolder)
@@ -36,6 +42,8 @@ bool liesInside(const CStringUtf8& folder, const CStringUtf8& contentFolder)
 }
 
 } // namespace
+
+bool separateChineseTableSkins = false;
 
 CSkinsManagerBase::CSkinsManagerBase(const CStringUtf8& settingsKey, const CStringUtf8& mainFileName)
     : m_loader(&m_provider, &m_tagProvider), m_settingsKey(settingsKey), m_mainFileName(mainFileName)
@@ -110,6 +118,18 @@ CClientSkinsManager& CClientSkinsManager::Instance()
 {
     static CClientSkinsManager manager;
     return manager;
+}
+
+void CClientSkinsManager::SetSkinPath(const CStringUtf8& skinFolder)
+{
+    CClientSkinsManagerBase::SetSkinPath(skinFolder);
+    if (lobbySoundsLoader())
+        lobbySoundsLoader()();
+}
+
+void CClientSkinsManager::setLobbySoundsLoader(std::function<void()> loader)
+{
+    lobbySoundsLoader() = std::move(loader);
 }
 
 CLoaderSkinsManager& CLoaderSkinsManager::Instance()

@@ -17,6 +17,7 @@
 #include "hol/base/StringUtf8.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <type_traits>
@@ -77,6 +78,12 @@ class CClientSkinsManager : public CClientSkinsManagerBase
 {
 public:
     static CClientSkinsManager& Instance();
+
+    // Activates the skin, then reloads the lobby sounds from it.
+    void SetSkinPath(const hol::base::CStringUtf8& skinFolder) override;
+    // The lobby's sound provider lives above this layer: the application
+    // core installs the call that reloads it (none: no sounds to reload).
+    static void setLobbySoundsLoader(std::function<void()> loader);
 };
 
 class CLoaderSkinsManager : public CClientSkinsManagerBase
@@ -99,6 +106,10 @@ public:
 private:
     bool m_loaded = false;
 };
+
+// Tables of the Chinese-poker game types take their skins from the Chinese
+// registry while this is on; off at start. GUI thread only.
+extern bool separateChineseTableSkins;
 
 class CTableSkinsManager : public CSkinsManagerBase
 {

@@ -1,5 +1,6 @@
 #include "scl/ui/Button.h"
 
+#include "scl/ui/quick/QuickButton.h"
 #include "scl/ui/widgets/WidgetButton.h"
 
 namespace Zavez::scl
@@ -18,7 +19,7 @@ IButton::~IButton() = default;
 IButton* IButton::createInstance(WindowingSubsystem kind, IButtonEvents* listener, bool notifyOnPress,
                                  bool fitImagesToText)
 {
-    return createControlInstance<IButton, CWidgetButton, void>(kind, listener, notifyOnPress,
+    return createControlInstance<IButton, CWidgetButton, CQuickButton>(kind, listener, notifyOnPress,
                                                                fitImagesToText);
 }
 

@@ -2,10 +2,13 @@
 
 #include "scl/base/QtText.h"
 #include "scl/ui/Control.h"
+#include "scl/ui/Translation.h"
+#include "scl/ui/quick/QuickForm.h"
 #include "scl/ui/widgets/QtFormEventWatcher.h"
 #include "scl/ui/widgets/WidgetForm.h"
 
 #include "hol/base/Exception.h"
+#include "platform/AttentionRequests.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -215,12 +218,15 @@ void IForm::showNormal()
 
 void IForm::requestUserAttention(bool on)
 {
-    // The desktop's own attention request; withdrawing it is up to the
-    // window system once the window is activated.
-    if (!on || QGuiApplication::applicationState() == Qt::ApplicationActive)
-        return;
-    if (QWidget* widget = formWidget(*this))
-        QApplication::alert(widget->window());
+    QWindow* window = nullptr;
+    if (IForm* host = hostForm())
+    {
+        if (QWidget* widget = formWidget(*host))
+            window = widget->window()->windowHandle();
+        else
+            window = formQWindow(*host);
+    }
+    platform::CAttentionRequests::shared().request(on, window);
 }
 
 IWindow* IForm::resolveOwner(IForm* parent)
@@ -553,12 +559,22 @@ void IForm::formGeometryChanging(const CPosition& current)
 {
     (void)current;
     m_inGeometryChange = true;
+    if (m_eventWatcher)
+        m_eventWatcher->formGeometryChanging();
 }
 
 void IForm::formGeometryChanged(const CPosition& newRect, bool sizeChanged)
 {
     (void)newRect, (void)sizeChanged;
     m_inGeometryChange = false;
+    if (m_eventWatcher)
+        m_eventWatcher->formGeometryChanged();
+}
+
+void IForm::manualResizeChanged()
+{
+    if (m_eventWatcher)
+        m_eventWatcher->manualResizeChanged();
 }
 
 void IForm::onClose(int result)
@@ -717,8 +733,9 @@ IForm* IForm::createInstance(int kind)
     {
     case static_cast<int>(WindowingSubsystem::wsWidgets):
         return new CWidgetForm();
+    case static_cast<int>(WindowingSubsystem::wsQuick):
+        return new CQuickForm();
     default:
-        // The Qt Quick form comes with the Quick back-end.
         return nullptr;
     }
 }

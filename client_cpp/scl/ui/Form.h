@@ -106,6 +106,9 @@ public:
     virtual void maximize();
     virtual void activate();
     virtual void showNormal();
+    // on: calls the player to the form's window while he works in another
+    // program (nothing while the client is active, and every outstanding
+    // request is forgotten then); off: withdraws the last request.
     virtual void requestUserAttention(bool on);
     virtual void createTopLevelForm(IForm* parent);
     virtual void createPanel(IWindow* parent);
@@ -317,6 +320,7 @@ public:
     static const ModalResultCallback& doNothingCallback();
 
 protected:
+    void manualResizeChanged() override;
     // The owner window of a new top-level window or dialog: a panel hands
     // the question up to the form it sits in.
     static IWindow* resolveOwner(IForm* parent);

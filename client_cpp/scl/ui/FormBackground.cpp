@@ -107,4 +107,12 @@ void CFormBackground::destroyBackgroundWindow()
         WIN(m_backgroundStatic)->destroyWindow();
 }
 
+void CFormBackground::setManualResize(bool manual)
+{
+    if (manual == m_manualResize)
+        return;
+    m_manualResize = manual;
+    manualResizeChanged();
+}
+
 } // namespace Zavez::scl

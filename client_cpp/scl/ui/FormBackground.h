@@ -44,9 +44,11 @@ public:
     // Set by the skin loader when the skin lets the player resize the form
     // by hand; false until then.
     bool isManualResize() const { return m_manualResize; }
-    void setManualResize(bool manual) { m_manualResize = manual; }
+    void setManualResize(bool manual);
 
 protected:
+    // The flag changed; the form's window follows it.
+    virtual void manualResizeChanged() {}
     // The background static's Qt object goes; the static object stays.
     void destroyBackgroundWindow();
 

@@ -4,7 +4,7 @@
 // a run touches afterwards is held through a guarded pointer and checked.
 
 #include "scl/base/QtText.h"
-#include "scl/private/platforms/RaiseWithoutActivation.h"
+#include "scl/private/platforms/linux/KeepFocusWindowInFront.h"
 #include "scl/ui/Button.h"
 #include "scl/ui/Form.h"
 #include "scl/ui/MessageBoxFormData.h"
@@ -345,7 +345,7 @@ int IForm::doModal(IForm* parent, bool raiseWithoutActivation)
         if (!dialog)
             return 0;
         if (raiseWithoutActivation)
-            Zavez::scl::raiseWithoutActivation(host, dialog, kind);
+            keepFocusWindowInFront(host, dialog, kind);
         const int result = dialog->exec();
         // Gone with the form, or destroyed by others, while it ran.
         if (dialog)
@@ -419,7 +419,7 @@ void IForm::showModalAsync(IForm* parent, ModalResultCallback callback, bool rai
         if (auto* widget = qobject_cast<QWidget*>(object))
             widget->setAttribute(Qt::WA_ShowModal);
     if (raiseWithoutActivation)
-        Zavez::scl::raiseWithoutActivation(host, object, kind);
+        keepFocusWindowInFront(host, object, kind);
     m_modalCallback = std::move(callback);
     window->setWindowVisible(true);
 }
@@ -513,7 +513,7 @@ int IForm::showNativeMessageBox(int kind, const CStringUtf8& text, const CString
         {
             resolveModalParent(parent.window, box, WindowingSubsystem::wsWidgets);
             if (raise)
-                raiseWithoutActivation(parent.window, box, WindowingSubsystem::wsWidgets);
+                keepFocusWindowInFront(parent.window, box, WindowingSubsystem::wsWidgets);
             const int result = box->exec();
             QAbstractButton* clicked = box ? box->clickedButton() : nullptr;
             const int button = clicked ? static_cast<int>(box->standardButton(clicked)) : 0;
@@ -597,7 +597,7 @@ void IForm::showNativeMessageBox(int kind, const CStringUtf8& text, const CStrin
     {
         resolveModalParent(parent.window, box, WindowingSubsystem::wsWidgets);
         if (raise)
-            raiseWithoutActivation(parent.window, box, WindowingSubsystem::wsWidgets);
+            keepFocusWindowInFront(parent.window, box, WindowingSubsystem::wsWidgets);
         box->show();
     }
 }

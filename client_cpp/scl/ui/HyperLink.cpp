@@ -2,10 +2,15 @@
 
 #include "platform/UrlOpener.h"
 #include "scl/base/QtText.h"
+#include "scl/ui/quick/QuickStatic.h"
 #include "scl/ui/widgets/WidgetStatic.h"
 
+#include "scl/base/Font.h"
+
 #include <QGuiApplication>
+#include <QPalette>
 #include <QTimer>
+#include <QToolTip>
 #include <QUrl>
 
 namespace Zavez::scl
@@ -23,7 +28,7 @@ IHyperLink::~IHyperLink() = default;
 
 IHyperLink* IHyperLink::createInstance(WindowingSubsystem kind, IHyperLinkEvents* listener)
 {
-    return createControlInstance<IHyperLink, CWidgetHyperLink, void>(kind, listener);
+    return createControlInstance<IHyperLink, CWidgetHyperLink, CQuickHyperLink>(kind, listener);
 }
 
 void IHyperLink::openUrl(const CStringUtf8& text)
@@ -49,9 +54,18 @@ void IHyperLink::openUrl(const QUrl& url)
 
 IInfoTip::~IInfoTip() = default;
 
+CFont IInfoTip::tipFont(const CFont& font)
+{
+    CFont tip(font);
+    const QColor c = QToolTip::palette().brush(QPalette::Current, QPalette::ToolTipText).color();
+    tip.setColor(static_cast<uint32_t>(c.alpha()) << 24 | static_cast<uint32_t>(c.blue()) << 16 |
+                 static_cast<uint32_t>(c.green()) << 8 | static_cast<uint32_t>(c.red()));
+    return tip;
+}
+
 IInfoTip* IInfoTip::createInstance(WindowingSubsystem kind)
 {
-    return createControlInstance<IInfoTip, CWidgetInfoTip, void>(kind);
+    return createControlInstance<IInfoTip, CWidgetInfoTip, CQuickInfoTip>(kind);
 }
 
 } // namespace Zavez::scl

@@ -179,6 +179,8 @@ public:
                         const CFont& font, int style, int controlId) = 0;
 
     static IInfoTip* createInstance(WindowingSubsystem kind);
+    // The caller's font in the platform's tool-tip text colour.
+    static CFont tipFont(const CFont& font);
 };
 
 template <typename TStatic> class CInfoTipImpl : public IInfoTip, public TStatic

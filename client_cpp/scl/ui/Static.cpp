@@ -1,6 +1,7 @@
 #include "scl/ui/Static.h"
 
 #include "scl/ui/Form.h"
+#include "scl/ui/quick/QuickStatic.h"
 #include "scl/ui/widgets/WidgetStatic.h"
 
 #include <cmath>
@@ -50,7 +51,7 @@ IStatic::~IStatic() = default;
 
 IStatic* IStatic::createInstance(WindowingSubsystem kind, CCharImages* charImages)
 {
-    return createControlInstance<IStatic, CWidgetStatic, void>(kind, charImages);
+    return createControlInstance<IStatic, CWidgetStatic, CQuickStatic>(kind, charImages);
 }
 
 bool IStatic::isRichText() const

@@ -18,6 +18,13 @@
 namespace zavez::test
 {
 
+// A text of the client as a standard string, for comparisons with paths the
+// test composes.
+inline std::string textOf(const hol::base::CStringUtf8& text)
+{
+    return text.c_str();
+}
+
 // A user profile of its own for one test: the data, cache and settings
 // folders point into a temporary folder, and the bundle the client installs
 // from is a copy of the project's content that the test may change.

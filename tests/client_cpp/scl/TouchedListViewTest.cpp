@@ -295,7 +295,8 @@ TEST_F(CTouchedListTest, LinesFollowColumnsAndLayoutHeights)
         QtTouchedListView* view = list.graphicsView();
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(view->lines().size(), c.lines);
-        EXPECT_EQ(view->columnCount(), std::max(1, c.columns));
+        // An empty list has one column whatever the owner says.
+        EXPECT_EQ(view->columnCount(), c.cells < 1 ? 1 : std::max(1, c.columns));
         EXPECT_EQ(owner.calls["begin"], owner.calls["end"]);
     }
 
@@ -359,8 +360,10 @@ TEST_F(CTouchedListTest, DelayedClearLandsAfterHalfASecond)
     QElapsedTimer clock;
     clock.start();
     list.clearSelectionDelayed();
-    EXPECT_EQ(list.selectedIndex(), 1);
-    QTRY_COMPARE_WITH_TIMEOUT(list.selectedIndex(), -1, 3000);
+    // The index goes at once; the cell's highlight half a second later.
+    EXPECT_EQ(list.selectedIndex(), -1);
+    EXPECT_TRUE(list.graphicsView()->isCellSelected(1));
+    QTRY_VERIFY_WITH_TIMEOUT(!list.graphicsView()->isCellSelected(1), 3000);
     EXPECT_GE(clock.elapsed(), 450);
     EXPECT_EQ(m_owner.selections, (std::vector<std::pair<int, int>>{{-1, -1}}));
 }
@@ -371,13 +374,16 @@ TEST_F(CTouchedListTest, ClickSelectsAndReportsOnTheGraphicsView)
     m_owner.columns = 2;
     CWidgetTouchedListView list(&m_owner, false);
     createList(list);
+    // Window activation sets the scroller up.
+    list.graphicsView()->listObject()->setupScroller();
     QWidget* viewport = list.graphicsView()->viewport();
     QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, QPoint(150, 25));
+    QTRY_COMPARE_WITH_TIMEOUT(m_owner.clicks.size(), 1u, 1000);
     EXPECT_EQ(m_owner.selections, (std::vector<std::pair<int, int>>{{1, 1}}));
     EXPECT_EQ(m_owner.clicks, (std::vector<std::pair<int, int>>{{1, 1}}));
     QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, QPoint(150, 25));
+    QTRY_COMPARE_WITH_TIMEOUT(m_owner.clicks.size(), 2u, 1000);
     EXPECT_EQ(m_owner.selections.size(), 1u);
-    EXPECT_EQ(m_owner.clicks.size(), 2u);
 }
 
 TEST_F(CTouchedListTest, SettersRebuildOnlyOnAChange)

@@ -33,6 +33,7 @@ public:
     {
         return Zavez::gui::CNLSDictionary::translate(key);
     }
+    uint64_t revision() const override { return Zavez::gui::CNLSDictionary::instance().revision(); }
 };
 
 inline void loadProgramStrings()

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <random>
+#include <thread>
 
 namespace formatter_test
 {
@@ -74,6 +75,58 @@ TEST_F(FormatterTest, TournamentChipsAreNeverConverted)
     EXPECT_EQ(ZF::formatMoney(1500, 'T'), CStringUtf8("1,500"));
     EXPECT_EQ(ZF::formatMoneyWithoutPattern(1500, 'T'), CStringUtf8("1,500"));
     EXPECT_EQ(ZF::formatMoneyForEdit(1500, 'T'), CStringUtf8("1500"));
+}
+
+// Money texts keep the currency records they read and read them again once
+// the caches change: a currency's new pattern, a new rate, a removed
+// currency, and for chips the grouping switch and the translated separator.
+TEST_F(FormatterTest, KeptCurrencyAnswersFollowTheCaches)
+{
+    EXPECT_EQ(ZF::formatMoney(123456, 'E'), CStringUtf8("$1,234.56"));
+    m_currencies.updateCurrency(currency(5, 'E', "US$ %1", 2, 2, ".", " ", 'A'));
+    EXPECT_EQ(ZF::formatMoney(123456, 'E'), CStringUtf8("US$ 1 234.56"));
+
+    m_display = 'F';
+    EXPECT_EQ(ZF::formatMoney(10000, 'A'), CStringUtf8("91.23 EUR"));
+    addRate(1, 6, 50000);
+    EXPECT_EQ(ZF::formatMoney(10000, 'A'), CStringUtf8("50 EUR"));
+    // Without the display currency the amount keeps its own.
+    CCurrencyInfo gone = currency(6, 'F', "%1 EUR", 2, 2, ".", ",", 'A');
+    gone.flags = 0;
+    m_currencies.updateCurrency(gone);
+    EXPECT_EQ(ZF::formatMoney(10000, 'A'), CStringUtf8("100"));
+
+    m_groupChips = true;
+    EXPECT_EQ(ZF::formatMoney(1500, 'T'), CStringUtf8("1,500"));
+    m_groupChips = false;
+    EXPECT_EQ(ZF::formatMoney(1500, 'T'), CStringUtf8("1500"));
+    m_groupChips = true;
+    {
+        auto& dictionary = Zavez::gui::CNLSDictionary::instance();
+        hol::base::system::CMutexLocker lock(dictionary.mutex());
+        dictionary.bundle().setString(CStringUtf8("common-format.num-thousand-separator"), CStringUtf8("'"));
+    }
+    EXPECT_EQ(ZF::formatMoney(1500, 'T'), CStringUtf8("1'500"));
+}
+
+// Each thread keeps its own answers: one that read a currency before it
+// changed reads the change too.
+TEST_F(FormatterTest, KeptAnswersArePerThread)
+{
+    EXPECT_EQ(ZF::formatMoney(123456, 'E'), CStringUtf8("$1,234.56"));
+    CStringUtf8 before;
+    CStringUtf8 after;
+    std::thread reader(
+        [&]
+        {
+            before = ZF::formatMoney(123456, 'E');
+            m_currencies.updateCurrency(currency(5, 'E', "%1 USD", 2, 2, ".", ",", 'A'));
+            after = ZF::formatMoney(123456, 'E');
+        });
+    reader.join();
+    EXPECT_EQ(before, CStringUtf8("$1,234.56"));
+    EXPECT_EQ(after, CStringUtf8("1,234.56 USD"));
+    EXPECT_EQ(ZF::formatMoney(123456, 'E'), CStringUtf8("1,234.56 USD"));
 }
 
 // "ru" writes a no-break space between groups and a decimal comma; a

@@ -217,6 +217,16 @@ void QtQuickControl::setImageSource(QQuickItem* imageItem, const CImage& image,
         "source", QUrl(QStringLiteral("image://%1/%2").arg(m_provider->providerId(), toQString(imageId))));
 }
 
+void QtQuickControl::setItemPaddings(QQuickItem* item, int left, int top, int right, int bottom)
+{
+    if (item == nullptr)
+        return;
+    item->setProperty("leftPadding", left);
+    item->setProperty("topPadding", top);
+    item->setProperty("rightPadding", right);
+    item->setProperty("bottomPadding", bottom);
+}
+
 bool QtQuickControl::setEnumProperty(QObject* object, const char* property, const char* enumName,
                                      const char* key)
 {

@@ -68,6 +68,8 @@ public:
                             const CFont* font = nullptr);
     static void setItemTextAndStyle(QQuickItem* item, const hol::base::CStringUtf8& text, const CFont& font,
                                     uint32_t color, const CPosition& position);
+    // "leftPadding", "topPadding", "rightPadding" and "bottomPadding".
+    static void setItemPaddings(QQuickItem* item, int left, int top, int right, int bottom);
     static bool setEnumProperty(QObject* object, const char* property, const char* enumName, const char* key);
 
     // The one engine of the process, made on first use and never deleted.

@@ -148,7 +148,11 @@ IWindow* CQuickWindow::parentWindow(bool includeTopLevel) const
     if (isTopLevel())
         return windowFromQObject(
             qWindow()->parent(includeTopLevel ? QWindow::IncludeTransients : QWindow::ExcludeTransients));
-    const QQuickItem* const item = qItem();
+    return parentWindowOfItem(qItem());
+}
+
+IWindow* CQuickWindow::parentWindowOfItem(const QQuickItem* item)
+{
     QQuickWindow* const window = item->window();
     if (window != nullptr && item->parentItem() == window->contentItem())
         return windowFromQObject(window);

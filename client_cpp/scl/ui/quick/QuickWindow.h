@@ -92,6 +92,9 @@ public:
     virtual void updateText() {}
     virtual void updateControl() {}
 
+    // The library window an item belongs under: its window for an item
+    // straight on the window's content item, else its parent item's.
+    static IWindow* parentWindowOfItem(const QQuickItem* item);
     // The client size of a frame with the given margins.
     static CSize clientSize(const QRect& frame, const QMargins& margins);
 

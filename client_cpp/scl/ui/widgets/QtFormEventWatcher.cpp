@@ -1,6 +1,8 @@
 #include "scl/ui/widgets/QtFormEventWatcher.h"
 
+#include "scl/base/DepthScope.h"
 #include "scl/base/QtText.h"
+#include "scl/private/platforms/linux/FormWindowPolicy.h"
 #include "scl/ui/Button.h"
 #include "scl/ui/Form.h"
 #include "scl/ui/Static.h"
@@ -35,19 +37,6 @@ namespace Zavez::scl
 
 namespace
 {
-
-// Counts the watcher's own handlers on the stack.
-class CDispatchScope
-{
-public:
-    explicit CDispatchScope(int& depth) : m_depth(depth) { ++m_depth; }
-    ~CDispatchScope() { --m_depth; }
-    CDispatchScope(const CDispatchScope&) = delete;
-    CDispatchScope& operator=(const CDispatchScope&) = delete;
-
-private:
-    int& m_depth;
-};
 
 constexpr int kResizeCorrectionDelayMs = 50;
 // The size correction lets a difference below this pass.
@@ -157,6 +146,7 @@ QtFormEventWatcherBase::~QtFormEventWatcherBase()
 void QtFormEventWatcherBase::detachForm()
 {
     releaseDeferredTimer();
+    releaseWindowDelegate();
     if (m_formObjectGuard)
     {
         m_formObjectGuard->removeEventFilter(this);
@@ -179,20 +169,50 @@ bool QtFormEventWatcherBase::isTopLevelForm() const
 
 void QtFormEventWatcherBase::installWindowDelegate()
 {
-    // The Linux window policy takes this place; until then a window keeps
-    // what the window manager gives it.
+    // A form whose window does not exist yet gets one too: it binds on the
+    // next Show.
+    if (m_windowDelegate || !m_sclForm || m_sclForm->isPanel())
+        return;
+    m_windowDelegate = new CFormWindowPolicy(m_sclForm, [this]() { correctSize(); });
 }
 
 void QtFormEventWatcherBase::releaseWindowDelegate()
 {
+    if (!m_windowDelegate)
+        return;
+    // The policy may be inside one of its own handlers (a hook that closed
+    // the form): its links go now, the object once the handler is done.
+    m_windowDelegate->release();
+    if (m_windowDelegate->isBusy())
+        m_windowDelegate->deleteLater();
+    else
+        delete m_windowDelegate;
     m_windowDelegate = nullptr;
+}
+
+void QtFormEventWatcherBase::formGeometryChanging()
+{
+    if (m_windowDelegate)
+        m_windowDelegate->formGeometryChanging();
+}
+
+void QtFormEventWatcherBase::formGeometryChanged()
+{
+    if (m_windowDelegate)
+        m_windowDelegate->formGeometryChanged();
+}
+
+void QtFormEventWatcherBase::manualResizeChanged()
+{
+    if (m_windowDelegate)
+        m_windowDelegate->manualResizeChanged();
 }
 
 bool QtFormEventWatcherBase::eventFilter(QObject* watched, QEvent* event)
 {
     if (!isWatchable())
         return false;
-    CDispatchScope scope(m_dispatchDepth);
+    CDepthScope scope(m_dispatchDepth);
     return handleEvent(watched, event);
 }
 
@@ -235,7 +255,8 @@ bool QtFormEventWatcherBase::handleClose(QObject* watched, QEvent* event)
         form->onClose(result);
         if (form->isDialog())
         {
-            form->onModalDialogFinished(qobject_cast<QWidget*>(watched), result);
+            // The dialog's own object, so that a Quick window's run ends too.
+            form->onModalDialogFinished(watched, result);
             return true;
         }
         return false;
@@ -619,7 +640,7 @@ void QtFormEventWatcherBase::notifyMoved(const QPoint& oldPos, const QPoint& new
         m_sclForm->formMoved(toPoint(newPos), toPoint(oldPos));
 }
 
-void QtFormEventWatcherBase::handleResize(const QSize& oldSize, const QSize& newSize)
+void QtFormEventWatcherBase::handleResize(const QSize& oldSize, const QSize& newSize, bool current)
 {
     IForm* form = m_sclForm;
     if (!form)
@@ -632,7 +653,7 @@ void QtFormEventWatcherBase::handleResize(const QSize& oldSize, const QSize& new
     if (oldSize.width() < 0 || oldSize.height() < 0)
         return;
     // A later resize already changed the window: this one is stale.
-    if (window->getClientRect().size() != toSize(newSize))
+    if (!current && window->getClientRect().size() != toSize(newSize))
         return;
     if (topLevel)
     {
@@ -641,11 +662,30 @@ void QtFormEventWatcherBase::handleResize(const QSize& oldSize, const QSize& new
             (newSize.height() > newSize.width() && orientation == 2))
             return;
     }
-    const CSize reference = form->layoutReferenceSize();
-    const bool keepsProportions = reference.width > 0 && reference.height > 0;
-    if (topLevel && keepsProportions && form->isWindowed() && !window->isHidden())
+    if (keepsProportionsNow())
         startResizeTimer();
     form->resizeControls(toSize(oldSize), toSize(newSize));
+}
+
+bool QtFormEventWatcherBase::keepsProportionsNow() const
+{
+    IForm* form = m_sclForm;
+    if (!form || !isTopLevelForm() || !form->isWindowed())
+        return false;
+    const IWindow* window = WIN(form);
+    const CSize reference = form->layoutReferenceSize();
+    // Full screen keeps the screen's size: the form's resize rules centre
+    // the layout in it instead.
+    return reference.width > 0 && reference.height > 0 && window->isWindow() && !window->isHidden() &&
+           !window->isFullScreen();
+}
+
+void QtFormEventWatcherBase::correctSize()
+{
+    if (!m_sclForm || !WIN(m_sclForm)->isWindow() || m_sclForm->inGeometryChange() || !keepsProportionsNow())
+        return;
+    CDepthScope scope(m_dispatchDepth);
+    applySizeConstraints(false);
 }
 
 void QtFormEventWatcherBase::releaseDeferredTimer()
@@ -683,9 +723,12 @@ void QtFormEventWatcherBase::onResizeTimerFired()
     if (!m_deferredTimer)
         return;
     releaseDeferredTimer();
-    if (!m_sclForm || !WIN(m_sclForm)->isWindow() || m_sclForm->inGeometryChange())
+    // While a player's resize is open the form is inside its geometry change:
+    // the correction comes when the resize ends.
+    if (!m_sclForm || !WIN(m_sclForm)->isWindow() || m_sclForm->inGeometryChange() ||
+        WIN(m_sclForm)->isFullScreen())
         return;
-    CDispatchScope scope(m_dispatchDepth);
+    CDepthScope scope(m_dispatchDepth);
     applySizeConstraints(false);
 }
 
@@ -696,7 +739,7 @@ void QtFormEventWatcherBase::onOrientationTimerFired()
     releaseDeferredTimer();
     if (!m_sclForm || !WIN(m_sclForm)->isWindow())
         return;
-    CDispatchScope scope(m_dispatchDepth);
+    CDepthScope scope(m_dispatchDepth);
     m_sclForm->setFormGeometry(WIN(m_sclForm)->getFrameRect());
 }
 
@@ -770,7 +813,7 @@ void QtFormEventWatcherBase::onFocusObjectChanged(QObject* now)
         return;
     if (m_sclForm && WIN(m_sclForm)->isWindow())
     {
-        CDispatchScope scope(m_dispatchDepth);
+        CDepthScope scope(m_dispatchDepth);
         m_sclForm->formFocusChanged(old ? IWindow::windowFromQObject(old) : nullptr,
                                     now ? IWindow::windowFromQObject(now) : nullptr);
     }
@@ -834,7 +877,7 @@ void QtFormEventWatcherBase::onModalDialogFinished(int value)
 {
     if (!m_sclForm)
         return;
-    CDispatchScope scope(m_dispatchDepth);
+    CDepthScope scope(m_dispatchDepth);
     QObject* from = sender();
     if (qobject_cast<QMessageBox*>(from))
         value = (value & (QMessageBox::Ok | QMessageBox::Yes)) ? kResultOk : kResultCancel;
@@ -845,7 +888,7 @@ void QtFormEventWatcherBase::onDestroyed(QObject* object)
 {
     if (!m_sclForm || m_suspendCount > 0 || object != m_formObject)
         return;
-    CDispatchScope scope(m_dispatchDepth);
+    CDepthScope scope(m_dispatchDepth);
     IForm* form = m_sclForm;
     const int result = readModalResult(object);
     m_formObjectGuard = nullptr;

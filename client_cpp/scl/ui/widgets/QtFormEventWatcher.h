@@ -32,6 +32,7 @@ class QWindow;
 namespace Zavez::scl
 {
 
+class CFormWindowPolicy;
 class IForm;
 class IWindow;
 
@@ -67,10 +68,25 @@ public:
     // A resize of the form's window: the stale and wrongly turned ones are
     // dropped, the rest reach resizeControls, and a form that keeps its
     // proportions gets one size correction 50 ms after the last of a burst.
-    void handleResize(const QSize& oldSize, const QSize& newSize);
+    // current: the size is the window's own already (a Quick item reports
+    // its rounded edges, which its truncated client size may not match).
+    void handleResize(const QSize& oldSize, const QSize& newSize, bool current = false);
     void notifyMoved(const QPoint& oldPos, const QPoint& newPos);
     void startResizeTimer();
     bool hasDeferredTimer() const { return m_deferredTimer != nullptr; }
+    // The native window policy of the form's window (none for a panel, none
+    // before the first Show).
+    CFormWindowPolicy* windowPolicy() const { return m_windowDelegate; }
+    // The form changes its own geometry between these two; the policy lifts
+    // its size pin meanwhile.
+    void formGeometryChanging();
+    void formGeometryChanged();
+    // The form's manual-resize flag changed.
+    void manualResizeChanged();
+    // The size correction of a form that keeps its proportions, as after a
+    // burst of resizes; nothing while the form changes its geometry, for a
+    // full-screen window or one that keeps no proportions.
+    void correctSize();
     // Qt::CustomGesture until the swipe recognizer is registered.
     Qt::GestureType swipeGestureType() const { return m_swipeGestureType; }
 
@@ -104,12 +120,13 @@ protected:
     IForm* m_sclForm;
     QPoint m_dragStartPos{INT_MIN, INT_MIN};
     QTimer* m_deferredTimer = nullptr;
-    void* m_windowDelegate = nullptr;
+    CFormWindowPolicy* m_windowDelegate = nullptr;
     QPointer<QObject> m_lastFocusObject;
     Qt::GestureType m_swipeGestureType = Qt::CustomGesture;
 
 private:
     bool handleEvent(QObject* watched, QEvent* event);
+    bool keepsProportionsNow() const;
     bool handleClose(QObject* watched, QEvent* event);
     void handleBorderlessDrag(QObject* watched, QEvent* event);
     void handleActivation(QObject* watched, QEvent* event);

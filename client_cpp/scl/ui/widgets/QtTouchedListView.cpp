@@ -1,17 +1,17 @@
 #include "scl/ui/widgets/QtTouchedListView.h"
 
-#include "scl/base/QtText.h"
-#include "scl/ui/widgets/SkinTextPainter.h"
 #include "scl/ui/widgets/WidgetTouchedListView.h"
 
 #include <QEasingCurve>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPropertyAnimation>
+#include <QScrollBar>
+#include <QScrollEvent>
 #include <QSignalBlocker>
-#include <QWheelEvent>
+#include <QTimer>
+#include <QTouchEvent>
 
 #include <algorithm>
 
@@ -23,188 +23,12 @@ using hol::base::CStringUtf8;
 namespace
 {
 
-bool colorIsSet(uint32_t color)
-{
-    return color >= 0x1000000;
-}
-
-// The picture of a sub-cell layout for the cell's state: row 1 for a
-// selected cell when the grid has one.
-CImage subCellImage(const CTouchedListSubCellDesc& desc, bool selected)
-{
-    if (desc.images.isEmpty())
-        return CImage();
-    return desc.images.imageAt(0, selected && desc.images.rows() > 1 ? 1 : 0);
-}
-
-TouchedListSubCellDatas presetSubCells(const TouchedListSubCellDescs& descs, bool selected,
-                                       uint32_t selTextColor)
-{
-    TouchedListSubCellDatas subCells;
-    subCells.reserve(descs.size());
-    for (const CTouchedListSubCellDesc& desc : descs)
-    {
-        CTouchedListViewSubCellData data(desc.name);
-        data.image = subCellImage(desc, selected);
-        data.text = desc.text;
-        data.textColor = selected && colorIsSet(selTextColor) ? selTextColor : desc.font.color();
-        subCells.push_back(std::move(data));
-    }
-    return subCells;
-}
-
-void paintSubCells(QPainter& painter, const TouchedListSubCellDescs& descs,
-                   const TouchedListSubCellDatas& datas, const QSizeF& cellSize)
-{
-    for (const CTouchedListSubCellDesc& desc : descs)
-    {
-        const auto found =
-            std::find_if(datas.begin(), datas.end(),
-                         [&desc](const CTouchedListViewSubCellData& d) { return d.name == desc.name; });
-        if (found == datas.end())
-            continue;
-        CPosition pos = desc.pos;
-        if (!pos.widthGiven && pos.width == 0)
-            pos.width = static_cast<int>(cellSize.width()) - pos.x;
-        if (!pos.heightGiven && pos.height == 0)
-            pos.height = static_cast<int>(cellSize.height()) - pos.y;
-        const QRect target = pos.toQRect();
-        if (!found->image.isNull())
-        {
-            found->image.draw(painter, CPoint(target.left(), target.top()));
-            continue;
-        }
-        if (found->text.isEmpty())
-            continue;
-        QString text = toQString(found->text);
-        if (desc.capitalize)
-            text = text.toUpper();
-        CFont font = desc.font;
-        font.setColor(found->textColor);
-        painter.save();
-        drawSkinText(text, font, target, desc.pos.hAnchor, desc.pos.vAnchor, nullptr, painter, false);
-        painter.restore();
-    }
-}
+const char* const kPostSelectedIndex = "postSelectedIndex";
 
 } // namespace
 
-QtTouchedListViewItem::QtTouchedListViewItem(QtTouchedListView* view, QGraphicsItem* parent)
-    : QGraphicsObject(parent), m_view(view)
-{
-}
-
-void QtTouchedListViewItem::setGeometry(const QRectF& rect)
-{
-    if (rect.size() != m_size)
-    {
-        prepareGeometryChange();
-        m_size = rect.size();
-    }
-    setPos(rect.topLeft());
-    update();
-}
-
-QRectF QtTouchedListViewItem::boundingRect() const
-{
-    return QRectF(QPointF(0, 0), m_size);
-}
-
-QtTouchedListViewCell::QtTouchedListViewCell(QtTouchedListView* view, int index, QGraphicsItem* parent)
-    : QtTouchedListViewItem(view, parent), m_index(index)
-{
-    setFlag(QGraphicsItem::ItemIsSelectable, true);
-    setZValue(index);
-}
-
-void QtTouchedListViewCell::setSelectionOpacity(qreal opacity)
-{
-    m_selectionOpacity = opacity;
-    update();
-}
-
-void QtTouchedListViewCell::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
-{
-    CWidgetTouchedListView* list = m_view->list();
-    if (list == nullptr || m_size.isEmpty())
-        return;
-    const int columns = m_view->columnCount();
-    const int row = m_index / columns;
-    const int col = m_index % columns;
-    const bool selected = isSelected();
-    ITouchedListViewEvents* owner = list->m_eventProcessor;
-    const CTouchedListCellDesc& desc = list->cellDesc(owner->listViewCellDescName(list, row, col));
-
-    CTouchedListViewCellData data;
-    data.color = selected ? desc.selBkgndColor : desc.bkgndColor;
-    data.subCells = presetSubCells(desc.subCells, selected, desc.selTextColor);
-    owner->listViewCellData(list, row, col, selected, data);
-
-    const QRectF bounds = boundingRect();
-    if (!data.image.isNull())
-    {
-        data.image.draw(*painter, CPosition(bounds.toRect()));
-    }
-    else if (!desc.bkgndImages.isEmpty())
-    {
-        const int bkCol = desc.bkgndImages.cols() >= 2 ? row % 2 : 0;
-        desc.bkgndImages.imageAt(bkCol, 0).draw(*painter, CPosition(bounds.toRect()));
-        if (selected && desc.bkgndImages.rows() > 1)
-        {
-            painter->save();
-            painter->setOpacity(m_selectionOpacity);
-            desc.bkgndImages.imageAt(bkCol, 1).draw(*painter, CPosition(bounds.toRect()));
-            painter->restore();
-        }
-    }
-    else if (colorIsSet(data.color))
-    {
-        painter->fillRect(bounds, skinQColor(data.color));
-    }
-    paintSubCells(*painter, desc.subCells, data.subCells, m_size);
-}
-
-QtTouchedListViewHeaderCell::QtTouchedListViewHeaderCell(QtTouchedListView* view, int column)
-    : QtTouchedListViewItem(view), m_column(column)
-{
-    setZValue(4);
-}
-
-void QtTouchedListViewHeaderCell::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
-{
-    CWidgetTouchedListView* list = m_view->list();
-    if (list == nullptr || m_size.isEmpty())
-        return;
-    ITouchedListViewEvents* owner = list->m_eventProcessor;
-    const CTouchedListHeaderCellDesc& desc =
-        list->headerCellDesc(owner->listViewHeaderCellDescName(list, m_column));
-    CTouchedListViewHeaderCellData data;
-    data.color = desc.bkgndColor;
-    data.subCells = presetSubCells(desc.subCells, false, 0);
-    owner->listViewHeaderCellData(list, m_column, data);
-    const QRectF bounds = boundingRect();
-    if (!data.image.isNull())
-        data.image.draw(*painter, CPosition(bounds.toRect()));
-    else if (!desc.bkgndImages.isEmpty())
-        desc.bkgndImages.imageAt(0, 0).draw(*painter, CPosition(bounds.toRect()));
-    else if (colorIsSet(data.color))
-        painter->fillRect(bounds, skinQColor(data.color));
-    paintSubCells(*painter, desc.subCells, data.subCells, m_size);
-}
-
-QtTouchedListViewPort::QtTouchedListViewPort(QtTouchedListView* view) : m_view(view)
-{
-    setFlag(QGraphicsItem::ItemHasNoContents, true);
-}
-
-QRectF QtTouchedListViewPort::boundingRect() const
-{
-    return QRectF();
-}
-
 QtTouchedListView::QtTouchedListView(CWidgetTouchedListView* list, QWidget* parent)
-    : QGraphicsView(parent), m_list(list), m_scene(new QGraphicsScene()),
-      m_listObject(new QtTouchedListViewPort(this)), m_content(new QtTouchedListViewPort(this))
+    : QGraphicsView(parent), m_list(list), m_scene(new QGraphicsScene())
 {
     setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     setFrameStyle(0);
@@ -217,7 +41,7 @@ QtTouchedListView::QtTouchedListView(CWidgetTouchedListView* list, QWidget* pare
     {
         setBackgroundBrush(Qt::NoBrush);
         m_scene->setBackgroundBrush(Qt::NoBrush);
-        createBackgroundItem();
+        createBackground();
     }
     else
     {
@@ -227,24 +51,61 @@ QtTouchedListView::QtTouchedListView(CWidgetTouchedListView* list, QWidget* pare
         viewport()->setPalette(transparent);
     }
     setScene(m_scene);
-    m_listObject->setFlag(QGraphicsItem::ItemHasNoContents, true);
+    m_listObject = new QtTouchedListObject(this, false);
+    const int header = headerHeight();
     m_listObject->setZValue(1);
+    m_listObject->setPos(0, header);
     m_scene->addItem(m_listObject);
-    m_content->setParentItem(m_listObject);
-    relayout(-1);
+    if (!m_list->m_systemScrollBars)
+    {
+        m_verticalBar = new QtTouchedListScrollBar(this, true);
+        m_verticalBar->setZValue(3);
+        m_verticalBar->setPos(width() - QtTouchedListScrollBar::kThickness, header);
+        m_scene->addItem(m_verticalBar);
+        m_horizontalBar = new QtTouchedListScrollBar(this, false);
+        m_horizontalBar->setZValue(3);
+        m_horizontalBar->setPos(0, height() - QtTouchedListScrollBar::kThickness);
+        m_scene->addItem(m_horizontalBar);
+    }
+    reload(-1);
 }
 
 QtTouchedListView::~QtTouchedListView()
 {
+    delete m_verticalBar;
+    m_verticalBar = nullptr;
+    delete m_horizontalBar;
+    m_horizontalBar = nullptr;
+    // The cells see the list object gone and leave embedded windows to die
+    // with their proxies.
+    QtTouchedListObject* object = m_listObject;
+    m_listObject = nullptr;
+    delete object;
+    delete m_background;
+    m_background = nullptr;
+    qDeleteAll(m_headerCells);
+    m_headerCells.clear();
     setScene(nullptr);
     delete m_scene;
 }
 
+QtTouchedListViewPort* QtTouchedListView::contentItem() const
+{
+    return m_listObject != nullptr ? m_listObject->contentItem() : nullptr;
+}
+
 QtTouchedListViewCell* QtTouchedListView::cellItem(int index) const
 {
-    if (index < 0 || index >= static_cast<int>(m_cells.size()))
+    QtTouchedListViewPort* content = contentItem();
+    if (content == nullptr)
         return nullptr;
-    return m_cells[static_cast<size_t>(index)];
+    for (QGraphicsItem* child : content->childItems())
+    {
+        auto* cell = static_cast<QtTouchedListViewCell*>(child);
+        if (cell->index() == index && !cell->isKilled())
+            return cell;
+    }
+    return nullptr;
 }
 
 bool QtTouchedListView::isCellSelected(int index) const
@@ -257,59 +118,91 @@ int QtTouchedListView::headerHeight() const
 {
     if (m_list == nullptr || !m_list->m_eventProcessor->listViewHasHeader(m_list))
         return 0;
-    return m_list->headerCellDesc(CStringUtf8()).size.height;
+    return static_cast<const ITouchedListView*>(m_list)->headerCellDesc(CStringUtf8()).size.height;
 }
 
-void QtTouchedListView::selectCell(int index)
+QPoint QtTouchedListView::pointerPosition() const
 {
+    return m_pointerKnown ? m_pointer : QCursor::pos();
+}
+
+void QtTouchedListView::setSelectedIndex(int index)
+{
+    if (index == m_selectedIndex)
+        return;
     m_selectedIndex = index;
+    QtTouchedListViewPort* content = contentItem();
+    if (content == nullptr)
+        return;
     const QSignalBlocker blocker(m_scene);
-    for (QtTouchedListViewCell* cell : m_cells)
+    for (QGraphicsItem* child : content->childItems())
     {
-        const bool select = cell->index() == index;
-        if (cell->isSelected() != select)
-            cell->setSelected(select);
+        const bool select = static_cast<QtTouchedListViewCell*>(child)->index() == index;
+        if (child->isSelected() != select)
+            child->setSelected(select);
     }
+}
+
+void QtTouchedListView::clearSelection()
+{
+    if (m_selectedIndex < 0)
+        return;
+    m_selectedIndex = -1;
+    clearCellsSelection();
 }
 
 void QtTouchedListView::clearCellsSelection()
 {
     {
         const QSignalBlocker blocker(m_scene);
-        for (QtTouchedListViewCell* cell : m_cells)
+        for (QGraphicsItem* item : m_scene->selectedItems())
         {
-            if (cell->isSelected())
-                cell->setSelected(false);
+            item->setSelected(false);
             // A later selection of the cell shows its overlay at full strength.
-            cell->setSelectionOpacity(1.0);
+            if (auto* cell = dynamic_cast<QtTouchedListViewCell*>(item))
+                cell->setSelectionOpacity(1.0);
         }
     }
-    m_selectedIndex = -1;
-    // The index an animated clear left is used once: later clears clear.
-    const int post = m_postSelectedIndex;
-    m_postSelectedIndex = -1;
-    if (post >= 0)
-        selectCell(post);
+    // The index an animated clear left is used once, so later clears clear.
+    const QVariant post = property(kPostSelectedIndex);
+    if (post.isValid())
+    {
+        setProperty(kPostSelectedIndex, QVariant());
+        setSelectedIndex(post.toInt());
+    }
     else if (m_list != nullptr)
+    {
         m_list->m_eventProcessor->listViewCellSelected(m_list, -1, -1);
+    }
 }
 
-void QtTouchedListView::clearCellsSelectionAnimated(int postSelectedIndex)
+void QtTouchedListView::clearSelectionAnimated(int post)
 {
-    m_postSelectedIndex = postSelectedIndex;
+    if (m_selectedIndex < 0)
+    {
+        // Nothing to fade: the list goes straight to the post-selected cell.
+        if (post >= 0)
+            setSelectedIndex(post);
+        return;
+    }
+    m_selectedIndex = -1;
     std::vector<QtTouchedListViewCell*> selected;
-    for (QtTouchedListViewCell* cell : m_cells)
-        if (cell->isSelected())
+    for (QGraphicsItem* item : m_scene->selectedItems())
+        if (auto* cell = dynamic_cast<QtTouchedListViewCell*>(item))
             selected.push_back(cell);
     if (selected.empty())
     {
+        if (post >= 0)
+            setProperty(kPostSelectedIndex, post);
         clearCellsSelection();
         return;
     }
+    if (post >= 0)
+        setProperty(kPostSelectedIndex, post);
     QPropertyAnimation* last = nullptr;
     for (QtTouchedListViewCell* cell : selected)
     {
-        auto* animation = new QPropertyAnimation(cell, "selectionOpacity", cell);
+        auto* animation = new QPropertyAnimation(cell, "selectionOpacity");
         animation->setStartValue(1.0);
         animation->setEndValue(0.0);
         animation->setDuration(500);
@@ -320,121 +213,124 @@ void QtTouchedListView::clearCellsSelectionAnimated(int postSelectedIndex)
     connect(last, &QPropertyAnimation::finished, this, &QtTouchedListView::clearCellsSelection);
 }
 
+void QtTouchedListView::clearSelectionDelayed()
+{
+    if (m_selectedIndex < 0)
+        return;
+    m_selectedIndex = -1;
+    QTimer::singleShot(500, this, &QtTouchedListView::clearCellsSelection);
+}
+
+void QtTouchedListView::restoreCellSelection()
+{
+    QtTouchedListViewPort* content = contentItem();
+    if (content == nullptr)
+        return;
+    const QSignalBlocker blocker(m_scene);
+    for (QGraphicsItem* child : content->childItems())
+        if (static_cast<QtTouchedListViewCell*>(child)->index() == m_selectedIndex && !child->isSelected())
+            child->setSelected(true);
+}
+
 void QtTouchedListView::scrollToTop()
 {
-    m_content->setPos(0, 0);
+    if (QtTouchedListViewPort* content = contentItem())
+        content->setPos(0, 0);
 }
 
-QRectF QtTouchedListView::cellRect(int index) const
+void QtTouchedListView::reload(int row)
 {
-    const int line = index / m_columnCount;
-    const int pos = index % m_columnCount;
-    const SLine& l = m_lines[static_cast<size_t>(line)];
-    if (m_list->m_horizontal)
-    {
-        const qreal h = static_cast<qreal>(height() - headerHeight()) / m_columnCount;
-        return QRectF(l.top, pos * h, l.height, h);
-    }
-    const qreal w = static_cast<qreal>(m_contentSize.width()) / m_columnCount;
-    return QRectF(pos * w, l.top, w, l.height);
-}
-
-void QtTouchedListView::relayout(int row)
-{
-    if (m_list == nullptr)
+    if (m_list == nullptr || m_listObject == nullptr)
         return;
     ITouchedListViewEvents* owner = m_list->m_eventProcessor;
     owner->listViewBeginUpdate(m_list);
+    m_contentWidth = m_list->m_cellDesc.empty() ? 0 : m_list->m_cellDesc.front().size.width;
+    m_contentHeight = 0;
     m_cellCount = std::max(0, owner->listViewCellsCount(m_list));
-    m_columnCount = std::max(1, owner->listViewColumnsCount(m_list));
-    const int lineCount = (m_cellCount + m_columnCount - 1) / m_columnCount;
-    m_lines.assign(static_cast<size_t>(lineCount), SLine());
-    int extent = 0;
-    for (int line = 0; line < lineCount; ++line)
+    m_lines.clear();
+    m_columnCount = m_cellCount < 1 ? 1 : std::max(1, owner->listViewColumnsCount(m_list));
+    if (m_columnCount > 1)
     {
-        const CSize& size = m_list->cellDesc(owner->listViewCellDescName(m_list, line, 0)).size;
-        SLine& l = m_lines[static_cast<size_t>(line)];
-        l.top = extent;
-        l.height = m_list->m_horizontal ? size.width : size.height;
-        extent += l.height;
-    }
-    m_contentSize = m_list->m_horizontal ? QSize(extent, height()) : QSize(width(), extent);
-
-    // One item per cell: surplus items go, missing ones are made.
-    while (static_cast<int>(m_cells.size()) > m_cellCount)
-    {
-        delete m_cells.back();
-        m_cells.pop_back();
-    }
-    if (m_selectedIndex >= m_cellCount)
-        m_selectedIndex = -1;
-    const int firstChanged = row < 0 ? 0 : std::min(row * m_columnCount, m_cellCount);
-    for (int i = static_cast<int>(m_cells.size()); i < m_cellCount; ++i)
-    {
-        auto* cell = new QtTouchedListViewCell(this, i, m_content);
-        if (i == m_selectedIndex)
+        if (m_list->m_horizontal)
         {
-            const QSignalBlocker blocker(m_scene);
-            cell->setSelected(true);
+            m_contentWidth *= m_columnCount;
+            if (m_list->m_systemScrollBars && horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn)
+                m_contentHeight = -horizontalScrollBar()->frameGeometry().height();
         }
-        m_cells.push_back(cell);
+        else
+        {
+            m_contentWidth = m_list->position().width;
+            if (m_list->m_systemScrollBars && verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn)
+                m_contentWidth -= verticalScrollBar()->frameGeometry().width();
+        }
     }
-    for (int i = 0; i < m_cellCount; ++i)
+    const int rows = (m_cellCount + m_columnCount - 1) / m_columnCount;
+    m_lines.reserve(static_cast<size_t>(rows));
+    int top = 0;
+    for (int r = 0; r < rows; ++r)
     {
-        QtTouchedListViewCell* cell = m_cells[static_cast<size_t>(i)];
-        cell->setGeometry(cellRect(i));
-        if (i >= firstChanged)
-            cell->update();
+        // An unknown name gets a layout of its own, as the owner may style it later.
+        const int height = m_list->cellDesc(owner->listViewCellDescName(m_list, r, 0)).size.height;
+        m_lines.push_back(SLine{top, height});
+        top += height;
+        m_contentHeight += height;
     }
-    m_listObject->setPos(0, headerHeight());
-    layoutHeader();
+    m_listObject->reloadCells(row);
+    if (m_verticalBar != nullptr)
+        m_verticalBar->update();
+    if (m_horizontalBar != nullptr)
+        m_horizontalBar->update();
+    reloadHeader();
     owner->listViewEndUpdate(m_list);
 }
 
-void QtTouchedListView::layoutHeader()
+void QtTouchedListView::reloadHeader()
 {
-    const bool hasHeader = m_list->m_eventProcessor->listViewHasHeader(m_list);
-    const size_t wanted = hasHeader ? static_cast<size_t>(m_columnCount) : 0;
+    ITouchedListViewEvents* owner = m_list->m_eventProcessor;
+    const size_t wanted = owner->listViewHasHeader(m_list) ? static_cast<size_t>(m_columnCount) : 0;
     while (m_headerCells.size() > wanted)
     {
         delete m_headerCells.back();
         m_headerCells.pop_back();
     }
-    while (m_headerCells.size() < wanted)
+    for (size_t c = 0; c < m_headerCells.size(); ++c)
     {
-        auto* cell = new QtTouchedListViewHeaderCell(this, static_cast<int>(m_headerCells.size()));
-        m_scene->addItem(cell);
-        m_headerCells.push_back(cell);
+        m_headerCells[c]->setColumn(static_cast<int>(c));
+        m_headerCells[c]->updatePosition();
+        m_headerCells[c]->update();
     }
-    qreal x = 0;
-    for (QtTouchedListViewHeaderCell* cell : m_headerCells)
+    // Header cells keep the name they were made with.
+    for (size_t c = m_headerCells.size(); c < wanted; ++c)
     {
-        const CSize& size =
-            m_list
-                ->headerCellDesc(m_list->m_eventProcessor->listViewHeaderCellDescName(m_list, cell->column()))
-                .size;
-        cell->setGeometry(QRectF(x, 0, size.width, size.height));
-        x += size.width;
+        const int column = static_cast<int>(c);
+        auto* cell =
+            new QtTouchedListViewHeaderCell(owner->listViewHeaderCellDescName(m_list, column), column, this);
+        cell->setZValue(4);
+        m_scene->addItem(cell);
+        cell->updatePosition();
+        cell->update();
+        m_headerCells.push_back(cell);
     }
 }
 
-void QtTouchedListView::createBackgroundItem()
+void QtTouchedListView::createBackground()
 {
-    if (m_background != nullptr || m_list == nullptr || m_list->backgroundCell() == nullptr)
+    if (m_background != nullptr || m_list == nullptr || m_list->m_images.isEmpty())
         return;
-    m_background = new QGraphicsPixmapItem(m_list->backgroundCell()->pixmap());
+    const CImage* cell = m_list->backgroundCell();
+    m_background = new QGraphicsPixmapItem(cell != nullptr ? cell->pixmap() : QPixmap());
     m_background->setZValue(0);
     m_background->setPos(0, 0);
     m_scene->addItem(m_background);
 }
 
-void QtTouchedListView::deleteBackgroundItem()
+void QtTouchedListView::removeBackground()
 {
     delete m_background;
     m_background = nullptr;
 }
 
-void QtTouchedListView::updateBackgroundItem()
+void QtTouchedListView::updateBackground()
 {
     if (m_background == nullptr || m_list == nullptr)
         return;
@@ -455,56 +351,119 @@ void QtTouchedListView::updateScene()
         scene()->update(QRectF());
 }
 
+bool QtTouchedListView::event(QEvent* event)
+{
+    // Activation reaches the view's window, not the scene's items: the list
+    // object sets its scroller up (or lets it go) from here.
+    if ((event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) &&
+        m_listObject != nullptr)
+        m_listObject->event(event);
+    return QGraphicsView::event(event);
+}
+
+bool QtTouchedListView::viewportEvent(QEvent* event)
+{
+    // The scroller states name no position: the last pointer position over
+    // the view stands for the cursor (touch screens move no cursor).
+    switch (event->type())
+    {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+        m_pointer = static_cast<QMouseEvent*>(event)->globalPos();
+        m_pointerKnown = true;
+        break;
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    {
+        const auto& points = static_cast<QTouchEvent*>(event)->touchPoints();
+        if (!points.isEmpty())
+        {
+            m_pointer = points.front().screenPos().toPoint();
+            m_pointerKnown = true;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QGraphicsView::viewportEvent(event);
+}
+
 void QtTouchedListView::resizeEvent(QResizeEvent* event)
 {
     QGraphicsView::resizeEvent(event);
     m_scene->setSceneRect(0, 0, width(), height());
-    relayout(-1);
+    if (m_list != nullptr && !m_list->m_images.isEmpty())
+    {
+        CImageMatrix& images = m_list->m_images;
+        // Only at the size the control gave it: the first resize comes at Qt's
+        // default size, before the control took the images' natural size.
+        const CPosition& placed = m_list->position();
+        if ((images.cellWidth() != width() || images.cellHeight() != height()) && placed.width == width() &&
+            placed.height == height())
+        {
+            images.resizeCells(width(), height());
+            updateBackground();
+        }
+    }
+    const int header = headerHeight();
+    if (m_verticalBar != nullptr)
+        m_verticalBar->setPos(width() - QtTouchedListScrollBar::kThickness, header);
+    if (m_horizontalBar != nullptr)
+        m_horizontalBar->setPos(0, height() - QtTouchedListScrollBar::kThickness);
+    if (m_listObject != nullptr)
+        m_listObject->setPos(0, header);
+    reload(-1);
 }
 
-void QtTouchedListView::mouseReleaseEvent(QMouseEvent* event)
+void QtTouchedListView::scrollContentsBy(int dx, int dy)
 {
-    QGraphicsView::mouseReleaseEvent(event);
-    if (m_list == nullptr || event->button() != Qt::LeftButton)
-        return;
-    const QPointF inContent = m_content->mapFromScene(mapToScene(event->pos()));
-    for (QtTouchedListViewCell* cell : m_cells)
+    if (m_list == nullptr || !m_list->m_systemScrollBars)
     {
-        if (!QRectF(cell->pos(), cell->boundingRect().size()).contains(inContent))
-            continue;
-        const int index = cell->index();
-        const int row = index / m_columnCount;
-        const int col = index % m_columnCount;
-        ITouchedListViewEvents* owner = m_list->m_eventProcessor;
-        if (index != m_selectedIndex)
-        {
-            selectCell(index);
-            owner->listViewCellSelected(m_list, row, col);
-        }
-        const QPointF local = inContent - cell->pos();
-        owner->listViewCellClicked(m_list, row, col, CPoint(qRound(local.x()), qRound(local.y())));
+        QGraphicsView::scrollContentsBy(dx, dy);
         return;
     }
+    QtTouchedListViewPort* content = contentItem();
+    if (content == nullptr)
+        return;
+    const QPointF at = content->pos();
+    QScrollEvent scroll(
+        QPointF(-at.x() - dx, -at.y() - dy),
+        QPointF(QtTouchedListObject::kSystemScrollOvershoot, QtTouchedListObject::kSystemScrollOvershoot),
+        QScrollEvent::ScrollUpdated);
+    m_listObject->event(&scroll);
 }
 
-void QtTouchedListView::moveContent(qreal dx, qreal dy)
+void QtTouchedListView::updateSystemScrollBar()
 {
-    const qreal viewW = width();
-    const qreal viewH = height() - headerHeight();
-    const qreal minX = std::min<qreal>(0, viewW - m_contentSize.width());
-    const qreal minY = std::min<qreal>(0, viewH - m_contentSize.height());
-    const QPointF p = m_content->pos();
-    m_content->setPos(std::clamp(p.x() + dx, minX, 0.0), std::clamp(p.y() + dy, minY, 0.0));
-}
-
-void QtTouchedListView::wheelEvent(QWheelEvent* event)
-{
-    const QPoint delta = event->angleDelta() / 4;
-    if (m_list != nullptr && m_list->m_horizontal)
-        moveContent(delta.y() != 0 ? delta.y() : delta.x(), 0);
+    if (m_list == nullptr || !m_list->m_systemScrollBars)
+        return;
+    QtTouchedListViewPort* content = contentItem();
+    if (content == nullptr)
+        return;
+    const CPosition& control = m_list->position();
+    if (!m_list->m_horizontal)
+    {
+        QScrollBar* bar = verticalScrollBar();
+        const QSignalBlocker blocker(bar);
+        bar->setRange(0, std::max(0, m_contentHeight - control.height + headerHeight()));
+        content->setX(0);
+        bar->setValue(static_cast<int>(-content->y()));
+        setVerticalScrollBarPolicy(control.height < m_contentHeight ? Qt::ScrollBarAlwaysOn
+                                                                    : Qt::ScrollBarAlwaysOff);
+    }
     else
-        moveContent(delta.x(), delta.y());
-    event->accept();
+    {
+        QScrollBar* bar = horizontalScrollBar();
+        const QSignalBlocker blocker(bar);
+        bar->setRange(0, std::max(0, m_contentWidth - control.width));
+        content->setY(0);
+        bar->setValue(static_cast<int>(-content->x()));
+        setHorizontalScrollBarPolicy(control.width < m_contentWidth ? Qt::ScrollBarAlwaysOn
+                                                                    : Qt::ScrollBarAlwaysOff);
+    }
 }
 
 } // namespace Zavez::scl

@@ -192,11 +192,7 @@ CWidgetInfoTip::CWidgetInfoTip() = default;
 void CWidgetInfoTip::create(IWindow* parent, const CPosition& position, const CStringUtf8& text,
                             const CFont& font, int style, int controlId)
 {
-    CFont tipFont(font);
-    const QColor c = QToolTip::palette().brush(QPalette::Current, QPalette::ToolTipText).color();
-    tipFont.setColor(static_cast<uint32_t>(c.alpha()) << 24 | static_cast<uint32_t>(c.blue()) << 16 |
-                     static_cast<uint32_t>(c.green()) << 8 | static_cast<uint32_t>(c.red()));
-    CWidgetStatic::create(parent, position, text, tipFont, style, controlId);
+    CWidgetStatic::create(parent, position, text, tipFont(font), style, controlId);
     createInfoTipTail();
     if (QtCustomLabel* l = label())
         l->setContentsMargins(5, 3, 9, 7);

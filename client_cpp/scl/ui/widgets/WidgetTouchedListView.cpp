@@ -4,8 +4,6 @@
 #include "scl/ui/widgets/WidgetHelpers.h"
 
 #include <QDebug>
-#include <QPointer>
-#include <QTimer>
 #include <QVariant>
 #include <QWidget>
 
@@ -160,7 +158,7 @@ void CWidgetTouchedListView::setSelectedIndex(int index)
     if (m_useQuickView)
         host().setSelectedIndex(index);
     else
-        view().selectCell(index);
+        view().setSelectedIndex(index);
 }
 
 void CWidgetTouchedListView::clearSelection()
@@ -168,7 +166,7 @@ void CWidgetTouchedListView::clearSelection()
     if (m_useQuickView)
         host().clearSelection();
     else
-        view().clearCellsSelection();
+        view().clearSelection();
 }
 
 void CWidgetTouchedListView::clearSelectionAnimated(int postSelectedIndex)
@@ -176,7 +174,7 @@ void CWidgetTouchedListView::clearSelectionAnimated(int postSelectedIndex)
     if (m_useQuickView)
         host().clearSelectionAnimated(postSelectedIndex);
     else
-        view().clearCellsSelectionAnimated(postSelectedIndex);
+        view().clearSelectionAnimated(postSelectedIndex);
 }
 
 void CWidgetTouchedListView::clearSelectionDelayed()
@@ -186,13 +184,7 @@ void CWidgetTouchedListView::clearSelectionDelayed()
         host().clearSelectionDelayed();
         return;
     }
-    QPointer<QtTouchedListView> target(&view());
-    QTimer::singleShot(500, target,
-                       [target]()
-                       {
-                           if (target)
-                               target->clearCellsSelection();
-                       });
+    view().clearSelectionDelayed();
 }
 
 void CWidgetTouchedListView::clearSelectionAnimatedTo(int postSelectedIndex)
@@ -215,7 +207,7 @@ void CWidgetTouchedListView::refreshItems(int row)
     if (m_useQuickView)
         host().refreshItems(row);
     else
-        view().relayout(row);
+        view().reload(row);
 }
 
 void CWidgetTouchedListView::reloadBackgroundImage()
@@ -223,7 +215,7 @@ void CWidgetTouchedListView::reloadBackgroundImage()
     if (m_useQuickView)
         host().updateBackgroundImage();
     else
-        view().createBackgroundItem();
+        view().createBackground();
 }
 
 void CWidgetTouchedListView::unloadBackgroundImage()
@@ -231,7 +223,7 @@ void CWidgetTouchedListView::unloadBackgroundImage()
     if (m_useQuickView)
         host().clearBackgroundImage();
     else
-        view().deleteBackgroundItem();
+        view().removeBackground();
 }
 
 void CWidgetTouchedListView::updateBackground()
@@ -239,7 +231,7 @@ void CWidgetTouchedListView::updateBackground()
     if (m_useQuickView)
         host().updateBackgroundImage();
     else
-        view().updateBackgroundItem();
+        view().updateBackground();
 }
 
 void CWidgetTouchedListView::invalidate()

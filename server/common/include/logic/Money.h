@@ -12,6 +12,8 @@
 namespace Zavez
 {
 
+class CCurrencyInfo;
+
 // The amount in `to`, rounded half away from zero in from's scale, then
 // cut to to's decimals. False when either currency or the rate is unknown,
 // when the rate is not a positive number, or when the result would not fit.
@@ -19,6 +21,9 @@ bool convertFunds(Funds amount, int from, int to, bool inverse, Funds& out);
 // The amount in `to` when it can be converted; else the amount unchanged
 // and `to` set to `from`.
 Funds convertFundsIfPossible(Funds amount, int from, int& to);
+// The same, with the record of the result's currency (see
+// CCurrencyInfoSourceHolder::findCurrencyInfo for how long it stays valid).
+Funds convertFundsIfPossible(Funds amount, int from, int& to, const CCurrencyInfo*& toInfo);
 
 hol::base::CStringUtf8 fundsToString(Funds amount, int moneyType, bool applyFormat = true,
                                      bool showZeroWhole = true, bool forceFraction = false,

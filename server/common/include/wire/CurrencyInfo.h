@@ -103,6 +103,11 @@ public:
     // separators are the currency's own.
     hol::base::CStringUtf8 formatAmount(int64_t amount, bool applyFormat, bool showZeroWhole,
                                         bool forceFraction) const;
+    // The same with other separators (an interface language's), without
+    // copying the record.
+    hol::base::CStringUtf8 formatAmount(int64_t amount, bool applyFormat, bool showZeroWhole,
+                                        bool forceFraction, const hol::base::CStringUtf8& groupSeparator,
+                                        const hol::base::CStringUtf8& decimalSeparator) const;
 
     void write(COutStream& stream) const override;
     void read(CInStream& stream) override;

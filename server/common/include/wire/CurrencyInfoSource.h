@@ -7,6 +7,8 @@
 // the source in a shared pointer read and replaced atomically, so a reader
 // always works with a source that stays alive until its call returns.
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 
 #include "hol/base/StringUtf8.h"
@@ -26,6 +28,17 @@ public:
                                  hol::base::CStringUtf8 b) = 0;
     // Fills `rate` with the rate converting `from` into `to`; false when unknown.
     virtual bool getExchangeRate(CCurrencyExchangeRateInfo& rate, int from, int to) = 0;
+
+    // Numbers that change whenever the answer for the money type (or any
+    // rate) may change, so that readers may keep answers until they do;
+    // kUncounted where the source keeps no count (asked for again each time).
+    static constexpr uint64_t kUncounted = ~uint64_t(0);
+    virtual uint64_t revision(int moneyType) const
+    {
+        (void)moneyType;
+        return kUncounted;
+    }
+    virtual uint64_t ratesRevision() const { return kUncounted; }
 };
 
 class CCurrencyInfoSourceHolder
@@ -44,8 +57,26 @@ public:
                          const hol::base::CStringUtf8& b = {}) const;
     bool getExchangeRate(CCurrencyExchangeRateInfo& rate, int from, int to) const;
 
+    // The same answers without copying them: `info` (never null) points into
+    // this thread's copy of the answer, the defaults when the money type is
+    // unknown or no source is installed. Money texts are written thousands at
+    // a time, and copying a currency record each time cost more than writing
+    // the text. A pointer stays valid on its thread until two more answers of
+    // an uncounted source have been asked for; a kept answer is re-read once
+    // the source or its revision changed.
+    bool findCurrencyInfo(int moneyType, const CCurrencyInfo*& info) const;
+    bool findExchangeRate(int from, int to, const CCurrencyExchangeRateInfo*& rate) const;
+
+    // A thread's kept answers (defined where they are kept).
+    struct SThreadAnswers;
+
 private:
+    ICurrencyInfoSource* currentSource(SThreadAnswers& answers, uint64_t& generation) const;
+
     std::shared_ptr<ICurrencyInfoSource> m_source;
+    // Counts source changes, so kept answers of an earlier source are not
+    // taken for the new one's.
+    std::atomic<uint64_t> m_generation{0};
 };
 
 // The process-wide holder.

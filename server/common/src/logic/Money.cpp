@@ -15,11 +15,13 @@ namespace
 constexpr int kTournamentChips = 'T';
 constexpr int kNoMoneyType = '_';
 
-CCurrencyInfo currencyOf(int moneyType)
+// The holder's answer for the money type (defaults when unknown), read
+// without copying the record.
+const CCurrencyInfo& currencyOf(int moneyType)
 {
-    CCurrencyInfo info;
-    currencyInfoSourceHolder().getCurrencyInfo(info, moneyType);
-    return info;
+    const CCurrencyInfo* info = nullptr;
+    currencyInfoSourceHolder().findCurrencyInfo(moneyType, info);
+    return *info;
 }
 
 // amount * 10^exponent or amount / 10^exponent (truncating); false on overflow.
@@ -53,17 +55,18 @@ void displayAmount(Funds& amount, int& moneyType, int displayMoneyType)
 }
 } // namespace
 
-bool convertFunds(Funds amount, int from, int to, bool inverse, Funds& out)
+namespace
 {
+
+bool convertBetween(Funds amount, const CCurrencyInfo& fromInfo, const CCurrencyInfo& toInfo, bool inverse,
+                    Funds& out)
+{
+    const CCurrencyExchangeRateInfo* found = nullptr;
     const auto& holder = currencyInfoSourceHolder();
-    CCurrencyInfo fromInfo;
-    CCurrencyInfo toInfo;
-    if (!holder.getCurrencyInfo(fromInfo, from) || !holder.getCurrencyInfo(toInfo, to))
+    if (!(inverse ? holder.findExchangeRate(toInfo.mt, fromInfo.mt, found)
+                  : holder.findExchangeRate(fromInfo.mt, toInfo.mt, found)))
         return false;
-    CCurrencyExchangeRateInfo rate;
-    if (!(inverse ? holder.getExchangeRate(rate, toInfo.mt, fromInfo.mt)
-                  : holder.getExchangeRate(rate, fromInfo.mt, toInfo.mt)))
-        return false;
+    const CCurrencyExchangeRateInfo& rate = *found;
     // A rate of zero or below has no meaning and would divide by zero.
     if (rate.er <= 0)
         return false;
@@ -81,15 +84,36 @@ bool convertFunds(Funds amount, int from, int to, bool inverse, Funds& out)
     return true;
 }
 
+} // namespace
+
+bool convertFunds(Funds amount, int from, int to, bool inverse, Funds& out)
+{
+    const auto& holder = currencyInfoSourceHolder();
+    const CCurrencyInfo* fromInfo = nullptr;
+    const CCurrencyInfo* toInfo = nullptr;
+    return holder.findCurrencyInfo(from, fromInfo) && holder.findCurrencyInfo(to, toInfo) &&
+           convertBetween(amount, *fromInfo, *toInfo, inverse, out);
+}
+
 Funds convertFundsIfPossible(Funds amount, int from, int& to)
 {
+    const CCurrencyInfo* toInfo = nullptr;
+    return convertFundsIfPossible(amount, from, to, toInfo);
+}
+
+Funds convertFundsIfPossible(Funds amount, int from, int& to, const CCurrencyInfo*& toInfo)
+{
+    const auto& holder = currencyInfoSourceHolder();
     if (from != to && from != kTournamentChips && to != kNoMoneyType)
     {
+        const CCurrencyInfo* fromInfo = nullptr;
         Funds converted = 0;
-        if (convertFunds(amount, from, to, false, converted))
+        if (holder.findCurrencyInfo(from, fromInfo) && holder.findCurrencyInfo(to, toInfo) &&
+            convertBetween(amount, *fromInfo, *toInfo, false, converted))
             return converted;
     }
     to = from;
+    holder.findCurrencyInfo(from, toInfo);
     return amount;
 }
 
@@ -162,11 +186,11 @@ bool rescaleFunds(Funds amount, int32_t fromPrec, int32_t toPrec, Funds& out, in
 bool convertFundsPrecision(Funds amount, int from, int to, Funds& out, int32_t fromExtra, int32_t toExtra)
 {
     const auto& holder = currencyInfoSourceHolder();
-    CCurrencyInfo fromInfo;
-    CCurrencyInfo toInfo;
-    if (!holder.getCurrencyInfo(fromInfo, from) || !holder.getCurrencyInfo(toInfo, to))
+    const CCurrencyInfo* fromInfo = nullptr;
+    const CCurrencyInfo* toInfo = nullptr;
+    if (!holder.findCurrencyInfo(from, fromInfo) || !holder.findCurrencyInfo(to, toInfo))
         return false;
-    return rescaleFunds(amount, fromInfo.prec, toInfo.prec, out, fromExtra, toExtra);
+    return rescaleFunds(amount, fromInfo->prec, toInfo->prec, out, fromExtra, toExtra);
 }
 
 hol::base::CStringUtf8 formatPercent(uint64_t part, uint64_t whole)

@@ -102,9 +102,10 @@ hol::base::CStringUtf8 insertThousandsSeparators(const hol::base::CStringUtf8& t
     hol::base::CStringUtf8 result;
     result.reserve(text.byteSize() + n / 2 * (separator.byteSize() + 1));
     result.appendBytes(text.begin(), first);
+    // Digits are appended a group at a time.
+    const char* group = first;
     for (const char* p = first; p != last; ++p)
     {
-        result.appendBytes(p, p + 1);
         const size_t k = static_cast<size_t>(last - p - 1);
         bool split = false;
         switch (groupType)
@@ -122,9 +123,13 @@ hol::base::CStringUtf8 insertThousandsSeparators(const hol::base::CStringUtf8& t
             break;
         }
         if (split)
+        {
+            result.appendBytes(group, p + 1);
             result += separator;
+            group = p + 1;
+        }
     }
-    result.appendBytes(last, text.end());
+    result.appendBytes(group, text.end());
     return result;
 }
 
@@ -154,6 +159,14 @@ const char* CCurrencyInfo::fractionLeadingZeros(int64_t fraction) const
 hol::base::CStringUtf8 CCurrencyInfo::formatAmount(int64_t amount, bool applyFormat, bool showZeroWhole,
                                                    bool forceFraction) const
 {
+    return formatAmount(amount, applyFormat, showZeroWhole, forceFraction, digitGroupSep, decimalSep);
+}
+
+hol::base::CStringUtf8 CCurrencyInfo::formatAmount(int64_t amount, bool applyFormat, bool showZeroWhole,
+                                                   bool forceFraction,
+                                                   const hol::base::CStringUtf8& groupSeparator,
+                                                   const hol::base::CStringUtf8& decimalSeparator) const
+{
     // Most amounts fit the text type's inline bytes: no allocation.
     hol::base::CStringUtf8 buffer;
     const uint64_t unit = powerOfTen(static_cast<uint32_t>(clampPrecision(prec)));
@@ -178,20 +191,20 @@ hol::base::CStringUtf8 CCurrencyInfo::formatAmount(int64_t amount, bool applyFor
     // (no leading zero) must not have its fraction digits grouped instead.
     const auto appendWhole = [&]
     {
-        if (digitGroupSep.isEmpty() || whole < 1000)
+        if (groupSeparator.isEmpty() || whole < 1000)
         {
             appendDecimal(buffer, whole);
             return;
         }
         hol::base::CStringUtf8 digits;
         appendDecimal(digits, whole);
-        buffer += insertThousandsSeparators(digits, digitGroupSep, digitGroupType);
+        buffer += insertThousandsSeparators(digits, groupSeparator, digitGroupType);
     };
     if (fraction != 0)
     {
         if (whole != 0 || showZeroWhole)
             appendWhole();
-        buffer += decimalSep;
+        buffer += decimalSeparator;
         buffer.append(fractionLeadingZeros(static_cast<int64_t>(fraction)));
         appendDecimal(buffer, fraction);
     }
@@ -200,7 +213,7 @@ hol::base::CStringUtf8 CCurrencyInfo::formatAmount(int64_t amount, bool applyFor
         appendWhole();
         if (forceFraction)
         {
-            buffer += decimalSep;
+            buffer += decimalSeparator;
             buffer.append(kZeros[clampPrecision(precShow)]);
         }
     }

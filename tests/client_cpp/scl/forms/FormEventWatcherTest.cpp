@@ -305,8 +305,10 @@ TEST(FormWatcherResize, BurstOfResizesGivesOneCorrectionAfterTheLast)
     // No event runs meanwhile, so the first timer cannot fire before the
     // second resize replaces it.
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    form.setClientSize(520, 300);
+    // Read before the call that arms the timer: a reading after it may lie
+    // a millisecond later than the arming, and the wait would look short.
     const qint64 second = form.clock.elapsed();
+    form.setClientSize(520, 300);
     ASSERT_EQ(form.resizes.size(), 2u);
 
     ASSERT_TRUE(waitForCorrection(form, 1));

@@ -4,7 +4,7 @@
 
 #include "TestForm.h"
 
-#include "scl/private/platforms/RaiseWithoutActivation.h"
+#include "scl/private/platforms/linux/KeepFocusWindowInFront.h"
 #include "scl/ui/Button.h"
 #include "scl/ui/MessageBoxFormData.h"
 #include "scl/ui/widgets/QtCustomMessageBox.h"
@@ -628,7 +628,7 @@ TEST(DialogRuns, WindowModalShowHasNoResult)
     EXPECT_TRUE(deleted);
 }
 
-TEST(DialogRuns, RaiseWithoutActivationOnlyForAnInactiveHost)
+TEST(DialogRuns, KeepFocusWindowInFrontOnlyForAnInactiveHost)
 {
     auto active = shownTopForm();
     widgetOf(*active)->activateWindow();
@@ -638,18 +638,18 @@ TEST(DialogRuns, RaiseWithoutActivationOnlyForAnInactiveHost)
     inactive.createTopLevelForm(nullptr);
 
     QWidget overActive;
-    raiseWithoutActivation(active.get(), &overActive, WindowingSubsystem::wsWidgets);
+    keepFocusWindowInFront(active.get(), &overActive, WindowingSubsystem::wsWidgets);
     EXPECT_FALSE(overActive.testAttribute(Qt::WA_ShowWithoutActivating));
     QWidget overInactive;
-    raiseWithoutActivation(&inactive, &overInactive, WindowingSubsystem::wsWidgets);
+    keepFocusWindowInFront(&inactive, &overInactive, WindowingSubsystem::wsWidgets);
     EXPECT_TRUE(overInactive.testAttribute(Qt::WA_ShowWithoutActivating));
     QWidget withoutHost;
-    raiseWithoutActivation(nullptr, &withoutHost, WindowingSubsystem::wsWidgets);
+    keepFocusWindowInFront(nullptr, &withoutHost, WindowingSubsystem::wsWidgets);
     EXPECT_TRUE(withoutHost.testAttribute(Qt::WA_ShowWithoutActivating));
     QWindow quick;
-    raiseWithoutActivation(&inactive, &quick, WindowingSubsystem::wsQuick);
+    keepFocusWindowInFront(&inactive, &quick, WindowingSubsystem::wsQuick);
     EXPECT_TRUE(quick.property("_q_showWithoutActivating").toBool());
-    raiseWithoutActivation(&inactive, nullptr, WindowingSubsystem::wsWidgets);
+    keepFocusWindowInFront(&inactive, nullptr, WindowingSubsystem::wsWidgets);
 }
 
 } // namespace

@@ -5,8 +5,10 @@
 #include "QuickFixtures.h"
 
 #include "scl/base/QtText.h"
+#include "scl/private/Quick/QtQuickButton.h"
 #include "scl/private/Quick/QtQuickControl.h"
 #include "scl/private/Quick/QtQuickImageProvider.h"
+#include "scl/private/Quick/QtQuickLabel.h"
 #include "scl/ui/quick/QuickWindow.h"
 
 #include <gtest/gtest.h>
@@ -280,6 +282,8 @@ TEST_F(QuickHostTest, ModuleTypesLoadCleanly)
         std::function<std::unique_ptr<QtQuickControl>(IControl*)> make;
     } types[] = {
         {"QtQuickTestHost", [](IControl* c) { return std::make_unique<QtQuickTestHost>(c); }},
+        {"QtQuickLabel", [](IControl* c) { return std::make_unique<QtQuickLabel>(c); }},
+        {"QtQuickButton", [](IControl* c) { return std::make_unique<QtQuickButton>(c); }},
     };
     for (const auto& t : types)
     {

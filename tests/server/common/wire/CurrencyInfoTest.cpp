@@ -219,5 +219,99 @@ TEST(CurrencyFormat, RecordTextsUseTheInstalledSource)
     EXPECT_NE(after.find(", er=1,500 EUR,"), std::string::npos) << after;
 }
 
+// A source that counts the questions it is asked; with `counted` it keeps a
+// revision the test moves.
+class CCountingSource : public ICurrencyInfoSource
+{
+public:
+    explicit CCountingSource(bool counted, const char* format) : m_counted(counted), m_format(format) {}
+
+    bool getCurrencyInfo(CCurrencyInfo& info, int moneyType, hol::base::CStringUtf8,
+                         hol::base::CStringUtf8) override
+    {
+        ++asked;
+        if (moneyType == '?')
+            return false;
+        info = twoDecimals();
+        info.mt = moneyType;
+        info.format = hol::base::CStringUtf8(m_format);
+        return true;
+    }
+    bool getExchangeRate(CCurrencyExchangeRateInfo& rate, int from, int to) override
+    {
+        ++asked;
+        rate.mtf = from;
+        rate.mtt = to;
+        rate.er = 100000;
+        return true;
+    }
+    uint64_t revision(int) const override { return m_counted ? changes : kUncounted; }
+    uint64_t ratesRevision() const override { return m_counted ? changes : kUncounted; }
+
+    int asked = 0;
+    uint64_t changes = 0;
+
+private:
+    const bool m_counted;
+    const char* m_format;
+};
+
+TEST(CurrencySourceHolder, CountedAnswersAreKeptUntilTheRevisionOrTheSourceChanges)
+{
+    CCurrencyInfoSourceHolder holder;
+    const CCurrencyInfo* info = nullptr;
+    EXPECT_FALSE(holder.findCurrencyInfo('R', info));
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->mt, CCurrencyInfo().mt);
+
+    auto source = std::make_shared<CCountingSource>(true, "%1 A");
+    holder.setSource(source);
+    const CCurrencyExchangeRateInfo* rate = nullptr;
+    for (int i = 0; i < 3; ++i)
+    {
+        ASSERT_TRUE(holder.findCurrencyInfo('R', info));
+        ASSERT_TRUE(holder.findExchangeRate('R', 'E', rate));
+    }
+    EXPECT_EQ(source->asked, 2);
+    EXPECT_EQ(info->format, hol::base::CStringUtf8("%1 A"));
+    EXPECT_EQ(rate->er, 100000);
+    // An unknown money type is kept as unknown.
+    EXPECT_FALSE(holder.findCurrencyInfo('?', info));
+    EXPECT_FALSE(holder.findCurrencyInfo('?', info));
+    EXPECT_EQ(source->asked, 3);
+
+    source->changes = 1;
+    ASSERT_TRUE(holder.findCurrencyInfo('R', info));
+    ASSERT_TRUE(holder.findExchangeRate('R', 'E', rate));
+    EXPECT_EQ(source->asked, 5);
+
+    // Another source at the same revision is asked, not taken for the first.
+    holder.reset();
+    auto other = std::make_shared<CCountingSource>(true, "%1 B");
+    other->changes = 1;
+    holder.setSource(other);
+    ASSERT_TRUE(holder.findCurrencyInfo('R', info));
+    EXPECT_EQ(info->format, hol::base::CStringUtf8("%1 B"));
+    EXPECT_EQ(other->asked, 1);
+    holder.reset();
+    EXPECT_FALSE(holder.findCurrencyInfo('R', info));
+}
+
+TEST(CurrencySourceHolder, UncountedSourcesAreAskedEveryTimeAndAnswersStayApart)
+{
+    CCurrencyInfoSourceHolder holder;
+    auto source = std::make_shared<CCountingSource>(false, "%1 U");
+    holder.setSource(source);
+    const CCurrencyInfo* first = nullptr;
+    const CCurrencyInfo* second = nullptr;
+    ASSERT_TRUE(holder.findCurrencyInfo('R', first));
+    ASSERT_TRUE(holder.findCurrencyInfo('E', second));
+    // Two answers asked one after the other are both still readable.
+    EXPECT_EQ(first->mt, 'R');
+    EXPECT_EQ(second->mt, 'E');
+    ASSERT_TRUE(holder.findCurrencyInfo('R', first));
+    EXPECT_EQ(source->asked, 3);
+}
+
 } // namespace
 } // namespace Zavez
