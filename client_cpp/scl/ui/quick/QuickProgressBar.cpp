@@ -28,15 +28,9 @@ void CQuickProgressBar::create(IWindow* parent, const CPosition& position, const
     setQuickHost(host);
     if (!parent || !parent->isWindow() || !host->createItem(parent->qObject()))
     {
-        setQuickHost(nullptr);
-        // Nothing to replay the saved state on: free what the old object left.
         if (!saved.empty())
-        {
             delete static_cast<CProgressBarValues*>(extractFrontSavedParam(saved));
-            delete static_cast<bool*>(extractFrontSavedParam(saved));
-            delete static_cast<bool*>(extractFrontSavedParam(saved));
-            delete static_cast<CStringUtf8*>(extractFrontSavedParam(saved));
-        }
+        abandonCreation(saved);
         return;
     }
     postCreateControlAndRestoreParams(host->item(), controlId, saved);

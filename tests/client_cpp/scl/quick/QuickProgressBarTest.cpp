@@ -137,5 +137,14 @@ TEST_F(QuickProgressBarTest, EmptyRangeShowsNoFillAndDisabledIsDimmed)
     EXPECT_DOUBLE_EQ(bar->qItem()->opacity(), 144.0 / 255.0);
 }
 
+TEST_F(QuickProgressBarTest, CreatingAgainWithoutAParentLeavesNoItemAndLeaksNothing)
+{
+    bar->setValue(30);
+    bar->create(nullptr, CPosition(20, 20, kBarWidth, kBarHeight), CFont(), 0x4000, 7);
+    EXPECT_FALSE(bar->isWindow());
+    EXPECT_EQ(bar->quickProgressBar(), nullptr);
+    EXPECT_EQ(bar->getValue(), 0);
+}
+
 } // namespace
 } // namespace Zavez::scl::test
