@@ -119,6 +119,9 @@ public:
     void setWindowGeometry(int x, int y, int width, int height);
     bool isDefaultDrawing() const { return m_defaultDrawing; }
     int style() const { return m_style; }
+    // Only for flags read when the control is drawn (hover and link looks):
+    // the Qt object stays; the caller restyles it.
+    void setStyleFlags(int style) { m_style = style; }
 
     static void* extractFrontSavedParam(SavedParamList& savedParams);
     // Typed helpers for the kinds: a kind puts its own elements at the front

@@ -1,5 +1,6 @@
 #include "scl/ui/ProgressBar.h"
 
+#include "scl/ui/quick/QuickProgressBar.h"
 #include "scl/ui/widgets/WidgetProgressBar.h"
 
 namespace Zavez::scl
@@ -40,7 +41,7 @@ int IProgressBar::orientationFromStyle(unsigned style)
 
 IProgressBar* IProgressBar::createInstance(WindowingSubsystem kind, int orientation)
 {
-    return createControlInstance<IProgressBar, CWidgetProgressBar, void>(kind, orientation);
+    return createControlInstance<IProgressBar, CWidgetProgressBar, CQuickProgressBar>(kind, orientation);
 }
 
 bool IProgressBar::progressGetControlSize(CSize& size) const

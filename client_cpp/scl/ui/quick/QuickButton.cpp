@@ -64,13 +64,7 @@ void CQuickButton::create(IWindow* parent, const CPosition& position, const CStr
     setQuickHost(host);
     if (!parent || !parent->isWindow() || !host->createItem(parent->qObject()))
     {
-        setQuickHost(nullptr);
-        if (!saved.empty())
-        {
-            delete static_cast<bool*>(extractFrontSavedParam(saved));
-            delete static_cast<bool*>(extractFrontSavedParam(saved));
-            delete static_cast<CStringUtf8*>(extractFrontSavedParam(saved));
-        }
+        abandonCreation(saved);
         return;
     }
     postCreateControlAndRestoreParams(host->item(), controlId, saved);

@@ -86,6 +86,16 @@ void CQuickControl::postCreateControlAndRestoreParams(QObject* object, int contr
     qItem()->setZ(0);
 }
 
+void CQuickControl::abandonCreation(SavedParamList& savedParams)
+{
+    setQuickHost(nullptr);
+    if (savedParams.empty())
+        return;
+    delete static_cast<bool*>(extractFrontSavedParam(savedParams));
+    delete static_cast<bool*>(extractFrontSavedParam(savedParams));
+    delete static_cast<hol::base::CStringUtf8*>(extractFrontSavedParam(savedParams));
+}
+
 void CQuickControl::destroyControl()
 {
     CQuickControl::destroyWindow();

@@ -40,6 +40,9 @@ public:
     QtQuickControl* quickHost() const { return m_host; }
     // Takes ownership of the host the concrete control made.
     void setQuickHost(QtQuickControl* host);
+    // After a host that made no item: drops the host and frees the base
+    // elements of the saved state (the kind took its own from the front).
+    void abandonCreation(SavedParamList& savedParams);
 
     // The tool-tip markup: the text in the given colour (0xAABBGGRR).
     static hol::base::CStringUtf8 toolTipMarkup(const hol::base::CStringUtf8& text, uint32_t color);

@@ -9,6 +9,7 @@
 #include "scl/private/Quick/QtQuickControl.h"
 #include "scl/private/Quick/QtQuickImageProvider.h"
 #include "scl/private/Quick/QtQuickLabel.h"
+#include "scl/private/Quick/QtQuickProgressBar.h"
 #include "scl/ui/quick/QuickWindow.h"
 
 #include <gtest/gtest.h>
@@ -284,6 +285,7 @@ TEST_F(QuickHostTest, ModuleTypesLoadCleanly)
         {"QtQuickTestHost", [](IControl* c) { return std::make_unique<QtQuickTestHost>(c); }},
         {"QtQuickLabel", [](IControl* c) { return std::make_unique<QtQuickLabel>(c); }},
         {"QtQuickButton", [](IControl* c) { return std::make_unique<QtQuickButton>(c); }},
+        {"QtQuickProgressBar", [](IControl* c) { return std::make_unique<QtQuickProgressBar>(c); }},
     };
     for (const auto& t : types)
     {
