@@ -3,6 +3,7 @@
 #include "scl/base/QtText.h"
 #include "scl/ui/Edit.h"
 #include "scl/ui/HyperLink.h"
+#include "scl/ui/quick/QuickRichEdit.h"
 #include "scl/ui/widgets/WidgetRichEdit.h"
 
 #include <QString>
@@ -26,7 +27,7 @@ IRichEdit::~IRichEdit() = default;
 
 IRichEdit* IRichEdit::createInstance(WindowingSubsystem kind, IRichEditEvents* listener)
 {
-    return createControlInstance<IRichEdit, CWidgetRichEdit, void>(kind, listener);
+    return createControlInstance<IRichEdit, CWidgetRichEdit, CQuickRichEdit>(kind, listener);
 }
 
 void IRichEdit::create(IWindow* parent, const CPosition& position, const CStringUtf8& text, const CFont& font,

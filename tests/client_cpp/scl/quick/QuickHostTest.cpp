@@ -7,8 +7,10 @@
 #include "scl/base/QtText.h"
 #include "scl/private/Quick/QtQuickButton.h"
 #include "scl/private/Quick/QtQuickControl.h"
+#include "scl/private/Quick/QtQuickEdit.h"
 #include "scl/private/Quick/QtQuickImageProvider.h"
 #include "scl/private/Quick/QtQuickLabel.h"
+#include "scl/private/Quick/QtQuickRichEdit.h"
 #include "scl/ui/quick/QuickWindow.h"
 
 #include <gtest/gtest.h>
@@ -284,6 +286,8 @@ TEST_F(QuickHostTest, ModuleTypesLoadCleanly)
         {"QtQuickTestHost", [](IControl* c) { return std::make_unique<QtQuickTestHost>(c); }},
         {"QtQuickLabel", [](IControl* c) { return std::make_unique<QtQuickLabel>(c); }},
         {"QtQuickButton", [](IControl* c) { return std::make_unique<QtQuickButton>(c); }},
+        {"QtQuickEdit", [](IControl* c) { return std::make_unique<QtQuickEdit>(c); }},
+        {"QtQuickRichEdit", [](IControl* c) { return std::make_unique<QtQuickRichEdit>(c); }},
     };
     for (const auto& t : types)
     {
