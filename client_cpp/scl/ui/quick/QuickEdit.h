@@ -11,7 +11,7 @@
 #include "scl/ui/quick/QuickControl.h"
 #include "scl/ui/quick/QuickForm.h"
 
-class QQuickItem;
+#include <QQuickItem>
 
 namespace Zavez::scl
 {

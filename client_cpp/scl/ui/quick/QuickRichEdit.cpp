@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QSignalBlocker>
+#include <QStringList>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -44,38 +45,47 @@ uint32_t colorValue(const QColor& color)
            static_cast<uint32_t>(color.blue()) << 16 | static_cast<uint32_t>(color.alpha()) << 24;
 }
 
-// The value of a tag's src attribute; empty without one.
-QString imageSource(const QStringRef& tag)
+// The values of every src attribute of a tag (its text after "<img"),
+// quoted or not. Anything that reads as one counts: a tag is kept only when
+// all of them name known images.
+QStringList imageSources(const QStringRef& tag)
 {
-    const int at = tag.indexOf(QLatin1String("src"), 0, Qt::CaseInsensitive);
-    if (at < 0)
-        return QString();
-    int i = at + 3;
-    while (i < tag.size() && tag.at(i).isSpace())
-        ++i;
-    if (i >= tag.size() || tag.at(i) != QLatin1Char('='))
-        return imageSource(tag.mid(at + 3));
-    ++i;
-    while (i < tag.size() && tag.at(i).isSpace())
-        ++i;
-    if (i >= tag.size())
-        return QString();
-    const QChar quote = tag.at(i);
-    if (quote == QLatin1Char('"') || quote == QLatin1Char('\''))
+    QStringList sources;
+    for (int at = tag.indexOf(QLatin1String("src"), 0, Qt::CaseInsensitive); at >= 0;
+         at = tag.indexOf(QLatin1String("src"), at + 3, Qt::CaseInsensitive))
     {
-        const int end = tag.indexOf(quote, i + 1);
-        return tag.mid(i + 1, (end < 0 ? tag.size() : end) - i - 1).toString();
+        if (at > 0 && (tag.at(at - 1).isLetterOrNumber() || tag.at(at - 1) == QLatin1Char('-') ||
+                       tag.at(at - 1) == QLatin1Char('_')))
+            continue;
+        int i = at + 3;
+        while (i < tag.size() && tag.at(i).isSpace())
+            ++i;
+        if (i >= tag.size() || tag.at(i) != QLatin1Char('='))
+            continue;
+        ++i;
+        while (i < tag.size() && tag.at(i).isSpace())
+            ++i;
+        const QChar quote = i < tag.size() ? tag.at(i) : QChar();
+        if (quote == QLatin1Char('"') || quote == QLatin1Char('\''))
+        {
+            const int end = tag.indexOf(quote, i + 1);
+            sources << tag.mid(i + 1, (end < 0 ? tag.size() : end) - i - 1).toString();
+            continue;
+        }
+        int end = i;
+        while (end < tag.size() && !tag.at(end).isSpace() && tag.at(end) != QLatin1Char('>'))
+            ++end;
+        QString value = tag.mid(i, end - i).toString();
+        // "<img src=smile/>": the slash closes the tag.
+        if (end < tag.size() && value.endsWith(QLatin1Char('/')))
+            value.chop(1);
+        sources << value;
     }
-    int end = i;
-    while (end < tag.size() && !tag.at(end).isSpace() && tag.at(end) != QLatin1Char('>') &&
-           tag.at(end) != QLatin1Char('/'))
-        ++end;
-    return tag.mid(i, end - i).toString();
+    return sources;
 }
 
-} // namespace
-
-QString keepKnownImages(const QString& html, const std::function<bool(const QString&)>& isKnown)
+// One pass over the text: image tags whose sources are not all known go.
+QString dropUnknownImages(const QString& html, const std::function<bool(const QString&)>& isKnown)
 {
     QString out;
     out.reserve(html.size());
@@ -104,13 +114,26 @@ QString keepKnownImages(const QString& html, const std::function<bool(const QStr
         const int after = std::min(end + 1, static_cast<int>(html.size()));
         out += html.midRef(from, open - from);
         const QStringRef tag = html.midRef(open, after - open);
-        const QString source = imageSource(tag.mid(4));
-        if (!source.isEmpty() && isKnown(source))
+        const QStringList sources = imageSources(tag.mid(4));
+        if (!sources.isEmpty() && std::all_of(sources.begin(), sources.end(), isKnown))
             out += tag;
         from = after;
     }
     out += html.midRef(from);
     return out;
+}
+
+} // namespace
+
+QString keepKnownImages(const QString& html, const std::function<bool(const QString&)>& isKnown)
+{
+    // Taking a tag out can join the text around it into a new one
+    // ("<im<img>g src=...>"): passes run until nothing changes.
+    QString kept = dropUnknownImages(html, isKnown);
+    for (QString again = dropUnknownImages(kept, isKnown); again != kept;
+         again = dropUnknownImages(kept, isKnown))
+        kept = again;
+    return kept;
 }
 
 struct CQuickRichEdit::CAppendStart

@@ -11,11 +11,12 @@
 #include "scl/ui/quick/QuickControl.h"
 #include "scl/ui/quick/QuickForm.h"
 
+#include <QQuickItem>
 #include <QString>
+#include <QVariant>
 
 #include <functional>
 
-class QQuickItem;
 class QTextCharFormat;
 class QTextCursor;
 class QTextDocument;

@@ -281,6 +281,11 @@ TEST_F(QuickRichEditTest, ImageFilterKeepsOnlyKnownSources)
         {"<img alt=\">\" src=\"http://x\">z", "z"},
         {"<img src", ""},
         {"<img>t", "t"},
+        // A tag taken out must not join its neighbours into a new one.
+        {"<im<img src=x>g src=file:///x.png>z", "z"},
+        // Every source must be known, whatever else looks like one.
+        {"<img data-src=\"smile\" src=\"file:x\">", ""},
+        {"<img alt='src=smile' src=http://x>", ""},
         {"no images", "no images"},
     };
     for (const auto& c : cases)
@@ -354,6 +359,31 @@ TEST_F(QuickRichEditTest, ClipboardRepairPutsImageNamesBack)
     rich->deselect();
     clipboard->setText(QString::fromUtf8("a\uFFFCb\uFFFC"));
     EXPECT_EQ(QString::fromUtf8("a\uFFFCb\uFFFC"), clipboard->text());
+}
+
+// What the player sees: red chat text and the named image's green pixels.
+TEST_F(QuickRichEditTest, DrawsTextAndImages)
+{
+    rich->addImage(":)", filledImage(12, 12, 0xFF00FF00));
+    rich->appendTextWithImageNames("Player1: nice hand :) see you");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(quickWindowOf(form)));
+    QTest::qWait(50);
+    CImage shot;
+    ASSERT_TRUE(quick->renderToImage(shot, CPoint(0, 0)));
+    if (!qEnvironmentVariableIsEmpty("ZAVEZ_SCREENSHOT_DIR"))
+        shot.pixmap().save(qEnvironmentVariable("ZAVEZ_SCREENSHOT_DIR") + "/quick-rich-edit.png");
+    const QImage pixels = shot.pixmap().toImage();
+    int green = 0;
+    int red = 0;
+    for (int y = 0; y < pixels.height(); ++y)
+        for (int x = 0; x < pixels.width(); ++x)
+        {
+            const QColor c = pixels.pixelColor(x, y);
+            green += c.green() > 200 && c.red() < 60 && c.blue() < 60 ? 1 : 0;
+            red += c.red() > 150 && c.green() < 90 && c.blue() < 90 ? 1 : 0;
+        }
+    EXPECT_GE(green, 100);
+    EXPECT_GT(red, 10);
 }
 
 } // namespace
