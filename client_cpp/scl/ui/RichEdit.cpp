@@ -268,4 +268,33 @@ QString richHtmlToText(const QString& html)
     return text;
 }
 
+void splitAtImages(const QString& text, const std::vector<CImagePlace>& places,
+                   const std::function<void(const QString&)>& onText,
+                   const std::function<void(const CStringUtf8&)>& onImage)
+{
+    // Places count code points; the text is walked once to find each
+    // place's offset in UTF-16.
+    int offset = 0;
+    size_t point = 0;
+    auto advanceTo = [&](size_t target)
+    {
+        while (point < target && offset < text.size())
+        {
+            offset += (text.at(offset).isHighSurrogate() && offset + 1 < text.size()) ? 2 : 1;
+            ++point;
+        }
+    };
+    for (const CImagePlace& place : places)
+    {
+        const int from = offset;
+        advanceTo(place.position);
+        if (offset > from)
+            onText(text.mid(from, offset - from));
+        onImage(place.name);
+        advanceTo(place.position + place.length);
+    }
+    if (offset < text.size())
+        onText(text.mid(offset));
+}
+
 } // namespace Zavez::scl

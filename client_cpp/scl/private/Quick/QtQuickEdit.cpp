@@ -1,6 +1,8 @@
 #include "scl/private/Quick/QtQuickEdit.h"
 
 #include "scl/base/Image.h"
+#include "scl/base/ImageMatrix.h"
+#include "scl/ui/Control.h"
 #include "scl/ui/quick/QuickEdit.h"
 
 #include <QQuickItem>
@@ -29,20 +31,25 @@ bool QtQuickEdit::createItem(QObject* parent)
     return QtQuickControl::createItem(parent) && createItemFromComponent(parent);
 }
 
-void QtQuickEdit::updateItem()
+void applySkinBackground(QtQuickControl& host, const IControl& owner, const CImageMatrix& images,
+                         QQuickItem* background)
 {
-    CQuickEdit* owner = edit();
-    QQuickItem* shown = item();
-    if (!owner || !shown || owner->isDefaultDrawing())
+    QQuickItem* shown = host.item();
+    if (!shown || owner.isDefaultDrawing())
         return;
-    shown->setOpacity((owner->drawState() & 0x2) != 0 ? kEditDisabledOpacity : 1.0);
-    QQuickItem* background = backgroundItem();
+    shown->setOpacity((owner.drawState() & 0x2) != 0 ? kEditDisabledOpacity : 1.0);
     if (!background)
         return;
-    if (owner->m_images.isEmpty())
+    if (images.isEmpty())
         background->setProperty("source", QUrl());
     else
-        setImageSource(background, scaledImage(owner->m_images.imageAt(0, 0)), "bg");
+        host.setImageSource(background, host.scaledImage(images.imageAt(0, 0)), "bg");
+}
+
+void QtQuickEdit::updateItem()
+{
+    if (CQuickEdit* owner = edit())
+        applySkinBackground(*this, *owner, owner->m_images, backgroundItem());
 }
 
 void QtQuickEdit::onFocusChanged(bool active)

@@ -12,7 +12,14 @@
 namespace Zavez::scl
 {
 
+class CImageMatrix;
 class CQuickEdit;
+
+// The look of a skinned text control: faded while disabled, the skin's
+// first cell scaled into the background item (an empty source without
+// one). Nothing for a control the toolkit draws.
+void applySkinBackground(QtQuickControl& host, const IControl& owner, const CImageMatrix& images,
+                         QQuickItem* background);
 
 class QtQuickEdit : public QtQuickControl
 {

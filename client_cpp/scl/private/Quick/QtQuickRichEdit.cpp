@@ -2,6 +2,7 @@
 
 #include "scl/base/Image.h"
 #include "scl/base/QtText.h"
+#include "scl/private/Quick/QtQuickEdit.h"
 #include "scl/ui/Form.h"
 #include "scl/ui/quick/QuickRichEdit.h"
 
@@ -19,13 +20,6 @@
 
 namespace Zavez::scl
 {
-
-namespace
-{
-
-constexpr double kRichEditDisabledOpacity = 144.0 / 255.0;
-
-} // namespace
 
 QtQuickRichEdit::QtQuickRichEdit(IControl* owner) : QtQuickControl(owner) {}
 
@@ -64,18 +58,8 @@ QTextDocument* QtQuickRichEdit::textDocument() const
 
 void QtQuickRichEdit::updateItem()
 {
-    CQuickRichEdit* owner = richEdit();
-    QQuickItem* shown = item();
-    if (!owner || !shown || owner->isDefaultDrawing())
-        return;
-    shown->setOpacity((owner->drawState() & 0x2) != 0 ? kRichEditDisabledOpacity : 1.0);
-    QQuickItem* background = backgroundItem(textArea());
-    if (!background)
-        return;
-    if (owner->m_images.isEmpty())
-        background->setProperty("source", QUrl());
-    else
-        setImageSource(background, scaledImage(owner->m_images.imageAt(0, 0)), "bg");
+    if (CQuickRichEdit* owner = richEdit())
+        applySkinBackground(*this, *owner, owner->m_images, backgroundItem(textArea()));
 }
 
 bool QtQuickRichEdit::textAreaHasFocus() const

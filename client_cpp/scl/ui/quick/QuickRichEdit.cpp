@@ -287,6 +287,15 @@ void CQuickRichEdit::colorNextRow()
     m_nextRowOdd = !m_nextRowOdd;
 }
 
+void CQuickRichEdit::setFontFlag(const char* function, bool on)
+{
+    {
+        const QSignalBlocker blocker(area());
+        call(root(), function, on);
+    }
+    updateContentSize();
+}
+
 bool CQuickRichEdit::isBold() const
 {
     QQuickItem* text = area();
@@ -295,11 +304,7 @@ bool CQuickRichEdit::isBold() const
 
 void CQuickRichEdit::setBold(bool bold)
 {
-    {
-        const QSignalBlocker blocker(area());
-        call(root(), "setFontBold", bold);
-    }
-    updateContentSize();
+    setFontFlag("setFontBold", bold);
 }
 
 bool CQuickRichEdit::isItalic() const
@@ -310,11 +315,7 @@ bool CQuickRichEdit::isItalic() const
 
 void CQuickRichEdit::setItalic(bool italic)
 {
-    {
-        const QSignalBlocker blocker(area());
-        call(root(), "setFontItalic", italic);
-    }
-    updateContentSize();
+    setFontFlag("setFontItalic", italic);
 }
 
 bool CQuickRichEdit::isUnderline() const
@@ -325,11 +326,7 @@ bool CQuickRichEdit::isUnderline() const
 
 void CQuickRichEdit::setUnderline(bool underline)
 {
-    {
-        const QSignalBlocker blocker(area());
-        call(root(), "setFontUnderline", underline);
-    }
-    updateContentSize();
+    setFontFlag("setFontUnderline", underline);
 }
 
 bool CQuickRichEdit::isReadOnly() const
@@ -620,29 +617,13 @@ void CQuickRichEdit::appendTextWithImages(const CStringUtf8& text, const std::ve
         QTextCursor cursor;
         const CAppendStart start = beginAppend(cursor);
         const QTextCharFormat format = appendFormat(cursor);
-        const QString all = toQString(text);
-        // Places count code points; the text is walked once to find each
-        // place's offset in UTF-16.
-        int offset = 0;
-        size_t point = 0;
-        auto advanceTo = [&](size_t target)
-        {
-            while (point < target && offset < all.size())
+        splitAtImages(
+            toQString(text), places, [&](const QString& piece) { insertFormatted(cursor, format, piece); },
+            [&](const CStringUtf8& name)
             {
-                offset += (all.at(offset).isHighSurrogate() && offset + 1 < all.size()) ? 2 : 1;
-                ++point;
-            }
-        };
-        for (const CImagePlace& place : places)
-        {
-            const int from = offset;
-            advanceTo(place.position);
-            insertFormatted(cursor, format, all.mid(from, offset - from));
-            cursor.movePosition(QTextCursor::End);
-            insertNamedImage(cursor, place.name);
-            advanceTo(place.position + place.length);
-        }
-        insertFormatted(cursor, format, all.mid(offset));
+                cursor.movePosition(QTextCursor::End);
+                insertNamedImage(cursor, name);
+            });
         endAppend(start);
     }
     updateContentSize();

@@ -127,6 +127,8 @@ private:
     QQuickItem* area() const;
     void call(QObject* target, const char* function, const QVariant& argument = QVariant()) const;
     void updateContentSize();
+    // A font attribute set by the QML function of that name.
+    void setFontFlag(const char* function, bool on);
     CAppendStart beginAppend(QTextCursor& cursor) const;
     void endAppend(const CAppendStart& start);
     QTextCharFormat appendFormat(const QTextCursor& cursor) const;
