@@ -1,10 +1,12 @@
 #include "scl/ui/Edit.h"
 
 #include "scl/base/QtText.h"
+#include "scl/ui/quick/QuickEdit.h"
 #include "scl/ui/widgets/WidgetEdit.h"
 
 #include <QDoubleValidator>
 #include <QIntValidator>
+#include <QKeySequence>
 #include <QLocale>
 #include <QRegExp>
 #include <QRegExpValidator>
@@ -75,7 +77,7 @@ IEdit::~IEdit()
 
 IEdit* IEdit::createInstance(WindowingSubsystem kind, IEditEvents* listener, bool password)
 {
-    return createControlInstance<IEdit, CWidgetEdit, void>(kind, listener, password);
+    return createControlInstance<IEdit, CWidgetEdit, CQuickEdit>(kind, listener, password);
 }
 
 void IEdit::create(IWindow* parent, const CPosition& position, const CStringUtf8& text, const CFont& font,
@@ -374,6 +376,55 @@ bool ITrackBar::trackBarGetControlSize(CSize& size) const
         assertionFailed("m_images.isEmpty() == TControlImpl::isDefaultDrawing()", "getControlSize", __FILE__,
                         __LINE__);
     return imageControlSize(control, m_images, size);
+}
+
+QString hotKeyFieldText(int key, Qt::KeyboardModifiers modifiers, int flags, const QValidator* validator)
+{
+    if (key == Qt::Key_unknown)
+        return QString();
+    const QString empty = QStringLiteral("");
+    if ((flags & kHotKeyAny) == 0)
+    {
+        if ((key >= Qt::Key_A && key <= Qt::Key_Z && (flags & kHotKeyLetters) == 0) ||
+            (key >= Qt::Key_0 && key <= Qt::Key_9 && (flags & kHotKeyDigits) == 0) ||
+            (key >= Qt::Key_Left && key <= Qt::Key_Down && (flags & kHotKeyArrows) == 0) ||
+            ((key == Qt::Key_Minus || key == Qt::Key_Plus) && (flags & kHotKeyPlusMinus) == 0))
+            return empty;
+    }
+    if (key == Qt::Key_Backspace)
+        return empty;
+    if (key == Qt::Key_Escape && (flags & kHotKeyAny) == 0)
+        return empty;
+    const bool modifierKey =
+        key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Meta || key == Qt::Key_Alt;
+    if (modifierKey)
+    {
+        if ((flags & kHotKeyModifiers) == 0)
+            return empty;
+        // A modifier key is no key of a sequence: its own name is the
+        // modifier's ("Ctrl"), not the text of a one-key sequence.
+        const Qt::KeyboardModifier modifier = key == Qt::Key_Shift     ? Qt::ShiftModifier
+                                              : key == Qt::Key_Control ? Qt::ControlModifier
+                                              : key == Qt::Key_Meta    ? Qt::MetaModifier
+                                                                       : Qt::AltModifier;
+        QString name = QKeySequence(static_cast<int>(modifier)).toString(QKeySequence::NativeText);
+        if (name.endsWith(QLatin1Char('+')))
+            name.chop(1);
+        return name;
+    }
+    const Qt::KeyboardModifiers held =
+        modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (held != Qt::NoModifier && (flags & kHotKeyModifiers) == 0)
+        return empty;
+    QString name = QKeySequence(static_cast<int>(held) | key).toString(QKeySequence::NativeText);
+    // A name the key-name mask refuses leaves the field empty.
+    if (const QValidator* v = validator)
+    {
+        int at = 0;
+        if (v->validate(name, at) != QValidator::Acceptable)
+            return empty;
+    }
+    return name;
 }
 
 } // namespace Zavez::scl

@@ -10,6 +10,9 @@
 
 #include "hol/base/StringUtf8.h"
 
+#include <QString>
+#include <qnamespace.h>
+
 #include <cstdint>
 
 class QValidator;
@@ -296,6 +299,12 @@ public:
     }
     bool getControlSize(CSize& size) const override { return trackBarGetControlSize(size); }
 };
+
+// The text a hot-key field shows after a key press with the given allowed-key
+// flags: the key's name, empty where the key clears the field, null for a
+// key that leaves the field as it is. A name the field's validator refuses
+// clears it.
+QString hotKeyFieldText(int key, Qt::KeyboardModifiers modifiers, int flags, const QValidator* validator);
 
 // The natural size of a control drawn from its image grid: the grid's cell,
 // scaled by the form's rules while the form resizes the control; the skin

@@ -3,6 +3,7 @@
 #include "scl/base/QtText.h"
 #include "scl/ui/Edit.h"
 #include "scl/ui/HyperLink.h"
+#include "scl/ui/quick/QuickRichEdit.h"
 #include "scl/ui/widgets/WidgetRichEdit.h"
 
 #include <QString>
@@ -26,7 +27,7 @@ IRichEdit::~IRichEdit() = default;
 
 IRichEdit* IRichEdit::createInstance(WindowingSubsystem kind, IRichEditEvents* listener)
 {
-    return createControlInstance<IRichEdit, CWidgetRichEdit, void>(kind, listener);
+    return createControlInstance<IRichEdit, CWidgetRichEdit, CQuickRichEdit>(kind, listener);
 }
 
 void IRichEdit::create(IWindow* parent, const CPosition& position, const CStringUtf8& text, const CFont& font,
@@ -265,6 +266,35 @@ QString richHtmlToText(const QString& html)
     text.replace(QLatin1String("&amp;"), QLatin1String("&"));
     text.replace(QLatin1String("&apos;"), QLatin1String("'"));
     return text;
+}
+
+void splitAtImages(const QString& text, const std::vector<CImagePlace>& places,
+                   const std::function<void(const QString&)>& onText,
+                   const std::function<void(const CStringUtf8&)>& onImage)
+{
+    // Places count code points; the text is walked once to find each
+    // place's offset in UTF-16.
+    int offset = 0;
+    size_t point = 0;
+    auto advanceTo = [&](size_t target)
+    {
+        while (point < target && offset < text.size())
+        {
+            offset += (text.at(offset).isHighSurrogate() && offset + 1 < text.size()) ? 2 : 1;
+            ++point;
+        }
+    };
+    for (const CImagePlace& place : places)
+    {
+        const int from = offset;
+        advanceTo(place.position);
+        if (offset > from)
+            onText(text.mid(from, offset - from));
+        onImage(place.name);
+        advanceTo(place.position + place.length);
+    }
+    if (offset < text.size())
+        onText(text.mid(offset));
 }
 
 } // namespace Zavez::scl

@@ -11,6 +11,7 @@
 #include "hol/base/StringUtf8.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -181,6 +182,13 @@ private:
     // The names of m_namedImages with their code points, in the map's order.
     mutable std::vector<std::pair<hol::base::CStringUtf8, std::u32string>> m_decodedNames;
 };
+
+// Walks a text once along its image places (in code points, sorted by
+// position): each run of text before, between and after them (never empty)
+// goes to onText, each place's image name to onImage, in order.
+void splitAtImages(const QString& text, const std::vector<CImagePlace>& places,
+                   const std::function<void(const QString&)>& onText,
+                   const std::function<void(const hol::base::CStringUtf8&)>& onImage);
 
 // The plain text of a view's HTML export: markup dropped, image tags
 // replaced by their source names, line breaks and paragraphs as line feeds

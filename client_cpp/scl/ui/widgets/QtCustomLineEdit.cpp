@@ -56,47 +56,6 @@ void QtCustomLineEdit::paintEvent(QPaintEvent* event)
     QLineEdit::paintEvent(event);
 }
 
-QString QtCustomLineEdit::hotKeyText(const QKeyEvent* event, int flags) const
-{
-    const int key = event->key();
-    if (key == Qt::Key_unknown)
-        return QString();
-    const QString empty = QStringLiteral("");
-    if ((flags & kHotKeyAny) == 0)
-    {
-        if ((key >= Qt::Key_A && key <= Qt::Key_Z && (flags & kHotKeyLetters) == 0) ||
-            (key >= Qt::Key_0 && key <= Qt::Key_9 && (flags & kHotKeyDigits) == 0) ||
-            (key >= Qt::Key_Left && key <= Qt::Key_Down && (flags & kHotKeyArrows) == 0) ||
-            ((key == Qt::Key_Minus || key == Qt::Key_Plus) && (flags & kHotKeyPlusMinus) == 0))
-            return empty;
-    }
-    if (key == Qt::Key_Backspace)
-        return empty;
-    if (key == Qt::Key_Escape && (flags & kHotKeyAny) == 0)
-        return empty;
-    const bool modifierKey =
-        key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Meta || key == Qt::Key_Alt;
-    if (modifierKey)
-    {
-        if ((flags & kHotKeyModifiers) == 0)
-            return empty;
-        return QKeySequence(key).toString(QKeySequence::NativeText);
-    }
-    const Qt::KeyboardModifiers held =
-        event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    if (held != Qt::NoModifier && (flags & kHotKeyModifiers) == 0)
-        return empty;
-    QString name = QKeySequence(static_cast<int>(held) | key).toString(QKeySequence::NativeText);
-    // A name the key-name mask refuses leaves the field empty.
-    if (const QValidator* v = validator())
-    {
-        int at = 0;
-        if (v->validate(name, at) != QValidator::Acceptable)
-            return empty;
-    }
-    return name;
-}
-
 void QtCustomLineEdit::keyPressEvent(QKeyEvent* event)
 {
     const int flags = m_owner->m_hotKeyFlags;
@@ -106,7 +65,7 @@ void QtCustomLineEdit::keyPressEvent(QKeyEvent* event)
         return;
     }
     event->accept();
-    const QString text = hotKeyText(event, flags);
+    const QString text = hotKeyFieldText(event->key(), event->modifiers(), flags, validator());
     if (!text.isNull())
         setText(text);
 }

@@ -35,9 +35,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // The text a hot-key field shows after the key; null leaves it as it is.
-    QString hotKeyText(const QKeyEvent* event, int flags) const;
-
     IEdit* m_owner;
 };
 

@@ -445,32 +445,11 @@ void CWidgetRichEdit::appendTextWithImages(const CStringUtf8& text, const std::v
     const CAppendStart start = beginAppend();
     QTextCursor cursor = start.cursor;
     const QTextCharFormat format = appendFormat(cursor);
-    const QString all = toQString(text);
-    // Places count code points; the text is walked once to find each
-    // place's offset in UTF-16.
-    int offset = 0;
-    size_t point = 0;
-    auto advanceTo = [&](size_t target)
-    {
-        while (point < target && offset < all.size())
-        {
-            offset += (all.at(offset).isHighSurrogate() && offset + 1 < all.size()) ? 2 : 1;
-            ++point;
-        }
-    };
     // One edit block: the layout runs once for the whole line.
     cursor.beginEditBlock();
-    for (const CImagePlace& place : places)
-    {
-        const int from = offset;
-        advanceTo(place.position);
-        if (offset > from)
-            cursor.insertText(all.mid(from, offset - from), format);
-        insertImage(cursor, place.name);
-        advanceTo(place.position + place.length);
-    }
-    if (offset < all.size())
-        cursor.insertText(all.mid(offset), format);
+    splitAtImages(
+        toQString(text), places, [&](const QString& piece) { cursor.insertText(piece, format); },
+        [&](const CStringUtf8& name) { insertImage(cursor, name); });
     cursor.endEditBlock();
     endAppend(cursor, start);
 }

@@ -7,9 +7,12 @@
 #include "scl/base/QtText.h"
 #include "scl/private/Quick/QtQuickButton.h"
 #include "scl/private/Quick/QtQuickControl.h"
+#include "scl/private/Quick/QtQuickEdit.h"
 #include "scl/private/Quick/QtQuickImageProvider.h"
 #include "scl/private/Quick/QtQuickLabel.h"
 #include "scl/private/Quick/QtQuickProgressBar.h"
+
+#include "scl/private/Quick/QtQuickRichEdit.h"
 #include "scl/ui/quick/QuickWindow.h"
 
 #include <gtest/gtest.h>
@@ -286,6 +289,9 @@ TEST_F(QuickHostTest, ModuleTypesLoadCleanly)
         {"QtQuickLabel", [](IControl* c) { return std::make_unique<QtQuickLabel>(c); }},
         {"QtQuickButton", [](IControl* c) { return std::make_unique<QtQuickButton>(c); }},
         {"QtQuickProgressBar", [](IControl* c) { return std::make_unique<QtQuickProgressBar>(c); }},
+
+        {"QtQuickEdit", [](IControl* c) { return std::make_unique<QtQuickEdit>(c); }},
+        {"QtQuickRichEdit", [](IControl* c) { return std::make_unique<QtQuickRichEdit>(c); }},
     };
     for (const auto& t : types)
     {
