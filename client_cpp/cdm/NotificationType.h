@@ -70,6 +70,11 @@ enum : NotificationType
     ntTournamentShootoutRoundsUpdated = 56,
     ntTournamentRebuyNotEnoughMoney = 57,
     ntPlayerTournamentsUpdated = 61,
+    // Raised by the dialogs themselves: a dialog or panel was shown or
+    // hidden (its serial number in "tag"), the screen turned.
+    ntDialogShown = 69,
+    ntDialogHidden = 70,
+    ntOrientationChanged = 71,
     ntPlayersAwaitingRebuy = 72,
     ntLobbyCustomTextMessage = 73,
     ntCustomTextMessage = 74,

@@ -163,9 +163,9 @@ void CNotificationSink::handleCdmNotification()
 
     const bool pending = dataModelPtr() != nullptr && dataModelPtr()->hasPendingRequests(0);
     if (ownerLive && (m_owner->getNotificationMask() & maskUpdateControls) != 0)
-        m_owner->updateControls(pending);
+        m_owner->onRequestPendingChanged(pending);
     else
-        updateControls(pending);
+        onRequestPendingChanged(pending);
 
     runFailureChain(notification, ownerLive);
 
@@ -222,7 +222,7 @@ void CNotificationSink::runFailureChain(const cdm::CNotification* notification, 
         if (!fired)
             continue;
         if (pair.storedCall && ownerLive && isOwnerLive() && m_owner->hasStoredCall())
-            m_owner->takeStoredCall();
+            m_owner->clearStoredCall();
         if (pair.oncePerLogin)
         {
             // One login prompt per login request: the model clears the flag

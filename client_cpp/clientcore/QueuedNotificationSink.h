@@ -67,7 +67,7 @@ public:
     virtual void onAuthorizationRequired(const cdm::CNotification*) {}
     virtual void onRequestPending(const cdm::CNotification*) {}
     // Whether a request of this client still waits for its answer.
-    virtual void updateControls(bool /*requestPending*/) {}
+    virtual void onRequestPendingChanged(bool /*requestPending*/) {}
     virtual void showServerError(const cdm::CNotification*) {}
     // The login ended or the lobby dropped while the receiver is open (only
     // when its owner asked the sink for it).
@@ -75,7 +75,7 @@ public:
     // The receiver's one deferred action, run once the player has logged in.
     virtual bool hasStoredCall() { return false; }
     virtual void invokeStoredCall() {}
-    virtual void takeStoredCall() {}
+    virtual void clearStoredCall() {}
 };
 
 } // namespace Zavez::cc

@@ -490,6 +490,11 @@ CStringUtf8 getTempImagePath()
     return getDataFolderPath() + "tmp-image.jpeg";
 }
 
+bool isTableOrientationLockedByDefault()
+{
+    return true;
+}
+
 int getScreenOrientation()
 {
     QScreen* screen = QGuiApplication::primaryScreen();

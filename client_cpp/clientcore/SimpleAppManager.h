@@ -103,6 +103,8 @@ hol::base::CStringUtf8 getAppDataPath();
 hol::base::CStringUtf8 getTempImagePath();
 // 1 portrait, 2 landscape.
 int getScreenOrientation();
+// The default of a new game options holder's table orientation lock.
+bool isTableOrientationLockedByDefault();
 bool isScreenOrientationInverted();
 // Local wall-clock time minus UTC, in whole minutes (east is positive).
 int getUtcOffsetMinutes();

@@ -6,8 +6,8 @@
 
 #include "catalogue/ProtocolCatalogue.h"
 #include "cdm/ClientDataModel.h"
-#include "cdm/NewMessage.h"
 #include "cdm/ModelClock.h"
+#include "cdm/NewMessage.h"
 #include "cdm/Notification.h"
 #include "serializer/Message.h"
 #include "serializer/MessageRegistry.h"
@@ -99,7 +99,10 @@ public:
         calls.push_back("process");
     }
     uint32_t getNotificationMask() override { return mask; }
-    void updateControls(bool pending) override { calls.push_back(pending ? "update(pending)" : "update"); }
+    void onRequestPendingChanged(bool pending) override
+    {
+        calls.push_back(pending ? "update(pending)" : "update");
+    }
     bool isLoginFailed(const Zavez::cdm::CNotification*) override
     {
         calls.push_back("isLoginFailed");
@@ -115,10 +118,10 @@ public:
     void onAuthorizationLost() override { calls.push_back("onAuthorizationLost"); }
     bool hasStoredCall() override { return storedCall; }
     void invokeStoredCall() override { calls.push_back("invokeStoredCall"); }
-    void takeStoredCall() override
+    void clearStoredCall() override
     {
         storedCall = false;
-        calls.push_back("takeStoredCall");
+        calls.push_back("clearStoredCall");
     }
 
     uint32_t mask;

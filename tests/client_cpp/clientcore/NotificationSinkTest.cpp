@@ -83,8 +83,8 @@ TEST_F(NotificationSinkTest, TheFailureChainPicksOnePairAndThenProcesses)
         // The manager answers its own login predicates: no pair fires.
         {"manager login failure", kManagerMask, 3, "lobby", 0, false, {"isLoginFailed", "process"}, 0},
         // The sink's own login predicate, with a stored call taken first.
-        {"form login failure", kFormMask, 3, "lobby", 0, true, {"update", "takeStoredCall", "process"}, 1},
-        {"activation needed", kFormMask, 7, "lobby", 0, true, {"update", "takeStoredCall", "process"}, 0},
+        {"form login failure", kFormMask, 3, "lobby", 0, true, {"update", "clearStoredCall", "process"}, 1},
+        {"activation needed", kFormMask, 7, "lobby", 0, true, {"update", "clearStoredCall", "process"}, 0},
         {"login failure elsewhere", kFormMask, 3, "game", 0, true, {"update", "process"}, 0},
         // An owner that shows errors itself.
         {"own error display",

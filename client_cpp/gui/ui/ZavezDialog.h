@@ -1,0 +1,230 @@
+#pragma once
+
+// The interface and common logic of every dialog, window and embedded panel
+// of the client. A dialog is not a window itself: it sits beside a form of
+// the control library in one object and reaches its form and window by a
+// cross-cast. This part holds the process-wide set of live dialogs, the
+// deferred calls that run from the event loop after the current call has
+// returned, closing, the one stored callback and the reaction to the data
+// model's connection, skin, show-and-hide and orientation notifications.
+// GUI thread only.
+
+#include "clientcore/NotificationSink.h"
+#include "clientcore/QueuedNotificationSink.h"
+#include "gui/base/SkinLS.h"
+#include "scl/base/ControlText.h"
+#include "scl/base/Position.h"
+#include "scl/ui/ViewStackController.h"
+
+#include "hol/base/StringUtf8.h"
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace Zavez::cdm
+{
+class CClientDataModel;
+class CNotification;
+} // namespace Zavez::cdm
+
+namespace Zavez::cc
+{
+class CNotificationPump;
+}
+
+namespace Zavez::scl
+{
+class CTimer;
+class IMenu;
+class IStatic;
+class IWindow;
+} // namespace Zavez::scl
+
+namespace Zavez::gui
+{
+
+class CNLSDictionary;
+class CResLoader;
+class CZavezDialogsHolder;
+class IZavezPanel;
+
+class IZavezDialog : public cc::IQueuedNotificationSink,
+                     public CSkinLS,
+                     public scl::IViewStackControllerEvents
+{
+public:
+    using DeferredCall = std::function<void()>;
+
+    // The named parameter of a show or hide report that carries the serial
+    // number of the subject's root dialog (upper-case hexadecimal).
+    static constexpr const char* kRootDialogParam = "rootDialog";
+
+    // Joins the live set; no notification arrives before InitDialog
+    // attaches the sink.
+    IZavezDialog(cdm::CClientDataModel* model, cc::CNotificationPump* pump,
+                 CZavezDialogsHolder* dialogsHolder, bool showBusyCursor);
+    ~IZavezDialog() override;
+    IZavezDialog(const IZavezDialog&) = delete;
+    IZavezDialog& operator=(const IZavezDialog&) = delete;
+
+    // The notification receiver.
+    void processNotification(const cdm::CNotification* notification) override;
+    uint32_t getNotificationMask() override { return maskUpdateControls; }
+    // Forms disable their controls while a request runs.
+    void onRequestPendingChanged(bool pending) override;
+    bool hasStoredCall() override;
+    void invokeStoredCall() override;
+    void clearStoredCall() override;
+
+    virtual CResLoader& resLoader() const;
+    virtual CNLSDictionary& skinStrings() const;
+
+    virtual hol::base::CStringUtf8 captionPath() const;
+    virtual hol::base::CStringUtf8 windowTitle() const;
+    virtual hol::base::CStringUtf8 backgroundNodePath() const;
+    virtual hol::base::CStringUtf8 backgroundNodeName() const;
+
+    // The path of the form's element in res.xml ("/mainlobby") and its
+    // identifier in its owner's registry.
+    virtual hol::base::CStringUtf8 skinPath() const = 0;
+    virtual hol::base::CStringUtf8 dialogName() const = 0;
+
+    virtual uint32_t playerEntryIdx() const { return 0; }
+
+    // Skin loading and form geometry.
+    virtual void InitDialog() = 0;
+    virtual void ReloadSkin(bool relayout) = 0;
+    virtual void ReloadDialog() = 0;
+    virtual void LoadSkin() = 0;
+    virtual void LoadBackground() = 0;
+    virtual void LoadCommonControls() = 0;
+    virtual void setSizeLocked(bool locked) = 0;
+    virtual void applyFormState(bool resizable) = 0;
+    virtual bool LoadBorderless() = 0;
+    virtual void EnableControls() = 0;
+    virtual void LoadMinSize() = 0;
+    virtual void LoadFormSize() = 0;
+    virtual void applyBackgroundMargins() = 0;
+
+    // Layout and expanding controls.
+    virtual void ResizeExpandingControls(bool unused) = 0;
+    virtual void adjustLayout(CResLoader& loader, scl::IWindow* window) = 0;
+    virtual void updateLayout(CResLoader& loader, scl::IWindow* window) = 0;
+
+    // Menus and orientation.
+    virtual void CustomizeMenuBar(scl::IMenu* menuBar) = 0;
+    virtual void CustomizeMenuItems(scl::IMenu* menu) = 0;
+    virtual bool ApplyDeviceOrientation(int orientation) = 0;
+
+    // A lobby disconnection on a top-level form whose skin has a
+    // connection-lost panel.
+    virtual bool isDisconnectPanelWanted(const cdm::CNotification* notification);
+
+    virtual void updateBackgroundImages(bool collapsed) = 0;
+
+    // Kind 5 only: always for "intParam" 0, for 1 when the skin has the
+    // form's background theme element.
+    virtual bool acceptsSkinChange(const cdm::CNotification* notification);
+
+    virtual hol::base::CStringUtf8 captionFromTitle(const hol::base::CStringUtf8& title) const = 0;
+
+    // Show and hide reports, orientation and the view stack.
+    virtual void WillShowHide(bool show, bool topLevel, IZavezDialog* root, IZavezDialog* dialog) = 0;
+    virtual bool setDeviceOrientation(int orientation) = 0;
+    virtual void setShowHideReporting(bool enabled) = 0;
+    virtual void viewStackItemRemoved(scl::CViewStackController* controller, scl::IWindow* view) = 0;
+
+    // The client skins manager's strings come first.
+    CNLSDictionary& skinDictionary() const override;
+
+    // Whether the pointer is a constructed, not yet destroyed dialog.
+    static bool isZavezDialog(const void* pointer);
+    // The live dialog with the serial number; null for 0 or a dialog gone.
+    static IZavezDialog* findBySerial(uint64_t serial);
+    // The serial number as the text show and hide reports carry.
+    static hol::base::CStringUtf8 serialText(uint64_t serial);
+    // Never reused in the process, so a report about a dialog that died
+    // cannot reach another one built at the same address.
+    uint64_t serialNumber() const { return m_serial; }
+
+    cdm::CClientDataModel* dataModelPtr() const { return m_notificationSink.dataModelPtr(); }
+    cc::CNotificationPump* pumpPtr() const { return m_notificationSink.notificationPump(); }
+    cc::CNotificationSink& notificationSink() { return m_notificationSink; }
+
+    CZavezDialogsHolder* dialogsHolder() const { return m_dialogsHolder; }
+    void setDialogsHolder(CZavezDialogsHolder* holder) { m_dialogsHolder = holder; }
+
+    // Appends the call and makes sure one run is pending; never runs it
+    // itself. A call flagged onlyWhileWindowExists is skipped when the
+    // form's window is gone by the time it runs.
+    void postDeferredCall(DeferredCall call, bool onlyWhileWindowExists);
+    bool hasDeferredCalls() const { return !m_deferredCalls.empty(); }
+    // The form hands every timer of its window here first: true when it was
+    // the deferred-call timer, whose calls have then run (the dialog may be
+    // gone on return); false for any other timer, which the window's timer
+    // holder handles.
+    bool runDeferredCalls(scl::CTimer* timer);
+
+    // Closes the form with the code from the event loop, once no modal
+    // window stands over it.
+    void closeDialog(int code);
+    // Clears the pointer first, closes the panel's form with -1 and deletes
+    // the panel.
+    static void closeAndDeletePanel(IZavezPanel*& panel);
+
+    // Replaces the stored one-shot action; the old one is dropped unrun.
+    void setStoredCallback(DeferredCall callback);
+
+protected:
+    void onNTConnected(const cdm::CNotification* notification);
+    void onNTDisconnected(const cdm::CNotification* notification);
+    void onNTSkinChanged(const cdm::CNotification* notification);
+    void onNTOrientationChanged(const cdm::CNotification* notification);
+    void onNTWillShowHide(const cdm::CNotification* notification);
+
+    CZavezDialogsHolder* m_dialogsHolder;
+    scl::CSize m_additionalSpace;
+    bool m_addExtraWidth = true;
+    bool m_addExtraHeight = true;
+    bool m_closeOnEscape = false;
+    bool m_showHideReportsEnabled = true;
+    bool m_lastReportedShown = false;
+    std::unordered_map<IZavezDialog*, int32_t> m_shownDialogs;
+    scl::CSize m_minSize;
+    scl::CSize m_designSize;
+    scl::CSize m_effectiveMinSize;
+    scl::CViewStackController* m_viewStackController = nullptr;
+    std::vector<scl::IWindow*> m_expandingControls;
+    scl::IWindow* m_expandingReference = nullptr;
+    int32_t m_expansionHeight = 0;
+    bool m_resizeFormWithExpansion = true;
+    scl::IStatic* m_logo = nullptr;
+    scl::IStatic* m_caption = nullptr;
+    IZavezPanel* m_disconnectPanel = nullptr;
+    cc::CNotificationSink m_notificationSink;
+    std::chrono::steady_clock::time_point m_lastRefreshTime;
+    scl::CTextOffsets m_safeAreaMargins;
+
+private:
+    struct SDeferredCall
+    {
+        DeferredCall call;
+        bool onlyWhileWindowExists;
+    };
+
+    scl::CTimer* m_deferredCallTimer = nullptr;
+    std::list<SDeferredCall> m_deferredCalls;
+    DeferredCall m_storedCallback;
+    uint64_t m_serial;
+
+    static std::unordered_set<const void*> sm_zavezDialogs;
+    static std::unordered_map<uint64_t, IZavezDialog*> sm_dialogsBySerial;
+    static uint64_t sm_lastSerial;
+};
+
+} // namespace Zavez::gui
