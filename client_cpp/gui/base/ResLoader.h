@@ -30,6 +30,7 @@ class CLogger;
 namespace Zavez::scl
 {
 class CFont;
+class CGradient;
 class IWindow;
 } // namespace Zavez::scl
 
@@ -71,6 +72,19 @@ hol::base::CStringUtf8 imageSourcePath(const hol::base::xml::CXmlElem& element, 
 hol::base::xml::CXmlAttribute findInheritedAttribute(const hol::base::xml::CXmlElem& element,
                                                      const hol::base::CStringUtf8& name);
 
+// True when the text begins with "/" or a backslash: an absolute directory.
+bool isPathSeparator(const hol::base::CStringUtf8& text);
+// A skin colour text, trimmed: empty gives opaque black (0xff000000), else
+// "#RRGGBB" or "#AARRGGBB"; any other text gives 0 (transparent).
+uint32_t parseColor(const hol::base::CStringUtf8& text);
+// A "gradient" element: a linear gradient (owned by the caller) from "start"
+// to "final_stop" with the colour stops of "stops"; radial and conical ones
+// give no object and their stops are not read. True.
+bool parseGradient(const hol::base::xml::CXmlElem& element, std::unique_ptr<scl::CGradient>& gradient);
+
+// One size variant of a font element (FontVariant.h).
+struct CFontVariant;
+
 class CResLoader
 {
 public:
@@ -102,6 +116,34 @@ public:
     // False only for the exact text "false".
     bool isNodeVisible(const hol::base::CStringUtf8& path) const;
     bool isNodeTabStop(const hol::base::CStringUtf8& path) const;
+
+    // ---- fonts
+    // loadFontNode on the element at the path.
+    bool loadFont(const hol::base::CStringUtf8& path, scl::CFont& font,
+                  const hol::base::CStringUtf8& childName = "font") const;
+    // The nearest font element of that name on the element or an enclosing
+    // one; on a scaled loader the last variant that fits the shown size, its
+    // point size scaled under a "K" height rule. False (and the default
+    // font) when there is none.
+    bool loadFontNode(const hol::base::xml::CXmlElem& element, scl::CFont& font,
+                      const hol::base::CStringUtf8& childName = "font") const;
+    // The variants of a font element (children of its own name with "w" and
+    // "h"), or the element itself as the one variant 0 x 0.
+    static void ParseFontNode(const hol::base::xml::CXmlElem& fontNode, std::vector<CFontVariant>& variants);
+    // One font description, each attribute inherited from enclosing fonts.
+    static void ParseSingleFontNode(const hol::base::xml::CXmlElem& fontNode, scl::CFont& font);
+
+    // ---- images
+    // An element without "src" but with "w" and "h": stores them; true when
+    // both are above 0 (a solid-colour image).
+    static bool getSolidImageSize(const hol::base::xml::CXmlElem& element, scl::CSize& size);
+    // A solid-colour image element: its size and its "color" (opaque black
+    // without one).
+    bool loadSolidImageSpec(const hol::base::xml::CXmlElem& element, scl::CSize& size, uint32_t& color) const;
+    // The image's size without decoding it: the solid size, "w" and "h", the
+    // "pos" size, else the size of the file it names. False for an element
+    // without "src" that is not solid, or a file of unknown size.
+    bool imageElementSize(const hol::base::xml::CXmlElem& element, scl::CSize& size) const;
 
     // ---- positions and rules
     bool loadPosition(const hol::base::CStringUtf8& path, scl::CPosition& position,
