@@ -177,7 +177,25 @@ public:
     bool addSafeAreaOffset(scl::IWindow* window, scl::CPosition& position) const;
 
     int aspectTemplate() const { return m_aspectTemplate; }
-    void setAspectTemplate(int aspectTemplate) { m_aspectTemplate = aspectTemplate; }
+    // Sets the current and the default template.
+    void setAspectTemplate(int aspectTemplate);
+    // The shape of the window's layout screen less the safe-area margins
+    // (templates 1 to 9, nearest ratio, the lower id on a tie); without
+    // margins the default template: "16x9" on a phone, else "4x3".
+    void detectAspectTemplate(scl::IWindow* window);
+    // The template's name and long-over-short ratio; "4x3" and 4/3 for an id
+    // outside 1 to 8.
+    static hol::base::CStringUtf8 aspectTemplateNameOf(int id);
+    static double aspectRatioOf(int id);
+    hol::base::CStringUtf8 aspectTemplateName() const { return aspectTemplateNameOf(m_aspectTemplate); }
+    // The current template's ratio, 1.775 for "16x9" on a phone.
+    double aspectRatio() const;
+    // The template of a shape (9 when a side is 0 or less).
+    static int aspectTemplateOfSize(const scl::CSize& size, bool phone);
+    // The user-interface idiom is the application's to know: it tells the
+    // loader whether this is a phone (the default template and the "16x9"
+    // ratio differ there).
+    void setPhoneIdiom(bool phone) { m_phoneIdiom = phone; }
     int defaultAspectTemplateValue() const { return m_defaultAspectTemplate; }
     void setDefaultAspectTemplateValue(int aspectTemplate) { m_defaultAspectTemplate = aspectTemplate; }
 
@@ -219,6 +237,7 @@ private:
     std::unique_ptr<TiXmlDocument> m_document;
     int m_aspectTemplate = 0;
     int m_defaultAspectTemplate = 0;
+    bool m_phoneIdiom = false;
     scl::CSize m_designSize;
     scl::CSize m_targetSize;
     int m_safeLeft = 0;

@@ -282,3 +282,60 @@ TEST(ResLoaderImageSizes, SizeKnownWithoutDecoding)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST(ResLoaderAspectTemplates, NamesRatiosAndDetection)
+{
+    using Zavez::gui::CResLoader;
+    EXPECT_EQ(CStringUtf8("13x6"), CResLoader::aspectTemplateNameOf(1));
+    EXPECT_DOUBLE_EQ(2436.0 / 1125.0, CResLoader::aspectRatioOf(1));
+    EXPECT_EQ(CStringUtf8("3x2"), CResLoader::aspectTemplateNameOf(8));
+    EXPECT_EQ(CStringUtf8("4x3"), CResLoader::aspectTemplateNameOf(0));
+    EXPECT_DOUBLE_EQ(4.0 / 3.0, CResLoader::aspectRatioOf(12));
+
+    const struct
+    {
+        CSize size;
+        bool phone;
+        int expected;
+    } shapes[] = {
+        {{2048, 1536 - 20}, false, 9}, {{2436 - 264, 1125 - 63}, false, 2},
+        {{800 - 900, 600}, false, 9},  {{1920, 1080}, false, 4},
+        {{1080, 1920}, false, 4},      {{1775, 1000}, true, 4},
+        {{1600, 1000}, false, 7},      {{2000, 1000}, false, 3},
+    };
+    for (const auto& s : shapes)
+        EXPECT_EQ(s.expected, CResLoader::aspectTemplateOfSize(s.size, s.phone))
+            << s.size.width << "x" << s.size.height;
+}
+
+TEST(ResLoaderAspectTemplates, DetectionFollowsMarginsAndIdiom)
+{
+    Zavez::gui::CResFSDataProvider provider;
+    CResLoader loader(&provider, nullptr);
+    // Without margins: the default template, whatever the screen.
+    loader.detectAspectTemplate(nullptr);
+    EXPECT_EQ(9, loader.aspectTemplate());
+    EXPECT_EQ(9, loader.defaultAspectTemplateValue());
+
+    CResLoader phone(&provider, nullptr);
+    phone.setPhoneIdiom(true);
+    phone.detectAspectTemplate(nullptr);
+    EXPECT_EQ(4, phone.aspectTemplate());
+    EXPECT_DOUBLE_EQ(1.775, phone.aspectRatio());
+    EXPECT_EQ(CStringUtf8("16x9"), phone.aspectTemplateName());
+
+    // Margins wider than the screen: "4x3".
+    loader.setSafeAreaMargins(100000, 0, 0, 0);
+    loader.setAspectTemplate(3);
+    loader.detectAspectTemplate(nullptr);
+    EXPECT_EQ(9, loader.aspectTemplate());
+    EXPECT_EQ(3, loader.defaultAspectTemplateValue());
+    loader.setSafeAreaMargins(0, 0, 0, 0);
+    loader.detectAspectTemplate(nullptr);
+    EXPECT_EQ(3, loader.aspectTemplate());
+}
+
+} // namespace
