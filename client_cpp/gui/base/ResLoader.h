@@ -163,6 +163,8 @@ public:
 
     // ---- scaling and safe area
     void setSizes(const scl::CSize& designSize, const scl::CSize& targetSize);
+    // Design and target size 0 x 0: unscaled until sizes are set again.
+    void resetSizes() { setSizes(scl::CSize(), scl::CSize()); }
     const scl::CSize& designSize() const { return m_designSize; }
     const scl::CSize& targetSize() const { return m_targetSize; }
     bool isScaled() const;

@@ -142,6 +142,12 @@ TEST_F(ResLoaderFontsTest, ScaledLoaderChoosesTheLastFittingVariant)
     EXPECT_DOUBLE_EQ(15.0, fontAt("k").designPointSize());
     EXPECT_EQ(2, fontAt("k").resize().heightMode);
     EXPECT_DOUBLE_EQ(12.5, fontAt("kp").pointSize());
+
+    // Reset sizes: unscaled again, the sizes as written.
+    m_loader.resetSizes();
+    EXPECT_FALSE(m_loader.isScaled());
+    EXPECT_DOUBLE_EQ(10.0, fontAt("k").pointSize());
+    EXPECT_DOUBLE_EQ(12.0, fontAt("dlg").pointSize());
 }
 
 TEST_F(ResLoaderFontsTest, VariantListReadsRulesAndSkipsUnsizedChildren)
