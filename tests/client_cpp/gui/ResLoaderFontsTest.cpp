@@ -55,7 +55,7 @@ TEST_F(ResLoaderFontsTest, ButtonFontInheritsFromEnclosingFonts)
         </dlg>
         <other><font face="Only Font"/><btn/></other>
       </res>)");
-    const CFont button = fontAt("dlg/panel/btn");
+    const CFont button = fontAt("/dlg/panel/btn");
     EXPECT_TRUE(button.bold());
     EXPECT_DOUBLE_EQ(14.0, button.pointSize());
     EXPECT_DOUBLE_EQ(14.0, button.designPointSize());
@@ -63,13 +63,13 @@ TEST_F(ResLoaderFontsTest, ButtonFontInheritsFromEnclosingFonts)
     EXPECT_EQ(0xff302010u, button.color());
 
     // No font of its own: the nearest enclosing element's font serves.
-    EXPECT_DOUBLE_EQ(14.0, fontAt("dlg/panel/plain").pointSize());
+    EXPECT_DOUBLE_EQ(14.0, fontAt("/dlg/panel/plain").pointSize());
 
     // "font-alt" falls back to an enclosing "font-alt", never to "font".
-    const CFont alt = fontAt("dlg/panel/btn", "font-alt");
+    const CFont alt = fontAt("/dlg/panel/btn", "font-alt");
     EXPECT_EQ(CStringUtf8("Alt Face"), alt.face());
     EXPECT_DOUBLE_EQ(9.0, alt.pointSize());
-    const CFont none = fontAt("other/btn", "font-alt", false);
+    const CFont none = fontAt("/other/btn", "font-alt", false);
     EXPECT_EQ(CStringUtf8("Arial"), none.face());
     EXPECT_DOUBLE_EQ(10.0, none.pointSize());
 }
@@ -87,7 +87,7 @@ TEST_F(ResLoaderFontsTest, QualityNamesMatchByTheirBeginning)
     for (const auto& c : cases)
     {
         m_loader.loadText(CStringUtf8("<res><a><font quality=\"") + c.quality + "\"/></a></res>");
-        EXPECT_EQ(c.expected, fontAt("a").quality()) << c.quality;
+        EXPECT_EQ(c.expected, fontAt("/a").quality()) << c.quality;
     }
 }
 
@@ -96,7 +96,7 @@ TEST_F(ResLoaderFontsTest, ShadowAndStyleAttributes)
     m_loader.loadText(R"(<res><a><font italic="true" underline="yes" shadow-blur-radius="3"
         shadow-color="#80FF0000" shadow-offset-x="-2" shadow-offset-y="4"/></a>
         <bad><font shadow-blur-radius="x3"/></bad></res>)");
-    const CFont font = fontAt("a");
+    const CFont font = fontAt("/a");
     EXPECT_TRUE(font.italic());
     EXPECT_FALSE(font.underline());
     EXPECT_EQ(3, font.shadowBlurRadius());
@@ -105,7 +105,7 @@ TEST_F(ResLoaderFontsTest, ShadowAndStyleAttributes)
     EXPECT_EQ(4, font.shadowOffset().y);
     // Bad numbers are not swallowed.
     CFont bad;
-    EXPECT_THROW(m_loader.loadFont("bad", bad), hol::base::EConversionException);
+    EXPECT_THROW(m_loader.loadFont("/bad", bad), hol::base::EConversionException);
 }
 
 TEST_F(ResLoaderFontsTest, ScaledLoaderChoosesTheLastFittingVariant)
@@ -125,7 +125,7 @@ TEST_F(ResLoaderFontsTest, ScaledLoaderChoosesTheLastFittingVariant)
     for (const auto& c : cases)
     {
         m_loader.setSizes({800, 600}, c.target);
-        const CFont font = fontAt("dlg");
+        const CFont font = fontAt("/dlg");
         EXPECT_DOUBLE_EQ(c.expected, font.pointSize()) << c.target.width;
         // Variants inherit the rest from their font element.
         EXPECT_EQ(CStringUtf8("Base"), font.face());
@@ -133,21 +133,21 @@ TEST_F(ResLoaderFontsTest, ScaledLoaderChoosesTheLastFittingVariant)
 
     // Unscaled: the first variant as it is.
     m_loader.setSizes({800, 600}, {800, 600});
-    EXPECT_DOUBLE_EQ(12.0, fontAt("dlg").pointSize());
+    EXPECT_DOUBLE_EQ(12.0, fontAt("/dlg").pointSize());
 
     // A "K" height rule scales the point size by the height ratio; with
     // save-proportions by the smaller ratio.
     m_loader.setSizes({800, 600}, {1000, 900});
-    EXPECT_DOUBLE_EQ(15.0, fontAt("k").pointSize());
-    EXPECT_DOUBLE_EQ(15.0, fontAt("k").designPointSize());
-    EXPECT_EQ(2, fontAt("k").resize().heightMode);
-    EXPECT_DOUBLE_EQ(12.5, fontAt("kp").pointSize());
+    EXPECT_DOUBLE_EQ(15.0, fontAt("/k").pointSize());
+    EXPECT_DOUBLE_EQ(15.0, fontAt("/k").designPointSize());
+    EXPECT_EQ(2, fontAt("/k").resize().heightMode);
+    EXPECT_DOUBLE_EQ(12.5, fontAt("/kp").pointSize());
 
     // Reset sizes: unscaled again, the sizes as written.
     m_loader.resetSizes();
     EXPECT_FALSE(m_loader.isScaled());
-    EXPECT_DOUBLE_EQ(10.0, fontAt("k").pointSize());
-    EXPECT_DOUBLE_EQ(12.0, fontAt("dlg").pointSize());
+    EXPECT_DOUBLE_EQ(10.0, fontAt("/k").pointSize());
+    EXPECT_DOUBLE_EQ(12.0, fontAt("/dlg").pointSize());
 }
 
 TEST_F(ResLoaderFontsTest, VariantListReadsRulesAndSkipsUnsizedChildren)
@@ -159,7 +159,7 @@ TEST_F(ResLoaderFontsTest, VariantListReadsRulesAndSkipsUnsizedChildren)
         <font w="40" h="50" size="15"><resize x="D"/></font>
       </font></a></res>)");
     std::vector<Zavez::gui::CFontVariant> variants;
-    CResLoader::ParseFontNode(m_loader.getNode("a/font"), variants);
+    CResLoader::ParseFontNode(m_loader.getNode("/a/font"), variants);
     ASSERT_EQ(2u, variants.size());
     EXPECT_EQ(10, variants[0].minWidth);
     EXPECT_EQ(20, variants[0].minHeight);
@@ -207,7 +207,7 @@ TEST_F(ResLoaderFontsTest, Gradients)
       <noposition><gradient><stops><stop color="#FF0000"/></stops></gradient></noposition>
     </res>)");
     std::unique_ptr<Zavez::scl::CGradient> gradient;
-    ASSERT_TRUE(Zavez::gui::parseGradient(m_loader.getNode("hdr/gradient"), gradient));
+    ASSERT_TRUE(Zavez::gui::parseGradient(m_loader.getNode("/hdr/gradient"), gradient));
     ASSERT_NE(nullptr, gradient);
     const auto* linear = dynamic_cast<const Zavez::scl::CLinearGradient*>(gradient.get());
     ASSERT_NE(nullptr, linear);
@@ -221,20 +221,20 @@ TEST_F(ResLoaderFontsTest, Gradients)
     EXPECT_EQ(QColor(255, 0, 0), stops[0].second);
     EXPECT_EQ(QColor(0, 0, 255), stops[1].second);
 
-    ASSERT_TRUE(Zavez::gui::parseGradient(m_loader.getNode("plain/gradient"), gradient));
+    ASSERT_TRUE(Zavez::gui::parseGradient(m_loader.getNode("/plain/gradient"), gradient));
     ASSERT_NE(nullptr, dynamic_cast<const Zavez::scl::CLinearGradient*>(gradient.get()));
     EXPECT_EQ(0, dynamic_cast<const Zavez::scl::CLinearGradient*>(gradient.get())->end().x);
     EXPECT_EQ(1, dynamic_cast<const Zavez::scl::CLinearGradient*>(gradient.get())->end().y);
 
     // Radial: no object, its stops (even a broken one) are not read.
-    EXPECT_TRUE(Zavez::gui::parseGradient(m_loader.getNode("radial/gradient"), gradient));
+    EXPECT_TRUE(Zavez::gui::parseGradient(m_loader.getNode("/radial/gradient"), gradient));
     EXPECT_EQ(nullptr, gradient);
 
-    EXPECT_THROW(Zavez::gui::parseGradient(m_loader.getNode("nopos/gradient"), gradient),
+    EXPECT_THROW(Zavez::gui::parseGradient(m_loader.getNode("/nopos/gradient"), gradient),
                  hol::base::xml::EElementNotFound);
-    EXPECT_THROW(Zavez::gui::parseGradient(m_loader.getNode("nocolor/gradient"), gradient),
+    EXPECT_THROW(Zavez::gui::parseGradient(m_loader.getNode("/nocolor/gradient"), gradient),
                  hol::base::xml::EXmlNullNode);
-    EXPECT_THROW(Zavez::gui::parseGradient(m_loader.getNode("noposition/gradient"), gradient),
+    EXPECT_THROW(Zavez::gui::parseGradient(m_loader.getNode("/noposition/gradient"), gradient),
                  hol::base::xml::EAttributeNotFound);
 }
 
@@ -258,7 +258,7 @@ TEST(ResLoaderImageSizes, SizeKnownWithoutDecoding)
         <under src="b.png"/>
         <missing src="none.png"/>
       </dlg></res>)");
-    const auto node = [&](const char* name) { return loader.getNode(CStringUtf8("dlg/") + name); };
+    const auto node = [&](const char* name) { return loader.getNode(CStringUtf8("/dlg/") + name); };
 
     CSize size;
     uint32_t color = 0;
