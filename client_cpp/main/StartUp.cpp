@@ -13,6 +13,7 @@
 #include "hol/base/config/SystemEventHandler.h"
 #include "hol/base/logging/Logger.h"
 #include "platform/Folders.h"
+#include "scl/ui/quick/QuickTouchedListView.h"
 
 #include <QApplication>
 #include <QFile>
@@ -94,6 +95,8 @@ int runClient(int argc, char** argv, const CStartOptions& options)
 
         auto application = std::make_unique<QApplication>(argc, argv);
         QPixmapCache::setCacheLimit(102400);
+        // Widgets forms show their touch lists as the Quick list.
+        scl::installQuickListHost();
         rotateLogFiles();
 
         CQuitOnSignal quitOnSignal;

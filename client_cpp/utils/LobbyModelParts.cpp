@@ -24,6 +24,7 @@ SLobbyModelParts lobbyModelParts()
     {
         cdm::CClientDataModel* model = cc::CAppManager::instance->getDataModel();
         parts.currencies = &model->currencies();
+        parts.tables = &model->tables();
         parts.config = &model->miniConfig();
     }
     if (parts.utcNow == nullptr)

@@ -83,6 +83,11 @@ bool CTimer::isStarted() const
     return !m_timer.isNull();
 }
 
+int CTimer::intervalMs() const
+{
+    return m_timer ? m_timer->interval() : -1;
+}
+
 void CTimer::pause()
 {
     if (m_timer && m_timer->isActive())

@@ -45,6 +45,8 @@ public:
     // Releases the Qt timer; the listener may delete this record meanwhile.
     void stop();
     bool isStarted() const;
+    // The running Qt timer's interval; -1 when stopped.
+    int intervalMs() const;
     void pause();
     void resume();
 

@@ -44,6 +44,16 @@ int IControl::drawState() const
     return flags;
 }
 
+bool applyCreatedFontAndPosition(IControl& control, const CFont& font, const CPosition& position)
+{
+    IWindow& window = WIN(control);
+    if (!window.isWindow())
+        return false;
+    window.setFont(font);
+    control.setPosition(position);
+    return true;
+}
+
 SavedParamList IControl::saveOrApplyParam(int style)
 {
     SavedParamList savedParams;

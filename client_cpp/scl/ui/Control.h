@@ -142,6 +142,10 @@ protected:
     bool m_defaultDrawing = false;
 };
 
+// The tail every kind's create shares: the font and the position on the new
+// Qt object. False, and nothing done, without one.
+bool applyCreatedFontAndPosition(IControl& control, const CFont& font, const CPosition& position);
+
 template <typename T> detail::CastResult<IControl, T>* CTRL(T* obj)
 {
     return detail::checkedCast<IControl>(obj, "CTRL");

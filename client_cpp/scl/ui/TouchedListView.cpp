@@ -1,6 +1,6 @@
 #include "scl/ui/TouchedListView.h"
 
-#include "scl/ui/quick/QuickControl.h"
+#include "scl/ui/quick/QuickTouchedListView.h"
 #include "scl/ui/widgets/WidgetTouchedListView.h"
 
 namespace Zavez::scl
@@ -377,8 +377,8 @@ void ITouchedListView::rescaleLayouts(CResizer& resizer, bool alt)
 ITouchedListView* ITouchedListView::createInstance(WindowingSubsystem kind, ITouchedListViewEvents* events,
                                                    bool systemScrollBars)
 {
-    return createControlInstance<ITouchedListView, CWidgetTouchedListView, void>(kind, events,
-                                                                                 systemScrollBars);
+    return createControlInstance<ITouchedListView, CWidgetTouchedListView, CQuickTouchedListView>(
+        kind, events, systemScrollBars);
 }
 
 void ITouchedListView::createCommon(const CPosition& pos, const CFont& font)

@@ -215,8 +215,8 @@ public:
     // geometry, for a form shown at another size than its skin's.
     void rescaleLayouts(CResizer& resizer, bool alt);
 
-    // Kind 0 the Qt Widgets list; other kinds give nothing until their
-    // back-end exists. The caller owns the result.
+    // Kind 0 the Qt Widgets list, kind 1 the Qt Quick list, any other
+    // kind nothing. The caller owns the result.
     static ITouchedListView* createInstance(WindowingSubsystem kind, ITouchedListViewEvents* events,
                                             bool systemScrollBars);
 

@@ -95,6 +95,8 @@ void QtCustomCalendar::setNavigationBarHeight(QCalendarWidget* calendar, int hei
 
 QtCustomCalendarProxyStyle::QtCustomCalendarProxyStyle() = default;
 
+QtCustomCalendarProxyStyle::QtCustomCalendarProxyStyle(IDateTimePicker* owner) : m_owner(owner) {}
+
 void QtCustomCalendarProxyStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                                QPainter* painter, const QWidget* widget) const
 {

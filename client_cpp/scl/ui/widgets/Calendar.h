@@ -15,6 +15,7 @@ namespace Zavez::scl
 {
 
 class CCalendar;
+class IDateTimePicker;
 class CFont;
 
 class ICalendarEvents
@@ -60,12 +61,19 @@ class QtCustomCalendarProxyStyle : public QProxyStyle
 
 public:
     QtCustomCalendarProxyStyle();
+    // The style of a date-time picker's calendar pop-up.
+    explicit QtCustomCalendarProxyStyle(IDateTimePicker* owner);
+
+    IDateTimePicker* owner() const { return m_owner; }
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override;
 
     // One for the process, released with the application.
     static QtCustomCalendarProxyStyle* sharedStyle();
+
+private:
+    IDateTimePicker* m_owner = nullptr;
 };
 
 class CCalendar : public CWidgetControl

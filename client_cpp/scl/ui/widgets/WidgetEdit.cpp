@@ -1,6 +1,7 @@
 #include "scl/ui/widgets/WidgetEdit.h"
 
 #include "scl/base/QtText.h"
+#include "scl/ui/ComboBox.h"
 #include "scl/ui/Translation.h"
 #include "scl/ui/widgets/QtCustomLineEdit.h"
 #include "scl/ui/widgets/QtCustomSlider.h"
@@ -187,12 +188,18 @@ void CWidgetEdit::setTextOffsets(const CTextOffsets& offsets)
         lineEdit(widget())->setTextMargins(offsets.left, offsets.top, offsets.right, offsets.bottom);
 }
 
+bool CWidgetEdit::insideComboBox() const
+{
+    // The combo box draws the field's background.
+    return dynamic_cast<const IComboBox*>(parentWindow(false)) != nullptr;
+}
+
 CStringUtf8 CWidgetEdit::makeStyleSheet() const
 {
     CStringUtf8 sheet = CWidgetControl::makeStyleSheet();
     if ((m_backgroundColor >> 24) != 0)
         sheet += CStringUtf8("background-color: %1; }").arg(utils::cssColor(m_backgroundColor, true));
-    else if (!m_images.isEmpty())
+    else if (!m_images.isEmpty() || insideComboBox())
         sheet.append("background-color: transparent; }");
     else
         sheet.append(" }");

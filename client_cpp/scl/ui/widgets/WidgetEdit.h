@@ -42,6 +42,9 @@ public:
     void pushText(const hol::base::CStringUtf8& text) override;
     void setTextOffsets(const CTextOffsets& offsets) override;
     hol::base::CStringUtf8 makeStyleSheet() const override;
+
+private:
+    bool insideComboBox() const;
 };
 
 class CWidgetTrackBar : public CTrackBarImpl<CWidgetControl>
