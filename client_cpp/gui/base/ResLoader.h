@@ -47,6 +47,8 @@ const scl::CPosition& defaultPosition();
 // Where every font read starts: the control library's default font.
 const scl::CFont& defaultFont();
 
+// The parent element, null at the root (whose parent is the document).
+hol::base::xml::CXmlElem parentElement(const hol::base::xml::CXmlElem& element);
 // The element's text when its first child is text, else empty.
 hol::base::CStringUtf8 xmlNodeText(const hol::base::xml::CXmlElem& element);
 // Sets the window's capitalize flag from the element's "capitalize"

@@ -24,13 +24,6 @@ namespace Zavez::gui
 namespace
 {
 
-// The parent element, null at the root.
-CXmlElem fontParentElement(const CXmlElem& element)
-{
-    const TiXmlNode* parent = element.handle()->Parent();
-    return CXmlElem(parent != nullptr ? parent->ToElement() : nullptr);
-}
-
 // Quality names, matched by their beginning against the upper-cased text,
 // in this order.
 int fontQuality(const CStringUtf8& text, int unchanged)
@@ -219,7 +212,7 @@ bool CResLoader::loadFontNode(const CXmlElem& element, scl::CFont& font, const C
     if (element.isNull())
         return false;
     CXmlElem fontNode;
-    for (CXmlElem at = element; fontNode.isNull() && !at.isNull(); at = fontParentElement(at))
+    for (CXmlElem at = element; fontNode.isNull() && !at.isNull(); at = parentElement(at))
         fontNode = CXmlElem(at.handle()->FirstChildElement(childName.c_str()));
     if (fontNode.isNull())
         return false;

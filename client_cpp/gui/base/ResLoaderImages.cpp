@@ -5,8 +5,6 @@
 
 #include "hol/base/Exception.h"
 
-#include <tinyxml.h>
-
 using hol::base::CStringUtf8;
 using hol::base::xml::CXmlElem;
 
@@ -16,12 +14,6 @@ namespace Zavez::gui
 namespace
 {
 
-CXmlElem imageParentElement(const CXmlElem& element)
-{
-    const TiXmlNode* parent = element.handle()->Parent();
-    return CXmlElem(parent != nullptr ? parent->ToElement() : nullptr);
-}
-
 // The skin-relative name of the element's "src": as it is when absolute,
 // else under the parent's prefix with overrides, or without them when that
 // file does not exist.
@@ -30,7 +22,7 @@ CStringUtf8 imageFileName(const IResDataProvider& provider, const CXmlElem& elem
     const CStringUtf8 src = element.attribute("src").value();
     if (isPathSeparator(src))
         return src;
-    const CXmlElem parent = imageParentElement(element);
+    const CXmlElem parent = parentElement(element);
     if (parent.isNull())
         return src;
     CStringUtf8 name = imageSourcePath(parent, true);
