@@ -1,10 +1,16 @@
 // The input as a skin's res.xml read from a file, every element through the
 // lookup (with a language tag), position, rule, offset and attribute
 // readers at a scaled size with safe-area margins, and the input's tail
-// (after the first NUL byte, else all of it) as a text list.
+// (after the first NUL byte, else all of it) as a text list. Every element
+// also goes through the font, colour, gradient, solid-image and image-size
+// readers.
+#include "gui/base/FontVariant.h"
 #include "gui/base/NLSTagProvider.h"
 #include "gui/base/ResDataProvider.h"
 #include "gui/base/ResLoader.h"
+
+#include "scl/base/Font.h"
+#include "scl/base/Gradient.h"
 
 #include "hol/base/Exception.h"
 #include "hol/base/xml/XmlElem.h"
@@ -18,6 +24,8 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <memory>
+#include <vector>
 
 namespace
 {
@@ -91,6 +99,29 @@ void readElement(const Zavez::gui::CResLoader& loader, const CXmlElem& element, 
             loader.loadIntAttributes(path, values);
         });
     tolerate([&] { loader.isChildCapitalized(path, "font"); });
+    tolerate(
+        [&]
+        {
+            Zavez::scl::CFont font;
+            loader.loadFontNode(element, font, "font");
+            loader.loadFontNode(element, font, "font-alt");
+            std::vector<Zavez::gui::CFontVariant> variants;
+            Zavez::gui::CResLoader::ParseFontNode(element, variants);
+        });
+    tolerate(
+        [&]
+        {
+            std::unique_ptr<Zavez::scl::CGradient> gradient;
+            Zavez::gui::parseGradient(element, gradient);
+        });
+    tolerate(
+        [&]
+        {
+            Zavez::scl::CSize size;
+            uint32_t color = 0;
+            loader.loadSolidImageSpec(element, size, color);
+            loader.imageElementSize(element, size);
+        });
     for (hol::base::xml::CXmlAttribute a = element.firstAttribute(); !a.isNull(); a = a.next())
     {
         tolerate(
@@ -103,6 +134,7 @@ void readElement(const Zavez::gui::CResLoader& loader, const CXmlElem& element, 
                 loader.getIntAttribute(path, a.name(), number);
                 loader.getBoolAttribute(path, a.name(), flag);
                 Zavez::gui::findInheritedAttribute(element, a.name());
+                Zavez::gui::parseColor(a.value());
             });
     }
     if (depth >= 64)

@@ -35,15 +35,14 @@ const scl::CFont& defaultFont()
     return font;
 }
 
-namespace
-{
-
-// The parent element, null at the root (whose parent is the document).
 CXmlElem parentElement(const CXmlElem& element)
 {
     const TiXmlNode* parent = element.handle()->Parent();
     return CXmlElem(parent != nullptr ? parent->ToElement() : nullptr);
 }
+
+namespace
+{
 
 // The first child element of that exact name (no selector), null without.
 CXmlElem firstChildNamed(const CXmlElem& element, const char* name)

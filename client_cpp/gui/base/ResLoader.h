@@ -30,6 +30,7 @@ class CLogger;
 namespace Zavez::scl
 {
 class CFont;
+class CGradient;
 class IWindow;
 } // namespace Zavez::scl
 
@@ -46,6 +47,8 @@ const scl::CPosition& defaultPosition();
 // Where every font read starts: the control library's default font.
 const scl::CFont& defaultFont();
 
+// The parent element, null at the root (whose parent is the document).
+hol::base::xml::CXmlElem parentElement(const hol::base::xml::CXmlElem& element);
 // The element's text when its first child is text, else empty.
 hol::base::CStringUtf8 xmlNodeText(const hol::base::xml::CXmlElem& element);
 // Sets the window's capitalize flag from the element's "capitalize"
@@ -70,6 +73,19 @@ hol::base::CStringUtf8 imageSourcePath(const hol::base::xml::CXmlElem& element, 
 // gradients inherit. Null when not found.
 hol::base::xml::CXmlAttribute findInheritedAttribute(const hol::base::xml::CXmlElem& element,
                                                      const hol::base::CStringUtf8& name);
+
+// True when the text begins with "/" or a backslash: an absolute directory.
+bool isPathSeparator(const hol::base::CStringUtf8& text);
+// A skin colour text, trimmed: empty gives opaque black (0xff000000), else
+// "#RRGGBB" or "#AARRGGBB"; any other text gives 0 (transparent).
+uint32_t parseColor(const hol::base::CStringUtf8& text);
+// A "gradient" element: a linear gradient (owned by the caller) from "start"
+// to "final_stop" with the colour stops of "stops"; radial and conical ones
+// give no object and their stops are not read. True.
+bool parseGradient(const hol::base::xml::CXmlElem& element, std::unique_ptr<scl::CGradient>& gradient);
+
+// One size variant of a font element (FontVariant.h).
+struct CFontVariant;
 
 class CResLoader
 {
@@ -103,6 +119,34 @@ public:
     bool isNodeVisible(const hol::base::CStringUtf8& path) const;
     bool isNodeTabStop(const hol::base::CStringUtf8& path) const;
 
+    // ---- fonts
+    // loadFontNode on the element at the path.
+    bool loadFont(const hol::base::CStringUtf8& path, scl::CFont& font,
+                  const hol::base::CStringUtf8& childName = "font") const;
+    // The nearest font element of that name on the element or an enclosing
+    // one; on a scaled loader the last variant that fits the shown size, its
+    // point size scaled under a "K" height rule. False (and the default
+    // font) when there is none.
+    bool loadFontNode(const hol::base::xml::CXmlElem& element, scl::CFont& font,
+                      const hol::base::CStringUtf8& childName = "font") const;
+    // The variants of a font element (children of its own name with "w" and
+    // "h"), or the element itself as the one variant 0 x 0.
+    static void ParseFontNode(const hol::base::xml::CXmlElem& fontNode, std::vector<CFontVariant>& variants);
+    // One font description, each attribute inherited from enclosing fonts.
+    static void ParseSingleFontNode(const hol::base::xml::CXmlElem& fontNode, scl::CFont& font);
+
+    // ---- images
+    // An element without "src" but with "w" and "h": stores them; true when
+    // both are above 0 (a solid-colour image).
+    static bool getSolidImageSize(const hol::base::xml::CXmlElem& element, scl::CSize& size);
+    // A solid-colour image element: its size and its "color" (opaque black
+    // without one).
+    bool loadSolidImageSpec(const hol::base::xml::CXmlElem& element, scl::CSize& size, uint32_t& color) const;
+    // The image's size without decoding it: the solid size, "w" and "h", the
+    // "pos" size, else the size of the file it names. False for an element
+    // without "src" that is not solid, or a file of unknown size.
+    bool imageElementSize(const hol::base::xml::CXmlElem& element, scl::CSize& size) const;
+
     // ---- positions and rules
     bool loadPosition(const hol::base::CStringUtf8& path, scl::CPosition& position,
                       const hol::base::CStringUtf8& childName = "pos") const;
@@ -121,6 +165,8 @@ public:
 
     // ---- scaling and safe area
     void setSizes(const scl::CSize& designSize, const scl::CSize& targetSize);
+    // Design and target size 0 x 0: unscaled until sizes are set again.
+    void resetSizes() { setSizes(scl::CSize(), scl::CSize()); }
     const scl::CSize& designSize() const { return m_designSize; }
     const scl::CSize& targetSize() const { return m_targetSize; }
     bool isScaled() const;
@@ -135,7 +181,25 @@ public:
     bool addSafeAreaOffset(scl::IWindow* window, scl::CPosition& position) const;
 
     int aspectTemplate() const { return m_aspectTemplate; }
-    void setAspectTemplate(int aspectTemplate) { m_aspectTemplate = aspectTemplate; }
+    // Sets the current and the default template.
+    void setAspectTemplate(int aspectTemplate);
+    // The shape of the window's layout screen less the safe-area margins
+    // (templates 1 to 9, nearest ratio, the lower id on a tie); without
+    // margins the default template: "16x9" on a phone, else "4x3".
+    void detectAspectTemplate(scl::IWindow* window);
+    // The template's name and long-over-short ratio; "4x3" and 4/3 for an id
+    // outside 1 to 8.
+    static hol::base::CStringUtf8 aspectTemplateNameOf(int id);
+    static double aspectRatioOf(int id);
+    hol::base::CStringUtf8 aspectTemplateName() const { return aspectTemplateNameOf(m_aspectTemplate); }
+    // The current template's ratio, 1.775 for "16x9" on a phone.
+    double aspectRatio() const;
+    // The template of a shape (9 when a side is 0 or less).
+    static int aspectTemplateOfSize(const scl::CSize& size, bool phone);
+    // The user-interface idiom is the application's to know: it tells the
+    // loader whether this is a phone (the default template and the "16x9"
+    // ratio differ there).
+    void setPhoneIdiom(bool phone) { m_phoneIdiom = phone; }
     int defaultAspectTemplateValue() const { return m_defaultAspectTemplate; }
     void setDefaultAspectTemplateValue(int aspectTemplate) { m_defaultAspectTemplate = aspectTemplate; }
 
@@ -177,6 +241,7 @@ private:
     std::unique_ptr<TiXmlDocument> m_document;
     int m_aspectTemplate = 0;
     int m_defaultAspectTemplate = 0;
+    bool m_phoneIdiom = false;
     scl::CSize m_designSize;
     scl::CSize m_targetSize;
     int m_safeLeft = 0;
