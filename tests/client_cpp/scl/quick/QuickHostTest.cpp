@@ -289,7 +289,6 @@ TEST_F(QuickHostTest, ModuleTypesLoadCleanly)
         {"QtQuickLabel", [](IControl* c) { return std::make_unique<QtQuickLabel>(c); }},
         {"QtQuickButton", [](IControl* c) { return std::make_unique<QtQuickButton>(c); }},
         {"QtQuickProgressBar", [](IControl* c) { return std::make_unique<QtQuickProgressBar>(c); }},
-
         {"QtQuickEdit", [](IControl* c) { return std::make_unique<QtQuickEdit>(c); }},
         {"QtQuickRichEdit", [](IControl* c) { return std::make_unique<QtQuickRichEdit>(c); }},
     };
