@@ -14,6 +14,7 @@
 #include <QQuickItem>
 #include <QSignalBlocker>
 #include <QStringList>
+#include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -24,6 +25,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <vector>
 
 namespace Zavez::scl
 {
@@ -418,25 +420,41 @@ void CQuickRichEdit::setFontPointSize(bool defaultOnly, double size)
         return;
     {
         const QSignalBlocker blocker(area());
-        call(root(), "setFontPointSize", size);
+        // Control fonts carry a pixel size, which wins over a point size set
+        // beside it (QML's font.pointSize refuses to change such a font):
+        // the new size replaces the pixel size.
+        QFont defaultFont = area()->property("font").value<QFont>();
+        defaultFont.setPointSizeF(size);
+        area()->setProperty("font", defaultFont);
         if (!defaultOnly)
         {
             const CTextSelection selection = getSelection();
             if (QTextDocument* doc = document())
-            {
-                QTextCursor all(doc);
-                all.select(QTextCursor::Document);
-                if (all.hasSelection())
-                {
-                    QTextCharFormat format;
-                    format.setFontPointSize(size);
-                    all.mergeCharFormat(format);
-                }
-            }
+                setDocumentPointSize(*doc, size);
             setSelection(selection.first, selection.first + selection.second);
         }
     }
     updateContentSize();
+}
+
+void CQuickRichEdit::setDocumentPointSize(QTextDocument& doc, double size)
+{
+    std::vector<std::pair<int, int>> fragments;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            fragments.emplace_back(it.fragment().position(), it.fragment().length());
+    QTextCursor cursor(&doc);
+    cursor.beginEditBlock();
+    for (const auto& [position, length] : fragments)
+    {
+        cursor.setPosition(position);
+        cursor.setPosition(position + length, QTextCursor::KeepAnchor);
+        QTextCharFormat format = cursor.charFormat();
+        format.clearProperty(QTextFormat::FontPixelSize);
+        format.setFontPointSize(size);
+        cursor.setCharFormat(format);
+    }
+    cursor.endEditBlock();
 }
 
 void CQuickRichEdit::setDocumentMargin(double margin)

@@ -127,6 +127,7 @@ private:
     QQuickItem* area() const;
     void call(QObject* target, const char* function, const QVariant& argument = QVariant()) const;
     void updateContentSize();
+    static void setDocumentPointSize(QTextDocument& doc, double size);
     // A font attribute set by the QML function of that name.
     void setFontFlag(const char* function, bool on);
     CAppendStart beginAppend(QTextCursor& cursor) const;

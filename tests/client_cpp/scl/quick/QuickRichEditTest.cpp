@@ -359,6 +359,75 @@ TEST_F(QuickRichEditTest, ClipboardRepairPutsImageNamesBack)
     rich->deselect();
     clipboard->setText(QString::fromUtf8("a\uFFFCb\uFFFC"));
     EXPECT_EQ(QString::fromUtf8("a\uFFFCb\uFFFC"), clipboard->text());
+
+    // A selection in a view without focus is not what was copied.
+    rich->selectAll();
+    area()->setFocus(false);
+    ASSERT_FALSE(area()->hasActiveFocus());
+    clipboard->setText(QString::fromUtf8("a\uFFFCb\uFFFC"));
+    EXPECT_EQ(QString::fromUtf8("a\uFFFCb\uFFFC"), clipboard->text());
+}
+
+TEST_F(QuickRichEditTest, FontPointSizeForNewTextOrForAll)
+{
+    rich->appendText("old text");
+    const auto sizeAt = [this](int position) {
+        QTextCursor cursor(doc());
+        cursor.setPosition(position);
+        return cursor.charFormat().font().pointSizeF();
+    };
+    const double before = sizeAt(3);
+
+    rich->setFontPointSize(true, 21);
+    EXPECT_DOUBLE_EQ(21, area()->property("font").value<QFont>().pointSizeF());
+    EXPECT_DOUBLE_EQ(before, sizeAt(3));
+
+    rich->setSelection(1, 3);
+    rich->setFontPointSize(false, 17);
+    EXPECT_DOUBLE_EQ(17, sizeAt(3));
+    EXPECT_DOUBLE_EQ(17, sizeAt(8));
+    EXPECT_EQ(CTextSelection(1, 2), rich->getSelection());
+
+    // Sizes of zero or less are not sizes.
+    rich->setFontPointSize(false, 0);
+    EXPECT_DOUBLE_EQ(17, sizeAt(3));
+}
+
+TEST_F(QuickRichEditTest, AlternateRowBackgrounds)
+{
+    rich->setHtml("<p>first</p><p>second</p><p>third</p>");
+    const auto blockStart = [this](int index) { return doc()->findBlockByNumber(index).position(); };
+    // Without both colours rows keep the view's background.
+    rich->setCursorPosition(blockStart(0));
+    rich->colorNextRow();
+    EXPECT_EQ(Qt::NoBrush, doc()->begin().blockFormat().background().style());
+
+    rich->setOddRowColor(0xFF0000FF);
+    rich->setEvenRowColor(0xFF00FF00);
+    for (int block = 0; block < 3; ++block)
+    {
+        rich->setCursorPosition(blockStart(block) + 1);
+        rich->colorNextRow();
+    }
+    QStringList colours;
+    for (QTextBlock block = doc()->begin(); block.isValid(); block = block.next())
+        colours << block.blockFormat().background().color().name();
+    EXPECT_EQ(QStringList({"#ff0000", "#00ff00", "#ff0000"}), colours);
+}
+
+TEST_F(QuickRichEditTest, BusyOverlayCoversTheText)
+{
+    QQuickItem* overlay = quick->qItem()->findChild<QQuickItem*>("overlappingRectangle");
+    QQuickItem* indicator = quick->qItem()->findChild<QQuickItem*>("busyIndicator");
+    ASSERT_NE(nullptr, overlay);
+    ASSERT_NE(nullptr, indicator);
+    EXPECT_FALSE(overlay->isVisible());
+    rich->setBusy(true);
+    EXPECT_TRUE(overlay->isVisible());
+    EXPECT_TRUE(indicator->property("running").toBool());
+    rich->setBusy(false);
+    EXPECT_FALSE(overlay->isVisible());
+    EXPECT_FALSE(indicator->property("running").toBool());
 }
 
 // What the player sees: red chat text and the named image's green pixels.

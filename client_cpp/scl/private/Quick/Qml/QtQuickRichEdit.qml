@@ -90,9 +90,6 @@ Flickable {
     function setFontUnderline(isUnderline) {
         textArea.font.underline = isUnderline
     }
-    function setFontPointSize(size) {
-        textArea.font.pointSize = size
-    }
     function ensureVisible(r) {
         if (contentX >= r.x)
             contentX = r.x
