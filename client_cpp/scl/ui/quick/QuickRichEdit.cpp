@@ -558,16 +558,27 @@ void CQuickRichEdit::insertFormatted(QTextCursor& cursor, const QTextCharFormat&
     if (piece.isEmpty())
         return;
     const bool markup = looksLikeMarkup(piece);
-    QString html = piece;
-    if (!markup)
-    {
-        // Blanks in a row stay, as ordinary blanks the plain text reads back.
-        html.replace(QLatin1Char('\n'), QLatin1String("<br>"));
-        html = QLatin1String("<span style=\"white-space:pre-wrap\">") + html + QLatin1String("</span>");
-    }
-    html = keepKnownImages(html, [this](const QString& name) { return addResourceFor(fromQString(name)); });
+    const auto insertHtml = [this, &cursor](const QString& html)
+    { cursor.insertHtml(keepKnownImages(html, [this](const QString& name) { return addResourceFor(fromQString(name)); })); };
     const int start = cursor.position();
-    cursor.insertHtml(html);
+    if (markup)
+        insertHtml(piece);
+    else
+    {
+        // Each line of plain text is a paragraph of its own: a chat appends
+        // line after line, and a line break inside one growing paragraph
+        // would have every append lay the whole history out again. Blanks in
+        // a row stay, as ordinary blanks the plain text reads back.
+        const QStringList lines = piece.split(QLatin1Char('\n'));
+        for (int i = 0; i < lines.size(); ++i)
+        {
+            if (i > 0)
+                cursor.insertBlock();
+            if (!lines[i].isEmpty())
+                insertHtml(QLatin1String("<span style=\"white-space:pre-wrap\">") + lines[i] +
+                           QLatin1String("</span>"));
+        }
+    }
     int end = cursor.position();
     if (end <= start)
     {
@@ -591,7 +602,11 @@ void CQuickRichEdit::appendText(const CStringUtf8& text)
         const QSignalBlocker blocker(area());
         QTextCursor cursor;
         const CAppendStart start = beginAppend(cursor);
+        // One change of the document for the whole append: the text area
+        // walks every paragraph on each change it hears of.
+        cursor.beginEditBlock();
         insertFormatted(cursor, appendFormat(cursor), toQString(text));
+        cursor.endEditBlock();
         endAppend(start);
     }
     updateContentSize();
@@ -635,6 +650,7 @@ void CQuickRichEdit::appendTextWithImages(const CStringUtf8& text, const std::ve
         QTextCursor cursor;
         const CAppendStart start = beginAppend(cursor);
         const QTextCharFormat format = appendFormat(cursor);
+        cursor.beginEditBlock();
         splitAtImages(
             toQString(text), places, [&](const QString& piece) { insertFormatted(cursor, format, piece); },
             [&](const CStringUtf8& name)
@@ -642,6 +658,7 @@ void CQuickRichEdit::appendTextWithImages(const CStringUtf8& text, const std::ve
                 cursor.movePosition(QTextCursor::End);
                 insertNamedImage(cursor, name);
             });
+        cursor.endEditBlock();
         endAppend(start);
     }
     updateContentSize();
