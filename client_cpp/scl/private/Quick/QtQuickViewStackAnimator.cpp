@@ -285,20 +285,28 @@ void QtQuickViewStackAnimator::start()
         return;
     }
     m_isAnimation = true;
-    connect(m_group, SIGNAL(stopped()), this, SLOT(onAnimationDone()));
+    // Queued: a group also stops while the view it hangs from is being
+    // destroyed, and that view must not be reported on then.
+    connect(m_group, SIGNAL(stopped()), this, SLOT(onAnimationDone()), Qt::QueuedConnection);
     // A group whose view goes away mid-run takes the group with it: the
-    // animation ends there.
-    connect(m_group, &QObject::destroyed, this,
-            [this]()
-            {
-                if (m_isAnimation)
-                    finish();
-            });
+    // animation ends there, from the event loop, as the view is still being
+    // destroyed when its children go and must not be reported on then.
+    connect(
+        m_group, &QObject::destroyed, this,
+        [this]()
+        {
+            if (m_isAnimation && !m_group)
+                finish();
+        },
+        Qt::QueuedConnection);
     QMetaObject::invokeMethod(m_group, "start", Qt::DirectConnection);
 }
 
 void QtQuickViewStackAnimator::onAnimationDone()
 {
+    // A late call of a group already finished with leaves the next run be.
+    if (!m_isAnimation || (m_group && sender() != m_group))
+        return;
     if (m_group)
         m_group->setParent(nullptr);
     finish();

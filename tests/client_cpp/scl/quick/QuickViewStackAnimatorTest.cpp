@@ -272,7 +272,18 @@ TEST_F(QuickAnimator, FadesEndHiddenWithTheirOpacity)
     waitUntil([&] { return !m_stack.isAnimating(); });
     EXPECT_FALSE(view->isVisible());
     EXPECT_EQ(itemOf(view)->opacity(), 0.0);
-    EXPECT_EQ(m_reports.events, (std::vector<std::string>{"didHide view", "didShow view", "didHide view"}));
+
+    // A cross-fade in shows the view from its start, so the fade is seen.
+    m_stack.fadeViewIn(view, nullptr);
+    ASSERT_TRUE(m_stack.isAnimating());
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_EQ(itemOf(view)->opacity(), 0.0);
+    waitUntil([&] { return !m_stack.isAnimating(); });
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_EQ(itemOf(view)->opacity(), 1.0);
+    EXPECT_FALSE(view->qObject()->property("isFadeAnimation").isValid());
+    EXPECT_EQ(m_reports.events,
+              (std::vector<std::string>{"didHide view", "didShow view", "didHide view", "didShow view"}));
 }
 
 TEST_F(QuickAnimator, DestroyedMidRunFinishes)
@@ -288,6 +299,22 @@ TEST_F(QuickAnimator, DestroyedMidRunFinishes)
     EXPECT_EQ(m_reports.events, (std::vector<std::string>{"didHide a", "didShow b"}));
     EXPECT_FALSE(a->isVisible());
     EXPECT_EQ(posOf(b), QPointF(0, 40));
+}
+
+TEST_F(QuickAnimator, AViewGoneMidRunEndsTheRun)
+{
+    IWindow* a = makeView("a");
+    IWindow* b = makeView("b");
+    QtQuickViewStackAnimator animator(&m_stack);
+    animator.preparePushSlide(a, b, false);
+    animator.start();
+    ASSERT_TRUE(animator.isAnimation());
+    // The group hangs from the new view and goes with it.
+    delete b->qObject();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(animator.isAnimation());
+    EXPECT_EQ(animator.group(), nullptr);
+    EXPECT_EQ(m_reports.events, std::vector<std::string>{"didHide a"});
 }
 
 TEST_F(QuickAnimator, FactoriesCompileAllDocumentsWithoutWarnings)
