@@ -4,6 +4,7 @@
 #include "scl/ui/Control.h"
 #include "scl/ui/Form.h"
 #include "scl/ui/Translation.h"
+#include "scl/private/Quick/QtQuickViewStackAnimator.h"
 #include "scl/ui/widgets/QtViewStackAnimator.h"
 
 #include <algorithm>
@@ -177,10 +178,12 @@ QtViewStackAnimatorBase* CViewStackController::ensureAnimator(WindowingSubsystem
         destroyAnimator();
     if (!m_animator)
     {
-        // The Qt Quick animator comes with the Quick back-end.
-        if (kind != WindowingSubsystem::wsWidgets)
+        if (kind == WindowingSubsystem::wsWidgets)
+            m_animator = new QtViewStackAnimator(this);
+        else if (kind == WindowingSubsystem::wsQuick)
+            m_animator = new QtQuickViewStackAnimator(this);
+        else
             return nullptr;
-        m_animator = new QtViewStackAnimator(this);
     }
     if (m_animationDuration > 0)
         m_animator->setDuration(m_animationDuration);

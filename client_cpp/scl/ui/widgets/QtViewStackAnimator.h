@@ -1,20 +1,26 @@
 #pragma once
 
 // The view stack's animator: the controller prepares one or more moves
-// (a push or pop slide, a fade, edge slides, a resize), starts them, and
-// the animator reports the shown, hidden and resized views back when they
-// end. The base holds the state and the steps both back-ends share. The
-// Widgets animator here runs its moves at once: it ends inside start ()
-// and reports exactly as an animated run does at its end.
+// (a push or pop slide, a fade, edge slides, a resize) into one group,
+// starts it, and the animator reports the shown, hidden and resized views
+// back when the group ends. The base holds the state and the steps both
+// back-ends share; the Widgets animator here drives property animations in
+// a parallel group, the Quick one (private/Quick) QML animators. GUI thread
+// only.
 
 #include "scl/base/Position.h"
 #include "scl/ui/Window.h"
 
+#include <QGraphicsPixmapItem>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
 
 #include <vector>
+
+class QGraphicsView;
+class QParallelAnimationGroup;
+class QWidget;
 
 namespace Zavez::scl
 {
@@ -33,10 +39,12 @@ public:
     virtual void start() = 0;
 
     bool isAnimation() const { return m_isAnimation; }
-    // Moves are prepared but not yet started.
-    bool hasAssembledAnimation() const { return m_assembled && !m_isAnimation; }
+    // Moves are prepared into a group that has not been started yet.
+    bool hasAssembledAnimation() const { return m_group && !m_isAnimation; }
     int duration() const { return m_duration; }
     void setDuration(int milliseconds) { m_duration = milliseconds; }
+    // The group being filled or run (null when idle).
+    QObject* group() const { return m_group; }
 
     void preparePushSlide(IWindow* oldView, IWindow* newView, bool deleteOldView);
     void preparePopSlide(IWindow* oldView, IWindow* newView, bool deleteOldView);
@@ -52,6 +60,9 @@ public:
     // form's scroll area when it has one).
     static CPosition viewGeometry(IWindow* view);
     static QObject* movedObject(IWindow* view);
+    // Position of a widget, an item or a window.
+    static QPoint objectPos(const QObject* object);
+    static void moveObject(QObject* object, const QPoint& position);
 
 protected:
     virtual void slideBy(int offset);
@@ -69,6 +80,12 @@ protected:
     static IWindow* windowOf(const QPointer<QObject>& object);
     // A push slides by the old view's width (direction 1), a pop back (-1).
     void prepareSlide(IWindow* oldView, IWindow* newView, bool deleteOldView, int direction);
+    // Views were placed at once and no group runs: their reports are due
+    // now, and the animator must be idle again for the next preparation.
+    bool finishWithoutGroup();
+    // Stops the run and finishes; for the destructors of the back-ends,
+    // which must do it while their own part still exists.
+    void shutDown();
 
     CViewStackController* m_controller;
     QPointer<QObject> m_oldView;
@@ -78,7 +95,17 @@ protected:
     bool m_deleteOldView = false;
     bool m_isAnimation = false;
     int m_duration = 200;
-    bool m_assembled = false;
+    QPointer<QObject> m_group;
+};
+
+// A pixmap item whose opacity a property animation can drive.
+class CFadingPixmapItem : public QObject, public QGraphicsPixmapItem
+{
+    Q_OBJECT
+    Q_PROPERTY(qreal opacity READ opacity WRITE setOpacity)
+
+public:
+    explicit CFadingPixmapItem(const QPixmap& pixmap) : QGraphicsPixmapItem(pixmap) {}
 };
 
 class QtViewStackAnimator : public QtViewStackAnimatorBase
@@ -87,14 +114,18 @@ class QtViewStackAnimator : public QtViewStackAnimatorBase
 
 public:
     explicit QtViewStackAnimator(CViewStackController* controller);
+    ~QtViewStackAnimator() override;
 
     int windowingSubsystem() const override { return 0; }
     void start() override;
+    // The snapshot overlay of a running cross-fade (null when none).
+    QGraphicsView* overlay() const;
 
 public slots:
     void onAnimationDone();
 
 protected:
+    void finish() override;
     void animateCrossFade(bool show, IWindow* otherView) override;
     void animateOpacityFade(bool show) override;
     void animateResize(const CPosition& geometry) override;
@@ -105,15 +136,15 @@ protected:
     void stop() override;
 
 private:
-    struct Move
-    {
-        QPointer<QObject> object;
-        QPoint end;
-    };
-    std::vector<Move> m_moves;
-    QPointer<QObject> m_resized;
-    CPosition m_resizeTarget;
-    QPointer<QObject> m_hideWithFade;
+    QParallelAnimationGroup* ensureGroup();
+    void addPosAnimation(QObject* target, const QPoint& start, const QPoint& end, int duration);
+    // A cross-fade that cannot run: the view shown or hidden now, reported.
+    void crossFadeAtOnce(IWindow* view, bool show);
+    bool backgroundSnapshot(IWindow* view, IWindow* otherView, QWidget* widget, bool topLevel, bool show,
+                            QPixmap& pixmap);
+
+    // Held as a plain object: this header stays free of graphics-view ones.
+    QPointer<QObject> m_overlay;
 };
 
 } // namespace Zavez::scl

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -94,6 +96,16 @@ private:
     }
 };
 
+// Runs the event loop until the stack's animation has ended (bounded).
+void waitForAnimation(const CViewStackController& stack)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (stack.isAnimating() && timer.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 class ViewStack : public ::testing::Test
 {
 protected:
@@ -155,6 +167,7 @@ TEST_F(ViewStack, PushAndPopReportInOrderAndSetTexts)
         IWindow* second = makeView("second");
         QPointer<QObject> secondObject = second->qObject();
         stack.pushView(second, info("a&b", "second-back", "edit"), animated);
+        waitForAnimation(stack);
         const std::string a = animated ? " animated" : "";
         EXPECT_EQ(m_recorder.events, (std::vector<std::string>{"willHide root" + a, "willShow second" + a,
                                                                "didHide root" + a, "didShow second" + a}));
@@ -173,6 +186,7 @@ TEST_F(ViewStack, PushAndPopReportInOrderAndSetTexts)
 
         m_recorder.events.clear();
         stack.popView(animated);
+        waitForAnimation(stack);
         EXPECT_EQ(m_recorder.events, (std::vector<std::string>{"willHide second" + a, "willShow root" + a,
                                                                "didHide second" + a, "didShow root" + a}));
         EXPECT_FALSE(secondObject);
@@ -277,16 +291,22 @@ TEST_F(ViewStack, SingleViewAnimations)
     view->setWindowVisible(false);
 
     stack.slideViewIn(view, 2);
+    waitForAnimation(stack);
     EXPECT_TRUE(view->isVisible());
     EXPECT_EQ(view->getFrameRect().topLeft(), CPoint(0, 40));
     stack.slideViewOut(view, 8);
+    waitForAnimation(stack);
     EXPECT_FALSE(view->isVisible());
     EXPECT_EQ(view->getFrameRect().topLeft(), CPoint(0, 40));
     stack.animateViewVisibility(view, true);
+    waitForAnimation(stack);
     EXPECT_TRUE(view->isVisible());
+    EXPECT_EQ(qobject_cast<QWidget*>(view->qObject())->graphicsEffect(), nullptr);
     stack.fadeViewOut(view);
+    waitForAnimation(stack);
     EXPECT_FALSE(view->isVisible());
     stack.resizeViewAnimated(view, CPosition(10, 50, 200, 100));
+    waitForAnimation(stack);
     EXPECT_EQ(view->getFrameRect(), CPosition(10, 50, 200, 100));
     EXPECT_EQ(
         m_recorder.events,
