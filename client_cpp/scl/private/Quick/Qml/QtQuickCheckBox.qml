@@ -18,6 +18,8 @@ CheckBox {
     Keys.onPressed: event.accepted = event.key === Qt.Key_Down || event.key === Qt.Key_Up
 
     indicator: Image {
+        // Level with the centred text, as the Widgets box draws it.
+        y: Math.round((control.height - height) / 2)
         fillMode: Image.Stretch
         cache: false
     }

@@ -20,6 +20,8 @@ RadioButton {
     }
 
     indicator: Image {
+        // Level with the centred text, as the Widgets box draws it.
+        y: Math.round((control.height - height) / 2)
         fillMode: Image.Stretch
         cache: false
     }
