@@ -95,7 +95,9 @@ protected:
 
     CQuickCheckBox& add(IWindow& parent, int style, const CPosition& at)
     {
-        boxes.push_back(std::make_unique<CQuickCheckBox>(&sink));
+        // Made by the factory for a Quick form.
+        boxes.emplace_back(
+            dynamic_cast<CQuickCheckBox*>(ICheckBox::createInstance(WindowingSubsystem::wsQuick, &sink)));
         CQuickCheckBox& box = *boxes.back();
         CFont font;
         font.setColor(0xFF000000);

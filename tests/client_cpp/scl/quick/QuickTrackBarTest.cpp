@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QUrl>
 
 #include <memory>
 #include <vector>
@@ -73,7 +74,9 @@ protected:
         form.createTopLevelForm(nullptr);
         ASSERT_TRUE(form.isWindow());
         form.setGeometry(CPosition(40, 40, 320, 120));
-        bar = std::make_unique<CQuickTrackBar>(&sink);
+        // Made by the factory for a Quick form.
+        bar.reset(dynamic_cast<CQuickTrackBar*>(ITrackBar::createInstance(WindowingSubsystem::wsQuick, &sink)));
+        ASSERT_NE(bar, nullptr);
         bar->m_progressImages.loadImage(solid(kTrackWidth, kTrackHeight, Qt::red), 1, 1);
         bar->create(&form, CPosition(kTrackAt.x, kTrackAt.y, kTrackWidth, kTrackHeight),
                     solid(kTrackWidth, kTrackHeight, Qt::blue), handleImage(), 0, 7);
@@ -173,6 +176,37 @@ TEST_F(QuickTrackBarTest, DragTellsEachSnappedStepOnceAndTheRelease)
     bar->setSliderDown(false);
     EXPECT_TRUE(sink.values.empty());
     EXPECT_EQ(sink.releases, 1);
+}
+
+TEST_F(QuickTrackBarTest, HandleShowsItsHoverRowWhenRedrawnUnderTheCursor)
+{
+    // Handle rows: normal green, hover yellow (style 0x8).
+    QPixmap rows(kHandleWidth, 2 * kTrackHeight);
+    rows.fill(Qt::green);
+    QPainter painter(&rows);
+    painter.fillRect(0, kTrackHeight, kHandleWidth, kTrackHeight, Qt::yellow);
+    painter.end();
+    CImage handle;
+    handle.setPixmap(rows);
+    CQuickTrackBar hovered(&sink);
+    hovered.create(&form, CPosition(20, 80, kTrackWidth, kTrackHeight), solid(kTrackWidth, kTrackHeight, Qt::blue),
+                   handle, 0x8, 8);
+    ASSERT_TRUE(hovered.isWindow());
+    const auto handleSource = [&] {
+        return hovered.quickSlider()->handleItem()->property("source").toUrl().toString();
+    };
+    EXPECT_TRUE(handleSource().endsWith(QLatin1String("/100"))) << handleSource().toStdString();
+
+    QCursor::setPos(window()->mapToGlobal(QPoint(60, 90)));
+    hovered.setValue(1);
+    EXPECT_TRUE(handleSource().endsWith(QLatin1String("/101"))) << handleSource().toStdString();
+    QCursor::setPos(1500, 900);
+    hovered.setValue(2);
+    EXPECT_TRUE(handleSource().endsWith(QLatin1String("/100"))) << handleSource().toStdString();
+
+    EXPECT_DOUBLE_EQ(hovered.qItem()->opacity(), 1.0);
+    hovered.setEnabled(false);
+    EXPECT_DOUBLE_EQ(hovered.qItem()->opacity(), 144.0 / 255.0);
 }
 
 TEST_F(QuickTrackBarTest, WithoutAHandleStripTheBarIsNativeAndBindsNoImages)
