@@ -152,6 +152,44 @@ TEST_F(QuickTrackBarTest, GrooveIsFilledUpToTheHandlesCentre)
     EXPECT_TRUE(sink.values.empty());
 }
 
+TEST_F(QuickTrackBarTest, VerticalGrooveIsFilledFromTheHandlesCentreDown)
+{
+    constexpr int kLength = 100;
+    QPixmap rows(kTrackHeight, kHandleWidth);
+    rows.fill(Qt::transparent);
+    QPainter painter(&rows);
+    painter.fillRect(0, 0, kTrackHeight, 2, Qt::green);
+    painter.end();
+    CImage handle;
+    handle.setPixmap(rows);
+    CQuickTrackBar upright(&sink);
+    upright.m_vertical = true;
+    upright.m_progressImages.loadImage(solid(kTrackHeight, kLength, Qt::red), 1, 1);
+    upright.create(&form, CPosition(260, 10, kTrackHeight, kLength), solid(kTrackHeight, kLength, Qt::blue), handle,
+                   0, 8);
+    ASSERT_TRUE(upright.isWindow());
+    upright.setMinimum(0);
+    upright.setMaximum(10);
+    const QQuickItem* handleItem = upright.quickSlider()->handleItem();
+    const int values[] = {0, 5, 10};
+    for (const int value : values)
+    {
+        upright.setValue(value);
+        const QPoint centre =
+            handleItem->mapToScene(QPointF(handleItem->width() / 2, handleItem->height() / 2)).toPoint();
+        // The maximum is at the top.
+        EXPECT_EQ(centre.y(), 10 + kHandleWidth / 2 + (10 - value) * (kLength - kHandleWidth) / 10);
+        const QImage picture = shot();
+        const QColor above = picture.pixelColor(centre - QPoint(0, 2));
+        const QColor below = picture.pixelColor(centre + QPoint(0, 2));
+        EXPECT_EQ(above.blue(), 255) << "value " << value << ": " << above.name().toStdString();
+        if (value == 0)
+            EXPECT_EQ(below.blue(), 255) << "position 0 shows the plain groove";
+        else
+            EXPECT_EQ(below.red(), 255) << "value " << value << ": " << below.name().toStdString();
+    }
+}
+
 TEST_F(QuickTrackBarTest, DragTellsEachSnappedStepOnceAndTheRelease)
 {
     QPoint at = handleCentre();
