@@ -147,7 +147,8 @@ void CQuickCheckBox::refreshSiblingRadios()
 
 bool CQuickCheckBox::isAltFontActive() const
 {
-    return !isDefaultDrawing() && (drawState() & kStatePressed) != 0;
+    // Fonts may be set before the item exists.
+    return isWindow() && !isDefaultDrawing() && (drawState() & kStatePressed) != 0;
 }
 
 void CQuickCheckBox::getText(CStringUtf8& text) const

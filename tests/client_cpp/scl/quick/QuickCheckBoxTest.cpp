@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QPainter>
@@ -263,6 +264,27 @@ TEST_F(QuickCheckBoxTest, TextStartsPastTheIndicator)
     box.updateStyle();
     EXPECT_EQ(item->property("leftPadding").toInt(), 30);
     EXPECT_EQ(item->property("topPadding").toInt(), 4);
+}
+
+TEST_F(QuickCheckBoxTest, CheckedTextTakesTheAltFontsColour)
+{
+    std::unique_ptr<ICheckBox> made(ICheckBox::createInstance(WindowingSubsystem::wsQuick, &sink));
+    auto* box = dynamic_cast<CQuickCheckBox*>(made.get());
+    ASSERT_NE(box, nullptr);
+    CFont font;
+    font.setColor(0xFFFFFFFF);
+    CFont alt;
+    alt.setColor(0xFF00FFFF); // yellow
+    // A font set before the item exists is kept for it.
+    box->setAltFont(alt);
+    box->create(&form, CPosition(20, 20, 120, 24), "Auto-muck", font, checkStrip(), 0, 30, &alt);
+    ASSERT_TRUE(box->isWindow());
+    const auto labelColour = [&] { return box->labelItem()->property("color").value<QColor>(); };
+    EXPECT_EQ(labelColour(), QColor(Qt::white));
+    box->setChecked(true, false);
+    EXPECT_EQ(labelColour(), QColor(Qt::yellow));
+    box->setChecked(false, false);
+    EXPECT_EQ(labelColour(), QColor(Qt::white));
 }
 
 TEST_F(QuickCheckBoxTest, ARadioCreatedAgainStaysARadioAndKeepsItsState)
