@@ -1,6 +1,7 @@
 #include "scl/ui/Button.h"
 
 #include "scl/ui/quick/QuickButton.h"
+#include "scl/ui/quick/QuickCheckBox.h"
 #include "scl/ui/widgets/WidgetButton.h"
 
 namespace Zavez::scl
@@ -143,7 +144,7 @@ ICheckBox::~ICheckBox() = default;
 ICheckBox* ICheckBox::createInstance(WindowingSubsystem kind, ICheckBoxEvents* eventProcessor)
 {
     SCL_ASSERT(eventProcessor != nullptr);
-    return createControlInstance<ICheckBox, CWidgetCheckBox, void>(kind, eventProcessor);
+    return createControlInstance<ICheckBox, CWidgetCheckBox, CQuickCheckBox>(kind, eventProcessor);
 }
 
 void ICheckBox::create(IWindow* parent, const CPosition& position, const CStringUtf8& text, const CFont& font,

@@ -2,6 +2,7 @@
 
 #include "scl/base/QtText.h"
 #include "scl/ui/quick/QuickEdit.h"
+#include "scl/ui/quick/QuickTrackBar.h"
 #include "scl/ui/widgets/WidgetEdit.h"
 
 #include <QDoubleValidator>
@@ -331,7 +332,7 @@ ITrackBar::~ITrackBar() = default;
 
 ITrackBar* ITrackBar::createInstance(WindowingSubsystem kind, ITrackBarEvents* listener)
 {
-    return createControlInstance<ITrackBar, CWidgetTrackBar, void>(kind, listener);
+    return createControlInstance<ITrackBar, CWidgetTrackBar, CQuickTrackBar>(kind, listener);
 }
 
 int ITrackBar::trackImageRowCount(int style)

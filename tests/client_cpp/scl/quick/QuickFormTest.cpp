@@ -187,13 +187,17 @@ TEST_F(QuickFormTest, DialogOkEndsTheRunOnlyWhenTheDataIsTaken)
                                                   ok.click();
                                               });
                        });
-    // Never a hang: a run still going after five seconds is canceled.
-    QTimer::singleShot(5000,
-                       [&]
-                       {
-                           if (dialog.isWindow())
-                               dialog.endModal(0);
-                       });
+    // Never a hang: a run still going after five seconds is canceled. The
+    // timer ends with the test, so it never fires into a later one.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout,
+                     [&]
+                     {
+                         if (dialog.isWindow())
+                             dialog.endModal(0);
+                     });
+    watchdog.start(5000);
     const int result = dialog.doModal(&top);
     EXPECT_TRUE(stillOpen);
     EXPECT_EQ(1, result);

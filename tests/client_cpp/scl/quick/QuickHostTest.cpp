@@ -6,6 +6,7 @@
 
 #include "scl/base/QtText.h"
 #include "scl/private/Quick/QtQuickButton.h"
+#include "scl/private/Quick/QtQuickCheckBox.h"
 #include "scl/private/Quick/QtQuickControl.h"
 #include "scl/private/Quick/QtQuickEdit.h"
 #include "scl/private/Quick/QtQuickImageProvider.h"
@@ -13,6 +14,7 @@
 #include "scl/private/Quick/QtQuickProgressBar.h"
 
 #include "scl/private/Quick/QtQuickRichEdit.h"
+#include "scl/private/Quick/QtQuickSlider.h"
 #include "scl/ui/quick/QuickWindow.h"
 
 #include <gtest/gtest.h>
@@ -289,6 +291,9 @@ TEST_F(QuickHostTest, ModuleTypesLoadCleanly)
         {"QtQuickLabel", [](IControl* c) { return std::make_unique<QtQuickLabel>(c); }},
         {"QtQuickButton", [](IControl* c) { return std::make_unique<QtQuickButton>(c); }},
         {"QtQuickProgressBar", [](IControl* c) { return std::make_unique<QtQuickProgressBar>(c); }},
+        {"QtQuickCheckBox", [](IControl* c) { return std::make_unique<QtQuickCheckBox>(c); }},
+        {"QtQuickRadioButton", [](IControl* c) { return std::make_unique<QtQuickRadioButton>(c, false); }},
+        {"QtQuickSlider", [](IControl* c) { return std::make_unique<QtQuickSlider>(c); }},
         {"QtQuickEdit", [](IControl* c) { return std::make_unique<QtQuickEdit>(c); }},
         {"QtQuickRichEdit", [](IControl* c) { return std::make_unique<QtQuickRichEdit>(c); }},
     };
