@@ -119,7 +119,10 @@ protected:
         request.origin = this->url();
         request.userLink = type == NavigationTypeLinkClicked;
         request.mainFrame = isMainFrame;
-        return events->pageNavigationRequested(m_view, request);
+        const bool accepted = events->pageNavigationRequested(m_view, request);
+        if (!accepted && isMainFrame)
+            m_view->navigationRefused();
+        return accepted;
     }
     QWebEnginePage* createWindow(WebWindowType type) override
     {
@@ -196,6 +199,7 @@ QUrl CWebEnginePageView::localAddress(const QUrl& fileUrl)
 
 void CWebEnginePageView::beginLoad()
 {
+    m_refusedNavigations = 0;
     if (m_loading)
         m_cancelling = true;
     m_loaded = false;
@@ -243,8 +247,19 @@ void CWebEnginePageView::stop()
     QWebEngineView::stop();
 }
 
+void CWebEnginePageView::navigationRefused()
+{
+    // The engine still reports the refused navigation as a failed load.
+    ++m_refusedNavigations;
+}
+
 void CWebEnginePageView::onLoadStarted()
 {
+    if (!m_loading)
+    {
+        m_loadedBeforeStart = m_loaded;
+        m_urlBeforeStart = url();
+    }
     m_loading = true;
     m_loaded = false;
     if (m_events != nullptr)
@@ -253,10 +268,20 @@ void CWebEnginePageView::onLoadStarted()
 
 void CWebEnginePageView::onLoadFinished(bool ok)
 {
-    const bool cancelled = m_cancelling;
+    bool cancelled = m_cancelling;
     m_cancelling = false;
     m_loading = false;
     m_loaded = ok;
+    if (!ok && (m_refusedNavigations > 0 || (m_loadedBeforeStart && url() == m_urlBeforeStart)))
+    {
+        // A refused or blocked navigation (a command, a hook, a link for the
+        // browser, a scheme the engine does not open) leaves the page as it
+        // was.
+        m_refusedNavigations = 0;
+        m_loaded = m_loadedBeforeStart;
+        return;
+    }
+    m_refusedNavigations = 0;
     if (m_events == nullptr)
         return;
     if (ok)

@@ -34,6 +34,8 @@ public:
     QImage snapshot() override;
 
     IWebPageViewEvents* events() const { return m_events; }
+    // The page refused a navigation of its main frame.
+    void navigationRefused();
 
     // The bounded waits: rounds of 20 ms.
     static constexpr int kScriptRounds = 250;
@@ -56,6 +58,9 @@ private:
     bool m_loading = false;
     // The running load was stopped or replaced: its failure is a cancel.
     bool m_cancelling = false;
+    bool m_loadedBeforeStart = false;
+    QUrl m_urlBeforeStart;
+    int m_refusedNavigations = 0;
 };
 
 } // namespace Zavez::platform

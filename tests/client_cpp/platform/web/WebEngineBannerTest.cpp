@@ -27,6 +27,8 @@
 
 #include <unistd.h>
 
+#include <cstdio>
+
 #include <string>
 #include <vector>
 
@@ -38,12 +40,40 @@ using namespace Zavez::scl;
 
 QTemporaryDir* g_content = nullptr;
 
+// Without an X server: the same command again under xvfb-run, which gives
+// it one of its own (a free display number) and answers its exit code.
+void rerunUnderXvfb()
+{
+    if (!qgetenv("DISPLAY").isEmpty() || !qgetenv("ZAVEZ_UNDER_XVFB").isEmpty())
+        return;
+    QFile cmdline(QStringLiteral("/proc/self/cmdline"));
+    if (!cmdline.open(QIODevice::ReadOnly))
+        return;
+    const QList<QByteArray> own = cmdline.readAll().split('\0');
+    std::vector<QByteArray> args = {QByteArray(ZAVEZ_XVFB_RUN), "-a", "-s", "-screen 0 1024x768x24"};
+    for (const QByteArray& arg : own)
+        if (!arg.isEmpty())
+            args.push_back(arg);
+    std::vector<char*> argv;
+    for (QByteArray& arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    qputenv("ZAVEZ_UNDER_XVFB", "1");
+    std::fflush(stdout);
+    execv(argv[0], argv.data());
+}
+
 class CWebEngineEnvironment : public ::testing::Environment
 {
 public:
     void SetUp() override
     {
-        if (qgetenv("QT_QPA_PLATFORM").isEmpty())
+        rerunUnderXvfb();
+        // The engine draws through OpenGL, which the offscreen platform
+        // lacks: on an X server (the test runs under xvfb-run) it uses xcb.
+        if (!qgetenv("DISPLAY").isEmpty())
+            qputenv("QT_QPA_PLATFORM", "xcb");
+        else if (qgetenv("QT_QPA_PLATFORM").isEmpty())
             qputenv("QT_QPA_PLATFORM", "offscreen");
         if (geteuid() == 0)
             qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
@@ -69,6 +99,23 @@ public:
 private:
     QApplication* m_app = nullptr;
 };
+
+} // namespace
+
+// Chromium keeps process-wide allocations until exit. Most stacks name the
+// engine's library and the shared suppressions take them, but some leave
+// from Chromium's own code, built without frame pointers, where the fast
+// unwinder stops before any named frame; the slow unwinder makes the engine
+// too slow to start. This program alone therefore runs without the leak
+// check; the banner's engine code is leak-checked over the recording page
+// view in the control library's tests.
+extern "C" const char* __asan_default_options()
+{
+    return "detect_leaks=0";
+}
+
+namespace
+{
 
 const auto* const g_webEngineEnvironment = ::testing::AddGlobalTestEnvironment(new CWebEngineEnvironment);
 
@@ -219,15 +266,23 @@ TEST_F(WebEngineBannerTest, OnlyWebLinksReachTheDesktop)
     banner.m_eventProcessor = &events;
     banner.create(&m_form, CPosition(10, 10, 320, 200), 0, 11);
     banner.m_url = "https://rooms.example/lobby";
-    banner.loadUrl(contentPage("links.html", "<html><body>"
-                                             "<a id=\"f\" href=\"file:///etc/passwd\">f</a>"
-                                             "<a id=\"s\" href=\"smb://host/share\">s</a>"
-                                             "<a id=\"h\" href=\"https://rooms.example/promo\">h</a>"
+    banner.loadUrl(contentPage("links.html", "<html><body style=\"margin:0\">"
+                                             "<a style=\"display:block;height:40px\" href=\"file:///etc/passwd\">f</a>"
+                                             "<a style=\"display:block;height:40px\" href=\"smb://host/share\">s</a>"
+                                             "<a style=\"display:block;height:40px\" "
+                                             "href=\"https://rooms.example/promo\">h</a>"
                                              "</body></html>"));
     ASSERT_TRUE(loaded(banner));
-    for (const char* id : {"f", "s", "h"})
-        banner.evaluateJavaScript(
-            fromQString(QStringLiteral("document.getElementById('%1').click()").arg(QLatin1String(id))), false);
+    // The player's clicks, on the engine's input widget.
+    auto* view = dynamic_cast<Zavez::platform::CWebEnginePageView*>(banner.pageView());
+    ASSERT_NE(view, nullptr);
+    for (const int y : {20, 60, 100})
+    {
+        ASSERT_EQ(banner.pageView(), view) << "refused links leave the page in place";
+        QWidget* input = view->focusProxy() != nullptr ? view->focusProxy() : view;
+        QTest::mouseClick(input, Qt::LeftButton, Qt::NoModifier, QPoint(10, y));
+        QTest::qWait(200);
+    }
     ASSERT_TRUE(QTest::qWaitFor([this]() { return !m_desktop.opened.isEmpty(); }, 10000));
     QTest::qWait(300);
     ASSERT_EQ(m_desktop.opened.size(), 1);
