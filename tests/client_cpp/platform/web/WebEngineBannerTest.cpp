@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -288,6 +289,28 @@ TEST_F(WebEngineBannerTest, OnlyWebLinksReachTheDesktop)
     ASSERT_EQ(m_desktop.opened.size(), 1);
     EXPECT_EQ(m_desktop.opened.first(), QUrl(QStringLiteral("https://rooms.example/promo")));
     EXPECT_TRUE(events.commands.empty());
+}
+
+TEST_F(WebEngineBannerTest, BannerDeletedDuringAWaitEndsIt)
+{
+    auto* banner = new CWidgetBanner();
+    banner->create(&m_form, CPosition(10, 10, 320, 200), 0, 11);
+    banner->m_url = "https://rooms.example/lobby";
+    banner->loadUrl(contentPage("slow.html", "<html><body>slow</body></html>"));
+    ASSERT_TRUE(loaded(*banner));
+    QTimer::singleShot(300, [&banner]()
+                       {
+                           delete banner;
+                           banner = nullptr;
+                       });
+    QElapsedTimer clock;
+    clock.start();
+    // The script keeps the page busy for four seconds.
+    const CStringUtf8 answer =
+        banner->evaluateJavaScript("var t = Date.now(); while (Date.now() - t < 4000) {} 'late'", false);
+    EXPECT_TRUE(answer.isEmpty());
+    EXPECT_EQ(banner, nullptr);
+    EXPECT_LT(clock.elapsed(), 3000) << "the wait ended with the banner";
 }
 
 TEST_F(WebEngineBannerTest, FileOutsideTheContentFolderShowsTheNotFoundText)
