@@ -93,7 +93,11 @@ int runClient(int argc, char** argv, const CStartOptions& options)
         cc::CSimpleAppManager::instance = &manager;
         cc::setUiIdiom(1);
 
+        if (options.beforeApplication)
+            options.beforeApplication();
         auto application = std::make_unique<QApplication>(argc, argv);
+        if (options.afterApplication)
+            options.afterApplication();
         QPixmapCache::setCacheLimit(102400);
         // Widgets forms show their touch lists as the Quick list.
         scl::installQuickListHost();

@@ -29,6 +29,10 @@ struct CStartOptions
     // SIGINT and SIGTERM end the event loop (the program; tests leave the
     // process's signals alone).
     bool handleSignals = false;
+    // Run right before the application object is made (the web engine's
+    // start-up must come first) and right after it.
+    std::function<void()> beforeApplication;
+    std::function<void()> afterApplication;
 };
 
 // The whole life of the client process: start in order, run the event loop,

@@ -18,5 +18,8 @@ extern "C" const char* __lsan_default_suppressions()
         "leak:QScroller::grabGesture\n"
         // The D-Bus client library keeps its per-process data (Qt's X11
         // platform and the secret store reach the session bus).
-        "leak:libdbus-1.so\n";
+        "leak:libdbus-1.so\n"
+        // QtWebEngine's Chromium keeps its process-wide state (the browser
+        // context, message loops, V8's isolates) until exit.
+        "leak:libQt5WebEngineCore.so\n";
 }

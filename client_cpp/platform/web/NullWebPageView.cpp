@@ -43,14 +43,14 @@ void CNullWebPageView::load(const QUrl& url)
     if (!url.isLocalFile())
     {
         if (m_events != nullptr)
-            m_events->pageLoadFailed(url);
+            m_events->pageLoadFailed(this, url, false);
         return;
     }
     QFile file(url.toLocalFile());
     if (file.size() > kMaxPageBytes || !file.open(QIODevice::ReadOnly))
     {
         if (m_events != nullptr)
-            m_events->pageLoadFailed(url);
+            m_events->pageLoadFailed(this, url, false);
         return;
     }
     const QByteArray bytes = file.read(kMaxPageBytes);
@@ -78,7 +78,11 @@ QVariant CNullWebPageView::loadResource(int type, const QUrl& name)
 void CNullWebPageView::onAnchorClicked(const QUrl& url)
 {
     const QUrl resolved = document()->baseUrl().resolved(url);
-    if (m_events == nullptr || !m_events->pageNavigationRequested(resolved, true))
+    CPageNavigationRequest request;
+    request.url = resolved;
+    request.origin = document()->baseUrl();
+    request.userLink = true;
+    if (m_events == nullptr || !m_events->pageNavigationRequested(this, request))
         return;
     if (resolved.isLocalFile())
         load(resolved);

@@ -23,6 +23,9 @@ public:
     QWidget* widget() override { return this; }
     void setEvents(IWebPageViewEvents* events) override { m_events = events; }
     bool isContentLoaded() const override { return m_loaded; }
+    bool isLoading() const override { return false; }
+    void reload() override {}
+    void stop() override {}
     void setHtml(const QString& html, const QUrl& baseUrl) override;
     QString evaluateJavaScript(const QString& script, bool noWait) override;
     void load(const QUrl& url) override;

@@ -18,14 +18,51 @@ class QWidget;
 namespace Zavez::platform
 {
 
+class IWebPageView;
+
+// One navigation a page asks for.
+struct CPageNavigationRequest
+{
+    QUrl url;
+    // The address of the page that asks (empty for a new view).
+    QUrl origin;
+    // A link the player followed (not a script, a form or a reload).
+    bool userLink = false;
+    // The top frame's navigation, not an inner frame's.
+    bool mainFrame = true;
+};
+
 class IWebPageViewEvents
 {
 public:
-    // A page asks to go to an address (a link, a script, a redirect); false
-    // refuses it. userLink is set for a link the player followed.
-    virtual bool pageNavigationRequested(const QUrl& url, bool userLink) = 0;
-    // Loading an address failed; the listener shows its error page.
-    virtual void pageLoadFailed(const QUrl& url) = 0;
+    // A page asks to go to an address; false refuses it.
+    virtual bool pageNavigationRequested(IWebPageView* view, const CPageNavigationRequest& request) = 0;
+    virtual void pageLoadStarted(IWebPageView* view) { (void)view; }
+    // The page finished loading (successfully).
+    virtual void pageLoadFinished(IWebPageView* view) { (void)view; }
+    // Loading an address failed; cancelled for a load a new one stopped.
+    virtual void pageLoadFailed(IWebPageView* view, const QUrl& url, bool cancelled) = 0;
+    // The page's renderer died.
+    virtual void pageProcessCrashed(IWebPageView* view) { (void)view; }
+    // A page opens a window: the new view (owned by the listener), or null
+    // to refuse it.
+    virtual IWebPageView* pageWindowRequested(IWebPageView* opener)
+    {
+        (void)opener;
+        return nullptr;
+    }
+    // The page's alert() and confirm(); both return once answered.
+    virtual void pageAlert(IWebPageView* view, const QString& message)
+    {
+        (void)view;
+        (void)message;
+    }
+    virtual bool pageConfirm(IWebPageView* view, const QString& message)
+    {
+        (void)view;
+        (void)message;
+        return false;
+    }
 
 protected:
     ~IWebPageViewEvents() = default;
@@ -40,10 +77,15 @@ public:
     virtual QWidget* widget() = 0;
     virtual void setEvents(IWebPageViewEvents* events) = 0;
     virtual bool isContentLoaded() const = 0;
+    virtual bool isLoading() const = 0;
     virtual void setHtml(const QString& html, const QUrl& baseUrl) = 0;
-    // The script's result as text; empty without a result or without waiting.
+    // The script's result as text; empty without a string result, after a
+    // bounded wait, or without waiting (noWait). The wait ends when the view
+    // is destroyed meanwhile.
     virtual QString evaluateJavaScript(const QString& script, bool noWait) = 0;
     virtual void load(const QUrl& url) = 0;
+    virtual void reload() = 0;
+    virtual void stop() = 0;
     // A still picture of the page; null when the view cannot take one.
     virtual QImage snapshot() = 0;
 };

@@ -8,9 +8,11 @@
 #include "scl/base/Image.h"
 #include "scl/base/QtText.h"
 #include "scl/base/Timer.h"
+#include "scl/ui/BannerNavigation.h"
 #include "scl/ui/widgets/WidgetBanner.h"
 #include "scl/ui/widgets/WidgetStatic.h"
 
+#include "platform/UrlOpener.h"
 #include "platform/web/NullWebPageView.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +25,7 @@
 #include <QJsonDocument>
 #include <QTemporaryDir>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -63,18 +66,33 @@ private:
     bool m_answer;
 };
 
+class CRecordingUrlOpener : public Zavez::cc::IUrlOpener
+{
+public:
+    bool open(const QUrl& url) override
+    {
+        opened.push_back(url);
+        return true;
+    }
+    std::vector<QUrl> opened;
+};
+
 class BannerTest : public scltest::CParentFixture
 {
 protected:
     void SetUp() override
     {
+        Zavez::cc::setUrlOpener(m_opener);
         scltest::CParentFixture::SetUp();
         Zavez::platform::setWebPageViewFactory([](QWidget* parent) -> Zavez::platform::IWebPageView*
                                                { return new CFakeWebPageView(parent); });
+        setTrustedBannerHosts({CStringUtf8("rooms.example")});
         ASSERT_TRUE(m_folder.isValid());
     }
     void TearDown() override
     {
+        setTrustedBannerHosts({});
+        Zavez::cc::setUrlOpener(nullptr);
         Zavez::platform::setWebPageViewFactory({});
         IBanner::setDefaultEventProcessor(nullptr);
         scltest::CParentFixture::TearDown();
@@ -108,6 +126,7 @@ protected:
     }
 
     QTemporaryDir m_folder;
+    std::shared_ptr<CRecordingUrlOpener> m_opener = std::make_shared<CRecordingUrlOpener>();
 };
 
 TEST_F(BannerTest, MakeUrlAddsTheFlagBeforeTheFragmentAndPicksTheDelay)
@@ -330,6 +349,7 @@ TEST_F(BannerTest, PageHooksReachTheListener)
     CBannerRecorder events(true);
     banner.m_eventProcessor = &events;
     makeBanner(banner);
+    banner.m_url = "https://rooms.example/lobby";
     CFakeWebPageView* view = CFakeWebPageView::last();
     EXPECT_FALSE(view->navigate(QUrl(QStringLiteral("closewindow://this")), false));
     EXPECT_EQ(events.closes, 1);
@@ -340,8 +360,127 @@ TEST_F(BannerTest, PageHooksReachTheListener)
     EXPECT_TRUE(view->navigate(QUrl(QStringLiteral("https://rooms.example/next")), false));
     EXPECT_FALSE(view->navigate(QUrl(QStringLiteral("https://rooms.example/next")), true))
         << "links stay put unless navigation is enabled";
+    ASSERT_EQ(m_opener->opened.size(), 1) << "the link went to the browser";
+    EXPECT_EQ(m_opener->opened[0], QUrl(QStringLiteral("https://rooms.example/next")));
     banner.m_navigationEnabled = true;
     EXPECT_TRUE(view->navigate(QUrl(QStringLiteral("https://rooms.example/next")), true));
+}
+
+// ---- the page engine over the recording view
+
+TEST_F(BannerTest, UsedMainViewIsReplacedAndPopupsAreDropped)
+{
+    CWidgetBanner banner;
+    makeBanner(banner);
+    CFakeWebPageView* first = CFakeWebPageView::last();
+    banner.loadUrl("https://rooms.example/a");
+    EXPECT_EQ(CFakeWebPageView::last(), first) << "a fresh main view is reused";
+    first->startLoad();
+    first->finishLoad();
+    EXPECT_EQ(first->scripts.size(), 1);
+    EXPECT_TRUE(first->scripts.first().startsWith(QStringLiteral("function sclInitWebView()")));
+
+    banner.loadUrl("https://rooms.example/b");
+    CFakeWebPageView* second = CFakeWebPageView::last();
+    ASSERT_NE(second, first) << "a view that navigated is never reused";
+    EXPECT_EQ(banner.pageView(), second);
+    EXPECT_FALSE(first->hasEvents()) << "the old view hears nothing more";
+    ASSERT_EQ(second->loads.size(), 1u);
+    EXPECT_EQ(second->loads[0], QUrl(QStringLiteral("https://rooms.example/b")));
+
+    // setHtml while the main view still loads replaces it too.
+    second->m_loading = true;
+    banner.setHtml("<p>x</p>", "");
+    CFakeWebPageView* third = CFakeWebPageView::last();
+    ASSERT_NE(third, second);
+    EXPECT_EQ(second->stops, 1);
+    EXPECT_EQ(third->htmls, QStringList({QStringLiteral("<p>x</p>")}));
+}
+
+TEST_F(BannerTest, ScriptsWhileLoadingAreQueuedOnlyWithoutWait)
+{
+    CWidgetBanner banner;
+    makeBanner(banner);
+    CFakeWebPageView* view = CFakeWebPageView::last();
+    view->scriptResult = QStringLiteral("answer");
+    view->startLoad();
+    EXPECT_TRUE(banner.evaluateJavaScript("waited()", false).isEmpty());
+    EXPECT_TRUE(banner.evaluateJavaScript("later()", true).isEmpty());
+    EXPECT_TRUE(view->scripts.isEmpty()) << "nothing runs while the page loads";
+    view->finishLoad();
+    ASSERT_EQ(view->scripts.size(), 2) << "the hook script, then the queued one";
+    EXPECT_EQ(view->scripts.last(), QStringLiteral("later()"));
+    EXPECT_EQ(banner.evaluateJavaScript("now()", false), CStringUtf8("answer"));
+    EXPECT_TRUE(banner.evaluateJavaScript("now()", true).isEmpty()) << "no wait, no answer";
+}
+
+TEST_F(BannerTest, OneReloadPerLoadAndNoErrorPageForACancel)
+{
+    CWidgetBanner banner;
+    makeBanner(banner);
+    CFakeWebPageView* view = CFakeWebPageView::last();
+    view->crash();
+    view->crash();
+    EXPECT_EQ(view->reloads, 1);
+    view->failLoad(QUrl(QStringLiteral("https://rooms.example/a")), true);
+    EXPECT_FALSE(banner.m_showingError);
+    EXPECT_TRUE(view->htmls.isEmpty()) << "a cancelled load shows no error page";
+    banner.loadUrl("https://rooms.example/b");
+    view->crash();
+    EXPECT_EQ(view->reloads, 2) << "a new load may reload once again";
+}
+
+TEST_F(BannerTest, PopupsWithNavigationOffAndOn)
+{
+    CWidgetBanner banner;
+    CBannerRecorder events(true);
+    banner.m_eventProcessor = &events;
+    banner.m_url = "https://rooms.example/lobby";
+    makeBanner(banner);
+    CFakeWebPageView* page = CFakeWebPageView::last();
+
+    // Off: the pop-up's address leaves for the browser and no pop-up stays.
+    CFakeWebPageView* popup = page->openWindow();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->navigate(QUrl(QStringLiteral("file:///etc/passwd")), false, QUrl()));
+    EXPECT_FALSE(popup->hasEvents()) << "dropped";
+    EXPECT_EQ(banner.pageView(), page);
+
+    // On: shown in place of the page; its window.close() brings the page back.
+    banner.m_navigationEnabled = true;
+    popup = page->openWindow();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->navigate(QUrl(QStringLiteral("https://rooms.example/promo")), false, QUrl()));
+    EXPECT_EQ(banner.pageView(), popup);
+    EXPECT_FALSE(popup->navigate(QUrl(QStringLiteral("zavez://deposit")), false)) << "pop-ups send no commands";
+    EXPECT_TRUE(events.commands.empty());
+    EXPECT_FALSE(popup->navigate(QUrl(QStringLiteral("closewindow://this")), false, QUrl()));
+    EXPECT_EQ(banner.pageView(), page);
+    EXPECT_EQ(events.closes, 0) << "the pop-up closed, not the banner";
+}
+
+TEST_F(BannerTest, HtmlOnlyBannerAndForeignPagesSendNoCommands)
+{
+    CWidgetBanner banner;
+    CBannerRecorder events(true);
+    banner.m_eventProcessor = &events;
+    makeBanner(banner);
+    CFakeWebPageView* view = CFakeWebPageView::last();
+    banner.setHtml("<a href=\"zavez://x\">x</a>", "");
+    EXPECT_TRUE(view->navigate(QUrl(QStringLiteral("data:text/html,x")), false)) << "the text itself";
+    EXPECT_FALSE(view->navigate(QUrl(QStringLiteral("zavez://on-close")), true));
+    EXPECT_FALSE(view->navigate(QUrl(QStringLiteral("https://rooms.example/x")), false));
+    EXPECT_TRUE(events.commands.empty());
+
+    banner.m_url = "https://rooms.example/lobby";
+    EXPECT_FALSE(view->navigate(QUrl(QStringLiteral("zavez://on-close")), false,
+                                QUrl(QStringLiteral("https://evil.example/"))));
+    EXPECT_FALSE(view->navigate(QUrl(QStringLiteral("showcontextmenu://this/1/2")), false,
+                                QUrl(QStringLiteral("https://evil.example/"))));
+    EXPECT_TRUE(events.commands.empty());
+    EXPECT_TRUE(events.menus.empty());
+    EXPECT_FALSE(view->navigate(QUrl(QStringLiteral("zavez://on-close")), false));
+    EXPECT_EQ(events.commands, std::vector<std::string>({"on-close"}));
 }
 
 // ---- without a web engine

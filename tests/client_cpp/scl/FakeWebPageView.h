@@ -29,6 +29,7 @@ public:
     QWidget* widget() override { return this; }
     void setEvents(Zavez::platform::IWebPageViewEvents* events) override { m_events = events; }
     bool isContentLoaded() const override { return m_contentLoaded; }
+    bool isLoading() const override { return m_loading; }
     void setHtml(const QString& html, const QUrl& baseUrl) override
     {
         htmls.append(html);
@@ -36,11 +37,16 @@ public:
     }
     QString evaluateJavaScript(const QString& script, bool noWait) override
     {
-        (void)noWait;
         scripts.append(script);
-        return scriptResult;
+        return noWait ? QString() : scriptResult;
     }
     void load(const QUrl& url) override { loads.push_back(url); }
+    void reload() override { ++reloads; }
+    void stop() override
+    {
+        ++stops;
+        m_loading = false;
+    }
     QImage snapshot() override
     {
         QImage image(width() > 0 ? width() : 1, height() > 0 ? height() : 1, QImage::Format_ARGB32);
@@ -49,8 +55,40 @@ public:
     }
 
     // The page's side.
-    bool navigate(const QUrl& url, bool userLink) { return m_events->pageNavigationRequested(url, userLink); }
-    void failLoad(const QUrl& url) { m_events->pageLoadFailed(url); }
+    bool navigate(const QUrl& url, bool userLink, const QUrl& from = QUrl(QStringLiteral("https://rooms.example/page")),
+                  bool mainFrame = true)
+    {
+        Zavez::platform::CPageNavigationRequest request;
+        request.url = url;
+        request.origin = from;
+        request.userLink = userLink;
+        request.mainFrame = mainFrame;
+        return m_events->pageNavigationRequested(this, request);
+    }
+    void startLoad()
+    {
+        m_loading = true;
+        m_contentLoaded = false;
+        m_events->pageLoadStarted(this);
+    }
+    void finishLoad()
+    {
+        m_loading = false;
+        m_contentLoaded = true;
+        m_events->pageLoadFinished(this);
+    }
+    void failLoad(const QUrl& url, bool cancelled = false)
+    {
+        m_loading = false;
+        m_events->pageLoadFailed(this, url, cancelled);
+    }
+    void crash() { m_events->pageProcessCrashed(this); }
+    // window.open(): the listener's new view, or null.
+    CFakeWebPageView* openWindow()
+    {
+        return dynamic_cast<CFakeWebPageView*>(m_events->pageWindowRequested(this));
+    }
+    bool hasEvents() const { return m_events != nullptr; }
 
     // The view of the banner made last.
     static CFakeWebPageView* last() { return s_last; }
@@ -61,6 +99,9 @@ public:
     QString scriptResult;
     QColor stillColor = QColor(0, 160, 0);
     bool m_contentLoaded = true;
+    bool m_loading = false;
+    int reloads = 0;
+    int stops = 0;
 
 private:
     Zavez::platform::IWebPageViewEvents* m_events = nullptr;

@@ -5,8 +5,7 @@
 #include "scl/ui/widgets/WidgetHelpers.h"
 
 #include <QPixmap>
-#include <QStringList>
-#include <QVBoxLayout>
+#include <QStackedLayout>
 
 namespace Zavez::scl
 {
@@ -31,46 +30,47 @@ void CWidgetBanner::create(IWindow* parent, const CPosition& position, unsigned 
         IBanner::create(parent, position, style, controlId);
 }
 
+QtWebBannerWidget* CWidgetBanner::engine() const
+{
+    return qobject_cast<QtWebBannerWidget*>(qObject());
+}
+
 platform::IWebPageView* CWidgetBanner::pageView() const
 {
-    auto* container = qobject_cast<QtWebBannerWidget*>(qObject());
+    QtWebBannerWidget* container = engine();
     return container != nullptr ? container->view() : nullptr;
 }
 
 bool CWidgetBanner::isContentLoaded() const
 {
-    platform::IWebPageView* view = pageView();
-    return IBanner::isContentLoaded() && view != nullptr && view->isContentLoaded();
+    QtWebBannerWidget* container = engine();
+    return IBanner::isContentLoaded() && container != nullptr && container->isPageLoaded();
 }
 
 void CWidgetBanner::setHtml(const CStringUtf8& html, const CStringUtf8& baseUrl)
 {
-    if (platform::IWebPageView* view = pageView())
-        view->setHtml(toQString(html), QUrl(toQString(baseUrl)));
+    if (QtWebBannerWidget* container = engine())
+        container->setHtml(html, baseUrl);
 }
 
 CStringUtf8 CWidgetBanner::evaluateJavaScript(const CStringUtf8& script, bool noWait)
 {
-    platform::IWebPageView* view = pageView();
-    return view != nullptr ? fromQString(view->evaluateJavaScript(toQString(script), noWait)) : CStringUtf8();
+    QtWebBannerWidget* container = engine();
+    return container != nullptr ? container->evaluateScript(script, noWait) : CStringUtf8();
 }
 
 void CWidgetBanner::loadUrl(const CStringUtf8& url)
 {
     if (!checkUrl(url))
         return;
-    if (platform::IWebPageView* view = pageView())
-        view->load(QUrl(toQString(url)));
+    if (QtWebBannerWidget* container = engine())
+        container->loadUrl(url);
 }
 
 void CWidgetBanner::takeSnapshot(CImage& image)
 {
-    platform::IWebPageView* view = pageView();
-    if (view == nullptr)
-        return;
-    const QImage still = view->snapshot();
-    if (!still.isNull())
-        image.setPixmap(QPixmap::fromImage(still));
+    if (QtWebBannerWidget* container = engine())
+        container->takeSnapshot(image);
 }
 
 CStringUtf8 CWidgetBanner::makeStyleSheet() const
@@ -81,51 +81,29 @@ CStringUtf8 CWidgetBanner::makeStyleSheet() const
 // ---- QtWebBannerWidget
 
 QtWebBannerWidget::QtWebBannerWidget(IBanner* owner, QWidget* parent)
-    : QWidget(parent), m_owner(owner), m_view(platform::createWebPageView(this))
+    : QWidget(parent), QtWebBanner(owner), m_layout(new QStackedLayout(this))
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(m_view->widget());
-    m_view->setEvents(this);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setStackingMode(QStackedLayout::StackOne);
+    createMainWebView();
 }
 
 QtWebBannerWidget::~QtWebBannerWidget()
 {
-    m_view->setEvents(nullptr);
+    closeAllViews();
 }
 
-bool QtWebBannerWidget::pageNavigationRequested(const QUrl& url, bool userLink)
+platform::IWebPageView* QtWebBannerWidget::makeView()
 {
-    const QString scheme = url.scheme().toLower();
-    if (scheme == QLatin1String("closewindow"))
-    {
-        if (m_owner->m_eventProcessor != nullptr)
-            m_owner->m_eventProcessor->webViewCloseRequested(m_owner);
-        return false;
-    }
-    if (scheme == QLatin1String("showcontextmenu"))
-    {
-        // "showcontextmenu://this/<x>/<y>"
-        const QStringList parts = url.path().split(QLatin1Char('/'), Qt::SkipEmptyParts);
-        if (parts.size() >= 2 && m_owner->m_eventProcessor != nullptr)
-            m_owner->m_eventProcessor->webViewContextMenuRequested(
-                m_owner, CPoint(parts.at(parts.size() - 2).toInt(), parts.at(parts.size() - 1).toInt()));
-        return false;
-    }
-    if (!m_owner->m_url.isEmpty() && m_owner->handleCustomUrl(fromQString(url.toString(QUrl::FullyEncoded))))
-        return false;
-    return !userLink || m_owner->m_navigationEnabled;
+    platform::IWebPageView* view = platform::createWebPageView(this);
+    m_layout->addWidget(view->widget());
+    return view;
 }
 
-void QtWebBannerWidget::pageLoadFailed(const QUrl& url)
+void QtWebBannerWidget::setShownView(platform::IWebPageView* view)
 {
-    (void)url;
-    // An error page that fails too gives way to the built-in page.
-    if (m_owner->m_showingError)
-        m_owner->showNotFoundPage();
-    else
-        m_owner->showErrorPage();
+    if (view != nullptr)
+        m_layout->setCurrentWidget(view->widget());
 }
 
 } // namespace Zavez::scl

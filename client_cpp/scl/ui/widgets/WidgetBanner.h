@@ -6,14 +6,19 @@
 // failed loads, which show the error page.
 
 #include "scl/ui/Banner.h"
+#include "scl/ui/QtWebBanner.h"
 #include "scl/ui/widgets/WidgetControl.h"
 
 #include "platform/web/WebPageView.h"
 
 #include <QWidget>
 
+class QStackedLayout;
+
 namespace Zavez::scl
 {
+
+class QtWebBannerWidget;
 
 class CWidgetBanner : public CBannerImpl<CWidgetControl>
 {
@@ -32,10 +37,16 @@ public:
     // The page view's container gets no style sheet.
     hol::base::CStringUtf8 makeStyleSheet() const override;
 
+    // The shown page view.
     platform::IWebPageView* pageView() const;
+
+private:
+    QtWebBannerWidget* engine() const;
 };
 
-class QtWebBannerWidget : public QWidget, public platform::IWebPageViewEvents
+// The banner's Qt object: a widget whose one visible child is the engine's
+// shown page view; Qt's widget tree keeps its place and visibility.
+class QtWebBannerWidget : public QWidget, public QtWebBanner
 {
     Q_OBJECT
 
@@ -43,14 +54,18 @@ public:
     QtWebBannerWidget(IBanner* owner, QWidget* parent);
     ~QtWebBannerWidget() override;
 
-    platform::IWebPageView* view() const { return m_view; }
+    platform::IWebPageView* view() const { return shownView(); }
 
-    bool pageNavigationRequested(const QUrl& url, bool userLink) override;
-    void pageLoadFailed(const QUrl& url) override;
+protected:
+    QObject* hostObject() override { return this; }
+    platform::IWebPageView* makeView() override;
+    void setShownView(platform::IWebPageView* view) override;
+    bool isViewHidden() const override { return isHidden(); }
+    void showView() override { show(); }
+    void hideView() override { hide(); }
 
 private:
-    IBanner* m_owner;
-    platform::IWebPageView* m_view;
+    QStackedLayout* m_layout;
 };
 
 } // namespace Zavez::scl
