@@ -5,7 +5,8 @@
 // side with QImage::load of the same chosen files in the same run. The image
 // caches are emptied before every pass, so both sides decode every file.
 // Limit: within 2x of the plain loads (ratio >= 0.5); every candidate path
-// is measured at most once per pass.
+// is measured at most once per pass. A second reference adds what showing
+// the states costs in plain Qt: the pixmap and its four cells.
 #include "support/BenchSupport.h"
 
 #include "gui/base/FilePaths.h"
@@ -17,9 +18,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPixmap>
 #include <QPixmapCache>
 #include <QTemporaryDir>
 
@@ -79,6 +82,7 @@ void writeStrip(const QString& path, int width, int stateHeight, int seed)
 void writeSkin()
 {
     SSkin& data = skin();
+    QDir(data.dir.path()).mkpath("img");
     std::string xml = "<res><strips><rpath src='img/'/>";
     for (int i = 0; i < kStrips; ++i)
     {
@@ -151,6 +155,25 @@ void BM_SkinStrips_QImage(benchmark::State& state)
 }
 BENCHMARK(BM_SkinStrips_QImage)->Unit(benchmark::kMillisecond);
 
+// What a plain Qt program does to show the same states: the chosen file
+// decoded, turned into a pixmap and cut into its four cells.
+void BM_SkinStrips_QtCells(benchmark::State& state)
+{
+    for (auto _ : state)
+    {
+        emptyImageCaches(state);
+        for (const QString& path : skin().chosenFiles)
+        {
+            const QPixmap whole = QPixmap::fromImage(QImage(path));
+            const int height = whole.height() / kStates;
+            for (int cell = 0; cell < kStates; ++cell)
+                benchmark::DoNotOptimize(whole.copy(0, cell * height, whole.width(), height));
+        }
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kStrips);
+}
+BENCHMARK(BM_SkinStrips_QtCells)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -171,6 +194,8 @@ int main(int argc, char** argv)
         {
             r.printRatio("200 strips, variants chosen at 1.5x (limit >= 0.5)", "BM_SkinStrips_Loader",
                          "BM_SkinStrips_QImage");
+            r.printRatio("the same against pixmaps cut into cells (no limit)", "BM_SkinStrips_Loader",
+                         "BM_SkinStrips_QtCells");
         });
     Zavez::scl::CImage::clearCaches();
     return result;

@@ -473,3 +473,25 @@ TEST_F(ResLoaderImagesTest, SizedImagesAreMeasuredWithoutDecoding)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(ResLoaderImagesTest, StripsChooseVariantsByTheirCells)
+{
+    // Four states designed at 60 x 30, wanted at 90 x 45.
+    png("img/s.png", 60, 120);
+    png("img/s.4x3.png", 75, 148);
+    png("img/s.4x3.1.png", 90, 180);
+    m_loader.setAspectTemplate(9);
+    m_loader.setSizes(CSize(800, 600), CSize(1200, 900));
+    m_loader.loadText(R"(<res><strips><rpath src='img/'/>
+        <b><imgm cols='1' rows='4'><img src='s.png'><resize w='K' h='K'/></img></imgm></b>
+      </strips></res>)");
+    Zavez::scl::CImageMatrix matrix;
+    ASSERT_TRUE(m_loader.loadImageMatrix("/strips/b", matrix));
+    EXPECT_EQ(CStringUtf8("img/s.4x3.1.png"), m_provider.loads.back());
+    EXPECT_EQ(CSize(90, 45), matrix.imageAt(0, 3).size());
+}
+
+} // namespace
