@@ -438,6 +438,9 @@ void CSimpleAppManager::loadSkins()
     const CStringUtf8 language = gui::CNLSDictionary::instance().getPrefix();
     gui::CClientSkinsManager::Instance().skinStrings().setPrefix(language);
     gui::CClientBackgroundSkinsManager::Instance().skinStrings().setPrefix(language);
+    // The loaders' default screen shape and "16x9" ratio follow the idiom.
+    gui::CClientSkinsManager::Instance().resLoader().setPhoneIdiom(isPhoneIdiom());
+    gui::CClientBackgroundSkinsManager::Instance().resLoader().setPhoneIdiom(isPhoneIdiom());
 }
 
 void CSimpleAppManager::loadSkinOrLog(gui::CSkinsManagerBase& manager, const CStringUtf8& contentFolder,
