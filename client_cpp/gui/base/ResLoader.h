@@ -9,6 +9,7 @@
 // skins manager parses a new document.
 
 #include "scl/base/ControlText.h"
+#include "scl/base/ImageMatrix.h"
 #include "scl/base/Position.h"
 #include "scl/base/Resizer.h"
 
@@ -31,6 +32,9 @@ namespace Zavez::scl
 {
 class CFont;
 class CGradient;
+class CImage;
+class CImageMatrix;
+class CImageWithPoint;
 class IWindow;
 } // namespace Zavez::scl
 
@@ -39,6 +43,17 @@ namespace Zavez::gui
 
 class IResDataProvider;
 class INLSTagProvider;
+class IZavezPanel;
+
+// One entry of an icon or image list: the name the skin gives it, its
+// picture and its tool tip (translated; empty for image lists).
+struct CIconEntry
+{
+    hol::base::CStringUtf8 id;
+    std::shared_ptr<scl::CImage> image;
+    hol::base::CStringUtf8 tooltip;
+};
+using CIconList = std::vector<CIconEntry>;
 
 // The channel "ResLoader".
 extern hol::base::logging::CLogger resLoaderLog;
@@ -76,6 +91,11 @@ hol::base::xml::CXmlAttribute findInheritedAttribute(const hol::base::xml::CXmlE
 
 // True when the text begins with "/" or a backslash: an absolute directory.
 bool isPathSeparator(const hol::base::CStringUtf8& text);
+// The suffix inserted before the name's last "." (at its end without one),
+// after a "." of its own when withDot is set: card.png, "16x9" gives
+// card.16x9.png; card.png, "@2x" without the dot gives card@2x.png.
+hol::base::CStringUtf8 fileNameWithSuffix(const hol::base::CStringUtf8& name, const hol::base::CStringUtf8& suffix,
+                                          bool withDot);
 // A skin colour text, trimmed: empty gives opaque black (0xff000000), else
 // "#RRGGBB" or "#AARRGGBB"; any other text gives 0 (transparent).
 uint32_t parseColor(const hol::base::CStringUtf8& text);
@@ -136,6 +156,69 @@ public:
     static void ParseSingleFontNode(const hol::base::xml::CXmlElem& fontNode, scl::CFont& font);
 
     // ---- images
+    // loadImageNode on the element's child; false when the child is missing.
+    bool loadImage(const hol::base::CStringUtf8& path, scl::CImage& image,
+                   const hol::base::CStringUtf8& childName = "img",
+                   const hol::base::CStringUtf8& fileName = hol::base::CStringUtf8()) const;
+    // One image (fileName, when not empty, replaces "src"), resampled on a
+    // scaled loader only under a "resize" rule with apply-to-scaled.
+    bool loadImageNode(const hol::base::xml::CXmlElem& element, scl::CImage& image,
+                       const hol::base::CStringUtf8& fileName = hol::base::CStringUtf8()) const;
+    bool loadImageMatrix(const hol::base::CStringUtf8& path, scl::CImageMatrix& matrix,
+                         const hol::base::CStringUtf8& childName = "imgm",
+                         const hol::base::CStringUtf8& fileName = hol::base::CStringUtf8()) const;
+    // "cols", "rows" (bad numbers throw) and the "img" child cut into cells;
+    // false when one of the three is missing or the image does not load.
+    bool loadImageMatrixNode(const hol::base::xml::CXmlElem& element, scl::CImageMatrix& matrix,
+                             const hol::base::CStringUtf8& fileName = hol::base::CStringUtf8()) const;
+    // The image cut into cols x rows cells, each "offsets/offset" cropping
+    // one cell, the cells rescaled on a scaled loader under an
+    // apply-to-scaled rule and their pixmaps built.
+    bool loadImageCells(const hol::base::xml::CXmlElem& element, scl::CImageMatrix& matrix, int cols, int rows,
+                        const hol::base::CStringUtf8& fileName = hol::base::CStringUtf8()) const;
+    // The "img" child and the "pos" of the element at the path: the point
+    // is the top-left corner of the image's rectangle placed by "pos".
+    bool loadImageWithPoint(const hol::base::CStringUtf8& path, scl::CImageWithPoint& image) const;
+    // The same for an element; true once "pos" was read, loaded or not.
+    bool loadImageWithPointNode(const hol::base::xml::CXmlElem& element, scl::CImageWithPoint& image) const;
+    // The "img" of "/icon" (which must exist); an empty image without one.
+    void loadIconImage(scl::CImage& image) const;
+    // The "icons/icon" children: id, translated "tooltip" and image; icons
+    // whose image does not load are left out.
+    void loadIcons(const hol::base::xml::CXmlElem& element, CIconList& icons) const;
+    // loadIcons of the element at the path; an empty list without it.
+    void loadIconList(const hol::base::CStringUtf8& path, CIconList& icons) const;
+    // The cells of the image matrix element named by its children's "id"
+    // and "imgIndex" (an index outside the matrix is skipped).
+    void loadImageListNode(const hol::base::xml::CXmlElem& element, CIconList& list) const;
+    // The images of the element's "img" children under their "char" text (a
+    // later one replaces an earlier one). getNode throws for a missing
+    // element.
+    bool loadCharImages(const hol::base::CStringUtf8& path, scl::CCharImages& table) const;
+
+    // Opens and decodes an image element's file. On a scaled loader with a
+    // "resize" rule the prepared variant nearest the shown size is chosen
+    // (shape suffix, ".1" to ".10", "@2x"/"@3x"), measured without decoding;
+    // only the chosen file is decoded. variant tells that the pixels need
+    // not have the design size given in size. A non-empty sourceOverride
+    // replaces "src" and skips the crop and the resample of "pos", "w", "h".
+    bool loadImageFile(const hol::base::xml::CXmlElem& element, scl::CImage& image, bool& variant,
+                       scl::CSize& size, const hol::base::CStringUtf8& sourceOverride = hol::base::CStringUtf8(),
+                       int cols = 1, int rows = 1) const;
+    // A new image of the solid element's size filled with its colour.
+    bool loadSolidImage(const hol::base::xml::CXmlElem& element, scl::CImage& image) const;
+    // The design size of an image element without decoding and without
+    // variants.
+    bool loadSizedImage(const hol::base::xml::CXmlElem& element, scl::CSize& size,
+                        const hol::base::CStringUtf8& sourceOverride = hol::base::CStringUtf8()) const;
+    // The provider's full path of a skin-relative name.
+    hol::base::CStringUtf8 getResourcePath(const hol::base::CStringUtf8& name) const;
+    // The skin-relative file an image element names: "src" as it is when
+    // absolute, else under the parent's folders with their overrides, and
+    // when that file does not exist the plain folders put before that name.
+    hol::base::CStringUtf8 imageElementPath(const hol::base::xml::CXmlElem& element,
+                                            const hol::base::CStringUtf8& src) const;
+
     // An element without "src" but with "w" and "h": stores them; true when
     // both are above 0 (a solid-colour image).
     static bool getSolidImageSize(const hol::base::xml::CXmlElem& element, scl::CSize& size);
