@@ -454,8 +454,12 @@ private:
     hol::base::CStringUtf8 themedImageFileName(const hol::base::xml::CXmlElem& image,
                                                const hol::base::CStringUtf8& folder,
                                                const hol::base::CStringUtf8& theme) const;
-    void loadCellDesc(const CTouchedListLoadContext& context, const hol::base::xml::CXmlElem& element) const;
-    void loadHeaderCellDesc(const CTouchedListLoadContext& context, const hol::base::xml::CXmlElem& element) const;
+    // firstReserved: the list also has an unnamed cell (header cell), which
+    // keeps the first layout.
+    void loadCellDesc(const CTouchedListLoadContext& context, const hol::base::xml::CXmlElem& element,
+                      bool firstReserved) const;
+    void loadHeaderCellDesc(const CTouchedListLoadContext& context, const hol::base::xml::CXmlElem& element,
+                            bool firstReserved) const;
     void loadListBackgroundTheme(scl::ITouchedListView* listView, const hol::base::xml::CXmlElem& element) const;
 
     hol::base::xml::CXmlElem resolve(const hol::base::CStringUtf8& path, bool mustExist) const;

@@ -94,6 +94,34 @@ void loadSide(const CXmlElem& element, const char* side, const char* prefix, con
         }
 }
 
+// The layout a cell element fills. A list that also has an unnamed cell keeps
+// its first layout for that one: a named cell then never takes it over, or
+// it would overwrite the unnamed cell's values (or they its).
+template <typename TDesc>
+TDesc& descriptorFor(std::vector<TDesc>& descs, const CStringUtf8& name, bool firstReserved)
+{
+    if (name.isEmpty())
+        return descs.front();
+    for (TDesc& desc : descs)
+        if (desc.name == name)
+            return desc;
+    if (!firstReserved && descs.front().name.isEmpty())
+    {
+        descs.front().name = name;
+        return descs.front();
+    }
+    descs.emplace_back(name);
+    return descs.back();
+}
+
+bool hasUnnamed(const std::vector<CXmlElem>& elements)
+{
+    for (const CXmlElem& element : elements)
+        if (idOf(element).isEmpty())
+            return true;
+    return false;
+}
+
 } // namespace
 
 void CResLoader::loadCellSubCell(const CTouchedListLoadContext& context, scl::CTouchedListCellDesc& cell,
@@ -108,10 +136,11 @@ void CResLoader::loadHeaderSubCell(const CTouchedListLoadContext& context, scl::
     loadSubCell(*this, context, header, element, name);
 }
 
-void CResLoader::loadCellDesc(const CTouchedListLoadContext& context, const CXmlElem& element) const
+void CResLoader::loadCellDesc(const CTouchedListLoadContext& context, const CXmlElem& element,
+                              bool firstReserved) const
 {
     scl::ITouchedListView* listView = context.listView;
-    scl::CTouchedListCellDesc& desc = listView->cellDesc(idOf(element));
+    scl::CTouchedListCellDesc& desc = descriptorFor(listView->m_cellDesc, idOf(element), firstReserved);
 
     if (const CXmlElem selected = element.findChild("sel-text"); !selected.isNull())
         desc.selTextColor = colorAttribute(selected);
@@ -153,11 +182,12 @@ void CResLoader::loadCellDesc(const CTouchedListLoadContext& context, const CXml
     desc.saveDesignGeometry();
 }
 
-void CResLoader::loadHeaderCellDesc(const CTouchedListLoadContext& context, const CXmlElem& element) const
+void CResLoader::loadHeaderCellDesc(const CTouchedListLoadContext& context, const CXmlElem& element,
+                                    bool firstReserved) const
 {
     scl::ITouchedListView* listView = context.listView;
     const scl::CTouchedListCellDesc& firstCell = listView->m_cellDesc.front();
-    scl::CTouchedListHeaderCellDesc& desc = listView->headerCellDesc(idOf(element));
+    scl::CTouchedListHeaderCellDesc& desc = descriptorFor(listView->m_headerCellDesc, idOf(element), firstReserved);
 
     desc.size = firstCell.size;
     scl::CPosition position;
@@ -273,12 +303,14 @@ void CResLoader::loadTouchedListViewControl(scl::IWindow* parent, int controlId,
     const CTouchedListLoadContext context{this, parent, listView, &font};
     std::vector<CXmlElem> cells;
     element.children("cell", cells);
+    const bool unnamedCell = hasUnnamed(cells);
     for (const CXmlElem& cell : cells)
-        loadCellDesc(context, cell);
+        loadCellDesc(context, cell, unnamedCell);
     std::vector<CXmlElem> headers;
     element.children("header-cell", headers);
+    const bool unnamedHeader = hasUnnamed(headers);
     for (const CXmlElem& header : headers)
-        loadHeaderCellDesc(context, header);
+        loadHeaderCellDesc(context, header, unnamedHeader);
 
     listView->create(parent, position, font, static_cast<unsigned>(style), controlId);
     window.setVisible((style & scl::kStyleHidden) == 0 && isNodeVisible(path));

@@ -23,12 +23,12 @@ using hol::base::CStringUtf8;
 using namespace Zavez::scl;
 using guitest::grabbedColor;
 
-const QColor kRed(200, 0, 0);
-const QColor kGreen(0, 160, 0);
-const QColor kBlue(0, 0, 220);
-const QColor kGrey(120, 120, 120);
+using guitest::kBlue;
+using guitest::kGreen;
+using guitest::kGrey;
+using guitest::kRed;
 
-class CNoEvents : public IButtonEvents, public ICheckBoxEvents, public IHyperLinkEvents, public IEditEvents
+class CLoaderEvents : public IButtonEvents, public ICheckBoxEvents, public IHyperLinkEvents, public IEditEvents
 {
 public:
     void buttonClicked(IButton*) override {}
@@ -48,7 +48,7 @@ protected:
         return qobject_cast<QWidget*>(window.qObject());
     }
 
-    CNoEvents m_events;
+    CLoaderEvents m_events;
 };
 
 TEST_F(ControlLoadersTest, ButtonStateBitsChooseTheRowsOfTheStrip)

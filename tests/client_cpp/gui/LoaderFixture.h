@@ -25,6 +25,12 @@
 namespace guitest
 {
 
+// Colours of generated strips and images.
+inline const QColor kRed(200, 0, 0);
+inline const QColor kGreen(0, 160, 0);
+inline const QColor kBlue(0, 0, 220);
+inline const QColor kGrey(120, 120, 120);
+
 class CLoaderFixture : public ::testing::Test
 {
 protected:

@@ -23,7 +23,7 @@ using Zavez::scl::CPosition;
 using Zavez::scl::IStatic;
 using Zavez::scl::WIN;
 
-class CNoRows final : public Zavez::scl::IGridEvents
+class CNoGridRows final : public Zavez::scl::IGridEvents
 {
 public:
     int gridRowCount(Zavez::scl::CGrid*) override { return 0; }
@@ -194,7 +194,7 @@ TEST_F(VLayoutTest, IdsAreNeverReusedAndAnUnknownIdInsertsFirst)
 
 TEST_F(VLayoutTest, GridsAreEnabledBeforeShowAndDisabledAfterHide)
 {
-    CNoRows rows;
+    CNoGridRows rows;
     Zavez::scl::CGrid grid(&rows);
     grid.create(m_parent.get(), CPosition(0, 0, 200, 100), Zavez::scl::CFont(), Zavez::scl::CFont(), 0, 7);
     CVLayout::Group group;
