@@ -154,7 +154,8 @@ void CResLoader::loadFormBackground(const CStringUtf8& path, scl::CFormBackgroun
     {
         const CXmlElem themeImage = getNode(themePath).findChild("img");
         scl::CImage themed;
-        if (!themeImage.isNull() && loadImageNode(themeImage, themed, themedImageFileName(themeImage, folder, theme)))
+        if (!themeImage.isNull() &&
+            loadImageNode(themeImage, themed, themedImageFileName(themeImage, folder, theme)))
         {
             // The theme lies under the skin's own background.
             if (!image.isNull())
@@ -182,7 +183,8 @@ void CResLoader::loadFormBackground(const CStringUtf8& path, scl::CFormBackgroun
 
     bool manual = false;
     if (rule.widthMode != 0 || rule.heightMode != 0)
-        manual = !element.hasAttribute("manual-resize") || element.attribute("manual-resize").value() == "true";
+        manual =
+            !element.hasAttribute("manual-resize") || element.attribute("manual-resize").value() == "true";
     background->setManualResize(manual);
     background->setImageSize(image.size());
 

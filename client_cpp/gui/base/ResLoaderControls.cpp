@@ -12,7 +12,6 @@
 #include "scl/ui/HyperLink.h"
 #include "scl/ui/Static.h"
 
-
 using hol::base::CStringUtf8;
 using hol::base::xml::CXmlElem;
 
@@ -149,7 +148,8 @@ void CResLoader::loadButtonControl(scl::IWindow* parent, int controlId, const CS
             {
                 button->m_iconImages.clear();
                 loadImageCells(icon.child("img"), button->m_iconImages, 1, rows);
-                button->m_iconSize = scl::CSize(button->m_iconImages.cellWidth(), button->m_iconImages.cellHeight());
+                button->m_iconSize =
+                    scl::CSize(button->m_iconImages.cellWidth(), button->m_iconImages.cellHeight());
                 loadPositionNode(icon.child("pos"), button->m_iconPosition);
                 button->m_iconReferencePosition = button->m_iconPosition;
                 scl::CResizeParams iconRule;
@@ -173,7 +173,8 @@ void CResLoader::loadButtonControl(scl::IWindow* parent, int controlId, const CS
     const bool useSecond = attributeEquals(element, "useText", "true") && !secondCaption.isEmpty();
     const CStringUtf8& text = useSecond ? secondCaption : caption;
     if (element.hasAttribute("align"))
-        if (const int align = alignmentOf(element.attribute("align").value(), "left", "center", "right"); align >= 0)
+        if (const int align = alignmentOf(element.attribute("align").value(), "left", "center", "right");
+            align >= 0)
             button->setTextHAlign(align);
     if (element.hasAttribute("valign"))
         if (const int align = alignmentOf(element.attribute("valign").value(), "top", "middle", "bottom");
@@ -315,8 +316,8 @@ void CResLoader::loadStaticControl(scl::IWindow* parent, int controlId, const CS
     applyVisibility(window, style, isNodeVisible(path));
 }
 
-void CResLoader::loadStaticNodeControl(scl::IWindow* parent, int controlId, const CXmlElem& element, int style,
-                                       const CStringUtf8& text, scl::IStatic* control) const
+void CResLoader::loadStaticNodeControl(scl::IWindow* parent, int controlId, const CXmlElem& element,
+                                       int style, const CStringUtf8& text, scl::IStatic* control) const
 {
     scl::IWindow& window = scl::WIN(*control);
 

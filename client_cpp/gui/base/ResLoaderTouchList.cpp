@@ -62,7 +62,8 @@ void loadSubCell(const CResLoader& loader, const CTouchedListLoadContext& contex
         subCell.font = font;
     else if (context.font != nullptr)
         subCell.font = *context.font;
-    subCell.capitalize = element.hasAttribute("capitalize") && element.attribute("capitalize").value() == "true";
+    subCell.capitalize =
+        element.hasAttribute("capitalize") && element.attribute("capitalize").value() == "true";
     if (const CXmlElem matrix = element.findChild("imgm"); !matrix.isNull())
         loader.loadImageMatrixNode(matrix, subCell.images);
     else if (const CXmlElem image = element.findChild("img"); !image.isNull())
@@ -130,8 +131,9 @@ void CResLoader::loadCellSubCell(const CTouchedListLoadContext& context, scl::CT
     loadSubCell(*this, context, cell, element, name);
 }
 
-void CResLoader::loadHeaderSubCell(const CTouchedListLoadContext& context, scl::CTouchedListHeaderCellDesc& header,
-                                   const CXmlElem& element, const CStringUtf8& name) const
+void CResLoader::loadHeaderSubCell(const CTouchedListLoadContext& context,
+                                   scl::CTouchedListHeaderCellDesc& header, const CXmlElem& element,
+                                   const CStringUtf8& name) const
 {
     loadSubCell(*this, context, header, element, name);
 }
@@ -173,9 +175,8 @@ void CResLoader::loadCellDesc(const CTouchedListLoadContext& context, const CXml
     }
     else
     {
-        const auto load = [&](const CXmlElem& sub, const CStringUtf8& name) {
-            loadCellSubCell(context, desc, sub, name);
-        };
+        const auto load = [&](const CXmlElem& sub, const CStringUtf8& name)
+        { loadCellSubCell(context, desc, sub, name); };
         loadSide(element, "left", "left", load);
         loadSide(element, "right", "right", load);
     }
@@ -187,7 +188,8 @@ void CResLoader::loadHeaderCellDesc(const CTouchedListLoadContext& context, cons
 {
     scl::ITouchedListView* listView = context.listView;
     const scl::CTouchedListCellDesc& firstCell = listView->m_cellDesc.front();
-    scl::CTouchedListHeaderCellDesc& desc = descriptorFor(listView->m_headerCellDesc, idOf(element), firstReserved);
+    scl::CTouchedListHeaderCellDesc& desc =
+        descriptorFor(listView->m_headerCellDesc, idOf(element), firstReserved);
 
     desc.size = firstCell.size;
     scl::CPosition position;
@@ -226,7 +228,8 @@ void CResLoader::loadHeaderCellDesc(const CTouchedListLoadContext& context, cons
         if (const CXmlElem text = element.findChild("text"); !text.isNull())
             loadHeaderSubCell(context, desc, text, "text");
         loadSide(element, "right", "right",
-                 [&](const CXmlElem& sub, const CStringUtf8& name) { loadHeaderSubCell(context, desc, sub, name); });
+                 [&](const CXmlElem& sub, const CStringUtf8& name)
+                 { loadHeaderSubCell(context, desc, sub, name); });
     }
     desc.saveDesignGeometry();
 }

@@ -116,7 +116,8 @@ void CVLayout::Item::hide()
 
 void CVLayout::Group::removeItem(const Item* item)
 {
-    const auto found = std::find_if(m_items.begin(), m_items.end(), [item](const Item& at) { return &at == item; });
+    const auto found =
+        std::find_if(m_items.begin(), m_items.end(), [item](const Item& at) { return &at == item; });
     if (found != m_items.end())
         m_items.erase(found);
 }
@@ -304,9 +305,9 @@ int CVLayout::enabledGroupCount() const
 
 int CVLayout::stretchableGroupCount() const
 {
-    return static_cast<int>(std::count_if(m_groups.begin(), m_groups.end(), [](const auto& entry) {
-        return entry.second.isEnabled() && entry.second.hasStretchable();
-    }));
+    return static_cast<int>(std::count_if(
+        m_groups.begin(), m_groups.end(),
+        [](const auto& entry) { return entry.second.isEnabled() && entry.second.hasStretchable(); }));
 }
 
 int CVLayout::fixedGroupsHeight() const

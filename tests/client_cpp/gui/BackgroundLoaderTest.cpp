@@ -42,13 +42,14 @@ protected:
         QImage skin = solid(100, 80, Qt::transparent);
         QPainter(&skin).fillRect(0, 0, 50, 80, kRed);
         writeImage("skins/client/base/skin.png", skin);
-        writeText("skins/client/base/res.xml",
-                  "<res>"
-                  "<dlg w='K'><img src='skin.png'/><bg-theme><img src='theme.png'/></bg-theme><resize w='K'/></dlg>"
-                  "<themeonly><bg-theme><img src='theme.png'/></bg-theme></themeonly>"
-                  "<fixed manual-resize='true'><img src='skin.png'/><resize x='K'/></fixed>"
-                  "<nomanual manual-resize='false'><img src='skin.png'/><resize h='D'/></nomanual>"
-                  "</res>");
+        writeText(
+            "skins/client/base/res.xml",
+            "<res>"
+            "<dlg w='K'><img src='skin.png'/><bg-theme><img src='theme.png'/></bg-theme><resize w='K'/></dlg>"
+            "<themeonly><bg-theme><img src='theme.png'/></bg-theme></themeonly>"
+            "<fixed manual-resize='true'><img src='skin.png'/><resize x='K'/></fixed>"
+            "<nomanual manual-resize='false'><img src='skin.png'/><resize h='D'/></nomanual>"
+            "</res>");
         writeText("skins/client_background/blue/res.xml", "<res/>");
         writeText("skins/client_background/gone/res.xml", "<res/>");
         writeImage("client_backgrounds/blue/theme.png", solid(100, 80, kBlue));
@@ -87,7 +88,8 @@ protected:
 
 TEST_F(BackgroundLoaderTest, ThemeFolderBesideTheSkinsOnDesktopAndPhone)
 {
-    EXPECT_EQ(theme(clientLoader()), std::make_pair(CStringUtf8("../../../client_backgrounds/"), CStringUtf8("blue")));
+    EXPECT_EQ(theme(clientLoader()),
+              std::make_pair(CStringUtf8("../../../client_backgrounds/"), CStringUtf8("blue")));
 
     setSkinsDesktopIdiom(false);
     QDir().mkpath(pathOf("client_backgrounds_mobile/blue"));
@@ -127,8 +129,10 @@ TEST_F(BackgroundLoaderTest, TableSkinTakesTheThemeOfItsTablesBackgroundManager)
     // No table background manager at all: no theme.
     EXPECT_FALSE(table->resLoader().resolveBackgroundTheme(name, folder));
     CClientTableBackgroundSkinsManager::Instance().AddSkinsManager(0);
-    CClientTableBackgroundSkinsManager::Instance().GetSkinsManager(0)->SetSkinPath(skinFolder("table_background/green"));
-    EXPECT_EQ(theme(table->resLoader()), std::make_pair(CStringUtf8("../../../table_backgrounds/"), CStringUtf8("green")));
+    CClientTableBackgroundSkinsManager::Instance().GetSkinsManager(0)->SetSkinPath(
+        skinFolder("table_background/green"));
+    EXPECT_EQ(theme(table->resLoader()),
+              std::make_pair(CStringUtf8("../../../table_backgrounds/"), CStringUtf8("green")));
 }
 
 TEST_F(BackgroundLoaderTest, ThemeLiesUnderTheSkinImage)
@@ -164,7 +168,8 @@ TEST_F(BackgroundLoaderTest, ThemeLiesUnderTheSkinImage)
     clientLoader().loadFormBackground("/themeonly", &themeOnly, "img");
     EXPECT_EQ(themeOnly.backgroundImage().pixmap().toImage().pixelColor(10, 40), kGreen);
 
-    EXPECT_THROW(clientLoader().loadFormBackground("/missing", &themeOnly, "img"), hol::base::xml::EElementNotFound);
+    EXPECT_THROW(clientLoader().loadFormBackground("/missing", &themeOnly, "img"),
+                 hol::base::xml::EElementNotFound);
 }
 
 TEST_F(BackgroundLoaderTest, ManualResizeFollowsTheRuleAndTheAttribute)
@@ -192,11 +197,13 @@ class StaticLoaderTest : public guitest::CLoaderFixture
 TEST_F(StaticLoaderTest, SizeComesFromTheImageOnAScaledLoader)
 {
     writeImage("a.png", solid(40, 20, kRed));
-    load("<res><dlg><pos x='0' y='0' w='200' h='100'/><resize x='K' y='K' w='K' h='K' apply-to-scaled='true'/>"
-         "<st><pos x='5' y='5'/><img src='a.png' w='40' h='20'/></st>"
-         "<given><pos x='5' y='5' w='30' h='10'/><img src='a.png' w='40' h='20'/></given>"
-         "<bad><pos x='5' y='5'/><img src='a.png' w='40' h='20'><offsets><offset l='zz'/></offsets></img></bad>"
-         "</dlg></res>");
+    load(
+        "<res><dlg><pos x='0' y='0' w='200' h='100'/><resize x='K' y='K' w='K' h='K' apply-to-scaled='true'/>"
+        "<st><pos x='5' y='5'/><img src='a.png' w='40' h='20'/></st>"
+        "<given><pos x='5' y='5' w='30' h='10'/><img src='a.png' w='40' h='20'/></given>"
+        "<bad><pos x='5' y='5'/><img src='a.png' w='40' h='20'><offsets><offset "
+        "l='zz'/></offsets></img></bad>"
+        "</dlg></res>");
     m_loader.setSizes(CSize(200, 100), CSize(400, 200));
     std::unique_ptr<Zavez::scl::IStatic> control(
         Zavez::scl::IStatic::createInstance(Zavez::scl::WindowingSubsystem::wsWidgets, nullptr));

@@ -28,7 +28,10 @@ using guitest::kGreen;
 using guitest::kGrey;
 using guitest::kRed;
 
-class CLoaderEvents : public IButtonEvents, public ICheckBoxEvents, public IHyperLinkEvents, public IEditEvents
+class CLoaderEvents : public IButtonEvents,
+                      public ICheckBoxEvents,
+                      public IHyperLinkEvents,
+                      public IEditEvents
 {
 public:
     void buttonClicked(IButton*) override {}
@@ -40,12 +43,8 @@ class ControlLoadersTest : public guitest::CLoaderFixture
 protected:
     std::unique_ptr<IButton> button()
     {
-        return std::unique_ptr<IButton>(IButton::createInstance(WindowingSubsystem::wsWidgets, &m_events, false, false));
-    }
-    static QWidget* widgetOf(const void* control, IWindow& window)
-    {
-        (void)control;
-        return qobject_cast<QWidget*>(window.qObject());
+        return std::unique_ptr<IButton>(
+            IButton::createInstance(WindowingSubsystem::wsWidgets, &m_events, false, false));
     }
 
     CLoaderEvents m_events;
@@ -55,10 +54,12 @@ TEST_F(ControlLoadersTest, ButtonStateBitsChooseTheRowsOfTheStrip)
 {
     writeStrip("btn.png", 60, 30, {kRed, kGreen, kBlue, kGrey});
     writeStrip("btn3.png", 60, 30, {kRed, kGreen, kBlue});
-    load("<res><dlg><pos x='0' y='0'/>"
-         "<both><pos x='10' y='20' w='60' h='30'/><img src='btn.png' hasHot='true' hasDisabled='true'/></both>"
-         "<nohot><pos x='10' y='20' w='60' h='30'/><img src='btn3.png' hasHot='false' hasDisabled='true'/></nohot>"
-         "</dlg></res>");
+    load(
+        "<res><dlg><pos x='0' y='0'/>"
+        "<both><pos x='10' y='20' w='60' h='30'/><img src='btn.png' hasHot='true' hasDisabled='true'/></both>"
+        "<nohot><pos x='10' y='20' w='60' h='30'/><img src='btn3.png' hasHot='false' "
+        "hasDisabled='true'/></nohot>"
+        "</dlg></res>");
     const struct
     {
         const char* path;
@@ -91,7 +92,8 @@ TEST_F(ControlLoadersTest, ButtonTextsAndPlaceholder)
          "<btn-cashier-deposit><pos x='1' y='2' w='80' h='20'/></btn-cashier-deposit>"
          "<second useText='true'><pos x='1' y='2' w='80' h='20'/><img src='btn.png'/></second>"
          "<plain><pos x='1' y='2' w='80' h='20'/><img src='btn.png'/></plain>"
-         "<hidden visible='no' align='right' valign='bottom'><pos x='1' y='2' w='80' h='20'/><img src='btn.png'/></hidden>"
+         "<hidden visible='no' align='right' valign='bottom'><pos x='1' y='2' w='80' h='20'/><img "
+         "src='btn.png'/></hidden>"
          "</dlg-main></res>");
     const struct
     {
@@ -192,8 +194,9 @@ TEST_F(ControlLoadersTest, VisibleNoShowsByPathAndHidesByNode)
 
     load("<res><dlg><st/></dlg></res>");
     std::unique_ptr<IStatic> noPos(IStatic::createInstance(WindowingSubsystem::wsWidgets, nullptr));
-    EXPECT_THROW(m_loader.loadStaticNodeControl(m_parent.get(), 4, m_loader.getNode("/dlg/st"), 0, "", noPos.get()),
-                 hol::base::xml::EElementNotFound);
+    EXPECT_THROW(
+        m_loader.loadStaticNodeControl(m_parent.get(), 4, m_loader.getNode("/dlg/st"), 0, "", noPos.get()),
+        hol::base::xml::EElementNotFound);
 }
 
 TEST_F(ControlLoadersTest, HyperLinkTakesItsCapitalisedChildText)

@@ -102,7 +102,8 @@ TEST_F(TouchListLoaderTest, CellSizeSubCellsAndColours)
          "<bg><imgm cols='1' rows='2'><img src='cell.png'/></imgm><normal color='#112233'/>"
          "<selected color='#445566'/></bg><control-center x='12' y='8'/>"
          "<left><text text='k'/></left></cell>"
-         "<cell id='items'><bg/><items><item id='a'><pos x='4' y='5' w='10' h='10'/></item><item id='b'/></items></cell>"
+         "<cell id='items'><bg/><items><item id='a'><pos x='4' y='5' w='10' h='10'/></item><item "
+         "id='b'/></items></cell>"
          "</list></dlg></res>");
     loadList();
     const CTouchedListCellDesc& big = m_list->m_cellDesc[0];
@@ -114,8 +115,8 @@ TEST_F(TouchListLoaderTest, CellSizeSubCellsAndColours)
     EXPECT_EQ(big.selBkgndColor, 0xff665544u);
     EXPECT_EQ(big.bkgndImages.rows(), 2);
     EXPECT_EQ(big.controlCenter, CPoint(12, 8));
-    EXPECT_EQ(subCellNames(big), (std::vector<CStringUtf8>{"leftImage", "leftText", "leftSubText", "rightImage",
-                                                           "rightText", "rightSubText"}));
+    EXPECT_EQ(subCellNames(big), (std::vector<CStringUtf8>{"leftImage", "leftText", "leftSubText",
+                                                           "rightImage", "rightText", "rightSubText"}));
     const CTouchedListSubCellDesc* text = big.findSubCellDesc("leftText");
     ASSERT_NE(text, nullptr);
     EXPECT_TRUE(text->pos.isNull());

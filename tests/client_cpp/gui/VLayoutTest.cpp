@@ -124,11 +124,13 @@ TEST_F(VLayoutTest, EmptyLayoutReportsNoShift)
 {
     int calls = 0;
     int reported = -1;
-    CVLayout layout([&](CVLayout& self, int shift) {
-        ++calls;
-        reported = shift;
-        EXPECT_TRUE(self.isEmpty());
-    });
+    CVLayout layout(
+        [&](CVLayout& self, int shift)
+        {
+            ++calls;
+            reported = shift;
+            EXPECT_TRUE(self.isEmpty());
+        });
     layout.relayout();
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(reported, 0);
