@@ -283,6 +283,15 @@ public:
     // loadTextOffset of the element at the path; zeros when it is absent.
     void loadTextOffsetAt(const hol::base::CStringUtf8& path, scl::CTextOffsets& offsets) const;
 
+    // ---- child panels
+    // Places the panel from the element at its dialog's skin path and
+    // creates its window inside the parent (style: 0x40 hidden, 0x800 not
+    // focusable, 0x80000000 keeps x and y under a parent that is not a
+    // form). The loader's sizes and margins are the same afterwards, also
+    // when the lookup throws. Defined with the dialog base (zavez_gui_ui),
+    // whose panels it places.
+    void loadControl(scl::IWindow* parent, int controlId, int style, IZavezPanel* panel);
+
     // ---- scaling and safe area
     void setSizes(const scl::CSize& designSize, const scl::CSize& targetSize);
     // Design and target size 0 x 0: unscaled until sizes are set again.
@@ -461,6 +470,7 @@ private:
     void loadHeaderCellDesc(const CTouchedListLoadContext& context, const hol::base::xml::CXmlElem& element,
                             bool firstReserved) const;
     void loadListBackgroundTheme(scl::ITouchedListView* listView, const hol::base::xml::CXmlElem& element) const;
+    class CSavedScaling;
 
     hol::base::xml::CXmlElem resolve(const hol::base::CStringUtf8& path, bool mustExist) const;
     void scalePosition(const hol::base::xml::CXmlElem& positionElement, scl::CPosition& position) const;
