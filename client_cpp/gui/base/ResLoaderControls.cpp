@@ -3,6 +3,7 @@
 // control's element and hands the values to the control's own operations;
 // the control creates its Qt object itself.
 #include "gui/base/ResLoader.h"
+#include "gui/base/ResLoaderSavedScaling.h"
 
 #include "scl/base/Font.h"
 #include "scl/base/QtText.h"
@@ -89,30 +90,6 @@ int alignmentOf(const CStringUtf8& text, const char* first, const char* second, 
         return 2;
     return -1;
 }
-
-// Puts the loader's sizes and safe-area margins back on every way out.
-class CLoaderSizesGuard
-{
-public:
-    explicit CLoaderSizesGuard(CResLoader& loader)
-        : m_loader(loader), m_design(loader.designSize()), m_target(loader.targetSize()),
-          m_margins(loader.safeAreaMargins())
-    {
-    }
-    ~CLoaderSizesGuard()
-    {
-        m_loader.setSizes(m_design, m_target);
-        m_loader.setSafeAreaMargins(m_margins.left, m_margins.top, m_margins.right, m_margins.bottom);
-    }
-    CLoaderSizesGuard(const CLoaderSizesGuard&) = delete;
-    CLoaderSizesGuard& operator=(const CLoaderSizesGuard&) = delete;
-
-private:
-    CResLoader& m_loader;
-    scl::CSize m_design;
-    scl::CSize m_target;
-    scl::CTextOffsets m_margins;
-};
 
 } // namespace
 
@@ -288,7 +265,7 @@ void CResLoader::loadStaticControl(scl::IWindow* parent, int controlId, const CS
             if (!position.heightGiven)
                 position.height = isScaled() ? resizer.scaleHeight(imageSize.height) : imageSize.height;
             // The image is brought to the control's size by its own rule.
-            CLoaderSizesGuard guard(*this);
+            CSavedScaling saved(*this);
             setSizes(imageSize, position.size());
             setSafeAreaMargins(0, 0, 0, 0);
             if (single)
