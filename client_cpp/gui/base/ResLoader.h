@@ -18,6 +18,7 @@
 
 #include <map>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 class QByteArray;
@@ -31,11 +32,21 @@ class CLogger;
 namespace Zavez::scl
 {
 class CFont;
+class CFormBackground;
 class CGradient;
+class CGraphicsText;
 class CImage;
 class CImageMatrix;
 class CImageWithPoint;
+class IButton;
+class ICheckBox;
+class IEdit;
+class IHyperLink;
+class IStatic;
+class ITouchedListView;
 class IWindow;
+struct CTouchedListCellDesc;
+struct CTouchedListHeaderCellDesc;
 } // namespace Zavez::scl
 
 namespace Zavez::gui
@@ -106,6 +117,32 @@ bool parseGradient(const hol::base::xml::CXmlElem& element, std::unique_ptr<scl:
 
 // One size variant of a font element (FontVariant.h).
 struct CFontVariant;
+class CResLoader;
+
+// Whether the program runs on a desktop: background themes then come from
+// the plain theme folders, on phones and pads from the "_mobile" ones. The
+// application core sets it with the device idiom; true until then.
+void setSkinsDesktopIdiom(bool desktop);
+bool isSkinsDesktopIdiom();
+
+// What the sub-cells of one touch list view are read with.
+struct CTouchedListLoadContext
+{
+    const CResLoader* loader = nullptr;
+    scl::IWindow* parent = nullptr;
+    scl::ITouchedListView* listView = nullptr;
+    // The list view's font: the font of every sub-cell without its own.
+    const scl::CFont* font = nullptr;
+};
+
+// The control a form member holds, raw or smart pointer alike.
+template <typename THolder> auto* heldControl(const THolder& member)
+{
+    if constexpr (std::is_pointer_v<THolder>)
+        return member;
+    else
+        return member.get();
+}
 
 class CResLoader
 {
@@ -323,7 +360,116 @@ public:
     int32_t loadResToBuffer(QByteArray& buffer, const hol::base::CStringUtf8& name) const;
     hol::base::CStringUtf8 getImageFullPath(const hol::base::xml::CXmlElem& element, bool useOverrides) const;
 
+    // ---- control loaders: position, fonts, tab stop, state images, rules,
+    // create and visibility from the control's element. A path the document
+    // lacks throws EElementNotFound; missing images, fonts and rules keep
+    // their defaults.
+    void loadButtonControl(scl::IWindow* parent, int controlId, const hol::base::CStringUtf8& path, int style,
+                           const hol::base::CStringUtf8& caption, scl::IButton* button,
+                           const hol::base::CStringUtf8& secondCaption = hol::base::CStringUtf8(),
+                           bool loadImages = true) const;
+    void loadCheckBoxControl(scl::IWindow* parent, int controlId, const hol::base::CStringUtf8& path, int style,
+                             const hol::base::CStringUtf8& text, scl::ICheckBox* checkBox) const;
+    // A width or height the pos leaves open comes from the image, which is
+    // loaded at the control's size (the loader's sizes are put back after).
+    void loadStaticControl(scl::IWindow* parent, int controlId, const hol::base::CStringUtf8& path, int style,
+                           const hol::base::CStringUtf8& text, scl::IStatic* control);
+    // The element's "pos" is required; only visible="true" shows it.
+    void loadStaticNodeControl(scl::IWindow* parent, int controlId, const hol::base::xml::CXmlElem& element,
+                               int style, const hol::base::CStringUtf8& text, scl::IStatic* control) const;
+    void loadHyperLinkControl(scl::IWindow* parent, int controlId, const hol::base::CStringUtf8& path, int style,
+                              const hol::base::CStringUtf8& text, scl::IHyperLink* link) const;
+    void loadEditControl(scl::IWindow* parent, int controlId, const hol::base::CStringUtf8& path, int style,
+                         const hol::base::CStringUtf8& text, scl::IEdit* edit) const;
+    // True when the element had both a pos and a font.
+    bool loadGraphicsText(const hol::base::CStringUtf8& path, const hol::base::CStringUtf8& text,
+                          scl::CGraphicsText& graphicsText) const;
+    // The child's text, upper-cased when the child has capitalize="true".
+    bool loadChildText(const hol::base::CStringUtf8& path, hol::base::CStringUtf8& text,
+                       const hol::base::CStringUtf8& childName) const;
+
+    template <typename THolder>
+    void loadButton(scl::IWindow* parent, int controlId, const hol::base::CStringUtf8& path, int style,
+                    const hol::base::CStringUtf8& caption, const THolder& member,
+                    const hol::base::CStringUtf8& secondCaption = hol::base::CStringUtf8(),
+                    bool loadImages = true) const
+    {
+        loadButtonControl(parent, controlId, path, style, caption, heldControl(member), secondCaption, loadImages);
+    }
+    template <typename THolder>
+    void loadCheckBox(scl::IWindow* parent, int controlId, const hol::base::CStringUtf8& path, int style,
+                      const hol::base::CStringUtf8& text, const THolder& member) const
+    {
+        loadCheckBoxControl(parent, controlId, path, style, text, heldControl(member));
+    }
+    template <typename THolder>
+    void loadStatic(scl::IWindow* parent, int controlId, const hol::base::CStringUtf8& path, int style,
+                    const hol::base::CStringUtf8& text, const THolder& member)
+    {
+        loadStaticControl(parent, controlId, path, style, text, heldControl(member));
+    }
+    template <typename THolder>
+    void loadStaticNode(scl::IWindow* parent, int controlId, const hol::base::xml::CXmlElem& element, int style,
+                        const hol::base::CStringUtf8& text, const THolder& member) const
+    {
+        loadStaticNodeControl(parent, controlId, element, style, text, heldControl(member));
+    }
+    template <typename THolder>
+    void loadHyperLink(scl::IWindow* parent, int controlId, const hol::base::CStringUtf8& path, int style,
+                       const hol::base::CStringUtf8& text, const THolder& member) const
+    {
+        loadHyperLinkControl(parent, controlId, path, style, text, heldControl(member));
+    }
+    template <typename THolder>
+    void loadEdit(scl::IWindow* parent, int controlId, const hol::base::CStringUtf8& path, int style,
+                  const hol::base::CStringUtf8& text, const THolder& member) const
+    {
+        loadEditControl(parent, controlId, path, style, text, heldControl(member));
+    }
+
+    // ---- touch list views: background, cell and header-cell layouts.
+    // A cell or header cell without "bg", or an "item" without "id", throws
+    // before the list view is created.
+    void loadTouchedListViewControl(scl::IWindow* parent, int controlId, const hol::base::CStringUtf8& path,
+                                    int style, scl::ITouchedListView* listView) const;
+    template <typename THolder>
+    void loadTouchedListView(scl::IWindow* parent, int controlId, const hol::base::CStringUtf8& path, int style,
+                             const THolder& member) const
+    {
+        loadTouchedListViewControl(parent, controlId, path, style, heldControl(member));
+    }
+    // An empty name takes the element's "id" (required).
+    void loadCellSubCell(const CTouchedListLoadContext& context, scl::CTouchedListCellDesc& cell,
+                         const hol::base::xml::CXmlElem& element, const hol::base::CStringUtf8& name) const;
+    void loadHeaderSubCell(const CTouchedListLoadContext& context, scl::CTouchedListHeaderCellDesc& header,
+                           const hol::base::xml::CXmlElem& element, const hol::base::CStringUtf8& name) const;
+
+    // ---- backgrounds
+    // The active background theme of this loader's skin kind and the folder
+    // (relative to the skin) its folders lie in; false when no theme applies.
+    bool resolveBackgroundTheme(hol::base::CStringUtf8& theme, hol::base::CStringUtf8& folder) const;
+    // The form's background image, a theme under it, the rules and the
+    // manual-resize flag. Never throws for a missing image or theme.
+    void loadFormBackground(const hol::base::CStringUtf8& path, scl::CFormBackground* background,
+                            const hol::base::CStringUtf8& imageChild = "img") const;
+    // The element's image child and its "resize" rule (a fixed one when none
+    // is found); true when the image loaded.
+    bool loadBackgroundImage(const hol::base::CStringUtf8& path, scl::CImage& image, scl::CResizeParams& rule,
+                             const hol::base::CStringUtf8& imageChild = "img") const;
+
 private:
+    // The file name of a theme's image element: its source under the
+    // theme's folder. Empty without "src".
+    hol::base::CStringUtf8 themedImageFileName(const hol::base::xml::CXmlElem& image,
+                                               const hol::base::CStringUtf8& folder,
+                                               const hol::base::CStringUtf8& theme) const;
+    // firstReserved: the list also has an unnamed cell (header cell), which
+    // keeps the first layout.
+    void loadCellDesc(const CTouchedListLoadContext& context, const hol::base::xml::CXmlElem& element,
+                      bool firstReserved) const;
+    void loadHeaderCellDesc(const CTouchedListLoadContext& context, const hol::base::xml::CXmlElem& element,
+                            bool firstReserved) const;
+    void loadListBackgroundTheme(scl::ITouchedListView* listView, const hol::base::xml::CXmlElem& element) const;
     class CSavedScaling;
 
     hol::base::xml::CXmlElem resolve(const hol::base::CStringUtf8& path, bool mustExist) const;

@@ -1,6 +1,7 @@
 // The skin loader's child panels: a panel's element placed inside its
 // parent window. Built with the dialog base, whose panels it places.
 #include "gui/base/ResLoader.h"
+#include "gui/base/ResLoaderSavedScaling.h"
 #include "gui/ui/ZavezDialog.h"
 #include "gui/ui/ZavezPanel.h"
 #include "scl/base/Assert.h"
@@ -34,39 +35,6 @@ int anchorBits(const CXmlElem& element, const char* name, const char* const (&va
 }
 
 } // namespace
-
-// The loader's scaling and margins as they were when the panel's placing
-// began; put back on every way out.
-class CResLoader::CSavedScaling
-{
-public:
-    explicit CSavedScaling(CResLoader& loader)
-        : m_loader(loader), m_design(loader.m_designSize), m_target(loader.m_targetSize),
-          m_margins(loader.safeAreaMargins())
-    {
-    }
-    ~CSavedScaling() { restore(); }
-    CSavedScaling(const CSavedScaling&) = delete;
-    CSavedScaling& operator=(const CSavedScaling&) = delete;
-
-    void restoreSizes() { m_loader.setSizes(m_design, m_target); }
-    void restoreMargins() { m_loader.setSafeAreaMargins(m_margins.left, m_margins.top, m_margins.right, m_margins.bottom); }
-    void restore()
-    {
-        restoreSizes();
-        restoreMargins();
-    }
-    bool hasMargins() const
-    {
-        return m_margins.left != 0 || m_margins.top != 0 || m_margins.right != 0 || m_margins.bottom != 0;
-    }
-
-private:
-    CResLoader& m_loader;
-    scl::CSize m_design;
-    scl::CSize m_target;
-    scl::CTextOffsets m_margins;
-};
 
 void CResLoader::loadControl(scl::IWindow* parent, int controlId, int style, IZavezPanel* panelPtr)
 {
