@@ -438,9 +438,6 @@ void CSimpleAppManager::loadSkins()
     const CStringUtf8 language = gui::CNLSDictionary::instance().getPrefix();
     gui::CClientSkinsManager::Instance().skinStrings().setPrefix(language);
     gui::CClientBackgroundSkinsManager::Instance().skinStrings().setPrefix(language);
-    // The loaders' default screen shape and "16x9" ratio follow the idiom.
-    gui::CClientSkinsManager::Instance().resLoader().setPhoneIdiom(isPhoneIdiom());
-    gui::CClientBackgroundSkinsManager::Instance().resLoader().setPhoneIdiom(isPhoneIdiom());
 }
 
 void CSimpleAppManager::loadSkinOrLog(gui::CSkinsManagerBase& manager, const CStringUtf8& contentFolder,
@@ -461,8 +458,8 @@ void CSimpleAppManager::loadSkinOrLog(gui::CSkinsManagerBase& manager, const CSt
 void setUiIdiom(int idiom)
 {
     s_uiIdiom = idiom;
-    // The skin loader picks the background theme folders by it.
-    gui::setSkinsDesktopIdiom(idiom == 1);
+    // Skins are read for it: background theme folders, screen shapes.
+    gui::setSkinsIdiom(idiom);
 }
 
 int getUiIdiom()

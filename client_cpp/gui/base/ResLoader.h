@@ -18,6 +18,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -119,11 +120,14 @@ bool parseGradient(const hol::base::xml::CXmlElem& element, std::unique_ptr<scl:
 struct CFontVariant;
 class CResLoader;
 
-// Whether the program runs on a desktop: background themes then come from
-// the plain theme folders, on phones and pads from the "_mobile" ones. The
-// application core sets it with the device idiom; true until then.
-void setSkinsDesktopIdiom(bool desktop);
+// The device idiom skins are read for (1 desktop, 2 pad, 3 phone), set by the
+// application core with the user-interface idiom; desktop until then.
+// Background themes come from the plain theme folders on a desktop and from
+// the "_mobile" ones on phones and pads; a phone has its own default screen
+// shape and "16x9" ratio.
+void setSkinsIdiom(int idiom);
 bool isSkinsDesktopIdiom();
+bool isSkinsPhoneIdiom();
 
 // What the sub-cells of one touch list view are read with.
 struct CTouchedListLoadContext
@@ -325,10 +329,11 @@ public:
     double aspectRatio() const;
     // The template of a shape (9 when a side is 0 or less).
     static int aspectTemplateOfSize(const scl::CSize& size, bool phone);
-    // The user-interface idiom is the application's to know: it tells the
-    // loader whether this is a phone (the default template and the "16x9"
-    // ratio differ there).
+    // Whether this loader reads for a phone (the default template and the
+    // "16x9" ratio differ there): the process-wide skins idiom unless set
+    // for this loader.
     void setPhoneIdiom(bool phone) { m_phoneIdiom = phone; }
+    bool isPhoneIdiom() const { return m_phoneIdiom.value_or(isSkinsPhoneIdiom()); }
     int defaultAspectTemplateValue() const { return m_defaultAspectTemplate; }
     void setDefaultAspectTemplateValue(int aspectTemplate) { m_defaultAspectTemplate = aspectTemplate; }
 
@@ -481,7 +486,7 @@ private:
     std::unique_ptr<TiXmlDocument> m_document;
     int m_aspectTemplate = 0;
     int m_defaultAspectTemplate = 0;
-    bool m_phoneIdiom = false;
+    std::optional<bool> m_phoneIdiom;
     scl::CSize m_designSize;
     scl::CSize m_targetSize;
     int m_safeLeft = 0;

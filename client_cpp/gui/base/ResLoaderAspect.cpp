@@ -57,7 +57,7 @@ void CResLoader::setAspectTemplate(int aspectTemplate)
 void CResLoader::detectAspectTemplate(scl::IWindow* window)
 {
     if (m_defaultAspectTemplate == 0)
-        m_defaultAspectTemplate = m_phoneIdiom ? kWideTemplate : kSquareTemplate;
+        m_defaultAspectTemplate = isPhoneIdiom() ? kWideTemplate : kSquareTemplate;
     if (m_safeLeft == 0 && m_safeTop == 0 && m_safeRight == 0 && m_safeBottom == 0)
     {
         m_aspectTemplate = m_defaultAspectTemplate;
@@ -66,7 +66,7 @@ void CResLoader::detectAspectTemplate(scl::IWindow* window)
     scl::CSize screen = scl::IForm::screenSize(window);
     screen.width -= m_safeLeft + m_safeRight;
     screen.height -= m_safeTop + m_safeBottom;
-    m_aspectTemplate = aspectTemplateOfSize(screen, m_phoneIdiom);
+    m_aspectTemplate = aspectTemplateOfSize(screen, isPhoneIdiom());
 }
 
 int CResLoader::aspectTemplateOfSize(const scl::CSize& size, bool phone)
@@ -93,8 +93,7 @@ int CResLoader::aspectTemplateOfSize(const scl::CSize& size, bool phone)
 
 double CResLoader::aspectRatio() const
 {
-    return m_aspectTemplate == kWideTemplate && m_phoneIdiom ? kPhoneWideRatio
-                                                             : aspectRatioOf(m_aspectTemplate);
+    return m_aspectTemplate == kWideTemplate && isPhoneIdiom() ? kPhoneWideRatio : aspectRatioOf(m_aspectTemplate);
 }
 
 } // namespace Zavez::gui

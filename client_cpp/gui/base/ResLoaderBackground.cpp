@@ -12,6 +12,8 @@
 #include "scl/ui/FormBackground.h"
 #include "scl/ui/Static.h"
 
+#include <atomic>
+
 using hol::base::CStringUtf8;
 using hol::base::xml::CXmlElem;
 
@@ -21,7 +23,7 @@ namespace Zavez::gui
 namespace
 {
 
-bool s_desktopIdiom = true;
+std::atomic<int> s_skinsIdiom{1};
 
 // The table skins manager whose loader this is, in the ordinary registry
 // first, then in the Chinese one.
@@ -37,14 +39,19 @@ const CTableSkinsManager* tableManagerOf(const CResLoader* loader)
 
 } // namespace
 
-void setSkinsDesktopIdiom(bool desktop)
+void setSkinsIdiom(int idiom)
 {
-    s_desktopIdiom = desktop;
+    s_skinsIdiom = idiom;
 }
 
 bool isSkinsDesktopIdiom()
 {
-    return s_desktopIdiom;
+    return s_skinsIdiom == 1;
+}
+
+bool isSkinsPhoneIdiom()
+{
+    return s_skinsIdiom == 3;
 }
 
 bool CResLoader::resolveBackgroundTheme(CStringUtf8& theme, CStringUtf8& folder) const

@@ -37,7 +37,7 @@ protected:
     void SetUp() override
     {
         guitest::CLoaderFixture::SetUp();
-        setSkinsDesktopIdiom(true);
+        setSkinsIdiom(1);
         // The skin image: red on the left half, clear on the right.
         QImage skin = solid(100, 80, Qt::transparent);
         QPainter(&skin).fillRect(0, 0, 50, 80, kRed);
@@ -59,7 +59,7 @@ protected:
     }
     void TearDown() override
     {
-        setSkinsDesktopIdiom(true);
+        setSkinsIdiom(1);
         // Leaves the background manager unloaded for whoever comes next.
         CClientBackgroundSkinsManager::Instance().SetSkinPath(skinFolder("none"));
         guitest::CLoaderFixture::TearDown();
@@ -91,7 +91,7 @@ TEST_F(BackgroundLoaderTest, ThemeFolderBesideTheSkinsOnDesktopAndPhone)
     EXPECT_EQ(theme(clientLoader()),
               std::make_pair(CStringUtf8("../../../client_backgrounds/"), CStringUtf8("blue")));
 
-    setSkinsDesktopIdiom(false);
+    setSkinsIdiom(3);
     QDir().mkpath(pathOf("client_backgrounds_mobile/blue"));
     clearDirExistsCache();
     EXPECT_EQ(theme(clientLoader()),
