@@ -30,6 +30,7 @@ class CLogger;
 namespace Zavez::scl
 {
 class CFont;
+class CImage;
 class CGradient;
 class IWindow;
 } // namespace Zavez::scl
@@ -146,6 +147,14 @@ public:
     // "pos" size, else the size of the file it names. False for an element
     // without "src" that is not solid, or a file of unknown size.
     bool imageElementSize(const hol::base::xml::CXmlElem& element, scl::CSize& size) const;
+    // The declared size of the image element at the path (imageElementSize).
+    bool loadSizedImage(const hol::base::CStringUtf8& path, scl::CSize& size) const;
+    // Loads the file named by the image child of the element at the path
+    // (language variant first), scaled from the design to the target size
+    // when the loader is scaled. False when the element, its file or the
+    // picture is missing; the image is then left as it was.
+    bool loadImage(const hol::base::CStringUtf8& path, scl::CImage& image,
+                   const hol::base::CStringUtf8& childName = "img") const;
 
     // ---- positions and rules
     bool loadPosition(const hol::base::CStringUtf8& path, scl::CPosition& position,

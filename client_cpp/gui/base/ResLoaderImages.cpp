@@ -4,6 +4,8 @@
 #include "gui/base/ResLoader.h"
 
 #include "hol/base/Exception.h"
+#include "scl/base/Image.h"
+#include "scl/base/Resizer.h"
 
 using hol::base::CStringUtf8;
 using hol::base::xml::CXmlElem;
@@ -80,6 +82,37 @@ bool CResLoader::imageElementSize(const CXmlElem& element, scl::CSize& size) con
         fileSize.height <= 0)
         return false;
     size = fileSize;
+    return true;
+}
+
+bool CResLoader::loadSizedImage(const CStringUtf8& path, scl::CSize& size) const
+{
+    if (!hasNode(path))
+        return false;
+    return imageElementSize(getNode(path), size);
+}
+
+bool CResLoader::loadImage(const CStringUtf8& path, scl::CImage& image, const CStringUtf8& childName) const
+{
+    if (!hasNode(path))
+        return false;
+    const CXmlElem element = getNode(path).findChild(childName);
+    if (element.isNull() || !element.hasAttribute("src"))
+        return false;
+    scl::CImage loaded;
+    if (!m_provider->loadImage(imageFileName(*m_provider, element), loaded) || loaded.isNull())
+        return false;
+    if (isScaled() && m_designSize.width > 0 && m_designSize.height > 0)
+    {
+        const int width = scl::roundToInt(double(loaded.width()) * m_targetSize.width / m_designSize.width);
+        const int height = scl::roundToInt(double(loaded.height()) * m_targetSize.height / m_designSize.height);
+        if (width <= 0 || height <= 0)
+            return false;
+        scl::CImage scaled;
+        loaded.scaled(width, height, scaled);
+        loaded = scaled;
+    }
+    image = loaded;
     return true;
 }
 
