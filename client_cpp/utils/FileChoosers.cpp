@@ -87,7 +87,8 @@ bool mediaTypeMatches(const QString& path, const QString& requested)
     const QString wanted = requested.trimmed().toLower();
     if (wanted.isEmpty())
         return true;
-    const QMimeType type = QMimeDatabase().mimeTypeForFile(path);
+    // By content: a renamed file is not taken for what its name says.
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchContent);
     const QString actual = type.name().toLower();
     const int slash = wanted.indexOf(QLatin1Char('/'));
     if (slash < 0 || wanted.mid(slash + 1) == QLatin1String("*") || wanted.mid(slash + 1).isEmpty())

@@ -1,4 +1,5 @@
 // The drop-down lists of the filter and table-creation dialogs.
+#include "utils/GameTypeGroups.h"
 #include "utils/QtWidgetUtils.h"
 
 #include "scl/base/QtText.h"
@@ -125,10 +126,14 @@ std::vector<int32_t> listedMoneyTypes(const std::set<int32_t>& moneyTypes, bool 
     const cdm::CCurrencies* currencies = lobbyModelParts().currencies;
     for (const int32_t moneyType : moneyTypes)
     {
-        if (onlyTableCreation &&
-            (currencies == nullptr ||
-             !currencies->getCurrencyInfo(moneyType).flag(CCurrencyInfo::AllowTableCreation)))
-            continue;
+        if (onlyTableCreation)
+        {
+            // An unknown money type answers a default record: left out.
+            const CCurrencyInfo info =
+                currencies != nullptr ? currencies->getCurrencyInfo(moneyType) : CCurrencyInfo();
+            if (info.mt != moneyType || !info.flag(CCurrencyInfo::AllowTableCreation))
+                continue;
+        }
         listed.push_back(moneyType);
     }
     return listed;
@@ -197,12 +202,6 @@ CStringUtf8 stakesWithBuyInText(int64_t smallBlind, int gameType, int moneyType,
 }
 
 } // namespace
-
-const std::vector<int32_t>& filterGameTypes()
-{
-    static const std::vector<int32_t> types = {'H', 'O', 'P', 'X', 'G', '[', ']', 'Y', 'S', 'T', 'R'};
-    return types;
-}
 
 void fillGameTypes(QComboBox& list, bool notSet)
 {

@@ -54,9 +54,7 @@ namespace Zavez::utils::QtZavezUtils
 // methods and mixed games). A QComboBox's signals are blocked while it is
 // filled and the earlier blocking is restored, also when a step throws.
 
-// Hold'em, the Omahas, Courchevel, stud, stud hi-lo and razz, in this order.
-const std::vector<int32_t>& filterGameTypes();
-
+// The game types offered are filterGameTypes() (utils/GameTypeGroups.h).
 void fillGameTypes(QComboBox& list, bool notSet);
 void fillGameTypes(scl::IComboBox& list, bool notSet);
 void fillSpeeds(QComboBox& list, const std::vector<int32_t>& speeds, bool notSet);

@@ -7,6 +7,7 @@
 #include "scl/ui/widgets/WidgetButton.h"
 #include "scl/ui/widgets/WidgetComboBox.h"
 #include "scl/ui/widgets/WidgetStatic.h"
+#include "utils/GameTypeGroups.h"
 #include "utils/QtWidgetUtils.h"
 #include "wire/GrantTicketInfo.h"
 
@@ -144,13 +145,26 @@ TEST_F(DialogLists, StakesWithBuyInRange)
     EXPECT_EQ(listText(list, 1), "50/100");
 }
 
+class CQuietComboEvents : public Zavez::scl::IComboBoxEvents
+{
+};
+
+class CQuietButtonEvents : public Zavez::scl::IButtonEvents
+{
+public:
+    void buttonClicked(Zavez::scl::IButton* source) override { (void)source; }
+};
+
 class DialogControls : public scltest::CParentFixture
 {
+protected:
+    CQuietComboEvents m_comboEvents;
+    CQuietButtonEvents m_buttonEvents;
 };
 
 TEST_F(DialogControls, ComboControlTwins)
 {
-    Zavez::scl::CWidgetComboBox box(nullptr);
+    Zavez::scl::CWidgetComboBox box(&m_comboEvents);
     box.create(m_parent.get(), CPosition(10, 10, 160, 24), textFont(), 0, 7);
     qzu::fillPotTypes(box, true);
     ASSERT_EQ(box.getCount(), 4);
@@ -188,9 +202,9 @@ TEST_F(DialogControls, RequiredMarks)
 
 TEST_F(DialogControls, ShowOnlyButton)
 {
-    Zavez::scl::CWidgetButton first(nullptr, false, false);
-    Zavez::scl::CWidgetButton unmade(nullptr, false, false);
-    Zavez::scl::CWidgetButton third(nullptr, false, false);
+    Zavez::scl::CWidgetButton first(&m_buttonEvents, false, false);
+    Zavez::scl::CWidgetButton unmade(&m_buttonEvents, false, false);
+    Zavez::scl::CWidgetButton third(&m_buttonEvents, false, false);
     first.create(m_parent.get(), CPosition(10, 10, 80, 30), "One", textFont(), 0, 41, nullptr, nullptr);
     third.create(m_parent.get(), CPosition(100, 10, 80, 30), "Three", textFont(), 0, 43, nullptr, nullptr);
     const std::vector<Zavez::scl::IButton*> buttons = {&first, &unmade, &third, nullptr, &first};

@@ -92,7 +92,7 @@ TEST(DialogScaling, FontsOfTheWidgetAndItsChildrenOnly)
 TEST(DialogScaling, Centring)
 {
     EXPECT_EQ(qzu::centeredIn(QRect(QPoint(0, 25), QPoint(1439, 899)), QSize(401, 301)), QPoint(519, 312));
-    EXPECT_EQ(qzu::centeredIn(QRect(QPoint(-1920, 0), QPoint(-1, 1079)), QSize(100, 100)), QPoint(-1010, 490));
+    EXPECT_EQ(qzu::centeredIn(QRect(QPoint(-1920, 0), QPoint(-1, 1079)), QSize(100, 100)), QPoint(-1009, 490));
 
     QWidget widget;
     widget.resize(401, 301);

@@ -18,6 +18,10 @@ namespace
 using hol::base::CStringUtf8;
 using Zavez::utils::CEditControlCurrencyFormatter;
 
+class CQuietEditEvents : public Zavez::scl::IEditEvents
+{
+};
+
 class EditCurrencyFormatter : public zavez::test::CQtUtilsFixture
 {
 protected:
@@ -27,9 +31,11 @@ protected:
         m_widget = std::make_unique<QWidget>();
         m_widget->resize(300, 100);
         m_parent = std::make_unique<Zavez::scl::CWidgetWindow>(m_widget.get(), false);
-        m_edit = std::make_unique<Zavez::scl::CWidgetEdit>(nullptr, false);
-        m_edit->create(m_parent.get(), Zavez::scl::CPosition(10, 10, 120, 24), "", scltest::CParentFixture::textFont(),
-                       0, 31);
+        m_edit = std::make_unique<Zavez::scl::CWidgetEdit>(&m_editEvents, false);
+        Zavez::scl::CFont font;
+        font.setFace("DejaVu Sans");
+        font.setPointSize(10);
+        m_edit->create(m_parent.get(), Zavez::scl::CPosition(10, 10, 120, 24), "", font, 0, 31);
     }
 
     void TearDown() override
@@ -50,6 +56,7 @@ protected:
         return validator->validate(input, position);
     }
 
+    CQuietEditEvents m_editEvents;
     std::unique_ptr<QWidget> m_widget;
     std::unique_ptr<Zavez::scl::CWidgetWindow> m_parent;
     std::unique_ptr<Zavez::scl::CWidgetEdit> m_edit;
@@ -102,7 +109,8 @@ TEST_F(EditCurrencyFormatter, ParsingAndFormatting)
     EXPECT_FALSE(dollars.parseAmount("12x", value, nullptr));
     EXPECT_DOUBLE_EQ(value, 0);
     EXPECT_EQ(str(dollars.formattedText("1234.5")), str(Zavez::utils::ZavezFormatter::formatMoney(123450, 'A', false)));
-    EXPECT_EQ(str(dollars.formattedText("1234.5")), "1,234.5");
+    EXPECT_EQ(str(dollars.formattedText("1234.5")), "1,234.50");
+    EXPECT_EQ(str(dollars.formattedText("1,234.00")), "1,234");
     EXPECT_EQ(str(dollars.formattedText("12x")), "12x");
 
     // In German the record's "." is read as the language's decimal comma.

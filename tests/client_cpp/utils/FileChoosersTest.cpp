@@ -220,9 +220,9 @@ TEST_F(FileChoosers, MediaSizesTypesAndTheCap)
     uint64_t size = 0;
     EXPECT_TRUE(chooseMedia(picture, "image/png", 0, size));
     EXPECT_TRUE(chooseMedia(picture, "image/*", 0, size));
-    EXPECT_FALSE(chooseMedia(picture, "video/mp4", 0, size));
     // Without out-bytes the size still comes back.
     EXPECT_EQ(size, uint64_t(QFileInfo(picture).size()));
+    EXPECT_FALSE(chooseMedia(picture, "video/mp4", 0, size));
 }
 
 TEST(FitImage, ShrinksKeepingShapeNeverEnlarges)
