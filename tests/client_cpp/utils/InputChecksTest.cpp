@@ -6,10 +6,13 @@
 #include "utils/PhoneMask.h"
 #include "utils/QtWidgetUtils.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QRegExpValidator>
 
+#include <cstdint>
 #include <memory>
+#include <string>
 
 namespace
 {
@@ -132,6 +135,39 @@ TEST(PhoneMask, MasksAndChecks)
     };
     for (const auto& p : phones)
         EXPECT_EQ(qzu::isValidPhoneNumber(p.phone, p.mask, p.code), p.valid) << p.phone << " " << p.mask;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+
+namespace
+{
+
+// The fuzz target's own checks over its seeds and a fixed run of random and
+// mask-shaped inputs, so they run in the sanitizer build too.
+TEST(PhoneMask, FuzzTargetRunsClean)
+{
+    for (const char* seed : {"russia", "ukraine"})
+    {
+        QFile file(QStringLiteral(ZAVEZ_SOURCE_DIR "/tests/fuzz/seeds/phone_mask/") + QString::fromUtf8(seed));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << seed;
+        const QByteArray bytes = file.readAll();
+        LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()));
+    }
+    const char alphabet[] = {'.', '(', ')', '+', '-', ' ', '9', '0', '\\', '\0', 'a', '\xC3', '\xA9', '\xFF'};
+    uint32_t state = 12345;
+    for (int round = 0; round < 3000; ++round)
+    {
+        std::string input;
+        const size_t length = size_t(round % 40);
+        for (size_t i = 0; i < length; ++i)
+        {
+            state = state * 1664525u + 1013904223u;
+            input += round % 2 ? alphabet[(state >> 16) % sizeof(alphabet)] : char(state >> 24);
+        }
+        LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(input.data()), input.size());
+    }
 }
 
 } // namespace
