@@ -1,5 +1,6 @@
 #include "scl/ui/widgets/QtFormEventWatcher.h"
 
+#include "platform/VirtualKeys.h"
 #include "scl/base/DepthScope.h"
 #include "scl/base/QtText.h"
 #include "scl/private/platforms/linux/FormWindowPolicy.h"
@@ -524,7 +525,7 @@ bool QtFormEventWatcherBase::handleKey(QKeyEvent& event)
     bool handled = form->formKeyPressed(key, modifiers, text);
     // The form may have closed inside its hook.
     if (!handled && m_sclForm == form)
-        handled = form->formKeyPressedNative(key, modifiers, text, event.nativeVirtualKey());
+        handled = form->formKeyPressedNative(key, modifiers, text, cc::windowsVirtualKey(event));
     return handled;
 }
 
