@@ -6,6 +6,8 @@
 
 #include "scl/base/QtText.h"
 #include "scl/private/Quick/QtQuickButton.h"
+#include "scl/private/Quick/QtQuickComboBox.h"
+#include "scl/private/Quick/QtQuickDateTimePicker.h"
 #include "scl/private/Quick/QtQuickControl.h"
 #include "scl/private/Quick/QtQuickEdit.h"
 #include "scl/private/Quick/QtQuickImageProvider.h"
@@ -13,6 +15,7 @@
 #include "scl/private/Quick/QtQuickProgressBar.h"
 
 #include "scl/private/Quick/QtQuickRichEdit.h"
+#include "scl/private/Quick/QtQuickSwipeView.h"
 #include "scl/ui/quick/QuickWindow.h"
 
 #include <gtest/gtest.h>
@@ -291,6 +294,9 @@ TEST_F(QuickHostTest, ModuleTypesLoadCleanly)
         {"QtQuickProgressBar", [](IControl* c) { return std::make_unique<QtQuickProgressBar>(c); }},
         {"QtQuickEdit", [](IControl* c) { return std::make_unique<QtQuickEdit>(c); }},
         {"QtQuickRichEdit", [](IControl* c) { return std::make_unique<QtQuickRichEdit>(c); }},
+        {"QtQuickComboBox", [](IControl* c) { return std::make_unique<QtQuickComboBox>(c); }},
+        {"QtQuickDateTimePicker", [](IControl* c) { return std::make_unique<QtQuickDateTimePicker>(c); }},
+        {"QtQuickSwipeView", [](IControl* c) { return std::make_unique<QtQuickSwipeView>(c); }},
     };
     for (const auto& t : types)
     {
