@@ -428,7 +428,8 @@ void QtQuickDateTimePicker::placePopup(QObject* shownPopup)
     shownPopup->setProperty("parent", QVariant::fromValue(content));
     shownPopup->setProperty("x", local.x());
     shownPopup->setProperty("y", local.y());
-    shownPopup->setProperty("width", static_cast<double>(width));
+    shownPopup->setProperty("placedWidth", static_cast<double>(width));
+    m_placedWidth = width;
 }
 
 void QtQuickDateTimePicker::selectCurrentValues()

@@ -61,6 +61,8 @@ public:
     QQuickItem* tumbler(const char* name) const;
     // The value of the root's "date" (invalid without an item).
     QDateTime value() const;
+    // The pop-up's width at its last placing (0 before any).
+    int placedWidth() const { return m_placedWidth; }
     // The hour of a twelve- or twenty-four-hour column's index.
     static int hourOfIndex(int index, bool twelveHour, bool pm);
 
@@ -106,6 +108,7 @@ private:
     QStringList m_amPm;
     // The tumblers' indexes as the pop-up opened (-1: not shown).
     int m_openIndexes[kColumnCount] = {-1, -1, -1, -1, -1, -1, -1};
+    int m_placedWidth = 0;
 };
 
 } // namespace Zavez::scl

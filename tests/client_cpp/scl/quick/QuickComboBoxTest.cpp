@@ -89,7 +89,8 @@ TEST_F(QuickComboBoxTest, PlayersPickReportsOnceAndTheProgramsSetterNothing)
         return second != nullptr && second->height() > 0;
     }));
     clickItem(second);
-    ASSERT_TRUE(waitUntil([&] { return !popupOpen(); }));
+    ASSERT_TRUE(waitUntil([&] { return host()->shownRow() != 1; }));
+    EXPECT_FALSE(combo->m_popupShown);
     EXPECT_EQ(events.picks, std::vector<int>{1});
     EXPECT_EQ(combo->getCurrentIndex(), 1);
     EXPECT_EQ(combo->getText(), "Two");
@@ -145,7 +146,10 @@ TEST_F(QuickComboBoxTest, EditableBoxAddsANewTextOnReturnOnly)
     for (const auto& c : cases)
     {
         combo->qItem()->setProperty("editText", QString());
-        combo->qItem()->forceActiveFocus();
+        // The player clicks into the edit field.
+        auto* field = qvariant_cast<QQuickItem*>(combo->qItem()->property("contentItem"));
+        ASSERT_NE(field, nullptr);
+        field->forceActiveFocus();
         typeText(window, QString::fromLatin1(c.typed));
         pressKey(window, Qt::Key_Return, QStringLiteral("\r"));
         EXPECT_EQ(combo->getCount(), c.count) << c.typed;

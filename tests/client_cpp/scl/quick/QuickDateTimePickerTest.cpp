@@ -75,6 +75,8 @@ protected:
     QQuickItem* tumbler(const char* name) const { return host()->tumbler(name); }
     QStringList listOf(const char* name) const { return tumbler(name)->property("model").toStringList(); }
     bool popupOpen() const { return popup()->property("opened").toBool(); }
+    // Closed, the exit transition over.
+    bool popupGone() const { return !popup()->property("visible").toBool(); }
 
     void openPopup()
     {
@@ -87,12 +89,12 @@ protected:
     void pressOutside()
     {
         QTest::mouseClick(shown.window(), Qt::LeftButton, Qt::NoModifier, QPoint(316, 236));
-        ASSERT_TRUE(waitUntil([&] { return !popupOpen(); }));
+        ASSERT_TRUE(waitUntil([&] { return popupGone(); }));
     }
     void pressEscape()
     {
         pressKey(shown.window(), Qt::Key_Escape);
-        ASSERT_TRUE(waitUntil([&] { return !popupOpen(); }));
+        ASSERT_TRUE(waitUntil([&] { return popupGone(); }));
     }
 
     CShownQuickForm shown;
@@ -143,6 +145,7 @@ TEST_F(QuickDateTimePickerTest, ColumnsByMode)
     {
         makePicker(c.mode);
         useTimeFormat(c.format);
+        openPopup();
         std::string visible;
         for (const char* name : {"day", "month", "year", "date", "hour", "mins", "amPm"})
         {
@@ -154,6 +157,7 @@ TEST_F(QuickDateTimePickerTest, ColumnsByMode)
                 EXPECT_TRUE(column->property("model").toStringList().isEmpty()) << name;
         }
         EXPECT_EQ(visible, c.visible) << c.mode << " " << c.format;
+        pressEscape();
     }
 }
 
@@ -288,22 +292,24 @@ TEST_F(QuickDateTimePickerTest, RightAnchoredPopupAlignsRightInsideTheWindow)
 {
     const struct
     {
+        int mode;
         CPosition position;
         int expectedRight;
     } cases[] = {
-        {CPosition(260, 20, 60, 30, 2, 0), 260},
-        {CPosition(40, 20, 30, 30, 2, 0), -1}, // too little room: pushed in at the left edge
+        {0, CPosition(260, 120, 60, 30, 2, 0), 260},
+        {2, CPosition(40, 120, 30, 30, 2, 0), -1}, // too little room: pushed in at the left edge
     };
     for (const auto& c : cases)
     {
-        makePicker(2, c.position);
-        useTimeFormat("h:mm AP");
+        makePicker(c.mode, c.position);
+        useTimeFormat(c.mode == 0 ? "HH:mm" : "h:mm AP");
         openPopup();
         const double x = popup()->property("x").toDouble();
         const double width = popup()->property("width").toDouble();
         const double y = popup()->property("y").toDouble();
         const double height = popup()->property("height").toDouble();
         EXPECT_GT(width, c.position.width) << "the pop-up is wider than the control";
+        EXPECT_EQ(width, host()->placedWidth());
         if (c.expectedRight >= 0)
             EXPECT_NEAR(x + width, c.expectedRight, 1.0);
         else

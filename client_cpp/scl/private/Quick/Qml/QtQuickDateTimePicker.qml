@@ -74,11 +74,13 @@ Button {
 
         // Set when Escape closed the pop-up: nothing is written back.
         property bool dismissed: false
+        // The width the host placed the pop-up with (-1: not placed yet).
+        property real placedWidth: -1
 
         modal: true
         focus: true
         closePolicy: Popup.CloseOnPressOutside
-        width: row.implicitWidth
+        width: placedWidth >= 0 ? placedWidth : row.implicitWidth
         padding: 0
 
         enter: Transition {
@@ -90,6 +92,7 @@ Button {
 
         onAboutToShow: {
             dismissed = false
+            placedWidth = -1
             sclControl.preparePopup(popup)
         }
         onAboutToHide: {
