@@ -57,10 +57,14 @@ void QtQuickSwipeView::updateItem()
 {
     CQuickSwipeView* owner = swipeView();
     QQuickItem* root = item();
-    if (!owner || !root || owner->isDefaultDrawing())
+    if (!owner || !root)
         return;
-    root->setOpacity((owner->drawState() & kStateDisabled) != 0 ? 144.0 / 255.0 : 1.0);
-    if (QQuickItem* background = backgroundItem())
+    // A view drawn by the style has no background cell; its dots may still
+    // come from the skin, and once the dots are the skin's they need images.
+    QQuickItem* background = owner->isDefaultDrawing() ? nullptr : backgroundItem();
+    if (!owner->isDefaultDrawing())
+        root->setOpacity((owner->drawState() & kStateDisabled) != 0 ? 144.0 / 255.0 : 1.0);
+    if (background)
     {
         if (owner->m_images.isEmpty())
             background->setProperty("source", QUrl());

@@ -1,6 +1,6 @@
 // The Quick swipe view in a real Quick form on the software scene graph:
 // pages added, inserted, taken and removed with the view, its items list
-// and the page indicator's dots in step; a swipe by the player; pages of
+// and the page indicator's dots in step; the player's tap on a dot; pages of
 // the Widgets back-end refused; the skin's dot images.
 
 #include "QuickPickerFixtures.h"
@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
 #include <QWidget>
 
 #include <memory>
@@ -55,7 +56,7 @@ protected:
     std::unique_ptr<CQuickSwipeView> view;
 };
 
-TEST_F(QuickSwipeViewTest, ThreePagesAndASwipeToTheSecond)
+TEST_F(QuickSwipeViewTest, ThreePagesAndATapOnTheSecondDot)
 {
     createView();
     for (int i = 0; i < 3; ++i)
@@ -68,15 +69,17 @@ TEST_F(QuickSwipeViewTest, ThreePagesAndASwipeToTheSecond)
     EXPECT_EQ(view->itemAt(2), &pages[2]);
     EXPECT_EQ(view->itemAt(3), nullptr);
 
-    // A drag from right to left across the view.
-    QQuickWindow* window = shown.window();
-    const int y = 10 + 60;
-    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, QPoint(190, y));
-    for (int x = 180; x >= 30; x -= 10)
-    {
-        QTest::mouseMove(window, QPoint(x, y), 10);
-    }
-    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, QPoint(30, y), 10);
+    // The player taps the second dot once the indicator is laid out.
+    const QList<QQuickItem*> shownDots = view->quickSwipeView()->indicatorDots();
+    ASSERT_EQ(shownDots.size(), 3);
+    ASSERT_TRUE(waitUntil([&] {
+        return shownDots[0]->x() < shownDots[1]->x() && shownDots[1]->x() < shownDots[2]->x();
+    }));
+    // One frame more, so that the indicator's place is the drawn one.
+    QSignalSpy frame(shown.window(), &QQuickWindow::frameSwapped);
+    shown.window()->update();
+    frame.wait(2000);
+    clickItem(shownDots[1]);
     ASSERT_TRUE(waitUntil([&] { return view->currentIndex() == 1; }));
     EXPECT_EQ(view->currentItem(), &pages[1]);
 
