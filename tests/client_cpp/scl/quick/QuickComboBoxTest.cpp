@@ -79,6 +79,7 @@ TEST_F(QuickComboBoxTest, PlayersPickReportsOnceAndTheProgramsSetterNothing)
     clickItem(combo->qItem());
     ASSERT_TRUE(waitUntil([&] { return popupOpen(); }));
     EXPECT_EQ(events.popups, 1);
+    shown.keepGrab("scl_quick_combo_box");
     EXPECT_EQ(host()->shownRow(), 1) << "the pressed row while the popup is open";
 
     auto* list = qvariant_cast<QQuickItem*>(popup()->property("contentItem"));

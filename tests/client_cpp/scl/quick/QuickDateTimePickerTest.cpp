@@ -223,6 +223,7 @@ TEST_F(QuickDateTimePickerTest, MonthPickedOnTheThirtyFirstIsCutToTheMonthsLengt
         EXPECT_EQ(listOf("monthTumbler").at(1), "February");
         EXPECT_EQ(listOf("yearTumbler").size(), 400);
         openPopup();
+        shown.keepGrab("scl_quick_date_picker");
         EXPECT_EQ(indexOf("dayTumbler"), 30);
         EXPECT_EQ(indexOf("monthTumbler"), 0);
         move("monthTumbler", 1);
@@ -304,6 +305,7 @@ TEST_F(QuickDateTimePickerTest, RightAnchoredPopupAlignsRightInsideTheWindow)
         makePicker(c.mode, c.position);
         useTimeFormat(c.mode == 0 ? "HH:mm" : "h:mm AP");
         openPopup();
+        shown.keepGrab(c.mode == 0 ? "scl_quick_time_picker" : "scl_quick_date_time_picker");
         const double x = popup()->property("x").toDouble();
         const double width = popup()->property("width").toDouble();
         const double y = popup()->property("y").toDouble();

@@ -10,7 +10,10 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QQuickItem>
+#include <QPixmap>
 #include <QQuickWindow>
+#include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <QElapsedTimer>
@@ -78,6 +81,20 @@ public:
         return QTest::qWaitForWindowExposed(quickWindowOf(form));
     }
     QQuickWindow* window() const { return quickWindowOf(form); }
+    // With ZAVEZ_GRAB_DIR set, the window as drawn after the next frame, as
+    // <name>.png there (the offscreen screen's grab: the scene graph's own
+    // comes back empty there).
+    void keepGrab(const char* name) const
+    {
+        const QByteArray folder = qgetenv("ZAVEZ_GRAB_DIR");
+        if (folder.isEmpty())
+            return;
+        QSignalSpy frame(window(), &QQuickWindow::frameSwapped);
+        window()->update();
+        frame.wait(2000);
+        window()->screen()->grabWindow(window()->winId()).save(
+            QString::fromLocal8Bit(folder) + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
+    }
 
     CRecordingQuickForm form;
 };

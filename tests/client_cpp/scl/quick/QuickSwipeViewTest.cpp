@@ -166,6 +166,7 @@ TEST_F(QuickSwipeViewTest, SkinDotsShowTheInactiveAndActiveImages)
     ASSERT_TRUE(waitUntil([&] { return opacityOf(0, "activeImage") < 0.01; }));
     EXPECT_NEAR(opacityOf(2, "inactiveImage"), 0.0, 0.01);
     EXPECT_NEAR(opacityOf(0, "inactiveImage"), 0.95, 0.01);
+    shown.keepGrab("scl_quick_swipe_view");
 }
 
 TEST_F(QuickSwipeViewTest, WithoutDotImagesTheStylesOwnDotsStay)

@@ -95,6 +95,14 @@ Button {
             placedWidth = -1
             sclControl.preparePopup(popup)
         }
+        // The tumblers were set while hidden: their views follow once shown.
+        onOpened: {
+            var tumblers = [dayTumbler, monthTumbler, yearTumbler, dateTumbler, hourTumbler, minsTumbler, amPmTumbler]
+            for (var i = 0; i < tumblers.length; ++i) {
+                if (tumblers[i].visible && tumblers[i].count > 0)
+                    tumblers[i].positionViewAtIndex(tumblers[i].currentIndex, Tumbler.Center)
+            }
+        }
         onAboutToHide: {
             if (dismissed)
                 return
