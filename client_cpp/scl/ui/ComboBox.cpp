@@ -1,6 +1,7 @@
 #include "scl/ui/ComboBox.h"
 
 #include "scl/ui/Edit.h"
+#include "scl/ui/quick/QuickComboBox.h"
 #include "scl/ui/widgets/WidgetComboBox.h"
 
 namespace Zavez::scl
@@ -109,7 +110,7 @@ int IComboBox::imageRowCount(unsigned style)
 
 IComboBox* IComboBox::createInstance(WindowingSubsystem kind, IComboBoxEvents* eventProcessor)
 {
-    return createControlInstance<IComboBox, CWidgetComboBox, void>(kind, eventProcessor);
+    return createControlInstance<IComboBox, CWidgetComboBox, CQuickComboBox>(kind, eventProcessor);
 }
 
 void IComboBox::comboSaveParams(SavedParamList& saved, bool hadWindow, bool editable, int index,

@@ -2,6 +2,7 @@
 
 #include "scl/base/QtText.h"
 #include "scl/ui/ComboBox.h"
+#include "scl/ui/quick/QuickDateTimePicker.h"
 #include "scl/ui/widgets/WidgetDateTimePicker.h"
 
 #include "datetime/DateTime.h"
@@ -341,7 +342,7 @@ void IDateTimePicker::setTimeFormat(const CStringUtf8& pattern)
 IDateTimePicker* IDateTimePicker::createInstance(WindowingSubsystem kind,
                                                  IDateTimePickerEvents* eventProcessor, int mode)
 {
-    return createControlInstance<IDateTimePicker, CWidgetDateTimePicker, void>(kind, eventProcessor, mode);
+    return createControlInstance<IDateTimePicker, CWidgetDateTimePicker, CQuickDateTimePicker>(kind, eventProcessor, mode);
 }
 
 void IDateTimePicker::pickerSaveParams(SavedParamList& saved, const CStringUtf8& utcText)

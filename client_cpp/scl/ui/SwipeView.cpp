@@ -1,5 +1,7 @@
 #include "scl/ui/SwipeView.h"
 
+#include "scl/ui/quick/QuickSwipeView.h"
+
 namespace Zavez::scl
 {
 
@@ -31,10 +33,10 @@ void ISwipeView::showImageCell(int column, int row)
 
 ISwipeView* ISwipeView::createInstance(WindowingSubsystem kind)
 {
-    // The Quick swipe view comes with the Quick back-end's controls; Widgets
-    // has none.
-    (void)kind;
-    return nullptr;
+    // Widgets has no swipe view.
+    if (kind != WindowingSubsystem::wsQuick)
+        return nullptr;
+    return new CQuickSwipeView();
 }
 
 void ISwipeView::swipeSetEnabled(bool enable)

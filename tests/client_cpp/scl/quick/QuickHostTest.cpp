@@ -7,6 +7,8 @@
 #include "scl/base/QtText.h"
 #include "scl/private/Quick/QtQuickButton.h"
 #include "scl/private/Quick/QtQuickCheckBox.h"
+#include "scl/private/Quick/QtQuickComboBox.h"
+#include "scl/private/Quick/QtQuickDateTimePicker.h"
 #include "scl/private/Quick/QtQuickControl.h"
 #include "scl/private/Quick/QtQuickEdit.h"
 #include "scl/private/Quick/QtQuickImageProvider.h"
@@ -15,6 +17,7 @@
 
 #include "scl/private/Quick/QtQuickRichEdit.h"
 #include "scl/private/Quick/QtQuickSlider.h"
+#include "scl/private/Quick/QtQuickSwipeView.h"
 #include "scl/ui/quick/QuickWindow.h"
 
 #include <gtest/gtest.h>
@@ -296,6 +299,9 @@ TEST_F(QuickHostTest, ModuleTypesLoadCleanly)
         {"QtQuickSlider", [](IControl* c) { return std::make_unique<QtQuickSlider>(c); }},
         {"QtQuickEdit", [](IControl* c) { return std::make_unique<QtQuickEdit>(c); }},
         {"QtQuickRichEdit", [](IControl* c) { return std::make_unique<QtQuickRichEdit>(c); }},
+        {"QtQuickComboBox", [](IControl* c) { return std::make_unique<QtQuickComboBox>(c); }},
+        {"QtQuickDateTimePicker", [](IControl* c) { return std::make_unique<QtQuickDateTimePicker>(c); }},
+        {"QtQuickSwipeView", [](IControl* c) { return std::make_unique<QtQuickSwipeView>(c); }},
     };
     for (const auto& t : types)
     {
