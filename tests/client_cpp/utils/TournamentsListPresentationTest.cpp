@@ -127,7 +127,7 @@ TEST_F(TournamentsListTest, CellTextsByColumn)
         {"late registration state",
          [](CTournamentInfo& t) { t.state = 'R', t.flags |= CTournamentInfo::kLateRegistration; }, "state",
          "Late!"},
-        {"game and pot", [](CTournamentInfo& t) { t.GT = 'H', t.PT = 'N'; }, "game-type", "NLHE"},
+        {"game and pot", [](CTournamentInfo& t) { t.GT = 'H', t.PT = 'U'; }, "game-type", "NLHE"},
         {"mixed game name", [](CTournamentInfo& t) { t.GT = '#', t.mixedGameTypeName = "HORSE"; }, "game-type",
          "HORSE"},
         {"estimated prize", [](CTournamentInfo& t) { t.numEntries = 10; }, "prize", "$100"},
