@@ -69,6 +69,10 @@ struct TournamentsListSortParams
     {
     }
 
+    // The column id is kept by address: a temporary would dangle.
+    TournamentsListSortParams(hol::base::CStringUtf8&& column, bool, const gui::CSkinLS&, bool = false,
+                              const TournamentsInfoExMap* = nullptr) = delete;
+
     const CTournamentInfo* item = nullptr;
     const TournamentsInfoExMap* extended;
     const hol::base::CStringUtf8* columnId;

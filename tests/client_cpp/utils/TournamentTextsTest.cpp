@@ -1,6 +1,7 @@
 #include "../gui/GuiTestSupport.h"
 #include "LobbyListsFixture.h"
 #include "support/DecimalCommaLocale.h"
+#include "support/StringUtf8Print.h"
 
 #include "cdm/ClientDataModel.h"
 #include "cdm/CurrencySource.h"
@@ -51,7 +52,7 @@ protected:
         Zavez::currencyInfoSourceHolder().setSource(m_source);
         config.setServerTimeOffset(600);
 
-        const std::initializer_list<const char*> common = {
+        m_common = {
             "dlg.tournament-lobby.buy-in:=Buy-in %1",
             "dlg.tournament-lobby.freeroll:=Freeroll",
             "dlg.tournament-lobby.buy-in-ticket:=Ticket",
@@ -96,10 +97,8 @@ protected:
             "dlg.tournament.stat.max-stack:=Max %1",
             "dlg.tournament.stat.min-stack:=Min %1",
             "dlg.tournament.stat.avg-stack:=Avg %1"};
-        guitest::fill(sumSkin.skinDictionary(), common);
-        guitest::fill(plusSkin.skinDictionary(), common);
-        guitest::fill(sumSkin.skinDictionary(), {"dlg.tournament-lobby.buy-in-entry-fee:=%1"});
-        guitest::fill(plusSkin.skinDictionary(), {"dlg.tournament-lobby.buy-in-entry-fee:=%1 + %2"});
+        addStrings(sumSkin, {"dlg.tournament-lobby.buy-in-entry-fee:=%1"});
+        addStrings(plusSkin, {"dlg.tournament-lobby.buy-in-entry-fee:=%1 + %2"});
         guitest::fill(Zavez::gui::CNLSDictionary::instance(),
                       {"pokerformatter.spin-and-go-prize-pool-undefined:=Undrawn",
                        "dlg.tournament-lobby.info-tourn-knockout-any-reward:=%1 per knockout",
@@ -115,6 +114,19 @@ protected:
     {
         Zavez::currencyInfoSourceHolder().resetIf(m_source.get());
         CLobbyListsFixture::TearDown();
+    }
+
+    // The skin's strings: the common ones, the skin's own given before and
+    // these (a load replaces the dictionary's lines).
+    void addStrings(guitest::CSkinStrings& skin, std::initializer_list<const char*> lines)
+    {
+        std::vector<const char*>& own = &skin == &sumSkin ? m_sumLines : m_plusLines;
+        own.insert(own.end(), lines.begin(), lines.end());
+        std::vector<CStringUtf8> texts(m_common.begin(), m_common.end());
+        texts.insert(texts.end(), own.begin(), own.end());
+        Zavez::gui::CNLSDictionary& dictionary = skin.skinDictionary();
+        hol::base::system::CMutexLocker lock(dictionary.mutex());
+        dictionary.bundle().loadFromLines(texts);
     }
 
     static CTournamentInfoEx tournament()
@@ -144,6 +156,9 @@ protected:
     Zavez::utils::SLobbyModelParts parts;
 
 private:
+    std::vector<const char*> m_common;
+    std::vector<const char*> m_sumLines;
+    std::vector<const char*> m_plusLines;
     Zavez::cdm::CCurrencyExchangeRates m_rates;
     std::shared_ptr<Zavez::cdm::CCClientDataModelCurrencySource> m_source;
 };
@@ -197,8 +212,8 @@ TEST_F(TournamentTextsTest, BuyInTextsFollowThePlusRuleAndKeepMoneyTypesApart)
         CTournamentInfoEx t = tournament();
         if (c.change)
             c.change(t);
-        EXPECT_EQ(tfmt::buyInText(t, sumSkin, prefix), c.summed) << c.what;
-        EXPECT_EQ(tfmt::buyInText(t, plusSkin, prefix), c.listed) << c.what;
+        EXPECT_STREQ(tfmt::buyInText(t, sumSkin, prefix).c_str(), c.summed) << c.what;
+        EXPECT_STREQ(tfmt::buyInText(t, plusSkin, prefix).c_str(), c.listed) << c.what;
     }
 }
 
@@ -369,9 +384,9 @@ TEST_F(TournamentTextsTest, RebuyAndAddonRowsKeepTheirThirdMarker)
     t.rebuyFee = 100;
     const CStringUtf8 rebuyKey("tip.rebuy");
     // A fee pattern without "%2": one sum that counts the fee once.
-    guitest::fill(sumSkin.skinDictionary(), {"dlg.tournament-lobby.lbl-rebuy-fee-tip-row:=%1 with fee"});
+    addStrings(sumSkin, {"dlg.tournament-lobby.lbl-rebuy-fee-tip-row:=%1 with fee"});
     EXPECT_EQ(tfmt::rebuyAddonTip(t, rebuyKey, sumSkin, 3), "15000 chips for $31 with fee (%3)");
-    guitest::fill(plusSkin.skinDictionary(), {"dlg.tournament-lobby.lbl-rebuy-fee-tip-row:=%1 + %2 fee"});
+    addStrings(plusSkin, {"dlg.tournament-lobby.lbl-rebuy-fee-tip-row:=%1 + %2 fee"});
     EXPECT_EQ(tfmt::rebuyAddonTip(t, rebuyKey, plusSkin, 3), "15000 chips for $30 + $1 fee (%3)");
     t.rebuyFee = 0;
     EXPECT_EQ(tfmt::rebuyAddonTip(t, rebuyKey, plusSkin, 1), "5000 chips for $10 (%3)");
@@ -379,7 +394,7 @@ TEST_F(TournamentTextsTest, RebuyAndAddonRowsKeepTheirThirdMarker)
     t.addonChipsAmount = 8000;
     t.addonChipsCost = 2000;
     t.addonFee = 200;
-    guitest::fill(plusSkin.skinDictionary(), {"dlg.tournament-lobby.lbl-rebuy-addon-fee-tip-row:=%1 (+%2)"});
+    addStrings(plusSkin, {"dlg.tournament-lobby.lbl-rebuy-addon-fee-tip-row:=%1 (+%2)"});
     EXPECT_EQ(tfmt::rebuyAddonFeeRow(t, CStringUtf8("tip.addon"), plusSkin),
               "8000 add-on chips for $20 (+$2) (%3)");
 }

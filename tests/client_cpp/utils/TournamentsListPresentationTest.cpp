@@ -1,5 +1,6 @@
 #include "../gui/GuiTestSupport.h"
 #include "LobbyListsFixture.h"
+#include "support/StringUtf8Print.h"
 
 #include "cdm/CurrencySource.h"
 #include "datetime/DateTime.h"
@@ -215,9 +216,10 @@ TEST_F(TournamentsListTest, MainLobbyStartOrder)
     list.Add(CTournamentInfoEx(make(5, 'S', 'D', "2026-06-01 10:00:00", 0)), Zavez::utils::LabelStyle());
     list.Add(CTournamentInfoEx(make(6, 'S', 'R', "2026-06-01 11:00:00", 0)), Zavez::utils::LabelStyle());
     list.Add(CTournamentInfoEx(make(7, 'G', 'R', "", 5)), Zavez::utils::LabelStyle());
+    const CStringUtf8 start("start");
     const auto order = [&](bool ascending)
     {
-        Zavez::utils::sortTournamentsList(list, TournamentsListSortParams("start", ascending, skin));
+        Zavez::utils::sortTournamentsList(list, TournamentsListSortParams(start, ascending, skin));
         std::vector<unsigned> ids;
         for (size_t i = 0; i < list.m_vInfo.size(); ++i)
             ids.push_back(list.m_vInfo[i].id);
@@ -227,7 +229,7 @@ TEST_F(TournamentsListTest, MainLobbyStartOrder)
     EXPECT_EQ(order(false), (std::vector<unsigned>{4, 1, 7, 2, 6, 5, 3}));
 
     // By running, then registering tournaments.
-    Zavez::utils::sortTournamentsList(list, TournamentsListSortParams("start", true, skin, true));
+    Zavez::utils::sortTournamentsList(list, TournamentsListSortParams(start, true, skin, true));
     std::vector<unsigned> ids;
     for (size_t i = 0; i < list.m_vInfo.size(); ++i)
         ids.push_back(list.m_vInfo[i].id);
@@ -248,7 +250,8 @@ TEST_F(TournamentsListTest, FinishedRowsLastButByState)
     {
         for (const bool ascending : {true, false})
         {
-            const TournamentsListSortParams params(column, ascending, skin);
+            const CStringUtf8 columnId(column);
+            const TournamentsListSortParams params(columnId, ascending, skin);
             EXPECT_TRUE(TournamentsListPresentationManagerItemComparator::compare(params, running, done)) << column;
             EXPECT_FALSE(TournamentsListPresentationManagerItemComparator::compare(params, done, running)) << column;
             EXPECT_TRUE(TournamentsListPresentationManagerItemComparator::compare(params, done, cancelled)) << column;
@@ -257,7 +260,8 @@ TEST_F(TournamentsListTest, FinishedRowsLastButByState)
         }
     }
     // By "state" the state texts decide.
-    const TournamentsListSortParams byState("state", true, skin);
+    const CStringUtf8 state("state");
+    const TournamentsListSortParams byState(state, true, skin);
     const bool doneFirst = Zavez::utils::ListPresentationManagerItemComparatorBase::compareBytes(
                                Zavez::tournamentStateConverter.getItem('D').text,
                                CStringUtf8("[") + Zavez::tournamentStateConverter.getItem('R').text +
@@ -304,7 +308,8 @@ TEST_F(TournamentsListTest, EveryColumnIsAStrictWeakOrder)
         {
             for (const bool startMode : {false, true})
             {
-                const TournamentsListSortParams params(column, ascending, skin, startMode);
+                const CStringUtf8 columnId(column);
+                const TournamentsListSortParams params(columnId, ascending, skin, startMode);
                 Zavez::utils::CTournamentsListSortKeys keys(params);
                 std::vector<STablesListSortKey> k(rows.size());
                 for (size_t i = 0; i < rows.size(); ++i)
