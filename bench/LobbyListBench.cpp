@@ -13,6 +13,11 @@
 // refill up to the first frame (Clear, Add, filter, sort, refill, one paint;
 // target at most 1.25x the reference's reset, filter, sort and paint); one
 // paint of the 40 x 12 visible cells, reported per cell.
+// A tournaments leg: 3,000 tournaments filtered with the "Tournaments"
+// filter and sorted by "start" (main-lobby order and by running, then
+// registering), "buy-in" and "prize", both ways: the list container with the
+// presentation order against the same proxy reference (the same keys,
+// compared per pair). Target: at most the proxy's time.
 #include "TablesListGridSink.h"
 #include "support/BenchSupport.h"
 #include "support/LobbyTables.h"
@@ -30,7 +35,9 @@
 #include "utils/LobbyModelParts.h"
 #include "utils/TTContainer.h"
 #include "utils/TTFilterTables.h"
+#include "utils/TTFilterTournaments.h"
 #include "utils/TablesListPresentation.h"
+#include "utils/TournamentsListPresentation.h"
 #include "utils/ZavezFormatter.h"
 #include "valuetext/ValueTextConverters.h"
 #include "wire/CurrencyInfo.h"
@@ -50,6 +57,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -565,6 +573,271 @@ void checkSameOrder()
         std::printf("** %d sorts differ between the two sides **\n", differing);
 }
 
+
+// ---- tournaments leg ----
+
+using Zavez::CTournamentInfo;
+using Zavez::CTournamentInfoEx;
+using Zavez::utils::TournamentsListSortParams;
+
+constexpr int kTournaments = 3000;
+const char* const kTournamentSorts[] = {"start", "start (running first)", "buy-in", "prize"};
+
+// Scheduled, sit-and-go and manual tournaments in every state, buy-ins with
+// and without fees and knockouts in two money types, entries and starts
+// spread over a day.
+const std::vector<CTournamentInfoEx>& tournamentRows()
+{
+    static const std::vector<CTournamentInfoEx> s_rows = []
+    {
+        static const int kTypes[] = {'S', 'S', 'S', 'G', 'G', 'M'};
+        static const int kStates[] = {'A', 'G', 'G', 'S', 'R', 'R', 'C', 'D'};
+        static const long long kBuyIns[] = {0, 100, 550, 1000, 2500, 10000, 21500};
+        std::vector<CTournamentInfoEx> rows(kTournaments);
+        for (uint32_t i = 0; i < rows.size(); ++i)
+        {
+            CTournamentInfoEx& t = rows[i];
+            const uint32_t mix = (i + 1) * 2654435761u;
+            t.id = i + 1;
+            t.name = ("Tournament number " + std::to_string(mix % 997)).c_str();
+            t.TT = kTypes[mix % 6];
+            t.state = kStates[(mix >> 4) % 8];
+            t.MT = (mix >> 8) % 3 == 0 ? 'P' : 'R';
+            t.feeMoneyType = t.MT;
+            t.bnty_MoneyType = t.MT;
+            t.buyIn = kBuyIns[(mix >> 10) % 7];
+            t.entryFee = t.buyIn / 10;
+            t.bnty_useKnockout = (mix >> 13) % 4 == 0;
+            t.bnty_knockoutValue = t.bnty_useKnockout ? t.buyIn / 2 : 0;
+            t.numEntries = (mix >> 15) % 200;
+            t.maxPl = t.TT == 'G' ? 6 + (mix >> 17) % 4 : 1000;
+            t.guaranteedPrizePool = (mix >> 19) % 5 == 0 ? 100000 : 0;
+            const uint32_t minutes = (mix >> 20) % 1440;
+            char start[32];
+            std::snprintf(start, sizeof(start), "2026-06-%02u %02u:%02u:00", 1 + minutes / 720,
+                          (minutes / 60) % 12 + 6, minutes % 60);
+            t.start = t.TT == 'G' ? CStringUtf8() : CStringUtf8(start);
+            if ((mix >> 23) % 3 == 0)
+                t.flags |= CTournamentInfo::kLateRegistration;
+        }
+        return rows;
+    }();
+    return s_rows;
+}
+
+Zavez::utils::TTFilterTournaments* tournamentsFilter()
+{
+    static Zavez::utils::TTFilterTournaments* s_filter = []
+    {
+        Zavez::utils::TTFilterTournaments* filter = Zavez::utils::TTFilter::tournaments();
+        filter->m_useAdvancedOptions = true;
+        filter->m_searchText = CStringUtf8("tournament");
+        return filter;
+    }();
+    return s_filter;
+}
+
+TournamentsListSortParams tournamentSortParams(int kind, bool ascending)
+{
+    static const CStringUtf8 kColumnIds[] = {"start", "start", "buy-in", "prize"};
+    return TournamentsListSortParams(kColumnIds[kind], ascending, room().strings, kind == 1);
+}
+
+void fillTournaments(Zavez::utils::TTContainer<CTournamentInfoEx>& list)
+{
+    list.Clear();
+    for (const CTournamentInfoEx& t : tournamentRows())
+        list.Add(t, LabelStyle(t.style));
+}
+
+// A row of the reference with the keys of the four sorts made at reset.
+struct SRefTournament
+{
+    CTournamentInfoEx t;
+    LabelStyle style;
+    int finished;  // 0, then completed 1, then cancelled 2, in both directions
+    int typeRank;  // scheduled, sit-and-go, manual, others
+    unsigned entries; // sit-and-gos in play; more first ascending
+    int stateRank; // running, registering, others
+    QString start;
+    QString name;
+    int64_t buyIn;   // display amounts
+    int64_t prize;
+};
+
+class CRefTournaments : public QAbstractTableModel
+{
+public:
+    void reset(const std::vector<CTournamentInfoEx>& list)
+    {
+        beginResetModel();
+        rows.clear();
+        rows.reserve(list.size());
+        const QString none = toQString(room().strings.getString(CStringUtf8("common-string.none-value")));
+        for (const CTournamentInfoEx& t : list)
+        {
+            Zavez::CCurrencyInfo info;
+            const auto display = [&info](int64_t amount, int moneyType)
+            { return Zavez::utils::ZavezFormatter::toDisplayCurrency(amount, moneyType, info); };
+            const bool finished = t.state == 'C' || t.state == 'D';
+            rows.push_back({t, LabelStyle(t.style), t.state == 'D' ? 1 : (t.state == 'C' ? 2 : 0),
+                            t.TT == 'S' ? 0 : (t.TT == 'G' ? 1 : (t.TT == 'M' ? 2 : 3)),
+                            t.TT == 'G' && !finished ? t.numEntries : 0u,
+                            t.state == 'R' ? 0 : (t.state == 'A' || t.state == 'G' ? 1 : 2),
+                            t.TT == 'G' ? QString() : (t.state == 'C' ? none : toQString(t.start)),
+                            toQString(t.name),
+                            display(t.buyIn, t.MT) + display(t.entryFee, t.feeMoneyType) +
+                                display(t.bnty_knockoutValue, t.bnty_MoneyType),
+                            display(t.calculatePrizePool(), t.MT)});
+        }
+        endResetModel();
+    }
+
+    int rowCount(const QModelIndex& = QModelIndex()) const override { return static_cast<int>(rows.size()); }
+    int columnCount(const QModelIndex& = QModelIndex()) const override { return 1; }
+    QVariant data(const QModelIndex&, int) const override { return QVariant(); }
+
+    std::vector<SRefTournament> rows;
+};
+
+class CRefTournamentsProxy : public QSortFilterProxyModel
+{
+public:
+    explicit CRefTournamentsProxy(CRefTournaments& model) : m_model(model) { setSourceModel(&model); }
+
+    void setSortKind(int kind) { m_kind = kind; }
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex&) const override
+    {
+        const SRefTournament& r = m_model.rows[static_cast<size_t>(row)];
+        return tournamentsFilter()->matchTournament(r.t, r.style);
+    }
+
+    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override
+    {
+        const SRefTournament& a = m_model.rows[static_cast<size_t>(left.row())];
+        const SRefTournament& b = m_model.rows[static_cast<size_t>(right.row())];
+        const bool ascending = sortOrder() == Qt::AscendingOrder;
+        // Qt asks lessThan(right, left) when descending: fixed parts turn.
+        if (a.finished != b.finished)
+            return ascending ? a.finished < b.finished : a.finished > b.finished;
+        switch (m_kind)
+        {
+        case 0:
+            if (a.typeRank != b.typeRank)
+                return a.typeRank < b.typeRank;
+            if (a.entries != b.entries)
+                return a.entries > b.entries;
+            break;
+        case 1:
+            if (a.stateRank != b.stateRank)
+                return a.stateRank < b.stateRank;
+            break;
+        case 2:
+            if (a.t.MT != b.t.MT)
+                return a.t.MT < b.t.MT;
+            if (a.buyIn != b.buyIn)
+                return a.buyIn < b.buyIn;
+            break;
+        default:
+            if (a.prize != b.prize)
+                return a.prize < b.prize;
+            break;
+        }
+        if (m_kind < 2)
+        {
+            const int start = QString::compare(a.start, b.start);
+            if (start != 0)
+                return start < 0;
+        }
+        const int names = QString::compare(a.name, b.name);
+        if (names != 0)
+            return names < 0;
+        return a.t.id < b.t.id;
+    }
+
+private:
+    CRefTournaments& m_model;
+    int m_kind = 0;
+};
+
+struct STournamentsReference
+{
+    STournamentsReference() : proxy(model) { proxy.setDynamicSortFilter(false); }
+
+    void filterAndSort(int kind, bool ascending)
+    {
+        tournamentsFilter()->prepare();
+        proxy.setSortKind(kind);
+        proxy.invalidate();
+        proxy.sort(0, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+        benchmark::DoNotOptimize(proxy.rowCount());
+    }
+
+    CRefTournaments model;
+    CRefTournamentsProxy proxy;
+};
+
+// range(0): sort kind * 2 + (descending ? 1 : 0).
+void BM_TournamentsFilterSort_Ours(benchmark::State& state)
+{
+    Zavez::utils::TTContainer<CTournamentInfoEx> list;
+    fillTournaments(list);
+    const int kind = static_cast<int>(state.range(0) / 2);
+    const bool ascending = state.range(0) % 2 == 0;
+    for (auto _ : state)
+    {
+        list.ApplyFilter(tournamentsFilter());
+        Zavez::utils::sortTournamentsList(list, tournamentSortParams(kind, ascending));
+        benchmark::DoNotOptimize(list.m_vOrder.data());
+    }
+    state.counters["shown"] = static_cast<double>(list.m_vOrder.size());
+}
+
+void BM_TournamentsFilterSort_Proxy(benchmark::State& state)
+{
+    STournamentsReference side;
+    side.model.reset(tournamentRows());
+    const int kind = static_cast<int>(state.range(0) / 2);
+    const bool ascending = state.range(0) % 2 == 0;
+    for (auto _ : state)
+        side.filterAndSort(kind, ascending);
+    state.counters["shown"] = side.proxy.rowCount();
+}
+
+BENCHMARK(BM_TournamentsFilterSort_Ours)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TournamentsFilterSort_Proxy)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
+
+// Both sides show the same tournaments in the same order.
+void checkSameTournamentOrder()
+{
+    Zavez::utils::TTContainer<CTournamentInfoEx> list;
+    fillTournaments(list);
+    STournamentsReference reference;
+    reference.model.reset(tournamentRows());
+    int differing = 0;
+    for (int sort = 0; sort < 8; ++sort)
+    {
+        const bool ascending = sort % 2 == 0;
+        list.ApplyFilter(tournamentsFilter());
+        Zavez::utils::sortTournamentsList(list, tournamentSortParams(sort / 2, ascending));
+        reference.filterAndSort(sort / 2, ascending);
+        const size_t shown = list.m_vOrder.size();
+        bool wrong = shown != static_cast<size_t>(reference.proxy.rowCount());
+        for (size_t i = 0; i < shown && !wrong; ++i)
+        {
+            const QModelIndex source = reference.proxy.mapToSource(reference.proxy.index(static_cast<int>(i), 0));
+            wrong = reference.model.rows[static_cast<size_t>(source.row())].t.id != list.FltAt(i).id;
+        }
+        differing += wrong ? 1 : 0;
+        std::printf("tournaments by %-22s %-4s shown %zu of %d%s\n", kTournamentSorts[sort / 2],
+                    ascending ? "up" : "down", shown, kTournaments, wrong ? "  ** orders differ **" : "");
+    }
+    if (differing != 0)
+        std::printf("** %d tournament sorts differ between the two sides **\n", differing);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -619,5 +892,15 @@ int main(int argc, char** argv)
                     times->wallSeconds * 1e6 / (kVisibleRows * kColumnCount));
             }
             checkSameOrder();
+            for (int sort = 0; sort < 8; ++sort)
+            {
+                const std::string args = "/" + std::to_string(sort);
+                const std::string label = std::to_string(kTournaments) + " tournaments: filter + sort " +
+                                          kTournamentSorts[sort / 2] + (sort % 2 ? " down" : " up") +
+                                          " (limit >= 1.0)";
+                r.printRatio(label.c_str(), "BM_TournamentsFilterSort_Ours" + args,
+                             "BM_TournamentsFilterSort_Proxy" + args);
+            }
+            checkSameTournamentOrder();
         });
 }

@@ -130,14 +130,6 @@ std::pair<int64_t, int64_t> tableLimits(const SLobbyModelParts& parts, uint32_t 
                                    : std::pair<int64_t, int64_t>(0, 0);
 }
 
-// The room's time now: the local clock moved back by its lead over the
-// server's.
-CStringUtf8 serverNow(const SLobbyModelParts& parts)
-{
-    const int32_t offset = parts.config != nullptr ? parts.config->getServerTimeOffset() : 0;
-    return addSecondsToDateTime(parts.utcNow(), -static_cast<int64_t>(offset));
-}
-
 // Play time left before the checks for 0 and below (the order of the
 // "time-to-end" column reads it as it is). A resume time that is
 // no date-time counts as none: it must not throw out of painting or sorting.
@@ -740,27 +732,8 @@ bool TablesListPresentationManagerItemComparator::compare(const TablesListSortPa
 void sortTablesList(TTContainer<CTableInfo>& list, const TablesListSortParams& params)
 {
     CTablesListSortKeys keys(params);
-    const bool byView = !list.m_vOrder.empty();
-    const size_t count = byView ? list.m_vOrder.size() : list.m_vInfo.size();
-    std::vector<STablesListSortKey> rowKeys(count);
-    for (size_t i = 0; i < count; ++i)
-        keys.makeKey(byView ? list.m_vInfo[list.m_vOrder[i]] : list.m_vInfo[i], rowKeys[i]);
-    std::vector<uint32_t> order(count);
-    std::iota(order.begin(), order.end(), 0u);
-    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return rowKeys[a] < rowKeys[b]; });
-    if (byView)
-    {
-        std::vector<uint64_t> view(count);
-        for (size_t i = 0; i < count; ++i)
-            view[i] = list.m_vOrder[order[i]];
-        list.m_vOrder.swap(view);
-        return;
-    }
-    std::vector<CTableInfo> records;
-    records.reserve(count);
-    for (uint32_t index : order)
-        records.push_back(std::move(list.m_vInfo[index]));
-    list.m_vInfo.swap(records);
+    sortListByKeys<CTableInfo, STablesListSortKey>(
+        list, [&keys](const CTableInfo& table, STablesListSortKey& key) { keys.makeKey(table, key); });
 }
 
 } // namespace Zavez::utils

@@ -10,6 +10,7 @@
 #include "utils/TTContainer.h"
 #include "wire/TableInfo.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <unordered_set>
@@ -103,7 +104,7 @@ struct STablesListSortKey
         const hol::base::CStringUtf8& text() const { return shared != nullptr ? *shared : owned; }
     };
 
-    static constexpr size_t kMaxParts = 5;
+    static constexpr size_t kMaxParts = 7;
 
     bool favourite = false;
     uint8_t count = 0;
@@ -131,5 +132,33 @@ private:
 
 // Sorts the list's view (or its records when it has no view) by the request.
 void sortTablesList(TTContainer<CTableInfo>& list, const TablesListSortParams& params);
+
+// Sorts the list's view (or its records when it has no view) by one key per
+// row, made once: makeKey(record, key) fills the key of a record.
+template <class TInfo, class TKey, class MakeKey> void sortListByKeys(TTContainer<TInfo>& list, MakeKey makeKey)
+{
+    const bool byView = !list.m_vOrder.empty();
+    const size_t count = byView ? list.m_vOrder.size() : list.m_vInfo.size();
+    std::vector<TKey> rowKeys(count);
+    for (size_t i = 0; i < count; ++i)
+        makeKey(byView ? list.m_vInfo[list.m_vOrder[i]] : list.m_vInfo[i], rowKeys[i]);
+    std::vector<uint32_t> order(count);
+    for (size_t i = 0; i < count; ++i)
+        order[i] = static_cast<uint32_t>(i);
+    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return rowKeys[a] < rowKeys[b]; });
+    if (byView)
+    {
+        std::vector<uint64_t> view(count);
+        for (size_t i = 0; i < count; ++i)
+            view[i] = list.m_vOrder[order[i]];
+        list.m_vOrder.swap(view);
+        return;
+    }
+    std::vector<TInfo> records;
+    records.reserve(count);
+    for (uint32_t index : order)
+        records.push_back(std::move(list.m_vInfo[index]));
+    list.m_vInfo.swap(records);
+}
 
 } // namespace Zavez::utils

@@ -23,7 +23,7 @@ CStringUtf8 pattern(const char* key, const char* builtIn)
 
 } // namespace
 
-CStringUtf8 tournamentName(const CTournamentInfoEx& tournament)
+CStringUtf8 tournamentName(const CTournamentInfo& tournament)
 {
     if ((tournament.flags & CTournamentInfo::kMultiPhaseFinal) != 0)
         return pattern("common-string.tournament.multi-flight-final", "%1 - Final").arg(tournament.name);
@@ -36,7 +36,7 @@ CStringUtf8 tournamentName(const CTournamentInfoEx& tournament)
     return tournament.name;
 }
 
-CStringUtf8 tournamentNameText(const CTournamentInfoEx& tournament, int)
+CStringUtf8 tournamentNameText(const CTournamentInfo& tournament, int)
 {
     return tournamentName(tournament);
 }

@@ -8,6 +8,7 @@
 namespace Zavez
 {
 class CTableInfoPermanent;
+class CTournamentInfo;
 class CTournamentInfoEx;
 class CGrantTicketInfo;
 } // namespace Zavez
@@ -19,9 +20,9 @@ namespace Zavez::utils::ZavezFormatter
 
 // The name, with the phase of a multi-flight tournament: "%1 - Final",
 // "%1 - Phase %2 of %3" unless the skin translates them.
-hol::base::CStringUtf8 tournamentName(const CTournamentInfoEx& tournament);
+hol::base::CStringUtf8 tournamentName(const CTournamentInfo& tournament);
 // The same; the second argument is not read.
-hol::base::CStringUtf8 tournamentNameText(const CTournamentInfoEx& tournament, int unused);
+hol::base::CStringUtf8 tournamentNameText(const CTournamentInfo& tournament, int unused);
 // The table's name; the second argument is not read.
 hol::base::CStringUtf8 itemName(const CTableInfoPermanent& table, int unused);
 

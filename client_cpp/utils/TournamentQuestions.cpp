@@ -1,6 +1,7 @@
 #include "config/MiniConfig.h"
 #include "gui/base/NLSDictionary.h"
 #include "utils/LobbyModelParts.h"
+#include "utils/MoneyParts.h"
 #include "utils/TournamentNames.h"
 #include "utils/ZavezFormatter.h"
 #include "wire/GrantTicketInfo.h"
@@ -21,12 +22,7 @@ CStringUtf8 text(const char* key)
     return gui::CNLSDictionary::translate(key);
 }
 
-// An amount of one money type.
-struct SPart
-{
-    int64_t amount;
-    int moneyType;
-};
+using SPart = SMoneyPart;
 
 // The amount key's translation decides (the plus rule): without a "+" one
 // sum fills "%1", with a "+" the parts fill "%1", "%2", "%3". Amounts of
@@ -35,39 +31,17 @@ struct SPart
 CStringUtf8 amountText(const char* key, const std::vector<SPart>& parts, const std::vector<SPart>& summed)
 {
     const CStringUtf8 pattern = text(key);
-    bool oneMoneyType = true;
-    int64_t sum = 0;
-    // Parts of nothing have no money type to disagree with.
-    int sumMoneyType = summed.front().moneyType;
-    for (const SPart& part : summed)
-    {
-        if (part.amount != 0)
-        {
-            sumMoneyType = part.moneyType;
-            break;
-        }
-    }
-    for (const SPart& part : summed)
-    {
-        if (part.amount == 0)
-            continue;
-        oneMoneyType = oneMoneyType && part.moneyType == sumMoneyType;
-        sum += part.amount;
-    }
+    SPart sum{};
+    const bool oneMoneyType = sumOfOneMoneyType(summed, sum);
     const bool wantsSum = pattern.findChar('+') == pattern.end();
     if (wantsSum && oneMoneyType)
-        return fillPattern(pattern, {formatMoney(sum, sumMoneyType)});
+        return fillPattern(pattern, {formatMoney(sum.amount, sum.moneyType)});
+    // The translation has room for one amount: the parts, joined.
+    if (wantsSum)
+        return fillPattern(pattern, {joinMoneyParts(parts)});
     std::vector<CStringUtf8> texts;
     for (const SPart& part : parts)
         texts.push_back(formatMoney(part.amount, part.moneyType));
-    if (wantsSum)
-    {
-        // The translation has room for one amount: the parts, joined.
-        CStringUtf8 joined = texts.front();
-        for (size_t i = 1; i < texts.size(); ++i)
-            joined += CStringUtf8(" + ") + texts[i];
-        return fillPattern(pattern, {joined});
-    }
     switch (texts.size())
     {
     case 1:

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "MoneySource.h"
+#include "support/DecimalCommaLocale.h"
 #include "logic/Money.h"
 
 namespace Zavez
@@ -195,22 +196,7 @@ TEST(Money, PercentAndDuration)
     EXPECT_EQ(formatDuration(INT32_MIN), "-24855d 03:14:08");
 }
 
-// Builds a decimal-comma locale into a temporary folder (no change to the
-// system); empty when localedef or its sources are missing.
-std::string decimalCommaLocale()
-{
-    if (std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr)
-        return "de_DE.UTF-8";
-    char folder[] = "/tmp/zavez-locale-XXXXXX";
-    if (::mkdtemp(folder) == nullptr)
-        return {};
-    const std::string command =
-        std::string("localedef -i de_DE -f UTF-8 ") + folder + "/de_DE.UTF-8 >/dev/null 2>&1";
-    if (std::system(command.c_str()) != 0)
-        return {};
-    ::setenv("LOCPATH", folder, 1);
-    return std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr ? "de_DE.UTF-8" : std::string();
-}
+using zavez::test::decimalCommaLocale;
 
 // The Western and Indian groupings against the outside reference (a fixture
 // made with Intl.NumberFormat 'en-US' and 'en-IN'), with the process running
