@@ -1,5 +1,6 @@
 #include "CarrierHarness.h"
 #include "ClientProfile.h"
+#include "TestAppManager.h"
 
 #include "clientcore/Settings.h"
 #include "clientcore/SimpleAppManager.h"
@@ -23,6 +24,7 @@ namespace
 
 using hol::base::CStringUtf8;
 using zavez::test::CClientProfile;
+using zavez::test::CTestManager;
 
 TEST(LocaleTest, TheLanguageComesFromClientIniOrTheSystem)
 {
@@ -44,15 +46,6 @@ TEST(LocaleTest, TheLanguageComesFromClientIniOrTheSystem)
         EXPECT_EQ(Zavez::cc::resolveLanguage(c.configured, c.system, c.current), c.expected)
             << c.configured << "|" << c.system << "|" << c.current;
 }
-
-class CTestManager : public Zavez::cc::CSimpleAppManager
-{
-public:
-    CStringUtf8 language = "en-US";
-
-protected:
-    CStringUtf8 systemLanguage() override { return language; }
-};
 
 void setTime(const std::string& path, qint64 seconds)
 {
@@ -81,55 +74,6 @@ TEST(LocaleTest, InitLocaleReadsClientIniAndSaveLocaleWritesIt)
     manager.language = "ru";
     manager.initLocale();
     EXPECT_EQ(Zavez::gui::CNLSDictionary::instance().getPrefix(), "de");
-    Zavez::gui::CNLSDictionary::instance().setPrefix("");
-}
-
-class CLocaleFollowingManager : public CTestManager
-{
-public:
-    std::vector<std::string> calls;
-
-    void initLocale() override
-    {
-        calls.push_back("initLocale");
-        CTestManager::initLocale();
-    }
-    void saveLocale() override
-    {
-        calls.push_back("saveLocale");
-        CTestManager::saveLocale();
-    }
-};
-
-// The system's language changes while the client runs: the change that
-// reaches the application runs initLocale and then saveLocale, once per
-// change (Qt sends it to every widget too), and only while the manager runs.
-TEST(LocaleTest, ASystemLocaleChangeRunsInitLocaleThenSaveLocale)
-{
-    QApplication& application = zavez::test::application();
-    CClientProfile profile;
-    CLocaleFollowingManager manager;
-    Zavez::cc::CSimpleAppManager::instance = &manager;
-    ASSERT_TRUE(manager.startApp(true, false));
-    EXPECT_EQ(Zavez::gui::CNLSDictionary::instance().getPrefix(), ""); // "en-US" at the start
-    manager.calls.clear();
-
-    manager.language = "ka-GE";
-    QWidget widget;
-    QEvent change(QEvent::LocaleChange);
-    QCoreApplication::sendEvent(&widget, &change);
-    EXPECT_TRUE(manager.calls.empty());
-    QCoreApplication::sendEvent(&application, &change);
-    EXPECT_EQ(manager.calls, (std::vector<std::string>{"initLocale", "saveLocale"}));
-    EXPECT_EQ(Zavez::gui::CNLSDictionary::instance().getPrefix(), "ge");
-    EXPECT_EQ(Zavez::cc::CSettings((profile.content() + "Client.ini").c_str()).getString("Settings/locale2"),
-              "ge");
-
-    manager.stopApp();
-    manager.calls.clear();
-    QCoreApplication::sendEvent(&application, &change);
-    EXPECT_TRUE(manager.calls.empty());
-    Zavez::cc::CSimpleAppManager::instance = nullptr;
     Zavez::gui::CNLSDictionary::instance().setPrefix("");
 }
 

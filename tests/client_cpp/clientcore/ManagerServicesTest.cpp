@@ -139,7 +139,10 @@ TEST(ManagerServicesTest, LoadSkinsFillsTheTableRegistriesAtKeyZero)
                                QString::fromStdString(profile.content() + "skins"));
     Zavez::cc::CAppManager manager(nullptr);
     Zavez::gui::CNLSDictionary::instance().setPrefix("de");
+    // The registries are the process's: start from key 0 and one table.
+    Zavez::gui::CClientTableSkinsManager::Instance().RemoveCustomSkinsManagers();
     Zavez::gui::CClientTableSkinsManager::Instance().AddSkinsManager(6710);
+    const auto chineseBefore = Zavez::gui::CClientTableSkinsManager::ChineseInstance().GetAllSkinsManagers();
     ASSERT_FALSE(Zavez::gui::separateChineseTableSkins);
     manager.loadSkins();
 
@@ -147,7 +150,7 @@ TEST(ManagerServicesTest, LoadSkinsFillsTheTableRegistriesAtKeyZero)
     using namespace Zavez::gui;
     EXPECT_EQ(textOf(CClientSkinsManager::Instance().GetSkinPath()), content + "skins/client/base");
     EXPECT_EQ(CClientSkinsManager::Instance().skinStrings().getPrefix(), "de");
-    EXPECT_TRUE(CClientTableSkinsManager::ChineseInstance().GetAllSkinsManagers().empty());
+    EXPECT_EQ(CClientTableSkinsManager::ChineseInstance().GetAllSkinsManagers(), chineseBefore);
     const struct
     {
         CSkinsManagerBase* manager;
