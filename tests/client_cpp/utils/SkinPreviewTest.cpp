@@ -134,7 +134,10 @@ TEST_F(SkinPreview, ScaledToTheTargetSize)
 {
     png(skinPath("shot.png"), 100, 80, kPreview);
     png(skinPath("mark.png"), 20, 10, kLogo);
-    resXml("<res><preview-image><img src=\"shot.png\"/></preview-image>"
+    // The skin loader rescales only images whose rule applies to scaled
+    // loaders.
+    resXml("<res><preview-image><img src=\"shot.png\"><resize w=\"K\" h=\"K\" apply-to-scaled=\"true\"/></img>"
+           "</preview-image>"
            "<logo-image><img src=\"mark.png\"/><pos x=\"10\" y=\"20\" w=\"40\" h=\"20\"/></logo-image></res>");
     QImage image;
     ASSERT_TRUE(preview(CSize(50, 40), image));
