@@ -458,6 +458,8 @@ void CSimpleAppManager::loadSkinOrLog(gui::CSkinsManagerBase& manager, const CSt
 void setUiIdiom(int idiom)
 {
     s_uiIdiom = idiom;
+    // The skin loader picks the background theme folders by it.
+    gui::setSkinsDesktopIdiom(idiom == 1);
 }
 
 int getUiIdiom()

@@ -2,8 +2,10 @@
 // lookup (with a language tag), position, rule, offset and attribute
 // readers at a scaled size with safe-area margins, and the input's tail
 // (after the first NUL byte, else all of it) as a text list. Every element
-// also goes through the font, colour, gradient, solid-image and image-size
-// readers.
+// also goes through the font, colour, gradient, solid-image, image-size,
+// sized-image and image-file readers (a small strip, two of its prepared
+// variants and its double-resolution file sit in the skin folder), and the
+// image matrix, image list, icon and character readers.
 #include "gui/base/FontVariant.h"
 #include "gui/base/NLSTagProvider.h"
 #include "gui/base/ResDataProvider.h"
@@ -11,6 +13,9 @@
 
 #include "scl/base/Font.h"
 #include "scl/base/Gradient.h"
+#include "scl/base/Image.h"
+#include "scl/base/ImageMatrix.h"
+#include "scl/base/ImageWithPoint.h"
 
 #include "hol/base/Exception.h"
 #include "hol/base/xml/XmlElem.h"
@@ -18,6 +23,8 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <cstddef>
@@ -122,6 +129,40 @@ void readElement(const Zavez::gui::CResLoader& loader, const CXmlElem& element, 
             loader.loadSolidImageSpec(element, size, color);
             loader.imageElementSize(element, size);
         });
+    tolerate(
+        [&]
+        {
+            Zavez::scl::CSize size;
+            loader.loadSizedImage(element, size);
+            loader.loadSizedImage(element, size, "a.png");
+        });
+    tolerate(
+        [&]
+        {
+            Zavez::scl::CImage image;
+            bool variant = false;
+            Zavez::scl::CSize size;
+            loader.loadImageFile(element, image, variant, size, CStringUtf8(), 2, 3);
+            loader.loadImageNode(element, image);
+        });
+    tolerate(
+        [&]
+        {
+            Zavez::scl::CImageMatrix matrix;
+            loader.loadImageMatrixNode(element, matrix);
+            loader.loadImageCells(element, matrix, 1, 3);
+            Zavez::gui::CIconList list;
+            loader.loadImageListNode(element, list);
+            loader.loadIcons(element, list);
+            Zavez::scl::CImageWithPoint placed;
+            loader.loadImageWithPointNode(element, placed);
+        });
+    tolerate(
+        [&]
+        {
+            Zavez::scl::CCharImages table;
+            loader.loadCharImages(path, table);
+        });
     for (hol::base::xml::CXmlAttribute a = element.firstAttribute(); !a.isNull(); a = a.next())
     {
         tolerate(
@@ -156,6 +197,13 @@ void readElement(const Zavez::gui::CResLoader& loader, const CXmlElem& element, 
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    // Decoded images become pixmaps, which need the application object.
+    static int argc = 1;
+    static char name[] = "fuzz_skin_loader";
+    static char* argv[] = {name, nullptr};
+    static const bool platform = qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication application(argc, argv);
+    (void)platform;
     static QTemporaryDir folder;
     static Zavez::gui::CResFSDataProvider provider;
     static CGermanTag tag;
@@ -167,6 +215,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         loader.setSizes(Zavez::scl::CSize(800, 600), Zavez::scl::CSize(1024, 700));
         loader.setSafeAreaMargins(10, 5, 10, 0);
         listLoader.loadText("<res><list text='list.txt' main='m'/></res>");
+        // Small files for image elements to name: a strip, two prepared
+        // variants and a card-back minicard one folder up the skin.
+        QImage strip(8, 24, QImage::Format_ARGB32);
+        strip.fill(Qt::red);
+        strip.save(folder.filePath("a.png"));
+        strip.scaled(10, 30).save(folder.filePath("a.4x3.png"));
+        strip.scaled(12, 36).save(folder.filePath("a.4x3.1.png"));
+        strip.scaled(16, 48).save(folder.filePath("a@2x.png"));
         return true;
     }();
     (void)prepared;

@@ -9,6 +9,7 @@
 // skins manager parses a new document.
 
 #include "scl/base/ControlText.h"
+#include "scl/base/ImageMatrix.h"
 #include "scl/base/Position.h"
 #include "scl/base/Resizer.h"
 
@@ -17,6 +18,7 @@
 
 #include <map>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 class QByteArray;
@@ -30,8 +32,21 @@ class CLogger;
 namespace Zavez::scl
 {
 class CFont;
+class CFormBackground;
 class CGradient;
+class CGraphicsText;
+class CImage;
+class CImageMatrix;
+class CImageWithPoint;
+class IButton;
+class ICheckBox;
+class IEdit;
+class IHyperLink;
+class IStatic;
+class ITouchedListView;
 class IWindow;
+struct CTouchedListCellDesc;
+struct CTouchedListHeaderCellDesc;
 } // namespace Zavez::scl
 
 namespace Zavez::gui
@@ -39,6 +54,17 @@ namespace Zavez::gui
 
 class IResDataProvider;
 class INLSTagProvider;
+class IZavezPanel;
+
+// One entry of an icon or image list: the name the skin gives it, its
+// picture and its tool tip (translated; empty for image lists).
+struct CIconEntry
+{
+    hol::base::CStringUtf8 id;
+    std::shared_ptr<scl::CImage> image;
+    hol::base::CStringUtf8 tooltip;
+};
+using CIconList = std::vector<CIconEntry>;
 
 // The channel "ResLoader".
 extern hol::base::logging::CLogger resLoaderLog;
@@ -76,6 +102,11 @@ hol::base::xml::CXmlAttribute findInheritedAttribute(const hol::base::xml::CXmlE
 
 // True when the text begins with "/" or a backslash: an absolute directory.
 bool isPathSeparator(const hol::base::CStringUtf8& text);
+// The suffix inserted before the name's last "." (at its end without one),
+// after a "." of its own when withDot is set: card.png, "16x9" gives
+// card.16x9.png; card.png, "@2x" without the dot gives card@2x.png.
+hol::base::CStringUtf8 fileNameWithSuffix(const hol::base::CStringUtf8& name, const hol::base::CStringUtf8& suffix,
+                                          bool withDot);
 // A skin colour text, trimmed: empty gives opaque black (0xff000000), else
 // "#RRGGBB" or "#AARRGGBB"; any other text gives 0 (transparent).
 uint32_t parseColor(const hol::base::CStringUtf8& text);
@@ -86,6 +117,32 @@ bool parseGradient(const hol::base::xml::CXmlElem& element, std::unique_ptr<scl:
 
 // One size variant of a font element (FontVariant.h).
 struct CFontVariant;
+class CResLoader;
+
+// Whether the program runs on a desktop: background themes then come from
+// the plain theme folders, on phones and pads from the "_mobile" ones. The
+// application core sets it with the device idiom; true until then.
+void setSkinsDesktopIdiom(bool desktop);
+bool isSkinsDesktopIdiom();
+
+// What the sub-cells of one touch list view are read with.
+struct CTouchedListLoadContext
+{
+    const CResLoader* loader = nullptr;
+    scl::IWindow* parent = nullptr;
+    scl::ITouchedListView* listView = nullptr;
+    // The list view's font: the font of every sub-cell without its own.
+    const scl::CFont* font = nullptr;
+};
+
+// The control a form member holds, raw or smart pointer alike.
+template <typename THolder> auto* heldControl(const THolder& member)
+{
+    if constexpr (std::is_pointer_v<THolder>)
+        return member;
+    else
+        return member.get();
+}
 
 class CResLoader
 {
@@ -136,6 +193,69 @@ public:
     static void ParseSingleFontNode(const hol::base::xml::CXmlElem& fontNode, scl::CFont& font);
 
     // ---- images
+    // loadImageNode on the element's child; false when the child is missing.
+    bool loadImage(const hol::base::CStringUtf8& path, scl::CImage& image,
+                   const hol::base::CStringUtf8& childName = "img",
+                   const hol::base::CStringUtf8& fileName = hol::base::CStringUtf8()) const;
+    // One image (fileName, when not empty, replaces "src"), resampled on a
+    // scaled loader only under a "resize" rule with apply-to-scaled.
+    bool loadImageNode(const hol::base::xml::CXmlElem& element, scl::CImage& image,
+                       const hol::base::CStringUtf8& fileName = hol::base::CStringUtf8()) const;
+    bool loadImageMatrix(const hol::base::CStringUtf8& path, scl::CImageMatrix& matrix,
+                         const hol::base::CStringUtf8& childName = "imgm",
+                         const hol::base::CStringUtf8& fileName = hol::base::CStringUtf8()) const;
+    // "cols", "rows" (bad numbers throw) and the "img" child cut into cells;
+    // false when one of the three is missing or the image does not load.
+    bool loadImageMatrixNode(const hol::base::xml::CXmlElem& element, scl::CImageMatrix& matrix,
+                             const hol::base::CStringUtf8& fileName = hol::base::CStringUtf8()) const;
+    // The image cut into cols x rows cells, each "offsets/offset" cropping
+    // one cell, the cells rescaled on a scaled loader under an
+    // apply-to-scaled rule and their pixmaps built.
+    bool loadImageCells(const hol::base::xml::CXmlElem& element, scl::CImageMatrix& matrix, int cols, int rows,
+                        const hol::base::CStringUtf8& fileName = hol::base::CStringUtf8()) const;
+    // The "img" child and the "pos" of the element at the path: the point
+    // is the top-left corner of the image's rectangle placed by "pos".
+    bool loadImageWithPoint(const hol::base::CStringUtf8& path, scl::CImageWithPoint& image) const;
+    // The same for an element; true once "pos" was read, loaded or not.
+    bool loadImageWithPointNode(const hol::base::xml::CXmlElem& element, scl::CImageWithPoint& image) const;
+    // The "img" of "/icon" (which must exist); an empty image without one.
+    void loadIconImage(scl::CImage& image) const;
+    // The "icons/icon" children: id, translated "tooltip" and image; icons
+    // whose image does not load are left out.
+    void loadIcons(const hol::base::xml::CXmlElem& element, CIconList& icons) const;
+    // loadIcons of the element at the path; an empty list without it.
+    void loadIconList(const hol::base::CStringUtf8& path, CIconList& icons) const;
+    // The cells of the image matrix element named by its children's "id"
+    // and "imgIndex" (an index outside the matrix is skipped).
+    void loadImageListNode(const hol::base::xml::CXmlElem& element, CIconList& list) const;
+    // The images of the element's "img" children under their "char" text (a
+    // later one replaces an earlier one). getNode throws for a missing
+    // element.
+    bool loadCharImages(const hol::base::CStringUtf8& path, scl::CCharImages& table) const;
+
+    // Opens and decodes an image element's file. On a scaled loader with a
+    // "resize" rule the prepared variant nearest the shown size is chosen
+    // (shape suffix, ".1" to ".10", "@2x"/"@3x"), measured without decoding;
+    // only the chosen file is decoded. variant tells that the pixels need
+    // not have the design size given in size. A non-empty sourceOverride
+    // replaces "src" and skips the crop and the resample of "pos", "w", "h".
+    bool loadImageFile(const hol::base::xml::CXmlElem& element, scl::CImage& image, bool& variant,
+                       scl::CSize& size, const hol::base::CStringUtf8& sourceOverride = hol::base::CStringUtf8(),
+                       int cols = 1, int rows = 1) const;
+    // A new image of the solid element's size filled with its colour.
+    bool loadSolidImage(const hol::base::xml::CXmlElem& element, scl::CImage& image) const;
+    // The design size of an image element without decoding and without
+    // variants.
+    bool loadSizedImage(const hol::base::xml::CXmlElem& element, scl::CSize& size,
+                        const hol::base::CStringUtf8& sourceOverride = hol::base::CStringUtf8()) const;
+    // The provider's full path of a skin-relative name.
+    hol::base::CStringUtf8 getResourcePath(const hol::base::CStringUtf8& name) const;
+    // The skin-relative file an image element names: "src" as it is when
+    // absolute, else under the parent's folders with their overrides, and
+    // when that file does not exist the plain folders put before that name.
+    hol::base::CStringUtf8 imageElementPath(const hol::base::xml::CXmlElem& element,
+                                            const hol::base::CStringUtf8& src) const;
+
     // An element without "src" but with "w" and "h": stores them; true when
     // both are above 0 (a solid-colour image).
     static bool getSolidImageSize(const hol::base::xml::CXmlElem& element, scl::CSize& size);
@@ -162,6 +282,15 @@ public:
     void loadTextOffset(const hol::base::xml::CXmlElem& element, scl::CTextOffsets& offsets) const;
     // loadTextOffset of the element at the path; zeros when it is absent.
     void loadTextOffsetAt(const hol::base::CStringUtf8& path, scl::CTextOffsets& offsets) const;
+
+    // ---- child panels
+    // Places the panel from the element at its dialog's skin path and
+    // creates its window inside the parent (style: 0x40 hidden, 0x800 not
+    // focusable, 0x80000000 keeps x and y under a parent that is not a
+    // form). The loader's sizes and margins are the same afterwards, also
+    // when the lookup throws. Defined with the dialog base (zavez_gui_ui),
+    // whose panels it places.
+    void loadControl(scl::IWindow* parent, int controlId, int style, IZavezPanel* panel);
 
     // ---- scaling and safe area
     void setSizes(const scl::CSize& designSize, const scl::CSize& targetSize);
@@ -231,7 +360,118 @@ public:
     int32_t loadResToBuffer(QByteArray& buffer, const hol::base::CStringUtf8& name) const;
     hol::base::CStringUtf8 getImageFullPath(const hol::base::xml::CXmlElem& element, bool useOverrides) const;
 
+    // ---- control loaders: position, fonts, tab stop, state images, rules,
+    // create and visibility from the control's element. A path the document
+    // lacks throws EElementNotFound; missing images, fonts and rules keep
+    // their defaults.
+    void loadButtonControl(scl::IWindow* parent, int controlId, const hol::base::CStringUtf8& path, int style,
+                           const hol::base::CStringUtf8& caption, scl::IButton* button,
+                           const hol::base::CStringUtf8& secondCaption = hol::base::CStringUtf8(),
+                           bool loadImages = true) const;
+    void loadCheckBoxControl(scl::IWindow* parent, int controlId, const hol::base::CStringUtf8& path, int style,
+                             const hol::base::CStringUtf8& text, scl::ICheckBox* checkBox) const;
+    // A width or height the pos leaves open comes from the image, which is
+    // loaded at the control's size (the loader's sizes are put back after).
+    void loadStaticControl(scl::IWindow* parent, int controlId, const hol::base::CStringUtf8& path, int style,
+                           const hol::base::CStringUtf8& text, scl::IStatic* control);
+    // The element's "pos" is required; only visible="true" shows it.
+    void loadStaticNodeControl(scl::IWindow* parent, int controlId, const hol::base::xml::CXmlElem& element,
+                               int style, const hol::base::CStringUtf8& text, scl::IStatic* control) const;
+    void loadHyperLinkControl(scl::IWindow* parent, int controlId, const hol::base::CStringUtf8& path, int style,
+                              const hol::base::CStringUtf8& text, scl::IHyperLink* link) const;
+    void loadEditControl(scl::IWindow* parent, int controlId, const hol::base::CStringUtf8& path, int style,
+                         const hol::base::CStringUtf8& text, scl::IEdit* edit) const;
+    // True when the element had both a pos and a font.
+    bool loadGraphicsText(const hol::base::CStringUtf8& path, const hol::base::CStringUtf8& text,
+                          scl::CGraphicsText& graphicsText) const;
+    // The child's text, upper-cased when the child has capitalize="true".
+    bool loadChildText(const hol::base::CStringUtf8& path, hol::base::CStringUtf8& text,
+                       const hol::base::CStringUtf8& childName) const;
+
+    template <typename THolder>
+    void loadButton(scl::IWindow* parent, int controlId, const hol::base::CStringUtf8& path, int style,
+                    const hol::base::CStringUtf8& caption, const THolder& member,
+                    const hol::base::CStringUtf8& secondCaption = hol::base::CStringUtf8(),
+                    bool loadImages = true) const
+    {
+        loadButtonControl(parent, controlId, path, style, caption, heldControl(member), secondCaption, loadImages);
+    }
+    template <typename THolder>
+    void loadCheckBox(scl::IWindow* parent, int controlId, const hol::base::CStringUtf8& path, int style,
+                      const hol::base::CStringUtf8& text, const THolder& member) const
+    {
+        loadCheckBoxControl(parent, controlId, path, style, text, heldControl(member));
+    }
+    template <typename THolder>
+    void loadStatic(scl::IWindow* parent, int controlId, const hol::base::CStringUtf8& path, int style,
+                    const hol::base::CStringUtf8& text, const THolder& member)
+    {
+        loadStaticControl(parent, controlId, path, style, text, heldControl(member));
+    }
+    template <typename THolder>
+    void loadStaticNode(scl::IWindow* parent, int controlId, const hol::base::xml::CXmlElem& element, int style,
+                        const hol::base::CStringUtf8& text, const THolder& member) const
+    {
+        loadStaticNodeControl(parent, controlId, element, style, text, heldControl(member));
+    }
+    template <typename THolder>
+    void loadHyperLink(scl::IWindow* parent, int controlId, const hol::base::CStringUtf8& path, int style,
+                       const hol::base::CStringUtf8& text, const THolder& member) const
+    {
+        loadHyperLinkControl(parent, controlId, path, style, text, heldControl(member));
+    }
+    template <typename THolder>
+    void loadEdit(scl::IWindow* parent, int controlId, const hol::base::CStringUtf8& path, int style,
+                  const hol::base::CStringUtf8& text, const THolder& member) const
+    {
+        loadEditControl(parent, controlId, path, style, text, heldControl(member));
+    }
+
+    // ---- touch list views: background, cell and header-cell layouts.
+    // A cell or header cell without "bg", or an "item" without "id", throws
+    // before the list view is created.
+    void loadTouchedListViewControl(scl::IWindow* parent, int controlId, const hol::base::CStringUtf8& path,
+                                    int style, scl::ITouchedListView* listView) const;
+    template <typename THolder>
+    void loadTouchedListView(scl::IWindow* parent, int controlId, const hol::base::CStringUtf8& path, int style,
+                             const THolder& member) const
+    {
+        loadTouchedListViewControl(parent, controlId, path, style, heldControl(member));
+    }
+    // An empty name takes the element's "id" (required).
+    void loadCellSubCell(const CTouchedListLoadContext& context, scl::CTouchedListCellDesc& cell,
+                         const hol::base::xml::CXmlElem& element, const hol::base::CStringUtf8& name) const;
+    void loadHeaderSubCell(const CTouchedListLoadContext& context, scl::CTouchedListHeaderCellDesc& header,
+                           const hol::base::xml::CXmlElem& element, const hol::base::CStringUtf8& name) const;
+
+    // ---- backgrounds
+    // The active background theme of this loader's skin kind and the folder
+    // (relative to the skin) its folders lie in; false when no theme applies.
+    bool resolveBackgroundTheme(hol::base::CStringUtf8& theme, hol::base::CStringUtf8& folder) const;
+    // The form's background image, a theme under it, the rules and the
+    // manual-resize flag. Never throws for a missing image or theme.
+    void loadFormBackground(const hol::base::CStringUtf8& path, scl::CFormBackground* background,
+                            const hol::base::CStringUtf8& imageChild = "img") const;
+    // The element's image child and its "resize" rule (a fixed one when none
+    // is found); true when the image loaded.
+    bool loadBackgroundImage(const hol::base::CStringUtf8& path, scl::CImage& image, scl::CResizeParams& rule,
+                             const hol::base::CStringUtf8& imageChild = "img") const;
+
 private:
+    // The file name of a theme's image element: its source under the
+    // theme's folder. Empty without "src".
+    hol::base::CStringUtf8 themedImageFileName(const hol::base::xml::CXmlElem& image,
+                                               const hol::base::CStringUtf8& folder,
+                                               const hol::base::CStringUtf8& theme) const;
+    // firstReserved: the list also has an unnamed cell (header cell), which
+    // keeps the first layout.
+    void loadCellDesc(const CTouchedListLoadContext& context, const hol::base::xml::CXmlElem& element,
+                      bool firstReserved) const;
+    void loadHeaderCellDesc(const CTouchedListLoadContext& context, const hol::base::xml::CXmlElem& element,
+                            bool firstReserved) const;
+    void loadListBackgroundTheme(scl::ITouchedListView* listView, const hol::base::xml::CXmlElem& element) const;
+    class CSavedScaling;
+
     hol::base::xml::CXmlElem resolve(const hol::base::CStringUtf8& path, bool mustExist) const;
     void scalePosition(const hol::base::xml::CXmlElem& positionElement, scl::CPosition& position) const;
     void replaceDocument(std::unique_ptr<TiXmlDocument> document);

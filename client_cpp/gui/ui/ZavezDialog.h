@@ -152,6 +152,11 @@ public:
     // cannot reach another one built at the same address.
     uint64_t serialNumber() const { return m_serial; }
 
+    // The form's size in the skin's own units (0 x 0 until known); the skin
+    // loader fills it for a panel placed without one.
+    const scl::CSize& designSize() const { return m_designSize; }
+    void setDesignSize(const scl::CSize& size) { m_designSize = size; }
+
     cdm::CClientDataModel* dataModelPtr() const { return m_notificationSink.dataModelPtr(); }
     cc::CNotificationPump* pumpPtr() const { return m_notificationSink.notificationPump(); }
     cc::CNotificationSink& notificationSink() { return m_notificationSink; }

@@ -45,6 +45,10 @@ public:
     // by hand; false until then.
     bool isManualResize() const { return m_manualResize; }
     void setManualResize(bool manual);
+    // The size of the skin's background image (theme included) as the skin
+    // loader read it; 0 x 0 without one.
+    const CSize& imageSize() const { return m_imageSize; }
+    void setImageSize(const CSize& size) { m_imageSize = size; }
 
 protected:
     // The flag changed; the form's window follows it.
@@ -57,6 +61,7 @@ protected:
     CSize m_referenceLayoutSize;
     bool m_layoutFrozen = false;
     bool m_manualResize = false;
+    CSize m_imageSize;
 };
 
 } // namespace Zavez::scl

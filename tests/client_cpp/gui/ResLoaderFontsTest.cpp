@@ -241,13 +241,16 @@ TEST_F(ResLoaderFontsTest, Gradients)
 TEST(ResLoaderImageSizes, SizeKnownWithoutDecoding)
 {
     QTemporaryDir root;
+    // The override folder first; without the file there, the plain folder
+    // before the overridden name.
     ASSERT_TRUE(QDir(root.path()).mkpath("skinimg/hd"));
-    ASSERT_TRUE(QImage(30, 12, QImage::Format_ARGB32).save(root.filePath("skinimg/hd/a.png")));
-    ASSERT_TRUE(QImage(7, 5, QImage::Format_ARGB32).save(root.filePath("skinimg/b.png")));
+    ASSERT_TRUE(QDir(root.path()).mkpath("hd"));
+    ASSERT_TRUE(QImage(30, 12, QImage::Format_ARGB32).save(root.filePath("hd/a.png")));
+    ASSERT_TRUE(QImage(7, 5, QImage::Format_ARGB32).save(root.filePath("skinimg/hd/b.png")));
     Zavez::gui::CResFSDataProvider provider;
     provider.setRootDir(Zavez::scl::fromQString(root.path()));
     CResLoader loader(&provider, nullptr);
-    loader.loadText(R"(<res><dlg><rpath src="skinimg/" src-override="skinimg/hd/"/>
+    loader.loadText(R"(<res><dlg><rpath src="skinimg/" src-override="hd/"/>
         <solid w="10" h="4" color="#80FF0000"/>
         <black w="3" h="2"/>
         <flat w="10" h="0" color="#FF0000"/>
