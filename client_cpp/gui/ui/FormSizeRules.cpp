@@ -362,4 +362,71 @@ int readWindowType(const CResLoader& loader, const CStringUtf8& path, int defaul
     return defaultKind;
 }
 
+void proportionalResize(const scl::CSize& frameSize, const scl::CSize& clientSize,
+                        const scl::CSize& designSize, const scl::CSize& minSize, scl::CPosition& proposed,
+                        int edges)
+{
+    if (designSize.width <= 0 || designSize.height <= 0)
+        return;
+    // The rule is written with 1 left, 2 right, 4 top, 8 bottom.
+    const int e = ((edges & 4) != 0 ? 1 : 0) | ((edges & 8) != 0 ? 2 : 0) | ((edges & 1) != 0 ? 4 : 0) |
+                  ((edges & 2) != 0 ? 8 : 0);
+    const int dx = frameSize.width - clientSize.width;
+    const int dy = frameSize.height - clientSize.height;
+    const int mw = minSize.width;
+    const int mh = minSize.height;
+    const int ew = proposed.width - dx - mw;
+    const int eh = proposed.height - dy - mh;
+
+    enum class Lead
+    {
+        None,
+        Width,
+        Height
+    };
+    Lead lead = Lead::None;
+    if (e == 1 || e == 2)
+        lead = Lead::Width;
+    else if (e == 4 || e == 8)
+        lead = Lead::Height;
+    else if (e == 5 || e == 6 || e == 9 || e == 10)
+        lead = ew > eh ? Lead::Width : Lead::Height;
+
+    if (lead == Lead::Width)
+    {
+        const int height =
+            dy + mh + roundToInt(static_cast<double>(designSize.height) / designSize.width * ew);
+        // The bottom edge stays for the left edge and the two top corners.
+        if (e == 1 || e == 5 || e == 6)
+            proposed.y -= height - proposed.height;
+        proposed.height = height;
+    }
+    else if (lead == Lead::Height)
+    {
+        const int width =
+            dx + mw + roundToInt(static_cast<double>(designSize.width) / designSize.height * eh);
+        // The right edge stays for the top edge and the two left corners.
+        if (e == 4 || e == 5 || e == 9)
+            proposed.x -= width - proposed.width;
+        proposed.width = width;
+    }
+
+    if (proposed.width < dx + mw)
+    {
+        const int grow = dx + mw - proposed.width;
+        proposed.width = dx + mw;
+        const bool leftMoves = !((e & 2) != 0 || ((e & 8) != 0 && (e & 1) == 0));
+        if (leftMoves)
+            proposed.x -= grow;
+    }
+    if (proposed.height < dy + mh)
+    {
+        const int grow = dy + mh - proposed.height;
+        proposed.height = dy + mh;
+        const bool topMoves = (e & 4) != 0 || ((e & 1) != 0 && (e & 8) == 0);
+        if (topMoves)
+            proposed.y -= grow;
+    }
+}
+
 } // namespace Zavez::gui

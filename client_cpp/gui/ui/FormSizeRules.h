@@ -63,6 +63,17 @@ std::optional<scl::CSize> computeFormSize(const CResLoader& loader, const hol::b
                                           const SFormScreen& screen, const scl::CSize& designSize,
                                           scl::CSize& minSize);
 
+// Keeps a frame being dragged in the proportions of the design size above
+// the effective minimum size: the leading side (by the edges dragged, the
+// larger excess over the minimum for a corner, the height on a tie) sets
+// the other, the opposite edge or corner stays, and neither side goes below
+// the minimum. Edges are the form's bits: 1 top, 2 bottom, 4 left, 8 right;
+// a value that names no side or corner keeps the proposed size. A design
+// size with a side of 0 leaves the proposal as it is.
+void proportionalResize(const scl::CSize& frameSize, const scl::CSize& clientSize,
+                        const scl::CSize& designSize, const scl::CSize& minSize, scl::CPosition& proposed,
+                        int edges);
+
 // The back-end kind of a form element: 1 (Quick) when its "windowType"
 // contains "quick", 0 (Widgets) when it contains "widget", otherwise the
 // default (also for a missing element).

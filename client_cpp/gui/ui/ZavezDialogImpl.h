@@ -342,6 +342,14 @@ public:
             TForm::onTimerFired(timer);
     }
 
+    bool formResizing(const scl::CPosition& current, scl::CPosition& proposed, int edges) override
+    {
+        proportionalResize(current,
+                           TForm::isWindow() ? scl::CSize(TForm::getClientRect()) : scl::CSize(current),
+                           m_designSize, m_effectiveMinSize, proposed, edges);
+        return true;
+    }
+
     bool formKeyPressed(int key, Qt::KeyboardModifiers modifiers, const hol::base::CStringUtf8& text) override
     {
         const bool panel = TForm::isWindow() && TForm::isCreatedPanel();

@@ -286,3 +286,61 @@ TEST(FormSizeRules, WindowTypeOfTheFormElement)
 }
 
 } // namespace
+
+namespace
+{
+
+using Zavez::scl::CPosition;
+
+// Frames of 800 x 622 around clients of 800 x 600 (dx 0, dy 22), design
+// 800 x 600, minimum 400 x 300. Edges: 1 top, 2 bottom, 4 left, 8 right.
+TEST(ProportionalResize, LeadingSideSetsTheOtherAndTheOppositeSideStays)
+{
+    struct SCase
+    {
+        const char* name;
+        int edges;
+        CPosition proposed;
+        CPosition expected;
+    } cases[] = {
+        {"right and bottom: width leads", 10, CPosition(100, 100, 1000, 700), CPosition(100, 100, 1000, 772)},
+        {"tie: height leads", 10, CPosition(100, 100, 700, 622), CPosition(100, 100, 800, 622)},
+        {"right and bottom: height leads", 10, CPosition(100, 100, 500, 922), CPosition(100, 100, 1200, 922)},
+        {"top and left: bottom-right stays", 5, CPosition(0, 0, 1000, 700), CPosition(0, -72, 1000, 772)},
+        {"top and right: bottom-left stays", 9, CPosition(0, 0, 1000, 700), CPosition(0, -72, 1000, 772)},
+        {"left and bottom: top-right stays", 6, CPosition(0, 0, 500, 922), CPosition(-700, 0, 1200, 922)},
+        {"left edge: bottom stays", 4, CPosition(0, 0, 1000, 622), CPosition(0, -150, 1000, 772)},
+        {"bottom edge: left stays", 2, CPosition(0, 0, 800, 922), CPosition(0, 0, 1200, 922)},
+        {"top edge: right stays", 1, CPosition(0, 0, 800, 922), CPosition(-400, 0, 1200, 922)},
+        // Top and bottom name no side or corner: the size stays, the
+        // minimum still holds and the top moves with it.
+        {"top and bottom keep the size", 3, CPosition(0, 0, 900, 700), CPosition(0, 0, 900, 700)},
+        {"three edges keep the size", 7, CPosition(0, 0, 300, 200), CPosition(-100, -122, 400, 322)},
+        {"below the minimum on the top-left corner", 5, CPosition(0, 0, 300, 200),
+         CPosition(-100, -122, 400, 322)},
+        {"below the minimum on the bottom-right corner", 10, CPosition(0, 0, 300, 200),
+         CPosition(0, 0, 400, 322)},
+    };
+    for (const SCase& c : cases)
+    {
+        CPosition proposed = c.proposed;
+        Zavez::gui::proportionalResize(CSize(800, 622), CSize(800, 600), CSize(800, 600), CSize(400, 300),
+                                       proposed, c.edges);
+        EXPECT_EQ(proposed.x, c.expected.x) << c.name;
+        EXPECT_EQ(proposed.y, c.expected.y) << c.name;
+        EXPECT_EQ(proposed.width, c.expected.width) << c.name;
+        EXPECT_EQ(proposed.height, c.expected.height) << c.name;
+    }
+}
+
+TEST(ProportionalResize, DesignSizeWithASideOfZeroKeepsTheProposal)
+{
+    CPosition proposed(5, 6, 10, 10);
+    Zavez::gui::proportionalResize(CSize(800, 622), CSize(800, 600), CSize(0, 600), CSize(400, 300), proposed,
+                                   10);
+    EXPECT_EQ(proposed.width, 10);
+    EXPECT_EQ(proposed.height, 10);
+    EXPECT_EQ(proposed.x, 5);
+}
+
+} // namespace
