@@ -1,0 +1,174 @@
+// A form over the dialog base on a Widgets form, initialised from a skin of
+// the test's own (offscreen): size rules, background, caption, icon,
+// registration, the skin reload and the hot keys.
+#include "TestDialog.h"
+
+#include "cdm/ClientDataModel.h"
+#include "clientcore/NotificationPump.h"
+#include "gui/ZavezDialogsHolder.h"
+#include "gui/ui/ZavezDialogImpl.h"
+#include "scl/ui/widgets/WidgetForm.h"
+#include "support/TestPki.h"
+#include "valuetext/ValueTextConverters.h"
+
+#include "hol/base/Exception.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace
+{
+
+using Zavez::scl::CSize;
+
+hol::base::CStringUtf8 pkiText(const std::string& value)
+{
+    return hol::base::CStringUtf8(value.c_str());
+}
+
+const char* const kDemoSkin = R"(<res>
+  <demo>
+    <original-size w="320" h="160"/>
+    <img w="320" h="160" color="#2040c0"/>
+    <st-caption><pos x="10" y="8" w="200" h="20"/><font face="Sans" size="12" bold="true"/></st-caption>
+  </demo>
+  <bare/>
+</res>)";
+
+class CDemoDialog final : public Zavez::gui::CZavezDialogImpl<Zavez::scl::CWidgetForm>
+{
+public:
+    CDemoDialog(Zavez::cdm::CClientDataModel* model, Zavez::cc::CNotificationPump* pump,
+                Zavez::gui::CZavezDialogsHolder* holder, guitest::CTestSkin& skin, const char* path)
+        : CZavezDialogImpl(model, pump, holder, false), m_skin(skin), m_path(path)
+    {
+    }
+    ~CDemoDialog() override
+    {
+        if (isWindow())
+            destroyWindow();
+    }
+
+    Zavez::gui::CResLoader& resLoader() const override { return m_skin.loader(); }
+    hol::base::CStringUtf8 skinPath() const override { return m_path; }
+    hol::base::CStringUtf8 dialogName() const override { return "demo"; }
+    void ReloadSkin(bool relayout) override
+    {
+        ++reloads;
+        CZavezDialogImpl::ReloadSkin(relayout);
+    }
+
+    void setCloseOnEscape(bool on) { m_closeOnEscape = on; }
+    Zavez::scl::IStatic* caption() const { return m_caption; }
+    const CSize& minSize() const { return m_minSize; }
+    QWidget* widget() const { return qobject_cast<QWidget*>(qObject()); }
+
+    int reloads = 0;
+
+private:
+    guitest::CTestSkin& m_skin;
+    hol::base::CStringUtf8 m_path;
+};
+
+class DialogSkin : public ::testing::Test
+{
+protected:
+    void SetUp() override { Zavez::registerValueTextConverters(); }
+
+    Zavez::cdm::CClientDataModel model{pkiText(zavez::test::testPki().client.combined),
+                                       pkiText(zavez::test::testPki().ca.certificate)};
+    Zavez::cc::CNotificationPump pump{&model, false};
+    Zavez::gui::CZavezDialogsHolder holder;
+    guitest::CTestSkin skin{kDemoSkin};
+};
+
+TEST_F(DialogSkin, InitDialogSizesTheFormAndLoadsBackgroundAndCaption)
+{
+    CDemoDialog dialog(&model, &pump, &holder, skin, "/demo");
+    dialog.createTopLevelForm(nullptr);
+    dialog.setText("&Vorf\xC3\xBChrung");
+    dialog.InitDialog();
+    dialog.setWindowVisible(true);
+
+    EXPECT_EQ(dialog.designSize(), CSize(320, 160));
+    EXPECT_EQ(dialog.minSize(), CSize(320, 160));
+    EXPECT_EQ(CSize(dialog.getClientRect()), CSize(320, 160));
+    // The loader is unscaled again once the form is laid out.
+    EXPECT_EQ(skin.loader().designSize(), CSize());
+    EXPECT_EQ(holder.findZavezDialog("demo", false), &dialog);
+
+    Zavez::scl::IWindow* caption = Zavez::scl::WIN(dialog.caption());
+    ASSERT_TRUE(caption->isWindow());
+    EXPECT_EQ(std::string(caption->getText().c_str()), "Vorf\xC3\xBChrung");
+    EXPECT_EQ(CSize(caption->getWindowRect()), CSize(200, 20));
+
+    const QImage shot = dialog.widget()->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(300, 150), QColor(0x20, 0x40, 0xc0));
+}
+
+TEST_F(DialogSkin, MissingCaptionElementDestroysTheCaptionWindow)
+{
+    CDemoDialog dialog(&model, &pump, &holder, skin, "/demo");
+    dialog.createTopLevelForm(nullptr);
+    dialog.InitDialog();
+    ASSERT_TRUE(Zavez::scl::WIN(dialog.caption())->isWindow());
+    skin.load("<res><demo><original-size w='320' h='160'/></demo></res>");
+    dialog.ReloadSkin(true);
+    EXPECT_FALSE(Zavez::scl::WIN(dialog.caption())->isWindow());
+    // EnableControls leaves the gone caption alone.
+    dialog.EnableControls();
+}
+
+TEST_F(DialogSkin, MissingFormElementLeavesInitDialogAndUnscalesTheLoader)
+{
+    CDemoDialog dialog(&model, &pump, &holder, skin, "/nothing");
+    dialog.createTopLevelForm(nullptr);
+    skin.loader().setSizes(CSize(10, 10), CSize(20, 20));
+    EXPECT_THROW(dialog.InitDialog(), hol::base::xml::EElementNotFound);
+    EXPECT_FALSE(dialog.skinLoading());
+    EXPECT_EQ(holder.findZavezDialog("demo", false), nullptr);
+}
+
+TEST_F(DialogSkin, HotKeys)
+{
+    CDemoDialog dialog(&model, &pump, &holder, skin, "/demo");
+    dialog.createTopLevelForm(nullptr);
+    dialog.InitDialog();
+    struct SCase
+    {
+        const char* name;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        bool closeOnEscape;
+        bool consumed;
+        int reloads;
+    } cases[] = {
+        {"Ctrl+F5 reloads", Qt::Key_F5, Qt::ControlModifier, false, true, 1},
+        {"Ctrl+Shift+F5 is no hot key", Qt::Key_F5, Qt::ControlModifier | Qt::ShiftModifier, false, false, 0},
+        {"Ctrl+F12 switches the orientation", Qt::Key_F12, Qt::ControlModifier, false, true, 0},
+        {"Escape without the flag", Qt::Key_Escape, Qt::NoModifier, false, false, 0},
+    };
+    for (const SCase& c : cases)
+    {
+        dialog.reloads = 0;
+        dialog.setCloseOnEscape(c.closeOnEscape);
+        EXPECT_EQ(dialog.formKeyPressed(c.key, c.modifiers, ""), c.consumed) << c.name;
+        EXPECT_EQ(dialog.reloads, c.reloads) << c.name;
+    }
+    dialog.setCloseOnEscape(true);
+    EXPECT_TRUE(dialog.formKeyPressed(Qt::Key_Escape, Qt::ShiftModifier, ""));
+}
+
+TEST(DialogCaption, AcceleratorMarksGo)
+{
+    EXPECT_STREQ(Zavez::gui::captionWithoutAccelerators("&Save && Close").c_str(), "Save & Close");
+    EXPECT_STREQ(Zavez::gui::captionWithoutAccelerators("plain").c_str(), "plain");
+    EXPECT_STREQ(Zavez::gui::captionWithoutAccelerators("end&").c_str(), "end");
+}
+
+} // namespace
