@@ -462,6 +462,10 @@ public:
     bool loadBackgroundImage(const hol::base::CStringUtf8& path, scl::CImage& image, scl::CResizeParams& rule,
                              const hol::base::CStringUtf8& imageChild = "img") const;
 
+    // The scaling and safe-area margins, saved while a step changes them for
+    // a while and put back on every way out ("gui/base/ResLoaderSavedScaling.h").
+    class CSavedScaling;
+
 private:
     // The file name of a theme's image element: its source under the
     // theme's folder. Empty without "src".
@@ -475,7 +479,6 @@ private:
     void loadHeaderCellDesc(const CTouchedListLoadContext& context, const hol::base::xml::CXmlElem& element,
                             bool firstReserved) const;
     void loadListBackgroundTheme(scl::ITouchedListView* listView, const hol::base::xml::CXmlElem& element) const;
-    class CSavedScaling;
 
     hol::base::xml::CXmlElem resolve(const hol::base::CStringUtf8& path, bool mustExist) const;
     void scalePosition(const hol::base::xml::CXmlElem& positionElement, scl::CPosition& position) const;

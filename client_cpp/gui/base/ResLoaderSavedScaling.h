@@ -2,7 +2,7 @@
 
 // The loader's scaling and safe-area margins saved while a loader step
 // changes them for a while (a panel's placing, a static's image); put back
-// on every way out. Private to the loader's sources.
+// on every way out.
 
 #include "gui/base/ResLoader.h"
 

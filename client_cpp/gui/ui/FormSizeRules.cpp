@@ -1,6 +1,7 @@
 #include "gui/ui/FormSizeRules.h"
 
 #include "gui/base/ResLoader.h"
+#include "gui/base/ResLoaderSavedScaling.h"
 
 #include "hol/base/Exception.h"
 #include "hol/base/xml/XmlElem.h"
@@ -48,12 +49,10 @@ bool attributeIsTrue(const CXmlElem& element, const char* name)
 class CUnscaledReading
 {
 public:
-    CUnscaledReading(CResLoader& loader, scl::IWindow* window)
-        : m_loader(loader), m_window(window), m_design(loader.designSize()), m_target(loader.targetSize()),
-          m_margins(loader.safeAreaMargins())
+    CUnscaledReading(CResLoader& loader, scl::IWindow* window) : m_saved(loader), m_loader(loader), m_window(window)
     {
         m_loader.resetSizes();
-        if (hasMargins())
+        if (m_saved.hasMargins())
         {
             m_loader.resetSafeArea();
             m_loader.detectAspectTemplate(m_window);
@@ -61,27 +60,17 @@ public:
     }
     ~CUnscaledReading()
     {
-        m_loader.setSizes(m_design, m_target);
-        if (hasMargins())
-        {
-            m_loader.setSafeAreaMargins(m_margins.left, m_margins.top, m_margins.right, m_margins.bottom);
+        m_saved.restore();
+        if (m_saved.hasMargins())
             m_loader.detectAspectTemplate(m_window);
-        }
     }
     CUnscaledReading(const CUnscaledReading&) = delete;
     CUnscaledReading& operator=(const CUnscaledReading&) = delete;
 
 private:
-    bool hasMargins() const
-    {
-        return m_margins.left != 0 || m_margins.top != 0 || m_margins.right != 0 || m_margins.bottom != 0;
-    }
-
+    CResLoader::CSavedScaling m_saved;
     CResLoader& m_loader;
     scl::IWindow* m_window;
-    scl::CSize m_design;
-    scl::CSize m_target;
-    scl::CTextOffsets m_margins;
 };
 
 // The template rules: a size template of the skin scaled to the screen's
