@@ -311,6 +311,10 @@ void CWebEnginePageView::onLoadFinished(bool ok)
         // was.
         m_refusedNavigations = 0;
         m_loaded = m_loadedBeforeStart;
+        // Scripts issued meanwhile were held back for the load: the page
+        // they were meant for is still there.
+        if (m_loaded && m_events != nullptr)
+            m_events->pageLoadFinished(this);
         return;
     }
     m_refusedNavigations = 0;

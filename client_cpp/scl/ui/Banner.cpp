@@ -266,7 +266,7 @@ bool IBanner::handleCustomUrl(IBanner* banner, const CStringUtf8& url, IBannerEv
         if (banner != nullptr && clipboardHasText())
             postToBanner(
                 banner, [](IBanner* target)
-                { target->evaluateJavaScript(CStringUtf8("document.execCommand( \"paste\" );"), false); });
+                { target->evaluateJavaScript(CStringUtf8("document.execCommand( \"paste\" );"), true); });
     }
     else if (lowered.startsWith(QLatin1String("get-clipboard-text")))
     {
@@ -284,7 +284,7 @@ bool IBanner::handleCustomUrl(IBanner* banner, const CStringUtf8& url, IBannerEv
                              const QString script =
                                  QStringLiteral("zavezWidgets.send( \"clipboard-text\", { text: %1 } );")
                                      .arg(javaScriptStringLiteral(text));
-                             target->evaluateJavaScript(fromQString(script), false);
+                             target->evaluateJavaScript(fromQString(script), true);
                          });
     }
     else
