@@ -13,15 +13,22 @@
 #include "cdm/ClientDataModel.h"
 #include "cdm/Connection.h"
 #include "cdm/Notification.h"
+#include "cdm/NotificationType.h"
+#include "config/MiniConfig.h"
 #include "gui/base/NLSDictionary.h"
 #include "gui/base/SkinsHolder.h"
 #include "gui/base/SkinsManager.h"
 #include "hol/base/logging/Logger.h"
 #include "platform/AppStateWatcher.h"
 #include "platform/SecretStore.h"
+#include "scl/ui/BannerNavigation.h"
 #include "utils/ZavezFormatter.h"
 #include "valuetext/ValueTextConverters.h"
 
+#include <QString>
+#include <QUrl>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -53,6 +60,25 @@ void readWebSocketsSwitch()
 }
 
 } // namespace
+
+std::vector<CStringUtf8> roomWebHosts(const CMiniConfig& config)
+{
+    std::vector<CStringUtf8> hosts;
+    for (const CMiniConfig::HttpEndpointGroup& group : config.getHttpEndpoints())
+        for (const CMiniConfig::HttpEndpoint& endpoint : group.endpoints)
+        {
+            const CStringUtf8 address = CMiniConfig::buildEndpointUrl(endpoint.url, CStringUtf8());
+            const QUrl url(QString::fromUtf8(address.c_str(), static_cast<int>(address.byteSize())),
+                           QUrl::StrictMode);
+            if (!url.isValid() || url.scheme().toLower() != QLatin1String("https") || url.host().isEmpty())
+                continue;
+            const QByteArray host = url.host().toLower().toUtf8();
+            const CStringUtf8 text(host.constData());
+            if (std::find(hosts.begin(), hosts.end(), text) == hosts.end())
+                hosts.push_back(text);
+        }
+    return hosts;
+}
 
 CAppManager* CAppManager::instance = nullptr;
 const char* const kDefaultLobbyAddress = "127.0.0.1";
@@ -215,6 +241,12 @@ void CAppManager::processNotification(const cdm::CNotification* notification)
     // The whole-client handling of each kind joins here as its windows come.
     switch (notification->kind)
     {
+    case cdm::ntReady:
+        // The server's client configuration is in: pages of the room's own
+        // hosts may now send the client commands.
+        if (m_dataModel != nullptr)
+            scl::setTrustedBannerHosts(roomWebHosts(m_dataModel->miniConfig()));
+        break;
     case kCustomSoundsChanged:
         for (CCustomSound& customSound : getSoundProvider().customSounds())
             customSound.load();

@@ -4,18 +4,25 @@
 #include "clientcore/SimpleAppManager.h"
 
 #include "cdm/ServerAddress.h"
+#include "hol/base/StringUtf8.h"
 #include "hol/base/config/LibraryInitializer.h"
 
 #include <QPointer>
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 class QObject;
 
 namespace Zavez::cdm
 {
 class CClientDataModel;
+}
+
+namespace Zavez
+{
+class CMiniConfig;
 }
 
 namespace Zavez::cc
@@ -31,6 +38,11 @@ class CNotificationSink;
 class CWebServicesRequestor;
 class IAppManagerHelper;
 class QtAppStateWatcher;
+
+// The room's own web hosts: the https hosts of the HTTP endpoints in the
+// client configuration the server sent (lower case, each once). Their pages
+// may send the client commands.
+std::vector<hol::base::CStringUtf8> roomWebHosts(const CMiniConfig& config);
 
 // The one application object of the client: it owns the data model, the
 // notification pump and sink that carry the model's notifications to the

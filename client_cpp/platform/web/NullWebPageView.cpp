@@ -82,6 +82,7 @@ void CNullWebPageView::onAnchorClicked(const QUrl& url)
     request.url = resolved;
     request.origin = document()->baseUrl();
     request.userLink = true;
+    request.userGesture = true;
     if (m_events == nullptr || !m_events->pageNavigationRequested(this, request))
         return;
     if (resolved.isLocalFile())

@@ -3,6 +3,7 @@
 #include "platform/web/WebEngine.h"
 
 #include <QBuffer>
+#include <QChildEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -119,6 +120,7 @@ protected:
         request.origin = this->url();
         request.userLink = type == NavigationTypeLinkClicked;
         request.mainFrame = isMainFrame;
+        request.userGesture = m_view->hadRecentUserInput();
         const bool accepted = events->pageNavigationRequested(m_view, request);
         if (!accepted && isMainFrame)
             m_view->navigationRefused();
@@ -176,6 +178,36 @@ CWebEnginePageView::~CWebEnginePageView()
 {
     m_events = nullptr;
     disconnect(this, nullptr, this, nullptr);
+}
+
+bool CWebEnginePageView::event(QEvent* event)
+{
+    // The engine draws into a child widget that receives the player's input.
+    if (event->type() == QEvent::ChildAdded)
+        if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()))
+            child->installEventFilter(this);
+    return QWebEngineView::event(event);
+}
+
+bool CWebEnginePageView::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type())
+    {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::KeyPress:
+    case QEvent::TouchBegin:
+        m_lastUserInput.start();
+        break;
+    default:
+        break;
+    }
+    return QWebEngineView::eventFilter(watched, event);
+}
+
+bool CWebEnginePageView::hadRecentUserInput() const
+{
+    return m_lastUserInput.isValid() && m_lastUserInput.elapsed() <= kGestureMs;
 }
 
 void CWebEnginePageView::setContentFolder(const QString& folder)
@@ -279,6 +311,10 @@ void CWebEnginePageView::onLoadFinished(bool ok)
         // was.
         m_refusedNavigations = 0;
         m_loaded = m_loadedBeforeStart;
+        // Scripts issued meanwhile were held back for the load: the page
+        // they were meant for is still there.
+        if (m_loaded && m_events != nullptr)
+            m_events->pageLoadFinished(this);
         return;
     }
     m_refusedNavigations = 0;

@@ -9,6 +9,7 @@
 
 #include "platform/web/WebPageView.h"
 
+#include <QElapsedTimer>
 #include <QWebEngineView>
 
 namespace Zavez::platform
@@ -34,6 +35,10 @@ public:
     QImage snapshot() override;
 
     IWebPageViewEvents* events() const { return m_events; }
+    // The player pressed a key or a mouse button in the view within the
+    // last kGestureMs.
+    bool hadRecentUserInput() const;
+    static constexpr qint64 kGestureMs = 1000;
     // The page refused a navigation of its main frame.
     void navigationRefused();
 
@@ -45,6 +50,10 @@ public:
     // outside it.
     static QUrl localAddress(const QUrl& fileUrl);
     static void setContentFolder(const QString& folder);
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     void onLoadStarted();
@@ -61,6 +70,7 @@ private:
     bool m_loadedBeforeStart = false;
     QUrl m_urlBeforeStart;
     int m_refusedNavigations = 0;
+    QElapsedTimer m_lastUserInput;
 };
 
 } // namespace Zavez::platform

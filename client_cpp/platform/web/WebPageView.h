@@ -30,6 +30,9 @@ struct CPageNavigationRequest
     bool userLink = false;
     // The top frame's navigation, not an inner frame's.
     bool mainFrame = true;
+    // The player pressed a key or a mouse button in the view just before:
+    // the page cannot have started the navigation on its own.
+    bool userGesture = false;
 };
 
 class IWebPageViewEvents

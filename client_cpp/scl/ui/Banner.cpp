@@ -195,9 +195,9 @@ bool IBanner::checkUrl(const CStringUtf8& url)
     return false;
 }
 
-bool IBanner::handleCustomUrl(const CStringUtf8& url)
+bool IBanner::handleCustomUrl(const CStringUtf8& url, bool userGesture)
 {
-    return handleCustomUrl(this, url, m_eventProcessor);
+    return handleCustomUrl(this, url, m_eventProcessor, userGesture);
 }
 
 QString IBanner::javaScriptStringLiteral(const QString& text)
@@ -239,7 +239,7 @@ QString IBanner::javaScriptStringLiteral(const QString& text)
     return literal;
 }
 
-bool IBanner::handleCustomUrl(IBanner* banner, const CStringUtf8& url, IBannerEvents* events)
+bool IBanner::handleCustomUrl(IBanner* banner, const CStringUtf8& url, IBannerEvents* events, bool userGesture)
 {
     // Only the whole word: a shorter scheme would lose command characters
     // to the fixed cut below.
@@ -266,11 +266,15 @@ bool IBanner::handleCustomUrl(IBanner* banner, const CStringUtf8& url, IBannerEv
         if (banner != nullptr && clipboardHasText())
             postToBanner(
                 banner, [](IBanner* target)
-                { target->evaluateJavaScript(CStringUtf8("document.execCommand( \"paste\" );"), false); });
+                { target->evaluateJavaScript(CStringUtf8("document.execCommand( \"paste\" );"), true); });
     }
     else if (lowered.startsWith(QLatin1String("get-clipboard-text")))
     {
-        if (banner != nullptr && clipboardHasText())
+        // The clipboard may hold anything the player copied elsewhere: a
+        // page reads it only when the player asked for it just now.
+        if (!userGesture)
+            qDebug() << "IBanner::handleCustomUrl: clipboard text refused without a user gesture";
+        else if (banner != nullptr && clipboardHasText())
             postToBanner(banner,
                          [](IBanner* target)
                          {
@@ -280,7 +284,7 @@ bool IBanner::handleCustomUrl(IBanner* banner, const CStringUtf8& url, IBannerEv
                              const QString script =
                                  QStringLiteral("zavezWidgets.send( \"clipboard-text\", { text: %1 } );")
                                      .arg(javaScriptStringLiteral(text));
-                             target->evaluateJavaScript(fromQString(script), false);
+                             target->evaluateJavaScript(fromQString(script), true);
                          });
     }
     else

@@ -69,7 +69,9 @@ public:
     void makeUrl();
     void showNotFoundPage();
     void setFrozen(bool frozen);
-    bool handleCustomUrl(const hol::base::CStringUtf8& url);
+    // userGesture: the player's own input started the navigation; the page
+    // may read the clipboard only then.
+    bool handleCustomUrl(const hol::base::CStringUtf8& url, bool userGesture = false);
     // False before a local file that does not exist (a local page is shown
     // instead); the back-ends ask before they open an address.
     bool checkUrl(const hol::base::CStringUtf8& url);
@@ -82,7 +84,8 @@ public:
     // Handles an address of the "zavez" scheme; false for any other. The
     // banner may be null (links inside static texts). The caller decides
     // that the address may issue commands.
-    static bool handleCustomUrl(IBanner* banner, const hol::base::CStringUtf8& url, IBannerEvents* events);
+    static bool handleCustomUrl(IBanner* banner, const hol::base::CStringUtf8& url, IBannerEvents* events,
+                                bool userGesture = false);
     static IBanner* createInstance(WindowingSubsystem kind);
     static void setDefaultEventProcessor(IBannerEvents* events);
     static IBannerEvents* defaultEventProcessor();

@@ -62,8 +62,12 @@ CBannerNavigationDecision decideBannerNavigation(const CBannerNavigationRequest&
                                                  const CBannerNavigationState& state)
 {
     CBannerNavigationDecision decision;
-    // The load of an HTML text just handed to the view.
-    if (request.htmlTextPending)
+    const CStringUtf8 scheme = hol::base::urlScheme(request.url);
+    // The load of an HTML text just handed to the view. A command or hook
+    // address is never that load (the page's own navigation got in first):
+    // it goes through the rules below.
+    if (request.htmlTextPending && !schemeIs(scheme, "zavez") && !schemeIs(scheme, "closewindow") &&
+        !schemeIs(scheme, "showcontextmenu"))
     {
         decision.allow = true;
         if (state.navigationEnabled)
@@ -71,7 +75,6 @@ CBannerNavigationDecision decideBannerNavigation(const CBannerNavigationRequest&
         return decision;
     }
 
-    const CStringUtf8 scheme = hol::base::urlScheme(request.url);
     const bool privileged = request.mainFrame && request.trustedOrigin && !request.popupView;
 
     if (state.hasListener && schemeIs(scheme, "closewindow"))

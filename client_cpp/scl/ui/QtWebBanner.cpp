@@ -274,7 +274,7 @@ bool QtWebBanner::pageNavigationRequested(IWebPageView* view, const platform::CP
         m_owner->m_eventProcessor->webViewContextMenuRequested(m_owner, CPoint(decision.x, decision.y));
         return false;
     case BannerNavigationAction::Command:
-        m_owner->handleCustomUrl(asked.url);
+        m_owner->handleCustomUrl(asked.url, request.userGesture);
         break;
     case BannerNavigationAction::OpenExternally:
         IHyperLink::openUrl(request.url);

@@ -2,16 +2,22 @@
 #include "ClientProfile.h"
 
 #include "cdm/ClientDataModel.h"
+#include "cdm/Notification.h"
+#include "cdm/NotificationType.h"
 #include "cdm/Servers.h"
 #include "clientcore/AnalyticsTracker.h"
 #include "clientcore/AppManager.h"
 #include "clientcore/FileText.h"
 #include "clientcore/SoundProvider.h"
+#include "config/MiniConfig.h"
 #include "gui/base/NLSDictionary.h"
 #include "gui/base/SkinsManager.h"
 #include "hol/base/Exception.h"
+#include "hol/base/xml/XmlElem.h"
+#include "scl/ui/BannerNavigation.h"
 
 #include <gtest/gtest.h>
+#include <tinyxml.h>
 
 #include <string>
 #include <vector>
@@ -211,3 +217,63 @@ TEST(ManagerServicesTest, LoadSkinsWithoutSkinsInTheContentGoesOn)
 }
 
 } // namespace
+
+// ---- the room's web hosts: the banner pages that may send commands
+
+namespace
+{
+
+std::vector<CStringUtf8> hostsOfConfiguration(const std::string& endpoints)
+{
+    const std::string text = "<mini-config><custom-options/><reserved-endpoints>" + endpoints + "</reserved-endpoints></mini-config>";
+    TiXmlDocument document;
+    hol::base::xml::parseDocument(document, CStringUtf8(text.c_str()));
+    Zavez::CMiniConfig config;
+    config.load(hol::base::xml::CXmlElem(document.RootElement()));
+    return Zavez::cc::roomWebHosts(config);
+}
+
+std::vector<std::string> texts(const std::vector<CStringUtf8>& values)
+{
+    std::vector<std::string> out;
+    for (const CStringUtf8& value : values)
+        out.emplace_back(value.c_str());
+    return out;
+}
+
+} // namespace
+
+TEST(RoomWebHosts, OnlyTheHttpsHostsOfTheEndpointsOfThisPlatform)
+{
+    const std::vector<std::string> hosts = texts(hostsOfConfiguration(
+        "<endpoints type=\"web\"><endpoint value=\"Web1.Example.com\" ping=\"/ping\"/>"
+        "<endpoint value=\"http://plain.example.com/\"/><endpoint value=\"\"/>"
+        "<endpoint value=\"https://web1.example.com:8443/cashier\"/></endpoints>"
+        "<endpoints type=\"paged\"><endpoint value=\"pages.example.com/%option-path%?skin=blue\"/></endpoints>"
+        "<endpoints type=\"web2\" platform=\"windows\"><endpoint value=\"windows.example.com\"/></endpoints>"
+        "<endpoints type=\"ftp\"><endpoint value=\"ftp://files.example.com/\"/></endpoints>"
+        "<endpoints type=\"odd\"><endpoint value=\"https://\"/><endpoint value=\"https://a b.example.com\"/></endpoints>"));
+    EXPECT_EQ(hosts, (std::vector<std::string>{"web1.example.com", "pages.example.com"}))
+        << "schemeless endpoints are https; plain http, other platforms, other schemes and broken ones are not the "
+           "room's";
+    EXPECT_TRUE(hostsOfConfiguration("").empty());
+}
+
+TEST(RoomWebHosts, TheServersConfigurationMakesItsPagesTrusted)
+{
+    zavez::test::application();
+    CClientProfile profile;
+    Zavez::cc::CAppManager manager(nullptr);
+    manager.createDataModel(false);
+    Zavez::scl::setTrustedBannerHosts({});
+    TiXmlDocument document;
+    hol::base::xml::parseDocument(
+        document, CStringUtf8("<mini-config><custom-options/><reserved-endpoints><endpoints type=\"web\">"
+                              "<endpoint value=\"rooms.example\"/></endpoints></reserved-endpoints></mini-config>"));
+    manager.getDataModel()->miniConfig().load(hol::base::xml::CXmlElem(document.RootElement()));
+    const Zavez::cdm::CNotification ready(Zavez::cdm::ntReady);
+    manager.processNotification(&ready);
+    EXPECT_TRUE(Zavez::scl::isTrustedBannerOrigin("https://rooms.example/cashier", Zavez::scl::trustedBannerHosts()));
+    EXPECT_FALSE(Zavez::scl::isTrustedBannerOrigin("https://other.example/", Zavez::scl::trustedBannerHosts()));
+    Zavez::scl::setTrustedBannerHosts({});
+}

@@ -42,6 +42,11 @@ const CNavigationCase kNavigationCases[] = {
     // The HTML text's own load is allowed; shown with navigation on.
     {"html text", "about:blank", "h", "LE", true, Act::None, false},
     {"html text, navigation on", "about:blank", "h", "LEN", true, Act::ShowView, false},
+    // A command or hook address is never the HTML text's load (found by the
+    // fuzz target): the usual rules decide it.
+    {"command while html text pending", "zavez://0", "h", "LN", false, Act::Command, false},
+    {"html-only command while pending", "zavez://on-close", "h", "LE", false, Act::None, false},
+    {"close hook while html text pending", "closewindow://this", "hu", "L", false, Act::None, false},
     // An HTML-only banner refuses everything, commands included.
     {"html-only link", "https://rooms.example/x", "l", "LE", false, Act::None, false},
     {"html-only command", "zavez://on-close", "", "LE", false, Act::None, false},

@@ -312,6 +312,10 @@ TEST_F(BannerTest, ClipboardTextReachesThePageScriptUnchanged)
         QStringLiteral("It's \"quoted\"\\path\nnext") + QChar(0x2028) + QStringLiteral("</script>");
     QGuiApplication::clipboard()->setText(text);
     banner.m_url = "https://rooms.example/cashier";
+    EXPECT_FALSE(view->navigate(QUrl(QStringLiteral("zavez://get-clipboard-text")), false));
+    QTest::qWait(50);
+    EXPECT_TRUE(view->scripts.isEmpty()) << "no clipboard text without the player's input";
+    view->gesture = true;
     EXPECT_FALSE(view->navigate(QUrl(QStringLiteral("zavez://get-clipboard-text")), false)) << "handled here";
     EXPECT_TRUE(view->scripts.isEmpty()) << "the script runs from the event loop";
     QTRY_COMPARE_WITH_TIMEOUT(view->scripts.size(), 1, 1000);
@@ -337,7 +341,7 @@ TEST_F(BannerTest, PostedClipboardCallSkipsADestroyedBanner)
     auto banner = std::make_unique<CWidgetBanner>();
     makeBanner(*banner);
     QGuiApplication::clipboard()->setText(QStringLiteral("x"));
-    EXPECT_TRUE(IBanner::handleCustomUrl(banner.get(), "zavez://get-clipboard-text", nullptr));
+    EXPECT_TRUE(IBanner::handleCustomUrl(banner.get(), "zavez://get-clipboard-text", nullptr, true));
     banner.reset();
     QTest::qWait(50);
     SUCCEED() << "no call reached the deleted banner";

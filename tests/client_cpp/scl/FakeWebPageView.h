@@ -63,6 +63,7 @@ public:
         request.origin = from;
         request.userLink = userLink;
         request.mainFrame = mainFrame;
+        request.userGesture = gesture;
         return m_events->pageNavigationRequested(this, request);
     }
     void startLoad()
@@ -97,6 +98,8 @@ public:
     QStringList htmls;
     QStringList scripts;
     QString scriptResult;
+    // The navigations the page starts follow the player's input.
+    bool gesture = false;
     QColor stillColor = QColor(0, 160, 0);
     bool m_contentLoaded = true;
     bool m_loading = false;

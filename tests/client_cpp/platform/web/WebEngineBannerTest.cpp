@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
@@ -289,6 +290,40 @@ TEST_F(WebEngineBannerTest, OnlyWebLinksReachTheDesktop)
     ASSERT_EQ(m_desktop.opened.size(), 1);
     EXPECT_EQ(m_desktop.opened.first(), QUrl(QStringLiteral("https://rooms.example/promo")));
     EXPECT_TRUE(events.commands.empty());
+}
+
+TEST_F(WebEngineBannerTest, ClipboardTextOnlyAfterThePlayersClick)
+{
+    CWidgetBanner banner;
+    CPageRecorder events;
+    banner.m_eventProcessor = &events;
+    banner.create(&m_form, CPosition(10, 10, 320, 200), 0, 11);
+    banner.m_url = "https://rooms.example/cashier";
+    banner.loadUrl(contentPage("clip.html", "<html><body style=\"margin:0\"><script>"
+                                            "window.zavezWidgets = { send: function (name, data) {"
+                                            " document.title = name + ':' + data.text; } };</script>"
+                                            "<a style=\"display:block;height:60px\" "
+                                            "href=\"zavez://get-clipboard-text\">paste</a></body></html>"));
+    ASSERT_TRUE(loaded(banner));
+    QGuiApplication::clipboard()->setText(QStringLiteral("copied elsewhere"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        []() { return QGuiApplication::clipboard()->text() == QStringLiteral("copied elsewhere"); }, 5000));
+    auto* view = dynamic_cast<Zavez::platform::CWebEnginePageView*>(banner.pageView());
+    ASSERT_NE(view, nullptr);
+
+    // The page's own script asks: refused.
+    banner.evaluateJavaScript("window.location.assign('zavez://get-clipboard-text')", true);
+    QTest::qWait(1500);
+    EXPECT_EQ(banner.evaluateJavaScript("document.title", false), CStringUtf8());
+
+    // The player clicks the link: the page gets the text.
+    QWidget* input = view->focusProxy() != nullptr ? view->focusProxy() : view;
+    QTest::mouseClick(input, Qt::LeftButton, Qt::NoModifier, QPoint(10, 20));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&banner]() { return !banner.evaluateJavaScript("document.title", false).isEmpty(); }, 10000))
+        << banner.evaluateJavaScript("typeof zavezWidgets", false).c_str() << " "
+        << banner.evaluateJavaScript("document.location.href", false).c_str();
+    EXPECT_EQ(banner.evaluateJavaScript("document.title", false), CStringUtf8("clipboard-text:copied elsewhere"));
 }
 
 TEST_F(WebEngineBannerTest, BannerDeletedDuringAWaitEndsIt)
