@@ -17,8 +17,10 @@
 #include "scl/ui/BannerNavigation.h"
 
 #include <gtest/gtest.h>
+
 #include <tinyxml.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -223,13 +225,21 @@ TEST(ManagerServicesTest, LoadSkinsWithoutSkinsInTheContentGoesOn)
 namespace
 {
 
-std::vector<CStringUtf8> hostsOfConfiguration(const std::string& endpoints)
+// A client configuration with only its required sections and the given
+// endpoint groups.
+void loadConfiguration(Zavez::CMiniConfig& config, const std::string& endpoints)
 {
-    const std::string text = "<mini-config><custom-options/><reserved-endpoints>" + endpoints + "</reserved-endpoints></mini-config>";
+    const std::string text =
+        "<mini-config><custom-options/><rate-table/><reserved-endpoints>" + endpoints + "</reserved-endpoints></mini-config>";
     TiXmlDocument document;
     hol::base::xml::parseDocument(document, CStringUtf8(text.c_str()));
-    Zavez::CMiniConfig config;
     config.load(hol::base::xml::CXmlElem(document.RootElement()));
+}
+
+std::vector<CStringUtf8> hostsOfConfiguration(const std::string& endpoints)
+{
+    Zavez::CMiniConfig config;
+    loadConfiguration(config, endpoints);
     return Zavez::cc::roomWebHosts(config);
 }
 
@@ -245,7 +255,7 @@ std::vector<std::string> texts(const std::vector<CStringUtf8>& values)
 
 TEST(RoomWebHosts, OnlyTheHttpsHostsOfTheEndpointsOfThisPlatform)
 {
-    const std::vector<std::string> hosts = texts(hostsOfConfiguration(
+    std::vector<std::string> hosts = texts(hostsOfConfiguration(
         "<endpoints type=\"web\"><endpoint value=\"Web1.Example.com\" ping=\"/ping\"/>"
         "<endpoint value=\"http://plain.example.com/\"/><endpoint value=\"\"/>"
         "<endpoint value=\"https://web1.example.com:8443/cashier\"/></endpoints>"
@@ -253,7 +263,9 @@ TEST(RoomWebHosts, OnlyTheHttpsHostsOfTheEndpointsOfThisPlatform)
         "<endpoints type=\"web2\" platform=\"windows\"><endpoint value=\"windows.example.com\"/></endpoints>"
         "<endpoints type=\"ftp\"><endpoint value=\"ftp://files.example.com/\"/></endpoints>"
         "<endpoints type=\"odd\"><endpoint value=\"https://\"/><endpoint value=\"https://a b.example.com\"/></endpoints>"));
-    EXPECT_EQ(hosts, (std::vector<std::string>{"web1.example.com", "pages.example.com"}))
+    // A set of hosts: the order of the groups does not matter.
+    std::sort(hosts.begin(), hosts.end());
+    EXPECT_EQ(hosts, (std::vector<std::string>{"pages.example.com", "web1.example.com"}))
         << "schemeless endpoints are https; plain http, other platforms, other schemes and broken ones are not the "
            "room's";
     EXPECT_TRUE(hostsOfConfiguration("").empty());
@@ -266,11 +278,8 @@ TEST(RoomWebHosts, TheServersConfigurationMakesItsPagesTrusted)
     Zavez::cc::CAppManager manager(nullptr);
     manager.createDataModel(false);
     Zavez::scl::setTrustedBannerHosts({});
-    TiXmlDocument document;
-    hol::base::xml::parseDocument(
-        document, CStringUtf8("<mini-config><custom-options/><reserved-endpoints><endpoints type=\"web\">"
-                              "<endpoint value=\"rooms.example\"/></endpoints></reserved-endpoints></mini-config>"));
-    manager.getDataModel()->miniConfig().load(hol::base::xml::CXmlElem(document.RootElement()));
+    loadConfiguration(manager.getDataModel()->miniConfig(),
+                      "<endpoints type=\"web\"><endpoint value=\"rooms.example\"/></endpoints>");
     const Zavez::cdm::CNotification ready(Zavez::cdm::ntReady);
     manager.processNotification(&ready);
     EXPECT_TRUE(Zavez::scl::isTrustedBannerOrigin("https://rooms.example/cashier", Zavez::scl::trustedBannerHosts()));
