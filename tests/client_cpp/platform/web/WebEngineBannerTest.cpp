@@ -42,17 +42,30 @@ using namespace Zavez::scl;
 
 QTemporaryDir* g_content = nullptr;
 
-// Without an X server: the same command again under xvfb-run, which gives
+// The sanitizer options this program needs whatever the environment asks:
+// no leak check (see __asan_default_options below), and no strict string
+// checks, which report the X keyboard library's strndup of a counted,
+// unterminated buffer (legal) when Qt connects to the X server. Options read
+// later win, so they go last.
+constexpr char kOwnSanitizerOptions[] = "strict_string_checks=0:detect_leaks=0";
+
+// Runs the same command again when the process needs another environment:
+// the sanitizer options above, and without an X server xvfb-run, which gives
 // it one of its own (a free display number) and answers its exit code.
-void rerunUnderXvfb()
+void rerunIfNeeded()
 {
-    if (!qgetenv("DISPLAY").isEmpty() || !qgetenv("ZAVEZ_UNDER_XVFB").isEmpty())
+    const QByteArray sanitizer = qgetenv("ASAN_OPTIONS");
+    const bool ownOptions = sanitizer.isEmpty() || sanitizer.endsWith(kOwnSanitizerOptions);
+    const bool needX = qgetenv("DISPLAY").isEmpty() && qgetenv("ZAVEZ_UNDER_XVFB").isEmpty();
+    if (ownOptions && !needX)
         return;
     QFile cmdline(QStringLiteral("/proc/self/cmdline"));
     if (!cmdline.open(QIODevice::ReadOnly))
         return;
     const QList<QByteArray> own = cmdline.readAll().split('\0');
-    std::vector<QByteArray> args = {QByteArray(ZAVEZ_XVFB_RUN), "-a", "-s", "-screen 0 1024x768x24"};
+    std::vector<QByteArray> args;
+    if (needX)
+        args = {QByteArray(ZAVEZ_XVFB_RUN), "-a", "-s", "-screen 0 1024x768x24"};
     for (const QByteArray& arg : own)
         if (!arg.isEmpty())
             args.push_back(arg);
@@ -60,9 +73,15 @@ void rerunUnderXvfb()
     for (QByteArray& arg : args)
         argv.push_back(arg.data());
     argv.push_back(nullptr);
-    qputenv("ZAVEZ_UNDER_XVFB", "1");
+    if (!ownOptions)
+        qputenv("ASAN_OPTIONS", sanitizer + ":" + kOwnSanitizerOptions);
+    if (needX)
+        qputenv("ZAVEZ_UNDER_XVFB", "1");
     std::fflush(stdout);
-    execv(argv[0], argv.data());
+    if (needX)
+        execv(argv[0], argv.data());
+    else
+        execv("/proc/self/exe", argv.data());
 }
 
 class CWebEngineEnvironment : public ::testing::Environment
@@ -70,7 +89,7 @@ class CWebEngineEnvironment : public ::testing::Environment
 public:
     void SetUp() override
     {
-        rerunUnderXvfb();
+        rerunIfNeeded();
         // The engine draws through OpenGL, which the offscreen platform
         // lacks: on an X server (the test runs under xvfb-run) it uses xcb.
         if (!qgetenv("DISPLAY").isEmpty())
