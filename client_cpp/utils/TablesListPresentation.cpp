@@ -721,12 +721,7 @@ void CTablesListSortKeys::makeKey(const CTableInfo& t, STablesListSortKey& key)
 bool TablesListPresentationManagerItemComparator::compare(const TablesListSortParams& params,
                                                           const CTableInfo& a, const CTableInfo& b)
 {
-    CTablesListSortKeys keys(params);
-    STablesListSortKey keyA;
-    STablesListSortKey keyB;
-    keys.makeKey(a, keyA);
-    keys.makeKey(b, keyB);
-    return keyA < keyB;
+    return compareByKeys<CTablesListSortKeys, STablesListSortKey>(params, a, b);
 }
 
 void sortTablesList(TTContainer<CTableInfo>& list, const TablesListSortParams& params)

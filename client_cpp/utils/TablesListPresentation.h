@@ -135,6 +135,19 @@ void sortTablesList(TTContainer<CTableInfo>& list, const TablesListSortParams& p
 
 // Sorts the list's view (or its records when it has no view) by one key per
 // row, made once: makeKey(record, key) fills the key of a record.
+// One comparison of two rows by the same keys the list sort builds, so a single
+// comparison and a whole sort can never disagree.
+template <class TKeys, class TKey, class TParams, class TInfo>
+bool compareByKeys(const TParams& params, const TInfo& a, const TInfo& b)
+{
+    TKeys keys(params);
+    TKey keyA;
+    TKey keyB;
+    keys.makeKey(a, keyA);
+    keys.makeKey(b, keyB);
+    return keyA < keyB;
+}
+
 template <class TInfo, class TKey, class MakeKey> void sortListByKeys(TTContainer<TInfo>& list, MakeKey makeKey)
 {
     const bool byView = !list.m_vOrder.empty();

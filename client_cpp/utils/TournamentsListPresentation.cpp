@@ -502,12 +502,7 @@ void CTournamentsListSortKeys::makeKey(const CTournamentInfo& t, STablesListSort
 bool TournamentsListPresentationManagerItemComparator::compare(const TournamentsListSortParams& params,
                                                                const CTournamentInfo& a, const CTournamentInfo& b)
 {
-    CTournamentsListSortKeys keys(params);
-    STablesListSortKey keyA;
-    STablesListSortKey keyB;
-    keys.makeKey(a, keyA);
-    keys.makeKey(b, keyB);
-    return keyA < keyB;
+    return compareByKeys<CTournamentsListSortKeys, STablesListSortKey>(params, a, b);
 }
 
 void sortTournamentsList(TTContainer<CTournamentInfoEx>& list, const TournamentsListSortParams& params)
