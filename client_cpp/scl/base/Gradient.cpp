@@ -1,5 +1,6 @@
 #include "scl/base/Gradient.h"
 
+#include "scl/base/PackedColor.h"
 #include "utils/ColorText.h"
 
 #include <QColor>
@@ -16,9 +17,7 @@ CGradient::~CGradient() = default;
 
 void CGradient::setColorAt(uint32_t color, double position)
 {
-    m_gradient->setColorAt(
-        position, QColor(static_cast<int>(color & 0xff), static_cast<int>((color >> 8) & 0xff),
-                         static_cast<int>((color >> 16) & 0xff), static_cast<int>((color >> 24) & 0xff)));
+    m_gradient->setColorAt(position, packedToQColor(color));
     m_empty = false;
 }
 

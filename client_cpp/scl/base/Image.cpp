@@ -1,5 +1,6 @@
 #include "scl/base/Image.h"
 
+#include "scl/base/PackedColor.h"
 #include "scl/base/QtText.h"
 #include "scl/base/Resizer.h"
 
@@ -180,11 +181,6 @@ bool readRasterFile(const CStringUtf8& file, QPixmap& out)
     return true;
 }
 
-QColor colorOf(uint32_t color)
-{
-    return QColor(color & 0xff, (color >> 8) & 0xff, (color >> 16) & 0xff, (color >> 24) & 0xff);
-}
-
 // The alpha mask of pixels that may have no alpha channel at all (opaque
 // files, or canvases Qt found fully opaque): those are opaque everywhere.
 QImage alphaMaskOf(const QPixmap& pixmap)
@@ -316,7 +312,7 @@ CImage::CImage(int width, int height, uint32_t color)
     if (width > 0 && height > 0)
     {
         m_pixmap = QPixmap(width, height);
-        m_pixmap.fill(colorOf(color));
+        m_pixmap.fill(packedToQColor(color));
     }
 }
 

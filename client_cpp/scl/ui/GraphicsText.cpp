@@ -142,7 +142,7 @@ void CGraphicsText::drawOn(CImage& image, const CPosition& rect) const
         return;
     {
         QPainter painter(&const_cast<QPixmap&>(image.pixmap()));
-        painter.setPen(skinQColor(m_textFont.color()));
+        painter.setPen(packedToQColor(m_textFont.color()));
         painter.setFont(m_textFont.qfont());
         painter.drawText(rect.toQRect(), IControl::qtAlignment(rect.hAnchor, rect.vAnchor),
                          toQString(m_text));

@@ -1,6 +1,7 @@
 #include "scl/private/Quick/QtQuickComboBox.h"
 
 #include "scl/base/Image.h"
+#include "scl/base/PackedColor.h"
 #include "scl/ui/ButtonImages.h"
 #include "scl/ui/quick/QuickComboBox.h"
 
@@ -102,8 +103,7 @@ QVariant QtQuickComboBox::colorValue(uint32_t color)
 {
     if (color == 0)
         return QVariant();
-    return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
-                  static_cast<int>((color >> 16) & 0xFF), static_cast<int>((color >> 24) & 0xFF));
+    return packedToQColor(color);
 }
 
 QVariant QtQuickComboBox::popupListBgColor() const

@@ -4,6 +4,7 @@
 #include "scl/base/ControlText.h"
 #include "scl/base/Font.h"
 #include "scl/base/Image.h"
+#include "scl/base/PackedColor.h"
 #include "scl/base/Position.h"
 #include "scl/base/QtText.h"
 #include "scl/private/Quick/QtQuickImageProvider.h"
@@ -298,8 +299,7 @@ void QtQuickControl::setItemTextAndStyle(QQuickItem* item, const hol::base::CStr
     QString shown = toQString(text);
     shown.replace(QStringLiteral("&&"), QStringLiteral("&"));
     item->setProperty("font", font.qfont());
-    item->setProperty("color",
-                      QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF, (color >> 24) & 0xFF));
+    item->setProperty("color", packedToQColor(color));
     if (!shown.isEmpty())
     {
         item->setX(position.left());

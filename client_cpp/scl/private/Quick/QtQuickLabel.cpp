@@ -1,6 +1,7 @@
 #include "scl/private/Quick/QtQuickLabel.h"
 
 #include "scl/base/Image.h"
+#include "scl/base/PackedColor.h"
 #include "scl/base/QtText.h"
 #include "scl/ui/ButtonImages.h"
 #include "scl/ui/HyperLink.h"
@@ -20,11 +21,6 @@ namespace
 {
 
 const char* const kPropPixmapKey = "pixmapKey";
-
-QColor toQColor(uint32_t color)
-{
-    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF, (color >> 24) & 0xFF);
-}
 
 QQuickItem* itemProperty(const QObject* object, const char* name)
 {
@@ -109,7 +105,7 @@ void QtQuickLabel::updateItem()
         {
             frame->setProperty("color", QToolTip::palette().color(QPalette::Current, QPalette::ToolTipBase));
             if (auto* border = qvariant_cast<QObject*>(frame->property("border")))
-                border->setProperty("color", toQColor(window->font().color()));
+                border->setProperty("color", packedToQColor(window->font().color()));
         }
         return;
     }

@@ -641,7 +641,7 @@ CPosition QtQuickListView::applyCellText(QQuickItem* textItem, const CStringUtf8
     if (textItem == nullptr)
         return CPosition();
     textItem->setProperty("font", font.qfont());
-    textItem->setProperty("color", skinQColor(color));
+    textItem->setProperty("color", packedToQColor(color));
     QString shown = toQString(text);
     shown.replace(QStringLiteral("&&"), QStringLiteral("&"));
     CPosition used;
@@ -736,7 +736,7 @@ void applyFill(QQuickItem* cell, uint32_t color, const CImage& background)
 {
     if (QQuickItem* const fill = childItem(cell, "bg-fill"))
     {
-        fill->setProperty("color", skinQColor(color));
+        fill->setProperty("color", packedToQColor(color));
         fill->setVisible(background.isNull());
     }
 }

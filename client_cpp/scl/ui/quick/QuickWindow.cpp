@@ -2,6 +2,7 @@
 
 #include "scl/base/Assert.h"
 #include "scl/base/Image.h"
+#include "scl/base/PackedColor.h"
 #include "scl/base/QtText.h"
 
 #include <QCoreApplication>
@@ -49,11 +50,6 @@ void moveItemToEnd(QQuickItem* item, bool top)
         item->stackAfter(siblings.last());
     else if (!top && siblings.first() != item)
         item->stackBefore(siblings.first());
-}
-
-QColor toQColor(uint32_t color)
-{
-    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF, (color >> 24) & 0xFF);
 }
 
 } // namespace
@@ -474,7 +470,7 @@ void CQuickWindow::updateStyle()
 {
     QObject* const target = isTopLevel() ? contentItem() : qItem();
     if (target != nullptr)
-        target->setProperty("color", toQColor(activeFont().color()));
+        target->setProperty("color", packedToQColor(activeFont().color()));
 }
 
 void CQuickWindow::contentChanged() {}

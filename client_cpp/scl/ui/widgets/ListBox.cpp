@@ -1,6 +1,7 @@
 #include "scl/ui/widgets/ListBox.h"
 
 #include "scl/base/Assert.h"
+#include "scl/base/PackedColor.h"
 #include "scl/base/QtText.h"
 #include "scl/ui/widgets/SkinTextPainter.h"
 #include "scl/ui/widgets/WidgetHelpers.h"
@@ -19,12 +20,6 @@ using hol::base::CStringUtf8;
 
 namespace
 {
-uint32_t packedOpaque(const QColor& c)
-{
-    return 0xff000000u | static_cast<uint32_t>(c.blue()) << 16 | static_cast<uint32_t>(c.green()) << 8 |
-           static_cast<uint32_t>(c.red());
-}
-
 // Texts of a list box's items with their values, saved across re-creation.
 using SavedItems = std::vector<std::pair<QString, qlonglong>>;
 } // namespace
@@ -172,7 +167,7 @@ void CListBox::addItem(const CStringUtf8& text, int64_t value)
     item->setData(Qt::SizeHintRole, QSize(-1, height));
     if (!m_itemBkgndImages.isEmpty())
         item->setBackground(itemBackground(0));
-    item->setForeground(QBrush(skinQColor(m_itemFont.color())));
+    item->setForeground(QBrush(packedToQColor(m_itemFont.color())));
     if (m_rightToLeft && QApplication::layoutDirection() != Qt::RightToLeft)
         item->setTextAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
 }
@@ -372,7 +367,8 @@ CStringUtf8 CStatusBar::makeStyleSheet() const
     else
         sheet +=
             CStringUtf8(" background-color: %1;")
-                .arg(utils::cssColor(packedOpaque(QApplication::palette().color(QPalette::Button)), true));
+                .arg(utils::cssColor(
+                    (0xff000000u | qColorToPacked(QApplication::palette().color(QPalette::Button))), true));
     sheet.append(" } QStatusBar::item { border: none; }");
     return sheet;
 }
@@ -526,7 +522,8 @@ void CStatusBar::rebuildPanels()
         if (!last)
             sheet +=
                 CStringUtf8(" border-right: 1px solid %1;")
-                    .arg(utils::cssColor(packedOpaque(QApplication::palette().color(QPalette::Dark)), true));
+                    .arg(utils::cssColor(
+                        (0xff000000u | qColorToPacked(QApplication::palette().color(QPalette::Dark))), true));
         p.textLabel->setStyleSheet(toQString(sheet));
         const auto it = m_images.find(p.imageName);
         if (it != m_images.end() && !it->second.isNull())

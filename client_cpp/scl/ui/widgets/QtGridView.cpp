@@ -102,10 +102,10 @@ QVariant QtTableDataModel::data(const QModelIndex& index, int role) const
         const uint32_t color = sink->gridRowColBkColor(m_grid, row, column, 0);
         if ((color >> 24) == 0)
             return QVariant();
-        return QBrush(skinQColor(color));
+        return QBrush(packedToQColor(color));
     }
     case Qt::ForegroundRole:
-        return QBrush(skinQColor(sink->gridRowColTextColor(m_grid, row, column, col.textColor)));
+        return QBrush(packedToQColor(sink->gridRowColTextColor(m_grid, row, column, col.textColor)));
     case Qt::UserRole:
         return col.iconsAlign;
     case Qt::UserRole + 1:
@@ -138,7 +138,7 @@ QVariant QtTableDataModel::headerData(int section, Qt::Orientation orientation, 
     case Qt::TextAlignmentRole:
         return qtAlignmentOf(col.align);
     case Qt::ForegroundRole:
-        return QBrush(skinQColor(m_grid->headerFont().color()));
+        return QBrush(packedToQColor(m_grid->headerFont().color()));
     case Qt::SizeHintRole:
         return QSize(col.width, 2 * pointsToPixels(m_grid->headerFont().pointSize()));
     default:
@@ -297,7 +297,7 @@ void QtCustomHeaderView::paintSection(QPainter* painter, const QRect& rect, int 
     }
     painter->save();
     painter->setFont(font());
-    painter->setPen(skinQColor(m_grid->headerFont().color()));
+    painter->setPen(packedToQColor(m_grid->headerFont().color()));
     const QString text =
         model() != nullptr ? model()->headerData(logicalIndex, Qt::Horizontal).toString() : QString();
     const int padding = m_grid->headerTextPadding();
@@ -492,9 +492,9 @@ void QtCustomLabelForColumnItemDelegate::paint(QPainter* painter, const QStyleOp
     if (selected)
     {
         if (m_grid->rowSelectionColor() != 0)
-            opt.palette.setBrush(QPalette::Highlight, skinQColor(m_grid->rowSelectionColor()));
+            opt.palette.setBrush(QPalette::Highlight, packedToQColor(m_grid->rowSelectionColor()));
         if (m_grid->rowSelectionTextColor() != 0)
-            opt.palette.setBrush(QPalette::HighlightedText, skinQColor(m_grid->rowSelectionTextColor()));
+            opt.palette.setBrush(QPalette::HighlightedText, packedToQColor(m_grid->rowSelectionTextColor()));
     }
     const QBrush highlight = opt.palette.brush(QPalette::Highlight);
     if (m_grid->hasColumnImages())
@@ -513,9 +513,9 @@ void QtCustomLabelForColumnItemDelegate::paint(QPainter* painter, const QStyleOp
         if (background.isValid())
             painter->fillRect(opt.rect, background.value<QBrush>());
         else if (index.row() % 2 == 1 && m_grid->oddRowColorSet())
-            painter->fillRect(opt.rect, skinQColor(m_grid->oddRowColorValue()));
+            painter->fillRect(opt.rect, packedToQColor(m_grid->oddRowColorValue()));
         else if (index.row() % 2 == 0 && m_grid->evenRowColorSet())
-            painter->fillRect(opt.rect, skinQColor(m_grid->evenRowColorValue()));
+            painter->fillRect(opt.rect, packedToQColor(m_grid->evenRowColorValue()));
     }
 
     QStyleOptionViewItem textOption(opt);
@@ -593,7 +593,7 @@ void QtCustomLabelForColumnItemDelegate::paint(QPainter* painter, const QStyleOp
     if (index.row() > 0 && m_grid->rowBorderLineColor() != 0)
     {
         painter->save();
-        painter->setPen(skinQColor(m_grid->rowBorderLineColor()));
+        painter->setPen(packedToQColor(m_grid->rowBorderLineColor()));
         painter->drawLine(opt.rect.topLeft(), opt.rect.topRight());
         painter->restore();
     }

@@ -8,12 +8,6 @@
 namespace Zavez::scl
 {
 
-QColor qColorFromPacked(uint32_t color)
-{
-    return QColor(static_cast<int>(color & 0xff), static_cast<int>((color >> 8) & 0xff),
-                  static_cast<int>((color >> 16) & 0xff), static_cast<int>((color >> 24) & 0xff));
-}
-
 QtMenuBarProxyStyle::QtMenuBarProxyStyle(uint32_t shadowColor, const CPoint& shadowOffset)
     : m_shadowColor(shadowColor), m_shadowOffset(shadowOffset)
 {
@@ -26,7 +20,7 @@ void QtMenuBarProxyStyle::drawItemText(QPainter* painter, const QRect& rect, int
     if (textRole == QPalette::ButtonText && painter && dynamic_cast<QMenuBar*>(painter->device()))
     {
         QPalette shadow = palette;
-        shadow.setBrush(QPalette::All, QPalette::ButtonText, QBrush(qColorFromPacked(m_shadowColor)));
+        shadow.setBrush(QPalette::All, QPalette::ButtonText, QBrush(packedToQColor(m_shadowColor)));
         QProxyStyle::drawItemText(painter, rect.translated(m_shadowOffset.x, m_shadowOffset.y), flags, shadow,
                                   enabled, text, textRole);
     }
@@ -48,7 +42,7 @@ void QtMenuProxyStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
-    const QBrush brush(qColorFromPacked(m_checkMarkColor));
+    const QBrush brush(packedToQColor(m_checkMarkColor));
     const auto recolored = [&brush](QStyleOption& copy)
     {
         copy.palette.setBrush(QPalette::All, QPalette::Text, brush);

@@ -4,14 +4,13 @@
 // menu bar, and check marks of a pop-up menu in a chosen colour. Colours are
 // 0xAABBGGRR.
 
+#include "scl/base/PackedColor.h"
 #include "scl/base/Position.h"
 
 #include <QProxyStyle>
 
 namespace Zavez::scl
 {
-
-QColor qColorFromPacked(uint32_t color);
 
 class QtMenuBarProxyStyle : public QProxyStyle
 {

@@ -41,7 +41,7 @@ void paintCellBackground(QPainter& painter, const CImage& image, uint32_t color,
     if (image.isNull())
     {
         painter.setPen(Qt::NoPen);
-        painter.setBrush(QBrush(skinQColor(color)));
+        painter.setBrush(QBrush(packedToQColor(color)));
         painter.drawRect(QRect(0, 0, w, h));
         return;
     }

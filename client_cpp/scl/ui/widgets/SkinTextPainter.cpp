@@ -70,7 +70,7 @@ void paintShadow(QPainter& painter, const CFont& font, const QSize& boxSize, con
         QPainter p(&blurred);
         qt_blurImage(&p, shape, font.shadowBlurRadius(), false, true);
         p.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        p.fillRect(blurred.rect(), skinQColor(font.shadowColor()));
+        p.fillRect(blurred.rect(), packedToQColor(font.shadowColor()));
     }
     painter.drawImage(at, blurred);
 }
@@ -100,7 +100,7 @@ void drawRich(QString text, bool hadLineFeed, const CFont& font, const QRect& re
     doc.setDefaultFont(font.qfont());
 
     QAbstractTextDocumentLayout::PaintContext context;
-    context.palette.setBrush(QPalette::All, QPalette::Text, skinQColor(font.color()));
+    context.palette.setBrush(QPalette::All, QPalette::Text, packedToQColor(font.color()));
 
     painter.save();
     QRectF bounds;
@@ -199,7 +199,7 @@ void drawPlain(const QString& original, QString text, bool hadLineFeed, bool mul
         drawn = text;
     }
 
-    painter.setPen(skinQColor(font.color()));
+    painter.setPen(packedToQColor(font.color()));
     painter.setFont(qfont);
 
     if (hasShadow(font))
@@ -234,12 +234,6 @@ QString elideRight(const QFont& font, const QString& text, int width, int flags)
     const QString elided = QFontMetrics(font).elidedText(text, Qt::ElideRight, width, flags);
     cache.insert(key, elided);
     return elided;
-}
-
-QColor skinQColor(uint32_t color)
-{
-    return QColor(static_cast<int>(color & 0xff), static_cast<int>((color >> 8) & 0xff),
-                  static_cast<int>((color >> 16) & 0xff), static_cast<int>((color >> 24) & 0xff));
 }
 
 void drawSkinText(const QString& input, const CFont& font, const QRect& rect, int hAlign, int vAlign,

@@ -1,4 +1,5 @@
 #pragma once
+#include "scl/base/PackedColor.h"
 
 // The one caption painter of the skin-drawn widgets: a text in a skin font
 // painted into a box with the skin's alignment rules. Single lines are
@@ -19,10 +20,6 @@ namespace Zavez::scl
 
 class CControlText;
 class CFont;
-
-// A skin colour word (alpha in bits 24 to 31, blue 16 to 23, green 8 to 15,
-// red 0 to 7) as a Qt colour.
-QColor skinQColor(uint32_t color);
 
 // The text cut at the right with an ellipsis to fit the width (flags as
 // QFontMetrics::elidedText takes them). Results are kept in a bounded cache

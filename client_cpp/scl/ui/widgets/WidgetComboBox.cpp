@@ -253,7 +253,7 @@ void CWidgetComboBox::updateStyle()
         return;
     QWidget* frame = view->parentWidget();
     QPalette palette = frame->palette();
-    palette.setBrush(QPalette::All, QPalette::Window, QBrush(skinQColor(m_popupBackgroundColor)));
+    palette.setBrush(QPalette::All, QPalette::Window, QBrush(packedToQColor(m_popupBackgroundColor)));
     frame->setPalette(palette);
 }
 

@@ -1,5 +1,6 @@
 #include "scl/ui/widgets/WidgetRichEdit.h"
 
+#include "scl/base/PackedColor.h"
 #include "scl/base/QtText.h"
 #include "scl/ui/widgets/QtCustomRichEdit.h"
 #include "scl/ui/widgets/WidgetHelpers.h"
@@ -22,18 +23,6 @@ using hol::base::CStringUtf8;
 
 namespace
 {
-
-QColor unpackColor(uint32_t color)
-{
-    return QColor(static_cast<int>(color & 0xff), static_cast<int>((color >> 8) & 0xff),
-                  static_cast<int>((color >> 16) & 0xff), static_cast<int>((color >> 24) & 0xff));
-}
-
-uint32_t packColor(const QColor& color)
-{
-    return static_cast<uint32_t>(color.red()) | (static_cast<uint32_t>(color.green()) << 8) |
-           (static_cast<uint32_t>(color.blue()) << 16) | (static_cast<uint32_t>(color.alpha()) << 24);
-}
 
 Qt::ScrollBarPolicy scrollBarPolicy(int mode)
 {
@@ -142,20 +131,20 @@ void CWidgetRichEdit::colorNextRow()
         return;
     QTextCursor cursor = browser()->textCursor();
     QTextBlockFormat format = cursor.blockFormat();
-    format.setBackground(QBrush(unpackColor(m_nextRowOdd ? m_oddRowColor : m_evenRowColor)));
+    format.setBackground(QBrush(packedToQColor(m_nextRowOdd ? m_oddRowColor : m_evenRowColor)));
     cursor.setBlockFormat(format);
     m_nextRowOdd = !m_nextRowOdd;
 }
 
 uint32_t CWidgetRichEdit::getTextColor() const
 {
-    return packColor(browser()->textColor());
+    return qColorToPacked(browser()->textColor());
 }
 
 void CWidgetRichEdit::setTextColor(uint32_t color)
 {
     const QSignalBlocker blocker(widget());
-    browser()->setTextColor(unpackColor(color));
+    browser()->setTextColor(packedToQColor(color));
 }
 
 bool CWidgetRichEdit::isBold() const

@@ -377,7 +377,7 @@ TEST(Menu, StylesAreAppliedOnlyWhenGiven)
     auto* shadow = dynamic_cast<QtMenuBarProxyStyle*>(qobject_cast<QWidget*>(bar->qObject())->style());
     ASSERT_NE(shadow, nullptr);
     EXPECT_EQ(shadow->shadowOffset(), CPoint(1, 2));
-    EXPECT_EQ(qColorFromPacked(0x80ff0010), QColor(0x10, 0, 0xff, 0x80));
+    EXPECT_EQ(packedToQColor(0x80ff0010), QColor(0x10, 0, 0xff, 0x80));
 
     // A bar owned by a main window outlives its menu; it keeps no style of it.
     QMainWindow window;
