@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -23,7 +24,9 @@
 #include <QLocale>
 #include <QPainter>
 #include <QProgressBar>
+#include <QStyle>
 #include <QTableView>
+#include <QToolButton>
 
 #include <cstdlib>
 #include <ctime>
@@ -417,6 +420,47 @@ TEST_F(DateTimePickerTest, CreationShowsNowAndRecreationKeepsTheValue)
     EXPECT_EQ(picker.getDateTimeUtc(), CStringUtf8("2022-05-06 07:08:09"));
     EXPECT_EQ(editor(picker)->displayFormat().toStdString(), std::string(picker.dateTimeFormat().c_str()));
     EXPECT_TRUE(editor(picker)->calendarPopup());
+}
+
+TEST_F(DateTimePickerTest, PopUpMonthArrowsArePointerGlyphsSwappedRightToLeft)
+{
+    CWidgetDateTimePicker picker(&m_events, 1);
+    makePicker(picker);
+    picker.setDisplayFormat(true, "dd.MM.yyyy");
+    picker.setCalendarStyleSheet("QToolButton { color: #204060; }");
+    QCalendarWidget* calendar = editor(picker)->calendarWidget();
+    ASSERT_NE(calendar, nullptr);
+    auto icon = [&](QStyle::StandardPixmap which, const QWidget* asking)
+    { return calendar->style()->standardIcon(which, nullptr, asking).pixmap(QSize(64, 64)).toImage(); };
+    const QImage left = icon(QStyle::SP_ArrowLeft, calendar);
+    const QImage right = icon(QStyle::SP_ArrowRight, calendar);
+    ASSERT_FALSE(left.isNull());
+    EXPECT_NE(left, right);
+    EXPECT_NE(left,
+              QApplication::style()->standardIcon(QStyle::SP_ArrowLeft).pixmap(QSize(64, 64)).toImage());
+    // The navigation buttons show them, not the arrows they were made with.
+    auto* previous = calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_prevmonth"));
+    ASSERT_NE(previous, nullptr);
+    EXPECT_EQ(previous->icon().pixmap(QSize(64, 64)).toImage(), left);
+    // With ZAVEZ_GRAB_DIR set the open pop-up is saved for a look.
+    if (const QString folder = qEnvironmentVariable("ZAVEZ_GRAB_DIR"); !folder.isEmpty())
+    {
+        calendar->resize(280, 200);
+        calendar->grab().save(folder + QStringLiteral("/calendar-popup.png"));
+    }
+
+    // A widget outside the pop-up gets the application's arrows.
+    EXPECT_EQ(icon(QStyle::SP_ArrowLeft, m_widget.get()),
+              QApplication::style()
+                  ->standardIcon(QStyle::SP_ArrowLeft, nullptr, m_widget.get())
+                  .pixmap(QSize(64, 64))
+                  .toImage());
+
+    // Right to left the left arrow is the next-month pointer: the glyph the
+    // right arrow shows left to right.
+    calendar->setLayoutDirection(Qt::RightToLeft);
+    EXPECT_EQ(icon(QStyle::SP_ArrowLeft, calendar), right);
+    EXPECT_EQ(icon(QStyle::SP_ArrowRight, calendar), left);
 }
 
 TEST_F(DateTimePickerTest, FormatTemplatesTakeLengthsFromTheTemplate)

@@ -1,14 +1,20 @@
 #include "scl/ui/widgets/Calendar.h"
 
 #include "scl/base/Font.h"
+#include "scl/base/Image.h"
+#include "scl/base/PackedColor.h"
 #include "scl/base/QtText.h"
+#include "scl/ui/GraphicsText.h"
+#include "scl/ui/widgets/WidgetDateTimePicker.h"
 #include "scl/ui/widgets/WidgetHelpers.h"
 #include "utils/ColorText.h"
 
 #include <QCoreApplication>
+#include <QDateTimeEdit>
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QStyleOption>
+#include <QToolButton>
 
 namespace Zavez::scl
 {
@@ -108,6 +114,52 @@ void QtCustomCalendarProxyStyle::drawPrimitive(PrimitiveElement element, const Q
     if ((option->state & State_Selected) != 0)
         return;
     painter->fillRect(option->rect.adjusted(1, 1, -1, -1), QColor(127, 127, 127, 15));
+}
+
+QIcon QtCustomCalendarProxyStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option,
+                                               const QWidget* widget) const
+{
+    if (standardIcon != SP_ArrowLeft && standardIcon != SP_ArrowRight)
+        return QProxyStyle::standardIcon(standardIcon, option, widget);
+    auto* picker = dynamic_cast<CWidgetDateTimePicker*>(m_owner);
+    auto* edit = picker != nullptr ? qobject_cast<QDateTimeEdit*>(picker->qObject()) : nullptr;
+    QCalendarWidget* calendar = edit != nullptr && edit->calendarPopup() ? edit->calendarWidget() : nullptr;
+    if (calendar == nullptr || widget == nullptr || !calendar->isAncestorOf(widget))
+        return QProxyStyle::standardIcon(standardIcon, option, widget);
+
+    // The left arrow always points left; in a right-to-left calendar it steps
+    // forward a month.
+    const bool pointsLeft = standardIcon == SP_ArrowLeft;
+    const bool rightToLeft = widget->layoutDirection() == Qt::RightToLeft;
+    const QChar glyph = pointsLeft != rightToLeft ? QChar(0x25C4) : QChar(0x25BA);
+    const QString buttonName = pointsLeft != rightToLeft ? QStringLiteral("qt_calendar_prevmonth")
+                                                         : QStringLiteral("qt_calendar_nextmonth");
+
+    CFont font = picker->font();
+    uint32_t background = 0; // transparent
+    QSize iconSize;
+    if (auto* button = widget->findChild<QToolButton*>(buttonName))
+    {
+        font.fromQFont(button->font());
+        font.setColor(qColorToPacked(button->palette().color(QPalette::ButtonText)));
+        background = qColorToPacked(button->palette().color(QPalette::Window));
+        iconSize = button->iconSize();
+    }
+
+    CGraphicsText text(fromQString(QString(glyph)));
+    text.setFont(font);
+    CSize box;
+    text.getControlSize(box);
+    if (iconSize.width() > 0)
+        box.width = iconSize.width();
+    if (iconSize.height() > 0)
+        box.height = iconSize.height();
+    if (box.width <= 0 || box.height <= 0)
+        return QProxyStyle::standardIcon(standardIcon, option, widget);
+    text.setPosition(CPosition(box.width / 2, box.height / 2, box.width, box.height, 1, 1));
+    CImage image(box.width, box.height, background);
+    text.drawOn(image);
+    return QIcon(image.pixmap());
 }
 
 QtCustomCalendarProxyStyle* QtCustomCalendarProxyStyle::sharedStyle()

@@ -54,7 +54,8 @@ private:
 };
 
 // The style of calendars without the standard navigation bar: a soft focus
-// mark that a selected day does not get.
+// mark that a selected day does not get; drawn month arrows in a picker's
+// pop-up.
 class QtCustomCalendarProxyStyle : public QProxyStyle
 {
     Q_OBJECT
@@ -68,6 +69,10 @@ public:
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override;
+    // In a picker's calendar pop-up the month arrows are pointer glyphs in the
+    // navigation buttons' own font and colours, so they follow the skin.
+    QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption* option = nullptr,
+                       const QWidget* widget = nullptr) const override;
 
     // One for the process, released with the application.
     static QtCustomCalendarProxyStyle* sharedStyle();

@@ -181,7 +181,9 @@ void QtCustomDateTimePicker::applyCalendarStyle()
     delete m_calendarStyle;
     m_calendarStyle = style;
     calendar->ensurePolished();
-    QEvent event(QEvent::StyleChange);
+    // The calendar takes its navigation icons again only on a layout
+    // direction change; a style change alone leaves the old arrows.
+    QEvent event(QEvent::LayoutDirectionChange);
     QCoreApplication::sendEvent(calendar, &event);
 }
 
