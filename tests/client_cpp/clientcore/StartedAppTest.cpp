@@ -89,7 +89,8 @@ TEST(StartTest, AFreshProfileGetsTheBaseClientSkinAndTheDefaultFace)
     CTestManager manager;
     Zavez::cc::CSimpleAppManager::instance = &manager;
     ASSERT_TRUE(manager.startApp(true, false));
-    EXPECT_EQ(QFont::substitute(QStringLiteral("Arial")), QStringLiteral("Liberation Sans"));
+    // Qt keeps substitutes in lower case.
+    EXPECT_EQ(QFont::substitute(QStringLiteral("Arial")), QStringLiteral("liberation sans"));
     EXPECT_EQ(QFontInfo(QFont(QStringLiteral("Arial"), 10)).family(), QStringLiteral("Liberation Sans"));
     const std::string skin = Zavez::gui::CClientSkinsManager::Instance().GetSkinPath().c_str();
     EXPECT_EQ(skin, profile.content() + "skins/client/base");
