@@ -39,12 +39,20 @@ class CGraphicsText;
 class CImage;
 class CImageMatrix;
 class CImageWithPoint;
+class CGrid;
+class CListBox;
+class CStatusBar;
+class IBanner;
 class IButton;
 class ICheckBox;
+class IComboBox;
+class IControl;
 class IEdit;
 class IHyperLink;
+class IRichEdit;
 class IStatic;
 class ITouchedListView;
+class ITrackBar;
 class IWindow;
 struct CTouchedListCellDesc;
 struct CTouchedListHeaderCellDesc;
@@ -53,6 +61,7 @@ struct CTouchedListHeaderCellDesc;
 namespace Zavez::gui
 {
 
+class IActionButton;
 class IResDataProvider;
 class INLSTagProvider;
 class IZavezPanel;
@@ -364,6 +373,24 @@ public:
     // translated "res-loader.error.resource-file-not-found" and the name.
     int32_t loadResToBuffer(QByteArray& buffer, const hol::base::CStringUtf8& name) const;
     hol::base::CStringUtf8 getImageFullPath(const hol::base::xml::CXmlElem& element, bool useOverrides) const;
+
+    // ---- steps every control loader shares, in the order a loader runs them
+    // The element at the path (EElementNotFound when it is missing, before
+    // anything is read into the control), its "pos" over the default
+    // position moved by the parent's safe area, and, when withTabStop is
+    // set, the no-tab-stop bit added to the style for tabStop="false".
+    hol::base::xml::CXmlElem beginControl(scl::IWindow* parent, const hol::base::CStringUtf8& path,
+                                          scl::CPosition& position, int& style, bool withTabStop = true) const;
+    // The control's "resize" (its own or the nearest enclosing one) to
+    // setResizeParams and only then "resize-alt" to setAltResizeParams.
+    // Answers the last rule read, the default one when none was.
+    static scl::CResizeParams applyResizeRules(const hol::base::xml::CXmlElem& element, scl::IControl& control);
+    // Shows the created control unless the style has the hidden bit or the
+    // element's "visible" is "false"; hides it otherwise.
+    void applyVisibility(scl::IWindow& window, int style, const hol::base::CStringUtf8& path) const;
+    // The element's "offset" (scaled) as the window's text offsets, which
+    // are its style-sheet margins, and as its design offsets.
+    void applyTextOffsets(const hol::base::xml::CXmlElem& element, scl::IWindow& window) const;
 
     // ---- control loaders: position, fonts, tab stop, state images, rules,
     // create and visibility from the control's element. A path the document
