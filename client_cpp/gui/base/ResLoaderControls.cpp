@@ -56,7 +56,6 @@ int imageStateBits(const CXmlElem& image, int style)
     return style;
 }
 
-// left/top 0, center/middle 1, right/bottom 2; -1 for anything else.
 int alignmentOf(const CStringUtf8& text, const char* first, const char* second, const char* third)
 {
     if (text == first)
@@ -68,7 +67,25 @@ int alignmentOf(const CStringUtf8& text, const char* first, const char* second, 
     return -1;
 }
 
+bool storeAlignment(int found, int& align)
+{
+    if (found < 0)
+        return false;
+    align = found;
+    return true;
+}
+
 } // namespace
+
+bool parseHAlign(const CStringUtf8& text, int& align)
+{
+    return storeAlignment(alignmentOf(text, "left", "center", "right"), align);
+}
+
+bool parseVAlign(const CStringUtf8& text, int& align)
+{
+    return storeAlignment(alignmentOf(text, "top", "middle", "bottom"), align);
+}
 
 CXmlElem CResLoader::beginControl(scl::IWindow* parent, const CStringUtf8& path, scl::CPosition& position,
                                   int& style, bool withTabStop) const
@@ -163,14 +180,10 @@ void CResLoader::loadButtonControl(scl::IWindow* parent, int controlId, const CS
 
     const bool useSecond = attributeEquals(element, "useText", "true") && !secondCaption.isEmpty();
     const CStringUtf8& text = useSecond ? secondCaption : caption;
-    if (element.hasAttribute("align"))
-        if (const int align = alignmentOf(element.attribute("align").value(), "left", "center", "right");
-            align >= 0)
-            button->setTextHAlign(align);
-    if (element.hasAttribute("valign"))
-        if (const int align = alignmentOf(element.attribute("valign").value(), "top", "middle", "bottom");
-            align >= 0)
-            button->setTextVAlign(align);
+    if (int align = 0; element.hasAttribute("align") && parseHAlign(element.attribute("align").value(), align))
+        button->setTextHAlign(align);
+    if (int align = 0; element.hasAttribute("valign") && parseVAlign(element.attribute("valign").value(), align))
+        button->setTextVAlign(align);
 
     applyResizeRules(element, control);
     if (element.hasAttribute("adjust-font"))
