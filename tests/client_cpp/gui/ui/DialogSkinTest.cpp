@@ -92,7 +92,7 @@ TEST_F(DialogSkin, InitDialogSizesTheFormAndLoadsBackgroundAndCaption)
     CDemoDialog dialog(&model, &pump, &holder, skin, "/demo");
     dialog.createTopLevelForm(nullptr);
     dialog.setText("&Vorf\xC3\xBChrung");
-    dialog.InitDialog();
+    dialog.forceEnableControls();
     dialog.setWindowVisible(true);
 
     EXPECT_EQ(dialog.designSize(), CSize(320, 160));
@@ -115,7 +115,6 @@ TEST_F(DialogSkin, MissingCaptionElementDestroysTheCaptionWindow)
 {
     CDemoDialog dialog(&model, &pump, &holder, skin, "/demo");
     dialog.createTopLevelForm(nullptr);
-    dialog.InitDialog();
     ASSERT_TRUE(Zavez::scl::WIN(dialog.caption())->isWindow());
     skin.load("<res><demo><original-size w='320' h='160'/></demo></res>");
     dialog.ReloadSkin(true);
@@ -127,10 +126,10 @@ TEST_F(DialogSkin, MissingCaptionElementDestroysTheCaptionWindow)
 TEST_F(DialogSkin, MissingFormElementLeavesInitDialogAndUnscalesTheLoader)
 {
     CDemoDialog dialog(&model, &pump, &holder, skin, "/nothing");
-    dialog.createTopLevelForm(nullptr);
     skin.loader().setSizes(CSize(10, 10), CSize(20, 20));
-    EXPECT_THROW(dialog.InitDialog(), hol::base::xml::EElementNotFound);
-    EXPECT_FALSE(dialog.skinLoading());
+    EXPECT_THROW(dialog.createTopLevelForm(nullptr), hol::base::xml::EElementNotFound);
+    EXPECT_FALSE(dialog.isLayoutFrozen());
+    EXPECT_EQ(skin.loader().designSize(), CSize());
     EXPECT_EQ(holder.findZavezDialog("demo", false), nullptr);
 }
 
@@ -138,7 +137,6 @@ TEST_F(DialogSkin, HotKeys)
 {
     CDemoDialog dialog(&model, &pump, &holder, skin, "/demo");
     dialog.createTopLevelForm(nullptr);
-    dialog.InitDialog();
     struct SCase
     {
         const char* name;
