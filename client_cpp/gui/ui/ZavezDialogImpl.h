@@ -459,7 +459,7 @@ public:
                 control->setWindowVisible(false);
         const int reference = m_expandingReference->getFrameRect().y;
         scl::IStatic* background = TForm::backgroundStatic();
-        if (background != nullptr)
+        if (background != nullptr && scl::WIN(background)->isWindow())
             scl::WIN(background)->setCtrlTag(hol::base::CStringUtf8::fromInt32(reference));
         const int delta = collapse ? -m_expansionHeight : m_expansionHeight;
         for (scl::IWindow* child : TForm::childWindows())
@@ -549,11 +549,12 @@ public:
         if (collapsed && background != nullptr && background->m_images.rows() == 1 &&
             background->m_images.cols() == 1)
         {
-            bool isNumber = true;
+            bool isNumber = scl::WIN(background)->isWindow();
             int reference = 0;
             try
             {
-                reference = scl::WIN(background)->ctrlTag().toInt32();
+                if (isNumber)
+                    reference = scl::WIN(background)->ctrlTag().toInt32();
             }
             catch (const std::exception&)
             {
