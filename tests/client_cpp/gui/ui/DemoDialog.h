@@ -11,6 +11,8 @@
 
 #include <QWidget>
 
+#include <stdexcept>
+
 namespace guitest
 {
 
@@ -34,6 +36,8 @@ public:
     void ReloadSkin(bool relayout) override
     {
         ++reloads;
+        if (throwOnReload)
+            throw std::runtime_error("err.skin-broken");
         CZavezDialogImpl::ReloadSkin(relayout);
     }
 
@@ -49,6 +53,7 @@ public:
     void setDisconnectPanel(Zavez::gui::IZavezPanel* panel) { m_disconnectPanel = panel; }
 
     int reloads = 0;
+    bool throwOnReload = false;
 
 private:
     guitest::CTestSkin& m_skin;

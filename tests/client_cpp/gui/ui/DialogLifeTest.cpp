@@ -12,7 +12,9 @@
 #include "support/TestPki.h"
 #include "valuetext/ValueTextConverters.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QMessageBox>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPointer>
@@ -34,7 +36,7 @@ using Zavez::scl::CSize;
 const char* const kLifeSkin = R"(<res>
   <demo>
     <original-size w="320" h="160"/>
-    <img w="320" h="160" color="#808080"/>
+    <img w="320" h="160" color="#808080"><resize w="K" h="K" apply-to-scaled="true"/></img>
   </demo>
 </res>)";
 
@@ -265,6 +267,55 @@ TEST_F(DialogLife, WithoutFormResizeOnlyTheControlsMove)
     EXPECT_EQ(CSize(dialog.getClientRect()), CSize(320, 160));
     ASSERT_TRUE(lifeLoopUntil([&] { return !dialog.hasDeferredCalls(); }));
     EXPECT_EQ(dialog.backgroundStatic()->m_images.rows(), 1);
+}
+
+TEST_F(DialogLife, SettledResizeReloadsTheSkinForTheNewContentSize)
+{
+    CDemoDialog dialog(&model, &pump, &holder, skin, "/demo");
+    dialog.createTopLevelForm(nullptr);
+    dialog.setWindowVisible(true);
+    EXPECT_EQ(dialog.referenceLayoutSize(), CSize(320, 160));
+    dialog.reloads = 0;
+
+    // Nothing changed: no reload; the size-changed flag alone reloads.
+    dialog.formGeometryChanged(dialog.getFrameRect(), false);
+    EXPECT_EQ(dialog.reloads, 0);
+    dialog.formGeometryChanged(dialog.getFrameRect(), true);
+    EXPECT_EQ(dialog.reloads, 1);
+
+    dialog.setClientSize(480, 240);
+    dialog.formGeometryChanged(dialog.getFrameRect(), false);
+    EXPECT_EQ(dialog.reloads, 2);
+    EXPECT_EQ(dialog.referenceLayoutSize(), CSize(480, 240));
+    // The background was read again at the new size.
+    EXPECT_EQ(CSize(dialog.getClientRect()), CSize(480, 240));
+    EXPECT_EQ(dialog.widget()->grab().toImage().pixel(470, 230), qRgb(0x80, 0x80, 0x80));
+    EXPECT_FALSE(dialog.isLayoutFrozen());
+    EXPECT_FALSE(dialog.isEventWatcherSuspended());
+}
+
+TEST_F(DialogLife, BrokenReloadAfterAResizeShowsTheErrorAndCloses)
+{
+    auto* dialog = new CDemoDialog(&model, &pump, &holder, skin, "/demo");
+    dialog->createTopLevelForm(nullptr);
+    dialog->setWindowVisible(true);
+    dialog->throwOnReload = true;
+    QString boxText;
+    QTimer::singleShot(0,
+                       [&]
+                       {
+                           if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                           {
+                               boxText = box->windowTitle() + "|" + box->text();
+                               box->done(QMessageBox::Ok);
+                           }
+                       });
+    dialog->setClientSize(480, 240);
+    dialog->formGeometryChanged(dialog->getFrameRect(), false);
+    EXPECT_EQ(boxText, QString("Solvanta Zavez|err.skin-broken"));
+    ASSERT_TRUE(lifeLoopUntil([&] { return !isLive(dialog); }));
+    ASSERT_FALSE(holder.closes.empty());
+    EXPECT_EQ(holder.closes.front(), "demo=-1");
 }
 
 } // namespace
