@@ -18,6 +18,7 @@
 #include "gui/ui/ZavezPanel.h"
 #include "scl/base/Image.h"
 #include "scl/base/Resizer.h"
+#include "scl/ui/Form.h"
 #include "scl/ui/Static.h"
 
 #include <QApplication>
