@@ -3,6 +3,8 @@
 #include "gui/base/ResLoader.h"
 #include "scl/ui/Window.h"
 
+#include <string>
+
 namespace Zavez::demo
 {
 
@@ -27,16 +29,28 @@ CSkinDemoForm::~CSkinDemoForm()
         destroyWindow();
 }
 
+hol::base::CStringUtf8 CSkinDemoForm::textKey(const char* name) const
+{
+    std::string key = "dlg.";
+    for (const char c : std::string(m_skinPath.c_str()))
+        if (c != '/')
+            key += c;
+    key += '.';
+    key += name;
+    return key.c_str();
+}
+
 hol::base::CStringUtf8 CSkinDemoForm::windowTitle() const
 {
-    return getString("demo.caption");
+    return getString(textKey("caption"));
 }
 
 void CSkinDemoForm::LoadSkin()
 {
     CZavezDialogImpl::LoadSkin();
-    if (checkSkinNodeOf("/btn-ok", scl::WIN(m_ok.get())))
-        resLoader().loadButton(this, kOkId, skinPath() + "/btn-ok", kButtonStyle, getString("demo.btn-ok"), m_ok);
+    const char* element = resLoader().hasNode(skinPath() + "/btn-ok") ? "/btn-ok" : "/btn_ok";
+    if (checkSkinNodeOf(element, scl::WIN(m_ok.get())))
+        resLoader().loadButton(this, kOkId, skinPath() + element, kButtonStyle, getString(textKey("btn-ok")), m_ok);
 }
 
 void CSkinDemoForm::EnableControls()

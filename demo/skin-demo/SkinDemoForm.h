@@ -1,10 +1,11 @@
 #pragma once
 
 // A form of any skin element, as every dialog of the client is built: the
-// dialog base reads its size rules, background, logo and caption; an
-// "btn-ok" element adds the OK button. The caption and the button's text
-// are the translations of "demo.caption" and "demo.btn-ok". Used to look
-// at a skin (the skin-demo program) and by the dialog base's tests.
+// dialog base reads its size rules, background, logo and caption; a
+// "btn-ok" (or "btn_ok") element adds the OK button. For the element
+// "/skin-sample" the caption and the button's text are the translations of
+// "dlg.skin-sample.caption" and "dlg.skin-sample.btn-ok". Used to look at a
+// skin (the skin-demo program) and by the dialog base's tests.
 
 #include "gui/ui/ZavezDialogImpl.h"
 #include "scl/ui/Button.h"
@@ -34,6 +35,9 @@ public:
     bool additionalSpaceAdded() const { return m_addExtraWidth && m_addExtraHeight; }
 
 private:
+    // "dlg.", the element path without "/", "." and the name.
+    hol::base::CStringUtf8 textKey(const char* name) const;
+
     hol::base::CStringUtf8 m_skinPath;
     std::unique_ptr<scl::IButton> m_ok;
 };

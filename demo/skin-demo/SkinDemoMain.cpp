@@ -3,7 +3,9 @@
 //   skin-demo <skin folder> <element path> <output.png> [language tag]
 //
 // The folder is a client skin (res.xml, strings.txt, images); the element is
-// a form element such as "/skin-sample". The form is laid out as every
+// a form element such as "/skin-sample". A skin inside a content folder
+// (<content>/skins/client/<name>) takes the program's strings of
+// <content>/strings.txt as well. The form is laid out as every
 // dialog of the client is, shown, and its grab() written as PNG. Exit code 0
 // on success, 1 when the skin or the form fails, 2 on bad arguments.
 
@@ -16,6 +18,8 @@
 #include "scl/base/QtText.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QPixmap>
 #include <QWidget>
@@ -37,6 +41,13 @@ int main(int argc, char** argv)
     const hol::base::CStringUtf8 tag = argc == 5 ? hol::base::CStringUtf8(argv[4]) : hol::base::CStringUtf8();
     try
     {
+        const QString globalStrings = QDir(QString::fromLocal8Bit(argv[1])).absoluteFilePath("../../../strings.txt");
+        if (QFileInfo::exists(globalStrings))
+        {
+            Zavez::gui::CNLSDictionary& global = Zavez::gui::CNLSDictionary::instance();
+            hol::base::system::CMutexLocker lock(global.mutex());
+            global.bundle().loadFromFile(Zavez::scl::fromQString(QDir::cleanPath(globalStrings)));
+        }
         Zavez::gui::CClientSkinsManager& skins = Zavez::gui::CClientSkinsManager::Instance();
         skins.SetSkinPath(folder);
         Zavez::gui::CNLSDictionary::instance().setPrefix(tag);
@@ -54,6 +65,7 @@ int main(int argc, char** argv)
         while (clock.elapsed() < 300)
             QApplication::processEvents(QEventLoop::AllEvents, 20);
         auto* widget = qobject_cast<QWidget*>(form.qObject());
+        QDir().mkpath(QFileInfo(output).absolutePath());
         const bool saved = widget != nullptr && widget->grab().save(output, "PNG");
         form.destroyWindow();
         model.setExternalWorker(nullptr);

@@ -60,10 +60,10 @@ const char* const kDemoRes = R"(<res>
   </demo>
 </res>)";
 
-const char* const kDemoStrings = "demo.caption:=Demo\n"
-                                 "demo.caption.de:=Vorf\xC3\xBChrung\n"
-                                 "demo.btn-ok:=OK\n"
-                                 "demo.btn-ok.de:=Gut\n";
+const char* const kDemoStrings = "dlg.demo.caption:=Demo\n"
+                                 "dlg.demo.caption.de:=Vorf\xC3\xBChrung\n"
+                                 "dlg.demo.btn-ok:=OK\n"
+                                 "dlg.demo.btn-ok.de:=Gut\n";
 
 void writeDemoFile(const QString& path, const QByteArray& bytes)
 {
