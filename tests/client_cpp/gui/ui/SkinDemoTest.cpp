@@ -11,6 +11,10 @@
 #include "cdm/ServerAddress.h"
 #include "catalogue/MessageTypeIds.h"
 #include "clientcore/NotificationPump.h"
+#include "clientcore/SoundPlayer.h"
+#include "clientcore/SoundProvider.h"
+#include "clientcore/SoundSettings.h"
+#include "gui/GameOptionsHolder.h"
 #include "gui/base/FilePaths.h"
 #include "gui/base/NLSDictionary.h"
 #include "gui/base/SkinsManager.h"
@@ -23,7 +27,10 @@
 #include "support/TestPki.h"
 #include "valuetext/ValueTextConverters.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -38,6 +45,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -50,6 +58,7 @@ const QRgb kButtonNormal = qRgb(0xe0, 0x90, 0x10);
 
 const char* const kDemoRes = R"(<res>
   <icon><img src="icon.png"/></icon>
+  <sounds><sound type="click" sound="click.wav"/></sounds>
   <demo>
     <original-size w="320" h="160"/>
     <additional_space w="40" h="20"/>
@@ -119,6 +128,7 @@ protected:
         QImage icon(16, 16, QImage::Format_ARGB32);
         icon.fill(qRgb(0xff, 0, 0));
         ASSERT_TRUE(icon.save(m_folder + "/icon.png", "PNG"));
+        writeDemoFile(m_folder + "/click.wav", "RIFF");
         skins().SetSkinPath(Zavez::scl::fromQString(m_folder));
         setTag("de");
     }
@@ -233,6 +243,70 @@ TEST_F(SkinDemo, PlayerLevelOnTheRoomDropsTheAdditionalSpace)
     form->ReloadSkin(true);
     EXPECT_FALSE(form->additionalSpaceAdded());
     EXPECT_EQ(CSize(form->getClientRect()), CSize(320, 160));
+    model.setExternalWorker(nullptr);
+}
+
+// A player of the test's own: what it was asked to play, and whether a box
+// was already on screen then.
+class CRecordingPlayer final : public Zavez::cc::ISoundPlayer
+{
+public:
+    explicit CRecordingPlayer(std::vector<std::string>& plays) : m_plays(plays) {}
+    void play(const hol::base::CStringUtf8& path, int) override
+    {
+        m_plays.push_back(QFileInfo(QString::fromUtf8(path.c_str())).fileName().toStdString() +
+                          (QApplication::activeModalWidget() != nullptr ? " over a box" : ""));
+    }
+    bool isStopped() const override { return true; }
+    bool isPlaying() const override { return false; }
+    bool isFinished() const override { return true; }
+    void stop() override {}
+
+private:
+    std::vector<std::string>& m_plays;
+};
+
+TEST_F(SkinDemo, EveryMessageBoxPlaysTheClickOnceWhenSoundIsOn)
+{
+    std::vector<std::string> plays;
+    Zavez::cc::setSoundPlayerFactory([&plays] { return std::make_unique<CRecordingPlayer>(plays); });
+    Zavez::cc::setSoundsMuted(false);
+    Zavez::cc::setMasterVolume(100);
+    Zavez::cc::getSoundProvider().loadSounds();
+    Zavez::gui::CGameOptionsHolder options;
+    options.setSoundOption(true);
+    Zavez::gui::CGameOptionsHolder::setApplicationOptions(&options);
+
+    Zavez::cdm::CClientDataModel model{pki(zavez::test::testPki().client.combined),
+                                       pki(zavez::test::testPki().ca.certificate)};
+    Zavez::cc::CNotificationPump pump{&model, false};
+    std::unique_ptr<CSkinDemoForm> form = shownForm(model, pump);
+    auto answerBox = []
+    {
+        QTimer::singleShot(0,
+                           []
+                           {
+                               if (QWidget* box = QApplication::activeModalWidget())
+                                   box->close();
+                           });
+    };
+
+    // Blocking, then with a result callback: one click each, before the box.
+    answerBox();
+    form->showInformationMessageBox("text", "caption");
+    EXPECT_EQ(plays, std::vector<std::string>{"click.wav"});
+    form->showWarningMessage("text", "caption", Zavez::scl::IForm::doNothingCallback());
+    EXPECT_EQ(plays, (std::vector<std::string>{"click.wav", "click.wav"}));
+    form->closeModalForms();
+
+    // Sound off: boxes come silently.
+    options.setSoundOption(false);
+    answerBox();
+    form->showCriticalMessageBox("text", "caption");
+    EXPECT_EQ(plays.size(), 2u);
+
+    Zavez::gui::CGameOptionsHolder::setApplicationOptions(nullptr);
+    Zavez::cc::setSoundPlayerFactory(nullptr);
     model.setExternalWorker(nullptr);
 }
 
