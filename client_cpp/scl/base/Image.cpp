@@ -4,6 +4,8 @@
 #include "scl/base/QtText.h"
 #include "scl/base/Resizer.h"
 
+#include "hol/base/Crc32.h"
+
 #include <QBitmap>
 #include <QBuffer>
 #include <QColor>
@@ -17,6 +19,9 @@
 #include <QRegion>
 #include <QScreen>
 #include <QSvgRenderer>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -93,6 +98,68 @@ FileKind kindOf(const QString& file)
     if ((suffix == QLatin1String("GIF") || suffix == QLatin1String("WEBP")) && isAnimatedFile(file))
         return FileKind::animated;
     return FileKind::raster;
+}
+
+uint32_t bigEndian32(const unsigned char* bytes)
+{
+    return uint32_t(bytes[0]) << 24 | uint32_t(bytes[1]) << 16 | uint32_t(bytes[2]) << 8 | uint32_t(bytes[3]);
+}
+
+// The size in a PNG file's header chunk, read straight from its first 33
+// bytes. Measuring through the image reader sets up a whole decoder per
+// file, several times this cost, and the skin loader measures every
+// variant it considers. Only a header the PNG decoder itself accepts
+// answers (signature, chunk CRC, dimensions within its limits, a valid
+// depth and colour type); anything else is left to the image reader.
+bool readPngHeaderSize(const QString& file, QSize& size)
+{
+    // Plain system calls: a QFile adds two status calls to the open, and
+    // the open, one read and the close are the whole cost here.
+    const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    unsigned char header[33];
+    const ssize_t got = ::pread(fd, header, sizeof header, 0);
+    ::close(fd);
+    if (got != ssize_t(sizeof header))
+        return false;
+    static const unsigned char signature[16] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n',
+                                                0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+    if (std::memcmp(header, signature, sizeof signature) != 0)
+        return false;
+    uint32_t crc = hol::base::crc32InitialState;
+    hol::base::crc32Update(crc, header + 12, 17);
+    if (hol::base::crc32Final(crc) != bigEndian32(header + 29))
+        return false;
+    // The PNG decoder's default limit on each side.
+    constexpr uint32_t decoderSideLimit = 1000000;
+    const uint32_t width = bigEndian32(header + 16);
+    const uint32_t height = bigEndian32(header + 20);
+    if (width == 0 || height == 0 || width > decoderSideLimit || height > decoderSideLimit)
+        return false;
+    const int depth = header[24];
+    const int colorType = header[25];
+    bool depthFits = false;
+    switch (colorType)
+    {
+    case 0: // grey
+        depthFits = depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16;
+        break;
+    case 3: // palette
+        depthFits = depth == 1 || depth == 2 || depth == 4 || depth == 8;
+        break;
+    case 2: // RGB
+    case 4: // grey and alpha
+    case 6: // RGBA
+        depthFits = depth == 8 || depth == 16;
+        break;
+    default:
+        break;
+    }
+    if (!depthFits || header[26] != 0 || header[27] != 0 || header[28] > 1)
+        return false;
+    size = QSize(int(width), int(height));
+    return true;
 }
 
 // name@kx.ext for k = first down to 2; the first that exists wins.
@@ -507,10 +574,17 @@ CSize CImage::imageFileSize(const CStringUtf8& path)
     if (cached != c.sizes.end())
         return cached->second;
     const QString file = toQString(path);
-    if (!QFile::exists(file))
-        return CSize();
     QSize size;
     const FileKind kind = kindOf(file);
+    // A PNG header answers at once; its reading tells a missing file too.
+    if (kind == FileKind::raster && readPngHeaderSize(file, size))
+    {
+        const CSize result(size.width(), size.height());
+        c.sizes[path] = result;
+        return result;
+    }
+    if (!QFile::exists(file))
+        return CSize();
     if (kind == FileKind::svg)
     {
         QImageReader reader(file, "SVG");

@@ -81,6 +81,8 @@ bool QtQuickRichEdit::onKeyPressed(const QVariant& event)
     const QObject* keyEvent = event.value<QObject*>();
     if (!owner || !keyEvent || !textAreaHasFocus())
         return false;
+    // The key acts on the text as the player sees it.
+    owner->finishAppends();
     const int key = keyEvent->property("key").toInt();
     const auto modifiers = static_cast<Qt::KeyboardModifiers>(keyEvent->property("modifiers").toInt());
     switch (key)
@@ -129,6 +131,12 @@ void QtQuickRichEdit::checkTextColor()
 {
     if (CQuickRichEdit* owner = richEdit(); owner && textArea())
         owner->ensureTextColorVisible();
+}
+
+void QtQuickRichEdit::finishAppends()
+{
+    if (CQuickRichEdit* owner = richEdit())
+        owner->finishAppends();
 }
 
 void QtQuickRichEdit::onClipboardDataChanged()

@@ -44,6 +44,8 @@ public:
 
 public slots:
     void checkTextColor();
+    // The rich edit's appends of the last turn, finished.
+    void finishAppends();
     void onClipboardDataChanged();
 
 private:

@@ -125,6 +125,21 @@ QString dropUnknownImages(const QString& html, const std::function<bool(const QS
     return out;
 }
 
+// Whether the HTML reader gives a line of plain text back as it is, in a
+// white-space:pre-wrap span: no tags, no entities, and no character that
+// either side reads as a paragraph, frame or object.
+bool readsAsItself(const QString& line)
+{
+    for (const QChar c : line)
+    {
+        const ushort u = c.unicode();
+        if ((u < 0x20 && u != '\t') || u == '<' || u == '&' || u == 0x7f || u == 0x2028 || u == 0x2029 ||
+            u == 0xfdd0 || u == 0xfdd1 || u == 0xfffc)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 QString keepKnownImages(const QString& html, const std::function<bool(const QString&)>& isKnown)
@@ -151,6 +166,7 @@ CQuickRichEdit::CQuickRichEdit(IRichEditEvents* eventProcessor) : CRichEditImpl<
 
 CQuickRichEdit::~CQuickRichEdit()
 {
+    flushAppends();
     deleteContextMenu();
     // A text area that still has a selection when its item goes deselects
     // in its own focus-out, half destroyed; it must find nothing to do.
@@ -176,10 +192,17 @@ QQuickItem* CQuickRichEdit::area() const
 
 QQuickItem* CQuickRichEdit::textArea() const
 {
+    flushAppends();
     return area();
 }
 
 QTextDocument* CQuickRichEdit::document() const
+{
+    flushAppends();
+    return liveDocument();
+}
+
+QTextDocument* CQuickRichEdit::liveDocument() const
 {
     QtQuickRichEdit* host = quickRichEdit();
     return host && isWindow() ? host->textDocument() : nullptr;
@@ -187,7 +210,13 @@ QTextDocument* CQuickRichEdit::document() const
 
 QTextCursor CQuickRichEdit::textCursor() const
 {
-    QTextDocument* doc = document();
+    flushAppends();
+    return liveCursor();
+}
+
+QTextCursor CQuickRichEdit::liveCursor() const
+{
+    QTextDocument* doc = liveDocument();
     QQuickItem* text = area();
     if (!doc || !text)
         return QTextCursor();
@@ -214,6 +243,50 @@ void CQuickRichEdit::call(QObject* target, const char* function, const QVariant&
         QMetaObject::invokeMethod(target, function, Qt::DirectConnection);
 }
 
+void CQuickRichEdit::openAppends(QTextDocument& doc)
+{
+    if (m_appendsOpen)
+        return;
+    // One edit block for every append of this turn: the text area lays out
+    // and redraws what changed when the block ends, and a chat that appends
+    // many lines at once would otherwise lay the document out after each.
+    m_appendBlock = QTextCursor(&doc);
+    m_appendBlock.beginEditBlock();
+    m_appendsOpen = true;
+    QMetaObject::invokeMethod(quickRichEdit(), "finishAppends", Qt::QueuedConnection);
+}
+
+void CQuickRichEdit::finishAppends()
+{
+    if (!m_appendsOpen)
+        return;
+    m_appendsOpen = false;
+    const bool scroll = m_scrollAfterAppends;
+    m_scrollAfterAppends = false;
+    {
+        // The text area hears of the appends now: the program's change,
+        // not the player's.
+        const QSignalBlocker blocker(area());
+        m_appendBlock.endEditBlock();
+        // A large change is laid out lazily, a step per timer tick; the
+        // view's size and the scroll below need all of it now.
+        if (QTextDocument* doc = liveDocument())
+            doc->size();
+    }
+    m_appendBlock = QTextCursor();
+    updateContentSize();
+    if (scroll)
+        scrollToBottom();
+}
+
+void CQuickRichEdit::flushAppends() const
+{
+    // Reading or changing anything else sees the appends finished; the
+    // operations stay logically const.
+    if (m_appendsOpen)
+        const_cast<CQuickRichEdit*>(this)->finishAppends();
+}
+
 void CQuickRichEdit::updateContentSize()
 {
     call(root(), "updateContentSize");
@@ -222,6 +295,7 @@ void CQuickRichEdit::updateContentSize()
 void CQuickRichEdit::create(IWindow* parent, const CPosition& position, const CStringUtf8& text,
                             const CFont& font, int style, int controlId)
 {
+    flushAppends();
     m_defaultDrawing = m_images.isEmpty();
     SavedParamList saved = saveOrApplyParam(style);
     auto* host = new QtQuickRichEdit(this);
@@ -263,10 +337,19 @@ void CQuickRichEdit::addImage(const CStringUtf8& name, const CImage& image)
 {
     IRichEdit::addImage(name, image);
     if (QTextDocument* doc = document())
+        addResource(*doc, name, image);
+}
+
+void CQuickRichEdit::addResource(QTextDocument& doc, const CStringUtf8& name, const CImage& image)
+{
+    if (m_resourceDocument != &doc)
     {
-        const QSignalBlocker blocker(doc);
-        doc->addResource(QTextDocument::ImageResource, QUrl(toQString(name)), image.pixmap().toImage());
+        m_resourceDocument = &doc;
+        m_documentResources.clear();
     }
+    const QSignalBlocker blocker(&doc);
+    doc.addResource(QTextDocument::ImageResource, QUrl(toQString(name)), image.pixmap().toImage());
+    m_documentResources.insert(name);
 }
 
 void CQuickRichEdit::registerImages()
@@ -274,9 +357,8 @@ void CQuickRichEdit::registerImages()
     QTextDocument* doc = document();
     if (!doc)
         return;
-    const QSignalBlocker blocker(doc);
     for (const auto& [name, image] : m_namedImages)
-        doc->addResource(QTextDocument::ImageResource, QUrl(toQString(name)), image.pixmap().toImage());
+        addResource(*doc, name, image);
 }
 
 void CQuickRichEdit::colorNextRow()
@@ -291,6 +373,7 @@ void CQuickRichEdit::colorNextRow()
 
 void CQuickRichEdit::setFontFlag(const char* function, bool on)
 {
+    flushAppends();
     {
         const QSignalBlocker blocker(area());
         call(root(), function, on);
@@ -339,6 +422,7 @@ bool CQuickRichEdit::isReadOnly() const
 
 void CQuickRichEdit::setReadOnly(bool readOnly)
 {
+    flushAppends();
     if (QQuickItem* text = area())
     {
         const QSignalBlocker blocker(text);
@@ -360,18 +444,21 @@ void CQuickRichEdit::setOpenLinks(bool open)
 
 int CQuickRichEdit::getCursorPosition() const
 {
+    flushAppends();
     QQuickItem* text = area();
     return text ? text->property("cursorPosition").toInt() : 0;
 }
 
 void CQuickRichEdit::setCursorPosition(int position)
 {
+    flushAppends();
     if (QQuickItem* text = area())
         text->setProperty("cursorPosition", position);
 }
 
 CStringUtf8 CQuickRichEdit::getHtml() const
 {
+    flushAppends();
     QQuickItem* text = area();
     QString html;
     if (text)
@@ -388,6 +475,7 @@ void CQuickRichEdit::setHtml(const CStringUtf8& html)
 
 void CQuickRichEdit::setSelectableByMouse(bool selectable)
 {
+    flushAppends();
     if (QQuickItem* text = area())
     {
         const QSignalBlocker blocker(text);
@@ -416,6 +504,7 @@ void CQuickRichEdit::useTextColor(int index)
 
 void CQuickRichEdit::setFontPointSize(bool defaultOnly, double size)
 {
+    flushAppends();
     if (size <= 0 || !area())
         return;
     {
@@ -459,6 +548,7 @@ void CQuickRichEdit::setDocumentPointSize(QTextDocument& doc, double size)
 
 void CQuickRichEdit::setDocumentMargin(double margin)
 {
+    flushAppends();
     if (QTextDocument* doc = document())
     {
         doc->setDocumentMargin(margin);
@@ -473,6 +563,7 @@ void CQuickRichEdit::setBusy(bool busy)
 
 int CQuickRichEdit::getTextLength() const
 {
+    flushAppends();
     QQuickItem* text = area();
     return text ? text->property("length").toInt() : 0;
 }
@@ -484,6 +575,7 @@ CStringUtf8 CQuickRichEdit::getTextWithImageNames() const
 
 CStringUtf8 CQuickRichEdit::getTextRange(int start, int end) const
 {
+    flushAppends();
     QQuickItem* text = area();
     QString range;
     if (text)
@@ -494,6 +586,7 @@ CStringUtf8 CQuickRichEdit::getTextRange(int start, int end) const
 
 void CQuickRichEdit::insertTextAt(int position, const CStringUtf8& text)
 {
+    flushAppends();
     QTextDocument* doc = document();
     if (!doc)
         return;
@@ -520,7 +613,7 @@ QTextCharFormat CQuickRichEdit::appendFormat(const QTextCursor& cursor) const
 CQuickRichEdit::CAppendStart CQuickRichEdit::beginAppend(QTextCursor& cursor) const
 {
     CAppendStart start;
-    cursor = textCursor();
+    cursor = liveCursor();
     if (cursor.hasSelection())
     {
         start.hadSelection = true;
@@ -540,11 +633,16 @@ void CQuickRichEdit::endAppend(const CAppendStart& start)
     // the view; the control may be gone by then.
     const QPointer<QQuickItem> view(root());
     const QPointer<QQuickItem> text(area());
+    const QPointer<QtQuickRichEdit> host(quickRichEdit());
     QTimer::singleShot(0, view,
-                       [view, text, start]()
+                       [view, text, host, start]()
                        {
                            if (!view || !text)
                                return;
+                           // The view's size and place must include the
+                           // appends before the selection moves anything.
+                           if (host)
+                               host->finishAppends();
                            const QVariant y = view->property("contentY");
                            QMetaObject::invokeMethod(text, "select", Qt::DirectConnection,
                                                      Q_ARG(int, start.start),
@@ -574,7 +672,13 @@ void CQuickRichEdit::insertFormatted(QTextCursor& cursor, const QTextCharFormat&
         {
             if (i > 0)
                 cursor.insertBlock();
-            if (!lines[i].isEmpty())
+            if (lines[i].isEmpty())
+                continue;
+            // A line the HTML reader would give back unchanged goes in as
+            // it is, without building a document for it.
+            if (readsAsItself(lines[i]))
+                cursor.insertText(lines[i], QTextCharFormat());
+            else
                 insertHtml(QLatin1String("<span style=\"white-space:pre-wrap\">") + lines[i] +
                            QLatin1String("</span>"));
         }
@@ -596,21 +700,16 @@ void CQuickRichEdit::insertFormatted(QTextCursor& cursor, const QTextCharFormat&
 
 void CQuickRichEdit::appendText(const CStringUtf8& text)
 {
-    if (text.isEmpty() || !document())
+    QTextDocument* doc = liveDocument();
+    if (text.isEmpty() || !doc)
         return;
-    {
-        const QSignalBlocker blocker(area());
-        QTextCursor cursor;
-        const CAppendStart start = beginAppend(cursor);
-        // One change of the document for the whole append: the text area
-        // walks every paragraph on each change it hears of.
-        cursor.beginEditBlock();
-        insertFormatted(cursor, appendFormat(cursor), toQString(text));
-        cursor.endEditBlock();
-        endAppend(start);
-    }
-    updateContentSize();
-    scrollToBottom();
+    const QSignalBlocker blocker(area());
+    openAppends(*doc);
+    QTextCursor cursor;
+    const CAppendStart start = beginAppend(cursor);
+    insertFormatted(cursor, appendFormat(cursor), toQString(text));
+    endAppend(start);
+    m_scrollAfterAppends = true;
 }
 
 void CQuickRichEdit::appendHtml(const CStringUtf8& html)
@@ -620,15 +719,16 @@ void CQuickRichEdit::appendHtml(const CStringUtf8& html)
 
 bool CQuickRichEdit::addResourceFor(const CStringUtf8& name)
 {
-    QTextDocument* doc = document();
+    QTextDocument* doc = liveDocument();
     const auto found = m_namedImages.find(name);
     // Only the control's own images: looking up any other name would have
     // the text area fetch it.
     if (!doc || found == m_namedImages.end())
         return false;
-    const QUrl url(toQString(name));
-    const QSignalBlocker blocker(doc);
-    doc->addResource(QTextDocument::ImageResource, url, found->second.pixmap().toImage());
+    // A chat line names the same few images again and again: each goes
+    // into a document once.
+    if (m_resourceDocument != doc || m_documentResources.count(name) == 0)
+        addResource(*doc, name, found->second);
     return true;
 }
 
@@ -643,30 +743,28 @@ void CQuickRichEdit::insertNamedImage(QTextCursor& cursor, const CStringUtf8& na
 
 void CQuickRichEdit::appendTextWithImages(const CStringUtf8& text, const std::vector<CImagePlace>& places)
 {
-    if (!document())
+    QTextDocument* doc = liveDocument();
+    if (!doc)
         return;
-    {
-        const QSignalBlocker blocker(area());
-        QTextCursor cursor;
-        const CAppendStart start = beginAppend(cursor);
-        const QTextCharFormat format = appendFormat(cursor);
-        cursor.beginEditBlock();
-        splitAtImages(
-            toQString(text), places, [&](const QString& piece) { insertFormatted(cursor, format, piece); },
-            [&](const CStringUtf8& name)
-            {
-                cursor.movePosition(QTextCursor::End);
-                insertNamedImage(cursor, name);
-            });
-        cursor.endEditBlock();
-        endAppend(start);
-    }
-    updateContentSize();
-    scrollToBottom();
+    const QSignalBlocker blocker(area());
+    openAppends(*doc);
+    QTextCursor cursor;
+    const CAppendStart start = beginAppend(cursor);
+    const QTextCharFormat format = appendFormat(cursor);
+    splitAtImages(
+        toQString(text), places, [&](const QString& piece) { insertFormatted(cursor, format, piece); },
+        [&](const CStringUtf8& name)
+        {
+            cursor.movePosition(QTextCursor::End);
+            insertNamedImage(cursor, name);
+        });
+    endAppend(start);
+    m_scrollAfterAppends = true;
 }
 
 void CQuickRichEdit::clear()
 {
+    flushAppends();
     QQuickItem* text = area();
     if (!text)
         return;
@@ -677,6 +775,7 @@ void CQuickRichEdit::clear()
 
 void CQuickRichEdit::insertImageAt(int position, const CStringUtf8& name)
 {
+    flushAppends();
     QTextDocument* doc = document();
     if (!doc)
         return;
@@ -692,17 +791,16 @@ void CQuickRichEdit::insertImageAt(int position, const CStringUtf8& name)
 
 void CQuickRichEdit::appendImage(const CStringUtf8& name)
 {
-    if (!document())
+    QTextDocument* doc = liveDocument();
+    if (!doc)
         return;
-    {
-        const QSignalBlocker blocker(area());
-        QTextCursor cursor = textCursor();
-        cursor.clearSelection();
-        cursor.movePosition(QTextCursor::End);
-        insertNamedImage(cursor, name);
-    }
-    updateContentSize();
-    scrollToBottom();
+    const QSignalBlocker blocker(area());
+    openAppends(*doc);
+    QTextCursor cursor = liveCursor();
+    cursor.clearSelection();
+    cursor.movePosition(QTextCursor::End);
+    insertNamedImage(cursor, name);
+    m_scrollAfterAppends = true;
 }
 
 bool CQuickRichEdit::hasSelection() const
@@ -712,6 +810,7 @@ bool CQuickRichEdit::hasSelection() const
 
 CTextSelection CQuickRichEdit::getSelection() const
 {
+    flushAppends();
     QQuickItem* text = area();
     if (!text)
         return {0, 0};
@@ -721,24 +820,28 @@ CTextSelection CQuickRichEdit::getSelection() const
 
 void CQuickRichEdit::selectAll()
 {
+    flushAppends();
     if (QQuickItem* text = area())
         QMetaObject::invokeMethod(text, "selectAll", Qt::DirectConnection);
 }
 
 void CQuickRichEdit::deselect()
 {
+    flushAppends();
     if (QQuickItem* text = area())
         QMetaObject::invokeMethod(text, "deselect", Qt::DirectConnection);
 }
 
 void CQuickRichEdit::setSelection(int start, int end)
 {
+    flushAppends();
     if (QQuickItem* text = area())
         QMetaObject::invokeMethod(text, "select", Qt::DirectConnection, Q_ARG(int, start), Q_ARG(int, end));
 }
 
 void CQuickRichEdit::insertText(const CStringUtf8& text)
 {
+    flushAppends();
     QQuickItem* item = area();
     if (!item)
         return;
@@ -753,6 +856,7 @@ void CQuickRichEdit::insertText(const CStringUtf8& text)
 
 bool CQuickRichEdit::isScrolledToBottom() const
 {
+    flushAppends();
     QQuickItem* view = root();
     if (!view)
         return false;
@@ -762,6 +866,7 @@ bool CQuickRichEdit::isScrolledToBottom() const
 
 void CQuickRichEdit::saveScrollPosition()
 {
+    flushAppends();
     if (QQuickItem* view = root())
     {
         m_savedScrollX = static_cast<int32_t>(view->property("contentX").toReal());
@@ -771,6 +876,7 @@ void CQuickRichEdit::saveScrollPosition()
 
 void CQuickRichEdit::restoreScrollPosition()
 {
+    flushAppends();
     QQuickItem* view = root();
     if (!view)
         return;
@@ -784,12 +890,14 @@ void CQuickRichEdit::restoreScrollPosition()
 
 void CQuickRichEdit::scrollToTop()
 {
+    flushAppends();
     if (QQuickItem* view = root())
         view->setProperty("contentY", 0);
 }
 
 void CQuickRichEdit::scrollToBottom()
 {
+    flushAppends();
     QQuickItem* view = root();
     if (!view)
         return;
@@ -800,6 +908,7 @@ void CQuickRichEdit::scrollToBottom()
 
 int CQuickRichEdit::getTableRowAt(const CPoint& point) const
 {
+    flushAppends();
     QQuickItem* text = area();
     QTextDocument* doc = document();
     if (!text || !doc)
@@ -817,6 +926,7 @@ int CQuickRichEdit::getTableRowAt(const CPoint& point) const
 
 void CQuickRichEdit::onTextChanged()
 {
+    flushAppends();
     IRichEdit::onTextChanged();
     if (m_maxLength < 1 || getTextLength() <= m_maxLength)
         return;
@@ -856,6 +966,7 @@ void CQuickRichEdit::setText(const CStringUtf8& text)
 
 void CQuickRichEdit::setQFont(const QFont& font)
 {
+    flushAppends();
     CQuickWindow::setQFont(font);
     if (QQuickItem* text = area())
         text->setProperty("font", font);
@@ -881,12 +992,14 @@ void CQuickRichEdit::setTabStop(bool tabStop)
 
 void CQuickRichEdit::setFocus()
 {
+    flushAppends();
     if (QQuickItem* text = area())
         text->forceActiveFocus(Qt::MouseFocusReason);
 }
 
 void CQuickRichEdit::updateStyle()
 {
+    flushAppends();
     CQuickWindow::updateStyle();
     QQuickItem* item = root();
     QQuickItem* text = area();
@@ -914,6 +1027,7 @@ void CQuickRichEdit::deleteContextMenu()
 
 void CQuickRichEdit::destroyControl()
 {
+    flushAppends();
     deleteContextMenu();
     if (area())
         deselect();
@@ -922,6 +1036,7 @@ void CQuickRichEdit::destroyControl()
 
 void CQuickRichEdit::destroyWindow()
 {
+    flushAppends();
     deleteContextMenu();
     if (area())
         deselect();
@@ -930,6 +1045,7 @@ void CQuickRichEdit::destroyWindow()
 
 void CQuickRichEdit::menuItemSelected(IMenu* menu, IMenuItem* /*item*/, int commandId)
 {
+    flushAppends();
     QQuickItem* text = area();
     if (!text || menu == nullptr || menu != m_contextMenu)
         return;
@@ -957,6 +1073,7 @@ void CQuickRichEdit::menuItemSelected(IMenu* menu, IMenuItem* /*item*/, int comm
 
 bool CQuickRichEdit::showContextMenu(const CPoint& globalPos, const CPoint& pos)
 {
+    flushAppends();
     QQuickItem* text = area();
     if (!text)
         return false;

@@ -11,14 +11,16 @@
 #include "scl/ui/quick/QuickControl.h"
 #include "scl/ui/quick/QuickForm.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QString>
+#include <QTextCursor>
 #include <QVariant>
 
 #include <functional>
+#include <set>
 
 class QTextCharFormat;
-class QTextCursor;
 class QTextDocument;
 
 namespace Zavez::scl
@@ -120,9 +122,18 @@ public:
     QTextCursor textCursor() const;
     // Null before the first context menu.
     IMenu* contextMenu() const { return m_contextMenu; }
+    // Appends of one event-loop turn reach the text area together: this
+    // ends their edit block, sizes the view and scrolls it once. Every
+    // other operation calls it first, so nothing sees the appends half done.
+    void finishAppends();
 
 private:
     struct CAppendStart;
+    // The document and cursor as they stand, appends of this turn included.
+    QTextDocument* liveDocument() const;
+    QTextCursor liveCursor() const;
+    void openAppends(QTextDocument& doc);
+    void flushAppends() const;
     QQuickItem* root() const;
     QQuickItem* area() const;
     void call(QObject* target, const char* function, const QVariant& argument = QVariant()) const;
@@ -135,12 +146,20 @@ private:
     QTextCharFormat appendFormat(const QTextCursor& cursor) const;
     void insertFormatted(QTextCursor& cursor, const QTextCharFormat& format, const QString& piece);
     bool addResourceFor(const hol::base::CStringUtf8& name);
+    void addResource(QTextDocument& doc, const hol::base::CStringUtf8& name, const CImage& image);
     void insertNamedImage(QTextCursor& cursor, const hol::base::CStringUtf8& name);
     void deleteContextMenu();
 
     uint32_t m_textColor = 0;
     bool m_customContextMenu = false;
     IMenu* m_contextMenu = nullptr;
+    // The open edit block of this turn's appends.
+    QTextCursor m_appendBlock;
+    bool m_appendsOpen = false;
+    bool m_scrollAfterAppends = false;
+    // The named images already resources of the current document.
+    QPointer<QTextDocument> m_resourceDocument;
+    std::set<hol::base::CStringUtf8> m_documentResources;
 };
 
 } // namespace Zavez::scl

@@ -16,20 +16,25 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QFont>
+#include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QQuickItem>
+#include <QRectF>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QUrl>
 #include <QWidget>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Zavez::scl::test
 {
@@ -46,8 +51,9 @@ public:
     bool richEditLinkClicked(IRichEdit*, const CStringUtf8& url) override
     {
         links.push_back(url.c_str());
-        return true;
+        return handleLinks;
     }
+    bool handleLinks = true;
     void richEditTextChanged(IRichEdit*) override { ++changes; }
     void richEditContextMenuRequested(IRichEdit*, const CPoint& global, const CPoint& local) override
     {
@@ -69,6 +75,18 @@ public:
         return false;
     }
     int tabs = 0;
+};
+
+// What the system's browser would have been asked to open.
+class CBrowserRecorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl& url) { urls.append(url); }
 };
 
 int imageCount(QTextDocument* doc)
@@ -174,6 +192,30 @@ TEST_F(QuickRichEditTest, LinksNeedOpenLinks)
     host->onLinkActivated("https://example.org/table");
     ASSERT_EQ(1u, sink.links.size());
     EXPECT_EQ("https://example.org/table", sink.links[0]);
+}
+
+// A link the form declines leaves for the browser, web addresses only.
+TEST_F(QuickRichEditTest, DeclinedLinkOpensInTheBrowser)
+{
+    CBrowserRecorder browser;
+    for (const char* scheme : {"https", "http", "file"})
+        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &browser, "open");
+    quick->setFocus();
+    rich->setOpenLinks(true);
+    QtQuickRichEdit* host = quick->quickRichEdit();
+
+    host->onLinkActivated("https://example.org/handled");
+    EXPECT_TRUE(browser.urls.isEmpty());
+
+    sink.handleLinks = false;
+    host->onLinkActivated("https://example.org/declined");
+    host->onLinkActivated("file:///etc/passwd");
+    for (const char* scheme : {"https", "http", "file"})
+        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    while (QGuiApplication::overrideCursor() != nullptr)
+        QGuiApplication::restoreOverrideCursor();
+    EXPECT_EQ(3u, sink.links.size());
+    EXPECT_EQ(QList<QUrl>{QUrl("https://example.org/declined")}, browser.urls);
 }
 
 TEST_F(QuickRichEditTest, ContextMenu)
@@ -308,6 +350,10 @@ TEST_F(QuickRichEditTest, ScrollPositions)
     for (int i = 0; i < 40; ++i)
         rich->appendText("line\n");
     QQuickItem* view = quick->qItem();
+    // The appends of one turn size and scroll the view once, on the next.
+    const qreal before = view->property("contentHeight").toReal();
+    QCoreApplication::processEvents();
+    EXPECT_GT(view->property("contentHeight").toReal(), before);
     EXPECT_GT(view->property("contentHeight").toReal(), view->height());
     EXPECT_TRUE(rich->isScrolledToBottom());
     const qreal bottom = view->property("contentY").toReal();
@@ -415,6 +461,53 @@ TEST_F(QuickRichEditTest, AlternateRowBackgrounds)
     EXPECT_EQ(QStringList({"#ff0000", "#00ff00", "#ff0000"}), colours);
 }
 
+TEST_F(QuickRichEditTest, TableRowAtAPoint)
+{
+    rich->setHtml("<p>before the table</p>"
+                  "<table border=\"1\"><tr><td>row zero</td></tr><tr><td>row one</td></tr>"
+                  "<tr><td>row two</td></tr></table><p>after</p>");
+    const auto pointIn = [this](const QString& text)
+    {
+        QTextCursor cursor = doc()->find(text);
+        EXPECT_FALSE(cursor.isNull()) << text.toStdString();
+        QRectF rect;
+        QMetaObject::invokeMethod(area(), "positionToRectangle", Qt::DirectConnection, Q_RETURN_ARG(QRectF, rect),
+                                  Q_ARG(int, cursor.selectionStart() + 1));
+        return CPoint(static_cast<int>(rect.center().x()), static_cast<int>(rect.center().y()));
+    };
+    EXPECT_EQ(0, rich->getTableRowAt(pointIn("row zero")));
+    EXPECT_EQ(1, rich->getTableRowAt(pointIn("row one")));
+    EXPECT_EQ(2, rich->getTableRowAt(pointIn("row two")));
+    EXPECT_EQ(-1, rich->getTableRowAt(pointIn("before")));
+    EXPECT_EQ(-1, rich->getTableRowAt(pointIn("after")));
+}
+
+// Text keeps off the edges: the skin's text margins, or a third of a
+// blank's width at the sides and a quarter of its height above and below.
+TEST_F(QuickRichEditTest, PaddingsFromMarginsOrABlank)
+{
+    const CSize blank = quick->textExtent(" ", 0);
+    ASSERT_GT(blank.width, 2);
+    ASSERT_GT(blank.height, 3);
+    const auto paddings = [this]
+    {
+        return std::vector<qreal>{area()->property("leftPadding").toReal(), area()->property("topPadding").toReal(),
+                                  area()->property("rightPadding").toReal(),
+                                  area()->property("bottomPadding").toReal()};
+    };
+    quick->updateStyle();
+    const qreal side = blank.width / 3;
+    const qreal edge = blank.height / 4;
+    EXPECT_EQ((std::vector<qreal>{side, edge, side, edge}), paddings());
+
+    quick->setTextOffsets(7, 0, 0, 5);
+    quick->updateStyle();
+    EXPECT_EQ((std::vector<qreal>{7, edge, side, 5}), paddings());
+    quick->setTextOffsets(0, 3, 9, 0);
+    quick->updateStyle();
+    EXPECT_EQ((std::vector<qreal>{side, 3, 9, edge}), paddings());
+}
+
 TEST_F(QuickRichEditTest, BusyOverlayCoversTheText)
 {
     QQuickItem* overlay = quick->qItem()->findChild<QQuickItem*>("overlappingRectangle");
@@ -457,3 +550,5 @@ TEST_F(QuickRichEditTest, DrawsTextAndImages)
 
 } // namespace
 } // namespace Zavez::scl::test
+
+#include "QuickRichEditTest.moc"

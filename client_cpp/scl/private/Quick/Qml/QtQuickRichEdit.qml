@@ -105,10 +105,14 @@ Flickable {
         bar.policy = show ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
     }
     function updateContentSize() {
-        textArea.width = Math.max(textArea.contentWidth + textArea.leftPadding + textArea.rightPadding, width)
-        textArea.height = Math.max(textArea.contentHeight + textArea.topPadding + textArea.bottomPadding, height)
-        contentWidth = textArea.width
-        contentHeight = textArea.height
+        // The flickable's content first: the text area sizes itself to it
+        // whenever its own size changes.
+        var w = Math.max(textArea.contentWidth + textArea.leftPadding + textArea.rightPadding, width)
+        var h = Math.max(textArea.contentHeight + textArea.topPadding + textArea.bottomPadding, height)
+        contentWidth = w
+        contentHeight = h
+        textArea.width = w
+        textArea.height = h
     }
     function toggleBusyStatus(toggle) {
         busyIndicator.running = toggle
