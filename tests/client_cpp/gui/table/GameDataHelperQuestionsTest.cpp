@@ -432,4 +432,92 @@ TEST(GameDataHelperQuestions, OwnCardsComeFromTheNewestPictureThatShowedThemOnly
     }
 }
 
+TEST(GameDataHelperQuestions, TournamentTableQuestionsReadTheEntryAndRebuyRecords)
+{
+    constexpr uint32_t kTournament = 710;
+    CHelperModel store;
+    Zavez::cdm::CTournaments& tournaments = store.model->tournaments();
+    Zavez::cdm::CPlayerInTournamentStatus status;
+    status.sharedPrizeAvaliable = true;
+    status.finalTournamentTableId = kQuestionTable;
+    tournaments.storePlayerInTournamentStatus(kTournament, 0, status);
+    Zavez::cdm::CPlayersAwaitingRebuy rebuy;
+    rebuy.tableId = kQuestionTable;
+    rebuy.secondsLeft = 30;
+    rebuy.players[100] = {0};
+    rebuy.players[101] = {1};
+    tournaments.storePlayersAwaitingRebuy(kTournament, rebuy);
+
+    CGameDataHelperBase helper(tableRecord(kQuestionTable, 6, 'H', kTournament), 0, store.model.get(), false,
+                               false);
+    std::shared_ptr<CClientGameState> state = actingClientState();
+    helper.setGameState(state, 0, 0);
+    EXPECT_TRUE(helper.isEntryAtThisTable());
+    EXPECT_TRUE(helper.showsAbsentAsDisconnected());
+    EXPECT_EQ(helper.tournamentTableTimerMs(), 30000);
+    const int32_t left = helper.tournamentTableTimerLeftMs(0);
+    EXPECT_TRUE(left == 30000 || left == 29000) << left;
+    // Seat 1's player waits with another entry; seat 2's not at all.
+    EXPECT_EQ(helper.tournamentTableTimerLeftMs(1), -1);
+    EXPECT_EQ(helper.tournamentTableTimerLeftMs(2), -1);
+    EXPECT_EQ(helper.tournamentTableTimerLeftMs(255), -1);
+    EXPECT_THROW(helper.tournamentTableTimerLeftMs(6), std::out_of_range);
+
+    // Share prize: shown unless the client acts with actions to choose.
+    EXPECT_FALSE(helper.isSharePrizeMode());
+    state->available.clear();
+    EXPECT_TRUE(helper.isSharePrizeMode());
+    std::shared_ptr<CClientGameState> waiting = actingClientState();
+    waiting->activeIdx = 1;
+    helper.setGameState(waiting, 0, 0);
+    EXPECT_TRUE(helper.isSharePrizeMode());
+    waiting->seats[0].flags |= CBaseSeat::fSitOut;
+    EXPECT_FALSE(helper.isSharePrizeMode());
+
+    // Another entry of the same player is elsewhere.
+    CGameDataHelperBase second(tableRecord(kQuestionTable, 6, 'H', kTournament), 1, store.model.get(), false,
+                               false);
+    EXPECT_FALSE(second.isEntryAtThisTable());
+    CGameDataHelperBase cash(tableRecord(kQuestionTable, 6), 0, store.model.get(), false, false);
+    EXPECT_FALSE(cash.isEntryAtThisTable());
+    EXPECT_EQ(cash.tournamentState(), 'A');
+    EXPECT_EQ(cash.tournamentTableTimerMs(), 0);
+}
+
+TEST(GameDataHelperQuestions, TablePlayersAreMatchedByTheirSeatsEntry)
+{
+    CHelperModel store;
+    std::vector<Zavez::CTablePlayerInfo> players(3);
+    players[0].playerId = 100;
+    players[0].playerEntryIdx = 0;
+    players[0].entryCnt = 2;
+    players[0].playerRate = 7;
+    players[1].playerId = 100;
+    players[1].playerEntryIdx = 1;
+    players[1].entryCnt = 2;
+    players[1].playerRate = 8;
+    players[2].playerId = 102;
+    players[2].playerRate = 9;
+    store.model->tables().setTablePlayers(kQuestionTable, players);
+    std::vector<Zavez::CTablePlayerInfo> waiting(1);
+    waiting[0].playerId = 300;
+    waiting[0].playerRate = 4;
+    store.model->tables().setTableWaitingPlayers(kQuestionTable, waiting);
+
+    CGameDataHelperBase helper(tableRecord(kQuestionTable, 6), 0, store.model.get(), false, false);
+    std::shared_ptr<CClientGameState> state = actingClientState();
+    state->seats[0].pei = 1;
+    helper.setGameState(state, 0, 0);
+    EXPECT_EQ(helper.tablePlayerInfo(100).playerEntryIdx, 1u);
+    EXPECT_EQ(helper.tablePlayerInfo(102).playerId, 102u);
+    EXPECT_EQ(helper.tablePlayerInfo(555).playerId, 0u);
+    EXPECT_EQ(helper.playerRate(100), 7u);
+    EXPECT_EQ(helper.playerRate(300), 4u);
+    EXPECT_EQ(helper.playerRate(555), 0u);
+    EXPECT_EQ(helper.playerCountry(555).id, 0u);
+    EXPECT_TRUE(helper.isClientSeat(0));
+    EXPECT_FALSE(helper.isClientSeat(1));
+    EXPECT_FALSE(helper.isClientSeat(255));
+}
+
 } // namespace

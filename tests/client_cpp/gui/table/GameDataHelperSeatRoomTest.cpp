@@ -23,7 +23,12 @@
 using hol::base::CStringUtf8;
 using Zavez::CBaseSeat;
 using Zavez::gui::CGameDataHelperBase;
-using namespace zavez::test;
+using zavez::test::CLoopbackRoom;
+using zavez::test::CNotificationCollector;
+using zavez::test::CRoomServer;
+using zavez::test::MessagePtr;
+using zavez::test::pollUntil;
+using zavez::test::testPki;
 
 namespace
 {
