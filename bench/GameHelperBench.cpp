@@ -56,9 +56,10 @@ struct SStoredGame
             state.seats[seat].stack -= 10;
             state.seats[next].bet = bet;
             state.activeIdx = next;
-            const std::vector<CAnimationEvent> events{*CAnimationEvent::createChangeBet(seat, bet),
-                                                      *CAnimationEvent::createPlayerAction(seat, 3, bet, false),
-                                                      *CAnimationEvent::createChangeBet(next, bet)};
+            const std::vector<CAnimationEvent> events{
+                *CAnimationEvent::createChangeBet(seat, bet),
+                *CAnimationEvent::createPlayerAction(seat, 3, bet, false),
+                *CAnimationEvent::createChangeBet(next, bet)};
             CClientGameState sent = state;
             model->games().addGameState(events, sent);
         }
@@ -107,8 +108,8 @@ void BM_HelperStepBeginFinish(benchmark::State& state)
     }
     benchmark::DoNotOptimize(helper.gameState());
     state.SetItemsProcessed(events);
-    state.counters["ns_per_event"] =
-        benchmark::Counter(static_cast<double>(events), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_event"] = benchmark::Counter(
+        static_cast<double>(events), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_BareReadNextEvent(benchmark::State& state)
@@ -125,8 +126,8 @@ void BM_BareReadNextEvent(benchmark::State& state)
     }
     benchmark::DoNotOptimize(view.after);
     state.SetItemsProcessed(events);
-    state.counters["ns_per_event"] =
-        benchmark::Counter(static_cast<double>(events), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_event"] = benchmark::Counter(
+        static_cast<double>(events), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 BENCHMARK(BM_HelperStepBeginFinish)->Unit(benchmark::kMicrosecond);

@@ -46,12 +46,9 @@ bool CGameDataHelperBase::isRummyGameType(int gameType)
 
 CGameDataHelperBase::CGameDataHelperBase(const CTableInfoPermanent& table, uint32_t playerEntryIdx,
                                          cdm::CClientDataModel* model, bool replayMode, bool preview)
-    : m_dataModel(model),
-      m_tableInfo(table),
+    : m_dataModel(model), m_tableInfo(table),
       m_gameParameters(table.GT, table.PType, table.smallBlind, table.bigBlind, table.ante),
-      m_playerEntryIdx(playerEntryIdx),
-      m_replayMode(replayMode),
-      m_isPreview(preview)
+      m_playerEntryIdx(playerEntryIdx), m_replayMode(replayMode), m_isPreview(preview)
 {
     bindCursorToNewest();
     m_turnStampMicros = cdm::modelClockMicros();
@@ -245,7 +242,8 @@ void CGameDataHelperBase::advanceCursor(int n)
 
 void CGameDataHelperBase::throwCastFailed(const CClientGameStateBase& state, const char* wanted)
 {
-    throw hol::base::EException(CStringUtf8("Casting from %1 to %2 failed").arg(typeid(state).name()).arg(wanted));
+    throw hol::base::EException(
+        CStringUtf8("Casting from %1 to %2 failed").arg(typeid(state).name()).arg(wanted));
 }
 
 uint32_t CGameDataHelperBase::replayGameId() const
@@ -418,7 +416,8 @@ int64_t CGameDataHelperBase::smallBlind() const
         return m_gameParameters.m_smallBlind;
     if (m_levelState.currentBlind > 0)
         return m_levelState.currentBlind;
-    const cdm::CTournamentLevelState level = m_dataModel->tournaments().getTournamentLevelState(m_tableInfo.tour);
+    const cdm::CTournamentLevelState level =
+        m_dataModel->tournaments().getTournamentLevelState(m_tableInfo.tour);
     return level.currentBlind > 0 ? level.currentBlind : m_gameParameters.m_smallBlind;
 }
 
@@ -428,7 +427,8 @@ int64_t CGameDataHelperBase::bigBlind() const
         return m_gameParameters.m_bigBlind;
     if (m_levelState.currentBigBlind > 0)
         return m_levelState.currentBigBlind;
-    const cdm::CTournamentLevelState level = m_dataModel->tournaments().getTournamentLevelState(m_tableInfo.tour);
+    const cdm::CTournamentLevelState level =
+        m_dataModel->tournaments().getTournamentLevelState(m_tableInfo.tour);
     return level.currentBigBlind > 0 ? level.currentBigBlind : m_gameParameters.m_bigBlind;
 }
 
@@ -513,7 +513,8 @@ CTablePlayerInfo CGameDataHelperBase::tablePlayerInfo(uint32_t playerId) const
             break;
         }
     for (const CTablePlayerInfo& player : m_dataModel->tables().getTablePlayers(m_tableInfo.tableId))
-        if (player.playerId == playerId && player.isEntryIdxBelowEntryCnt() && player.playerEntryIdx == entryIdx)
+        if (player.playerId == playerId && player.isEntryIdxBelowEntryCnt() &&
+            player.playerEntryIdx == entryIdx)
             return player;
     return CTablePlayerInfo();
 }

@@ -71,8 +71,8 @@ public:
     // states.
     static bool isRummyGameType(int gameType);
 
-    CGameDataHelperBase(const CTableInfoPermanent& table, uint32_t playerEntryIdx, cdm::CClientDataModel* model,
-                        bool replayMode, bool preview);
+    CGameDataHelperBase(const CTableInfoPermanent& table, uint32_t playerEntryIdx,
+                        cdm::CClientDataModel* model, bool replayMode, bool preview);
     virtual ~CGameDataHelperBase();
     CGameDataHelperBase(const CGameDataHelperBase&) = delete;
     CGameDataHelperBase& operator=(const CGameDataHelperBase&) = delete;
@@ -88,7 +88,8 @@ public:
     virtual hol::base::CStringUtf8 stakesText(const CSkinLS& skin) const;
     virtual hol::base::CStringUtf8 mixedTableCaption(const CSkinLS& skin,
                                                      const hol::base::CStringUtf8& caption) const;
-    virtual hol::base::CStringUtf8 formName(CResLoader& loader, int orientation, bool* verticalAvailable) const;
+    virtual hol::base::CStringUtf8 formName(CResLoader& loader, int orientation,
+                                            bool* verticalAvailable) const;
     virtual hol::base::CStringUtf8 handNumberText(const CSkinLS& skin) const;
     // Binds the helper to another table or entry when the window can be
     // reused; false (nothing changed) when it must be built anew.
@@ -132,16 +133,16 @@ public:
     {
         return detach<T>(m_stepState.after);
     }
-    template <class T = CClientGameStateBase> std::shared_ptr<T> detachGameState() { return detach<T>(m_gameState); }
+    template <class T = CClientGameStateBase> std::shared_ptr<T> detachGameState()
+    {
+        return detach<T>(m_gameState);
+    }
 
     // The newest stored state of this table and entry (of the given game):
     // false, out untouched, when the store does not know the game. T is
     // CClientGameStateBase (the common part), CClientGameState or
     // CRummyClientGameState.
-    template <class T> bool getGameState(T& out) const
-    {
-        return getGameStateOfGame(out, lastGameId());
-    }
+    template <class T> bool getGameState(T& out) const { return getGameStateOfGame(out, lastGameId()); }
     template <class T> bool getGameStateOfGame(T& out, uint32_t gameId) const
     {
         return m_dataModel->games().getLastGameState(gameId, out, m_replayMode);
@@ -197,8 +198,8 @@ public:
     bool isClubManager(bool unionRoleNeedsPermission) const;
 
     // ---- texts and skin paths
-    hol::base::CStringUtf8 layoutFormName(CResLoader& loader, int orientation, const hol::base::CStringUtf8& base,
-                                          bool* verticalAvailable) const;
+    hol::base::CStringUtf8 layoutFormName(CResLoader& loader, int orientation,
+                                          const hol::base::CStringUtf8& base, bool* verticalAvailable) const;
     hol::base::CStringUtf8 bountyInfoText(uint32_t playerId) const;
     // The Vura&Ru table background of the skin being read into `background`
     // (nothing when the skin has none; XML errors pass to the caller).

@@ -93,9 +93,8 @@ CStringUtf8 CGameDataHelperBase::layoutFormName(CResLoader& loader, int orientat
     const CStringUtf8 phone = m_isPhoneLayout ? CStringUtf8("_xphone") : CStringUtf8();
     const CStringUtf8 verticalForm = base + "_vertical" + phone;
     const bool vertical =
-        loader.hasNode(verticalForm) &&
-        loader.hasNode(verticalForm + "/tablegraphics/tables/table[seats=" +
-                       CStringUtf8::fromUInt64(m_tableInfo.seats) + "]");
+        loader.hasNode(verticalForm) && loader.hasNode(verticalForm + "/tablegraphics/tables/table[seats=" +
+                                                       CStringUtf8::fromUInt64(m_tableInfo.seats) + "]");
     if (verticalAvailable != nullptr)
         *verticalAvailable = vertical;
     return vertical && orientation == 1 ? verticalForm : base + phone;
@@ -201,8 +200,8 @@ void CGameDataHelperBase::loadSpinAndGoTableBackgroundImage(const CStringUtf8& b
     loader.loadImageNode(img, background, source);
 }
 
-void CGameDataHelperBase::loadPrizePoolImageInto(const CStringUtf8& base, CResLoader& loader, const CSkinLS& skin,
-                                                 scl::CImageWithPoint& tableInfo) const
+void CGameDataHelperBase::loadPrizePoolImageInto(const CStringUtf8& base, CResLoader& loader,
+                                                 const CSkinLS& skin, scl::CImageWithPoint& tableInfo) const
 {
     // A prize-pool caption the skin cannot draw is left out; the table is
     // shown all the same.
@@ -286,8 +285,8 @@ CStringUtf8 CGameDataHelperBase::formatFundsInBB(int64_t amount, int64_t bigBlin
     return number;
 }
 
-CStringUtf8 CGameDataHelperBase::formatTableFunds(int64_t amount, const CTableInfoPermanent& table, int64_t bigBlind,
-                                                  bool usePattern)
+CStringUtf8 CGameDataHelperBase::formatTableFunds(int64_t amount, const CTableInfoPermanent& table,
+                                                  int64_t bigBlind, bool usePattern)
 {
     if (isFundsInBBMode(table))
     {

@@ -17,13 +17,13 @@
 #include <string>
 #include <vector>
 
-using hol::base::CStringUtf8;
-using Zavez::CBaseSeat;
-using Zavez::CAnimationEvent;
-using Zavez::CClientGameState;
-using Zavez::gui::CGameDataHelperBase;
 using helpertest::CHelperModel;
 using helpertest::tableRecord;
+using hol::base::CStringUtf8;
+using Zavez::CAnimationEvent;
+using Zavez::CBaseSeat;
+using Zavez::CClientGameState;
+using Zavez::gui::CGameDataHelperBase;
 
 namespace
 {
@@ -77,8 +77,9 @@ TEST(GameDataHelperQuestions, TurnTimeLeftIsTheWindowsCountdownForTheActingSeatE
         if (c.seat != 255)
             state->seats[c.seat].spentSec = c.spent;
         const CStringUtf8 before = Zavez::utcNowAsString();
-        state->receivedAt =
-            c.receivedSecondsAgo < 0 ? CStringUtf8() : hol::base::addSecondsToDateTime(before, -c.receivedSecondsAgo);
+        state->receivedAt = c.receivedSecondsAgo < 0
+                                ? CStringUtf8()
+                                : hol::base::addSecondsToDateTime(before, -c.receivedSecondsAgo);
         const int32_t left = helper.turnTimeLeftMs(*state, c.seat);
         // The clock may pass a whole second between the stamp and the
         // helper's reading: then one second less is the exact answer.
@@ -271,7 +272,8 @@ TEST(GameDataHelperQuestions, ResetForTableRebindsOnlyAWindowOfTheSameShape)
         uint32_t cursorGame;
     };
     const std::vector<SCase> cases = {
-        {"same table and entry refreshes the record", [](auto& t) { t.name = "Renamed"; }, 0, true, 'O', 'P', 0},
+        {"same table and entry refreshes the record", [](auto& t) { t.name = "Renamed"; }, 0, true, 'O', 'P',
+         0},
         {"same table, mixed record keeps game and pot type",
          [](auto& t)
          {
@@ -369,7 +371,8 @@ TEST(GameDataHelperQuestions, RummyTablesGetRummyStatesAndARoundChangeIsRemember
     CHelperModel store;
     for (const int gameType : {'A', 'V', 'W'})
     {
-        CGameDataHelperBase rummy(tableRecord(kQuestionTable, 6, gameType), 0, store.model.get(), false, false);
+        CGameDataHelperBase rummy(tableRecord(kQuestionTable, 6, gameType), 0, store.model.get(), false,
+                                  false);
         EXPECT_NE(dynamic_cast<const Zavez::CRummyClientGameState*>(rummy.gameState().get()), nullptr);
         EXPECT_NE(dynamic_cast<const Zavez::CRummyClientGameState*>(rummy.stateAfter().get()), nullptr);
         // The shown state and the stepping record's start are two objects.
@@ -518,6 +521,36 @@ TEST(GameDataHelperQuestions, TablePlayersAreMatchedByTheirSeatsEntry)
     EXPECT_TRUE(helper.isClientSeat(0));
     EXPECT_FALSE(helper.isClientSeat(1));
     EXPECT_FALSE(helper.isClientSeat(255));
+}
+
+TEST(GameDataHelperQuestions, ReplayShowsTheShownGameOnceItsResultsWereShownElseThePreviousGame)
+{
+    CHelperModel store;
+    const auto message = [](uint32_t gameId, int32_t tableState)
+    {
+        CClientGameState state = *actingClientState();
+        state.gameId = gameId;
+        state.tableState = tableState;
+        return helpertest::RecordedStep{{}, state};
+    };
+    // Game 1 showed its results before the table went back to waiting; game
+    // 2 is still dealing.
+    store.record({message(1, 2), message(1, 3), message(1, 0)});
+    store.record({message(2, 1), message(2, 2)});
+
+    CGameDataHelperBase helper(tableRecord(kQuestionTable, 6), 0, store.model.get(), false, false);
+    struct SCase
+    {
+        uint32_t shownGame;
+        uint32_t expected;
+    };
+    for (const SCase& c : std::vector<SCase>{{1, 1}, {2, 1}, {77, 0}})
+    {
+        std::shared_ptr<CClientGameState> shown = actingClientState();
+        shown->gameId = c.shownGame;
+        helper.setGameState(shown, 0, 0);
+        EXPECT_EQ(helper.replayGameId(), c.expected) << c.shownGame;
+    }
 }
 
 } // namespace

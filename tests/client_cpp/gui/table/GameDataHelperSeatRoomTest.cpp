@@ -52,8 +52,8 @@ struct GameDataHelperSeatRoom : ::testing::Test
         ASSERT_NE(collector.waitForMessage(Zavez::msg::kConnectionOpened), nullptr);
         const size_t from = collector.size();
         Zavez::cdm::CServerCB* game = model.gameServers().createServer(
-            Zavez::cdm::CServerAddress("127.0.0.1", static_cast<uint32_t>(room.game.port())), kSeatTable, true,
-            false);
+            Zavez::cdm::CServerAddress("127.0.0.1", static_cast<uint32_t>(room.game.port())), kSeatTable,
+            true, false);
         window = std::make_unique<Zavez::cdm::CServerRef>(game);
         ASSERT_NE(collector.waitFor(
                       [](const Zavez::cdm::CNotification& n)
@@ -74,7 +74,8 @@ struct GameDataHelperSeatRoom : ::testing::Test
 
     bool sitDownPending()
     {
-        return model.isRequestPendingByField(Zavez::msg::kSitDown, static_cast<int32_t>(kSeatTable), "tableId", 0);
+        return model.isRequestPendingByField(Zavez::msg::kSitDown, static_cast<int32_t>(kSeatTable),
+                                             "tableId", 0);
     }
 };
 

@@ -14,12 +14,12 @@
 #include <string>
 #include <vector>
 
-using Zavez::CAnimationEvent;
-using Zavez::CClientGameState;
-using Zavez::gui::CGameDataHelperBase;
 using helpertest::CHelperModel;
 using helpertest::RecordedStep;
 using helpertest::tableRecord;
+using Zavez::CAnimationEvent;
+using Zavez::CClientGameState;
+using Zavez::gui::CGameDataHelperBase;
 
 namespace
 {

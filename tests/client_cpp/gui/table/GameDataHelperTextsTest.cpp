@@ -31,11 +31,11 @@
 #include <string>
 #include <vector>
 
+using helpertest::CHelperModel;
+using helpertest::tableRecord;
 using hol::base::CStringUtf8;
 using Zavez::CTableInfoPermanent;
 using Zavez::gui::CGameDataHelperBase;
-using helpertest::CHelperModel;
-using helpertest::tableRecord;
 
 namespace
 {
@@ -70,8 +70,9 @@ protected:
         m_currencies.updateCurrency(textCurrency(1, 'E', "$%1", 2));
         m_currencies.updateCurrency(textCurrency(2, 'Y', "%1", 0));
         Zavez::currencyInfoSourceHolder().reset();
-        Zavez::currencyInfoSourceHolder().setSource(std::make_shared<Zavez::cdm::CCClientDataModelCurrencySource>(
-            m_currencies, m_rates, [] { return false; }));
+        Zavez::currencyInfoSourceHolder().setSource(
+            std::make_shared<Zavez::cdm::CCClientDataModelCurrencySource>(m_currencies, m_rates,
+                                                                          [] { return false; }));
         Zavez::utils::ZavezFormatter::setDisplayMoneyTypeSource(nullptr);
     }
 
@@ -194,8 +195,8 @@ TEST_F(GameDataHelperTexts, FundsInBigBlindsTruncateToTenths)
         const char* expected;
     };
     const std::vector<SCase> cases = {
-        {250, 100, "2.5"},   {200, 100, "2"},      {-250, 100, "-2.5"}, {-5, 100, "0"},
-        {199, 100, "1.9"},   {1, 3, "0.3"},        {5, 0, "5"},         {INT64_MAX, 1, "922337203685477580.7"},
+        {250, 100, "2.5"}, {200, 100, "2"}, {-250, 100, "-2.5"}, {-5, 100, "0"},
+        {199, 100, "1.9"}, {1, 3, "0.3"},   {5, 0, "5"},         {INT64_MAX, 1, "922337203685477580.7"},
     };
     for (const SCase& c : cases)
     {
@@ -318,7 +319,8 @@ TEST_F(GameDataHelperTexts, BountyInfoSplitsTheKnockoutRewardAndAddsTheBounties)
         player.bntyKnockoutReward = 1001;
         store.model->tables().setTablePlayers(kTable, {player});
 
-        CGameDataHelperBase helper(tableRecord(kTable, 6, 'H', kTournament), 0, store.model.get(), false, false);
+        CGameDataHelperBase helper(tableRecord(kTable, 6, 'H', kTournament), 0, store.model.get(), false,
+                                   false);
         EXPECT_EQ(helper.bountyInfoText(5001), c.expected);
         EXPECT_EQ(helper.bountyAmount(5001), c.amount);
         EXPECT_EQ(helper.hasBounty(5001), c.progressive || (c.playerBounty && c.useBounty));
@@ -343,7 +345,8 @@ TEST_F(GameDataHelperTexts, GameLetterPatternsWriteTextLetterAndDropStrayPercent
         {"", 'H', ""},
     };
     for (const SCase& c : cases)
-        EXPECT_EQ(CGameDataHelperBase::formatWithGameLetter(c.pattern, "bg", c.letter), c.expected) << c.pattern;
+        EXPECT_EQ(CGameDataHelperBase::formatWithGameLetter(c.pattern, "bg", c.letter), c.expected)
+            << c.pattern;
 }
 
 TEST_F(GameDataHelperTexts, SpinAndGoBackgroundPrefersTheGamesOwnElement)
@@ -399,7 +402,8 @@ protected:
         // One glyph per character the caption uses, 6 pixels wide each.
         const char* glyphs = "$ 0123456789.,";
         for (const char* at = glyphs; *at != '\0'; ++at)
-            png(QString("chars/c%1.png").arg(static_cast<int>(*at)), 6, 10, QColor(0, 40 + 10 * (at - glyphs), 0));
+            png(QString("chars/c%1.png").arg(static_cast<int>(*at)), 6, 10,
+                QColor(0, 40 + 10 * (at - glyphs), 0));
         Zavez::CTournamentInfoEx tournament;
         tournament.id = kTournament;
         tournament.MT = 'E';
