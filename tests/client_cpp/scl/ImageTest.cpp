@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QImageReader>
 #include <QPainter>
 #include <QRegion>
 
@@ -234,6 +235,63 @@ TEST_F(ImageTest, SvgImagesRenderAtTheirSizeAndShareTheirRendering)
     CImage target(40, 20);
     lazy.drawOn(0, 0, target);
     EXPECT_TRUE(sameColor(probe(target, 20, 10), Qt::green));
+}
+
+// File sizes come from a PNG header straight from the file when the PNG
+// decoder would accept it, and from the image reader otherwise: both ways
+// give the reader's answer.
+TEST_F(ImageTest, FileSizesAgreeWithTheImageReader)
+{
+    const QImage picture = solidImage(13, 7, Qt::red);
+    QImage indexed = picture.convertToFormat(QImage::Format_Indexed8);
+    const QString mono = folder.write("mono.png", picture.convertToFormat(QImage::Format_Mono));
+    const QString palette = folder.write("palette.png", indexed);
+    const QString grey = folder.write("grey.png", picture.convertToFormat(QImage::Format_Grayscale8));
+    const QString rgb = folder.write("rgb.png", picture.convertToFormat(QImage::Format_RGB32));
+    const QString rgba = folder.write("rgba.png", picture.convertToFormat(QImage::Format_ARGB32));
+    const QString deep = folder.write("deep.png", picture.convertToFormat(QImage::Format_RGBA64));
+    const QString jpeg = folder.write("photo.png", picture, "JPG");
+
+    QFile source(rgba);
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QByteArray png = source.readAll();
+    ASSERT_GT(png.size(), 33);
+    // The header chunk's CRC no longer matches.
+    QByteArray damaged = png;
+    damaged[29] = char(damaged[29] ^ 0x5a);
+    const QString broken = folder.writeBytes("broken.png", damaged);
+    // A colour type the format does not have, with its CRC made right.
+    QByteArray odd = png;
+    odd[25] = 5;
+    const uint32_t crc = crc32Of(odd.mid(12, 17));
+    const char crcBytes[4] = {char(crc >> 24), char(crc >> 16), char(crc >> 8), char(crc)};
+    odd.replace(29, 4, crcBytes, 4);
+    const QString unknown = folder.writeBytes("odd.png", odd);
+    const QString cut = folder.writeBytes("cut.png", png.left(20));
+
+    for (const QString& file : {mono, palette, grey, rgb, rgba, deep, jpeg, broken, unknown, cut})
+    {
+        SCOPED_TRACE(file.toStdString());
+        QSize expected;
+        for (const char* format : {"PNG", "JPG"})
+        {
+            QImageReader reader(file, format);
+            reader.setAutoDetectImageFormat(false);
+            if (reader.size().isValid())
+            {
+                expected = reader.size();
+                break;
+            }
+        }
+        const CSize size = CImage::imageFileSize(utf8(file));
+        if (expected.isValid())
+            EXPECT_EQ(size, CSize(expected.width(), expected.height()));
+        else
+            EXPECT_FALSE(size.width > 0 && size.height > 0);
+    }
+    EXPECT_EQ(CImage::imageFileSize(utf8(rgba)), CSize(13, 7));
+    EXPECT_EQ(CImage::imageFileSize(utf8(jpeg)), CSize(13, 7));
+    EXPECT_EQ(CImage::imageFileSize(utf8(folder.path("absent.png"))), CSize());
 }
 
 TEST_F(ImageTest, RemovedCacheEntriesMakeLoadReadTheRewrittenFile)
