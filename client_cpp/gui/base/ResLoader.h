@@ -128,6 +128,7 @@ class CResLoader;
 void setSkinsIdiom(int idiom);
 bool isSkinsDesktopIdiom();
 bool isSkinsPhoneIdiom();
+bool isSkinsPadIdiom();
 
 // What the sub-cells of one touch list view are read with.
 struct CTouchedListLoadContext
