@@ -169,6 +169,7 @@ TEST_F(AvatarsTest, NickTextOnlyWhenTheSkinAsksForIt)
     // Centred: the corners keep the avatar.
     EXPECT_EQ(pixelAt(avatar, 1, 1), kBlue);
     EXPECT_EQ(pixelAt(avatar, 38, 38), kBlue);
+    saveGrab(avatar, "zavez_avatar_initial.png");
 
     scl::CImage null;
     gui::drawNickText(null, "Walter", "", m_loader);
@@ -233,6 +234,7 @@ TEST_F(AvatarsTest, CountryFlagPlacement)
     EXPECT_EQ(pixelAt(avatar, 19, 39), kRed);
     EXPECT_EQ(pixelAt(avatar, 20, 35), kBlue);
     EXPECT_EQ(pixelAt(avatar, 5, 29), kBlue);
+    saveGrab(avatar, "zavez_avatar_flag.png");
 
     // The override's position: 8 high gives 16 wide.
     scl::CImage other = solidImage(60, 40, kBlue);

@@ -4,10 +4,12 @@
 
 #include "scl/base/Image.h"
 
+#include <QByteArray>
 #include <QColor>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QString>
 
 #include <initializer_list>
 
@@ -64,6 +66,14 @@ inline QColor pixelAt(const Zavez::scl::CImage& image, int x, int y)
     if (px < 0 || py < 0 || px >= pixels.width() || py >= pixels.height())
         return QColor(0, 0, 0, 0);
     return pixels.pixelColor(px, py);
+}
+
+// With ZAVEZ_GRAB_DIR set, the image is written there as a PNG to look at.
+inline void saveGrab(const Zavez::scl::CImage& image, const char* name)
+{
+    const QByteArray folder = qgetenv("ZAVEZ_GRAB_DIR");
+    if (!folder.isEmpty() && !image.isNull())
+        image.pixmap().save(QString::fromUtf8(folder) + QLatin1Char('/') + QLatin1String(name), "PNG");
 }
 
 } // namespace playertest

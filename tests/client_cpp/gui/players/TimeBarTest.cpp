@@ -217,6 +217,8 @@ TEST_F(TimeBarTest, RoundedBarLosesTheElapsedSector)
     for (const double gone : {10.0, 100.0, 200.0, 320.0})
         EXPECT_EQ(atAngle(late.bar, gone).alpha(), 0) << gone;
     EXPECT_EQ(atAngle(late.bar, 345.0), kRed);
+    saveGrab(out.bar, "zavez_time_bar_90.png");
+    saveGrab(late.bar, "zavez_time_bar_330.png");
 }
 
 TEST_F(TimeBarTest, RoundedBarStepsInWholeSteps)
