@@ -100,7 +100,7 @@ struct SLayout
         for (int c = 0; c < 6; ++c)
             grid->addColumn("Column", CStringUtf8::fromInt32(c), 60, 0, 0, 0xff000000u, false);
         grid->setFixedRowHeight(18);
-        grid->setFixedHeaderHeight(20);
+        grid->setHeaderHeight(20);
         const int staticCount = kControls - kIconButtons - 1;
         for (int i = 0; i < staticCount; ++i)
         {

@@ -20,6 +20,7 @@
 #include <memory>
 #include <optional>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 class QByteArray;
@@ -39,12 +40,20 @@ class CGraphicsText;
 class CImage;
 class CImageMatrix;
 class CImageWithPoint;
+class CGrid;
+class CListBox;
+class CStatusBar;
+class IBanner;
 class IButton;
 class ICheckBox;
+class IComboBox;
+class IControl;
 class IEdit;
 class IHyperLink;
+class IRichEdit;
 class IStatic;
 class ITouchedListView;
+class ITrackBar;
 class IWindow;
 struct CTouchedListCellDesc;
 struct CTouchedListHeaderCellDesc;
@@ -53,6 +62,7 @@ struct CTouchedListHeaderCellDesc;
 namespace Zavez::gui
 {
 
+class IActionButton;
 class IResDataProvider;
 class INLSTagProvider;
 class IZavezPanel;
@@ -115,6 +125,11 @@ uint32_t parseColor(const hol::base::CStringUtf8& text);
 // to "final_stop" with the colour stops of "stops"; radial and conical ones
 // give no object and their stops are not read. True.
 bool parseGradient(const hol::base::xml::CXmlElem& element, std::unique_ptr<scl::CGradient>& gradient);
+
+// "left" 0, "center" 1, "right" 2 (parseVAlign: "top", "middle",
+// "bottom"); false, and the value unchanged, for any other text.
+bool parseHAlign(const hol::base::CStringUtf8& text, int& align);
+bool parseVAlign(const hol::base::CStringUtf8& text, int& align);
 
 // One size variant of a font element (FontVariant.h).
 struct CFontVariant;
@@ -366,6 +381,24 @@ public:
     int32_t loadResToBuffer(QByteArray& buffer, const hol::base::CStringUtf8& name) const;
     hol::base::CStringUtf8 getImageFullPath(const hol::base::xml::CXmlElem& element, bool useOverrides) const;
 
+    // ---- steps every control loader shares, in the order a loader runs them
+    // The element at the path (EElementNotFound when it is missing, before
+    // anything is read into the control), its "pos" over the default
+    // position moved by the parent's safe area, and, when withTabStop is
+    // set, the no-tab-stop bit added to the style for tabStop="false".
+    hol::base::xml::CXmlElem beginControl(scl::IWindow* parent, const hol::base::CStringUtf8& path,
+                                          scl::CPosition& position, int& style, bool withTabStop = true) const;
+    // The control's "resize" (its own or the nearest enclosing one) to
+    // setResizeParams and only then "resize-alt" to setAltResizeParams.
+    // Answers the last rule read, the default one when none was.
+    static scl::CResizeParams applyResizeRules(const hol::base::xml::CXmlElem& element, scl::IControl& control);
+    // Shows the created control unless the style has the hidden bit or the
+    // element's "visible" is "false"; hides it otherwise.
+    void applyVisibility(scl::IWindow& window, int style, const hol::base::CStringUtf8& path) const;
+    // The element's "offset" (scaled) as the window's text offsets, which
+    // are its style-sheet margins, and as its design offsets.
+    void applyTextOffsets(const hol::base::xml::CXmlElem& element, scl::IWindow& window) const;
+
     // ---- control loaders: position, fonts, tab stop, state images, rules,
     // create and visibility from the control's element. A path the document
     // lacks throws EElementNotFound; missing images, fonts and rules keep
@@ -431,6 +464,114 @@ public:
                   const hol::base::CStringUtf8& text, const THolder& member) const
     {
         loadEditControl(parent, controlId, path, style, text, heldControl(member));
+    }
+
+    // ---- grids, track bars, status bars, rich edits, banners, combo boxes
+    // and list boxes. Each reads its element as the basic loaders do; the
+    // member wrappers below take the form member holding the control.
+    // Header look, columns (column images shared within one load by
+    // source), row colours, icons and metrics, the header style last.
+    void loadGrid(scl::IWindow* parent, int controlId, const hol::base::CStringUtf8& path, int style,
+                  scl::CGrid* grid) const;
+    template <typename THolder, typename = std::enable_if_t<!std::is_pointer_v<THolder>>>
+    void loadGrid(scl::IWindow* parent, int controlId, const hol::base::CStringUtf8& path, int style,
+                  const THolder& member) const
+    {
+        loadGrid(parent, controlId, path, style, heldControl(member));
+    }
+    // The button loader, then the "type" of every "action" child as the
+    // button's action types (the lists emptied first).
+    void loadActionButtonControl(scl::IWindow* parent, int controlId, const hol::base::CStringUtf8& path,
+                                 int style, IActionButton* button) const;
+    void loadTrackBarControl(scl::IWindow* parent, int controlId, const hol::base::CStringUtf8& path, int style,
+                             scl::ITrackBar* trackBar) const;
+    void loadStatusBarControl(scl::IWindow* parent, int controlId, const hol::base::CStringUtf8& path, int style,
+                              scl::CStatusBar* statusBar) const;
+    // Colour names: one colour of "colorset" per name, in their order, and
+    // the row colours of "background_colors"; neither is read without
+    // names. The colours replace those of an earlier load.
+    void loadRichEditControlColors(scl::IWindow* parent, int controlId, const hol::base::CStringUtf8& path,
+                                   int style, scl::IRichEdit* richEdit,
+                                   const std::vector<hol::base::CStringUtf8>& colorNames) const;
+    // The colour names one by one, ended by a null.
+    void loadRichEditControl(scl::IWindow* parent, int controlId, const hol::base::CStringUtf8& path, int style,
+                             scl::IRichEdit* richEdit, const char* firstColorName = nullptr, ...) const;
+    // Size from "img" where "pos" leaves it open, "params" or the parent's
+    // "url" child for the page. Local pages must lie inside the skin folder.
+    void loadBannerControl(scl::IWindow* parent, int controlId, const hol::base::CStringUtf8& path, int style,
+                           scl::IBanner* banner) const;
+    void loadComboBoxControl(scl::IWindow* parent, int controlId, const hol::base::CStringUtf8& path, int style,
+                             scl::IComboBox* comboBox) const;
+    // Item images and fonts only with the item-images bit 0x200.
+    void loadListBoxControl(scl::IWindow* parent, int controlId, const hol::base::CStringUtf8& path, int style,
+                            scl::CListBox* listBox) const;
+
+    // The named cells of the image list element at the path; an empty list
+    // without it.
+    void loadImageList(const hol::base::CStringUtf8& path, CIconList& list) const;
+    // One colour per name from the element's "colorset" (opaque black for a
+    // name it lacks or without "colorset").
+    static void loadColorSetNode(const hol::base::xml::CXmlElem& element, std::vector<uint32_t>& colors,
+                                 const std::vector<hol::base::CStringUtf8>& names);
+    // "even" and "odd" of the element's "background_colors" (0 when absent).
+    static std::pair<uint32_t, uint32_t> loadBackgroundColorsNode(const hol::base::xml::CXmlElem& element);
+    // The same at a path: without the element one opaque black per name,
+    // and (0, 0).
+    void loadColorSet(const hol::base::CStringUtf8& path, std::vector<uint32_t>& colors,
+                      const std::vector<hol::base::CStringUtf8>& names) const;
+    void loadColorSet(const hol::base::CStringUtf8& path, std::vector<uint32_t>& colors,
+                      const char* firstName = nullptr, ...) const;
+    std::pair<uint32_t, uint32_t> loadBackgroundColors(const hol::base::CStringUtf8& path) const;
+
+    template <typename THolder>
+    void loadActionButton(scl::IWindow* parent, int controlId, const hol::base::CStringUtf8& path, int style,
+                          const THolder& member) const
+    {
+        loadActionButtonControl(parent, controlId, path, style, heldControl(member));
+    }
+    template <typename THolder>
+    void loadTrackBar(scl::IWindow* parent, int controlId, const hol::base::CStringUtf8& path, int style,
+                      const THolder& member) const
+    {
+        loadTrackBarControl(parent, controlId, path, style, heldControl(member));
+    }
+    template <typename THolder>
+    void loadStatusBar(scl::IWindow* parent, int controlId, const hol::base::CStringUtf8& path, int style,
+                       const THolder& member) const
+    {
+        loadStatusBarControl(parent, controlId, path, style, heldControl(member));
+    }
+    template <typename THolder>
+    void loadRichEditColors(scl::IWindow* parent, int controlId, const hol::base::CStringUtf8& path, int style,
+                            const THolder& member, const std::vector<hol::base::CStringUtf8>& colorNames) const
+    {
+        loadRichEditControlColors(parent, controlId, path, style, heldControl(member), colorNames);
+    }
+    // The colour names as further texts: loadRichEdit(..., m_chat, "player", "admin").
+    template <typename THolder, typename... TNames>
+    void loadRichEdit(scl::IWindow* parent, int controlId, const hol::base::CStringUtf8& path, int style,
+                      const THolder& member, const TNames&... colorNames) const
+    {
+        loadRichEditControlColors(parent, controlId, path, style, heldControl(member),
+                                  std::vector<hol::base::CStringUtf8>{hol::base::CStringUtf8(colorNames)...});
+    }
+    template <typename THolder>
+    void loadBanner(scl::IWindow* parent, int controlId, const hol::base::CStringUtf8& path, int style,
+                    const THolder& member) const
+    {
+        loadBannerControl(parent, controlId, path, style, heldControl(member));
+    }
+    template <typename THolder>
+    void loadComboBox(scl::IWindow* parent, int controlId, const hol::base::CStringUtf8& path, int style,
+                      const THolder& member) const
+    {
+        loadComboBoxControl(parent, controlId, path, style, heldControl(member));
+    }
+    template <typename THolder>
+    void loadListBox(scl::IWindow* parent, int controlId, const hol::base::CStringUtf8& path, int style,
+                     const THolder& member) const
+    {
+        loadListBoxControl(parent, controlId, path, style, heldControl(member));
     }
 
     // ---- touch list views: background, cell and header-cell layouts.

@@ -30,33 +30,10 @@ bool attributeEquals(const CXmlElem& element, const char* name, const char* text
     return element.hasAttribute(name) && element.attribute(name).value() == text;
 }
 
-// The control's rules from its element (an enclosing element's rule serves
-// when it has none); the alternative rule only when a rule was found.
-// Answers the last rule read, the default one when none was.
-scl::CResizeParams applyResizeRules(const CXmlElem& element, scl::IControl& control)
-{
-    scl::CResizeParams rule;
-    if (!parseResizeParams(element, rule, "resize"))
-        return scl::CResizeParams();
-    control.setResizeParams(rule);
-    scl::CResizeParams alternative;
-    if (parseResizeParams(element, alternative, "resize-alt"))
-    {
-        control.setAltResizeParams(alternative);
-        return alternative;
-    }
-    return rule;
-}
-
 void applyAdjustFont(const CXmlElem& element, scl::IWindow& window)
 {
     if (element.hasAttribute("adjust-font"))
         window.setAdjustFont(element.attribute("adjust-font").value() == "true");
-}
-
-void applyVisibility(scl::IWindow& window, int style, bool nodeVisible)
-{
-    window.setVisible((style & scl::kStyleHidden) == 0 && nodeVisible);
 }
 
 // "hasHot" and "hasDisabled" of the image element set or clear their bits.
@@ -79,7 +56,6 @@ int imageStateBits(const CXmlElem& image, int style)
     return style;
 }
 
-// left/top 0, center/middle 1, right/bottom 2; -1 for anything else.
 int alignmentOf(const CStringUtf8& text, const char* first, const char* second, const char* third)
 {
     if (text == first)
@@ -91,7 +67,66 @@ int alignmentOf(const CStringUtf8& text, const char* first, const char* second, 
     return -1;
 }
 
+bool storeAlignment(int found, int& align)
+{
+    if (found < 0)
+        return false;
+    align = found;
+    return true;
+}
+
 } // namespace
+
+bool parseHAlign(const CStringUtf8& text, int& align)
+{
+    return storeAlignment(alignmentOf(text, "left", "center", "right"), align);
+}
+
+bool parseVAlign(const CStringUtf8& text, int& align)
+{
+    return storeAlignment(alignmentOf(text, "top", "middle", "bottom"), align);
+}
+
+CXmlElem CResLoader::beginControl(scl::IWindow* parent, const CStringUtf8& path, scl::CPosition& position,
+                                  int& style, bool withTabStop) const
+{
+    // The lookup comes first, so a missing element throws before the
+    // position or the style changed.
+    const CXmlElem element = getNode(path);
+    loadPosition(path, position);
+    addSafeAreaOffset(parent, position);
+    if (withTabStop && !isNodeTabStop(path))
+        style |= scl::kStyleNoTabStop;
+    return element;
+}
+
+scl::CResizeParams CResLoader::applyResizeRules(const CXmlElem& element, scl::IControl& control)
+{
+    scl::CResizeParams rule;
+    if (!parseResizeParams(element, rule, "resize"))
+        return scl::CResizeParams();
+    control.setResizeParams(rule);
+    scl::CResizeParams alternative;
+    if (parseResizeParams(element, alternative, "resize-alt"))
+    {
+        control.setAltResizeParams(alternative);
+        return alternative;
+    }
+    return rule;
+}
+
+void CResLoader::applyVisibility(scl::IWindow& window, int style, const CStringUtf8& path) const
+{
+    window.setVisible((style & scl::kStyleHidden) == 0 && isNodeVisible(path));
+}
+
+void CResLoader::applyTextOffsets(const CXmlElem& element, scl::IWindow& window) const
+{
+    scl::CTextOffsets offsets;
+    loadTextOffset(element, offsets);
+    window.setDesignTextOffsets(offsets);
+    window.setTextOffsets(offsets);
+}
 
 void CResLoader::loadButtonControl(scl::IWindow* parent, int controlId, const CStringUtf8& path, int style,
                                    const CStringUtf8& caption, scl::IButton* button,
@@ -101,17 +136,13 @@ void CResLoader::loadButtonControl(scl::IWindow* parent, int controlId, const CS
     scl::IControl& control = scl::CTRL(*button);
 
     scl::CPosition position;
-    loadPosition(path, position);
-    addSafeAreaOffset(parent, position);
-    const CXmlElem element = getNode(path);
+    const CXmlElem element = beginControl(parent, path, position, style);
     scl::CFont font;
     loadFontNode(element, font, "font");
     scl::CFont altFont;
     const bool hasAltFont = loadFontNode(element, altFont, "font-alt");
     scl::CFont hoverFont;
     const bool hasHoverFont = loadFontNode(element, hoverFont, "font-hover");
-    if (!isNodeTabStop(path))
-        style |= scl::kStyleNoTabStop;
 
     if (loadImages)
     {
@@ -149,14 +180,10 @@ void CResLoader::loadButtonControl(scl::IWindow* parent, int controlId, const CS
 
     const bool useSecond = attributeEquals(element, "useText", "true") && !secondCaption.isEmpty();
     const CStringUtf8& text = useSecond ? secondCaption : caption;
-    if (element.hasAttribute("align"))
-        if (const int align = alignmentOf(element.attribute("align").value(), "left", "center", "right");
-            align >= 0)
-            button->setTextHAlign(align);
-    if (element.hasAttribute("valign"))
-        if (const int align = alignmentOf(element.attribute("valign").value(), "top", "middle", "bottom");
-            align >= 0)
-            button->setTextVAlign(align);
+    if (int align = 0; element.hasAttribute("align") && parseHAlign(element.attribute("align").value(), align))
+        button->setTextHAlign(align);
+    if (int align = 0; element.hasAttribute("valign") && parseVAlign(element.attribute("valign").value(), align))
+        button->setTextVAlign(align);
 
     applyResizeRules(element, control);
     if (element.hasAttribute("adjust-font"))
@@ -164,14 +191,11 @@ void CResLoader::loadButtonControl(scl::IWindow* parent, int controlId, const CS
     else if (element.hasAttribute("adjust-width"))
         button->m_fitImagesToText = element.attribute("adjust-width").value() == "true";
 
-    scl::CTextOffsets offsets;
-    loadTextOffset(element, offsets);
-    window.setDesignTextOffsets(offsets);
-    window.setTextOffsets(offsets);
+    applyTextOffsets(element, window);
 
     button->create(parent, position, text, font, style, controlId, hasAltFont ? &altFont : nullptr,
                    hasHoverFont ? &hoverFont : nullptr);
-    applyVisibility(window, style, isNodeVisible(path));
+    applyVisibility(window, style, path);
 
     if (button->m_images.isEmpty())
     {
@@ -189,15 +213,11 @@ void CResLoader::loadCheckBoxControl(scl::IWindow* parent, int controlId, const 
     scl::IControl& control = scl::CTRL(*checkBox);
 
     scl::CPosition position;
-    loadPosition(path, position);
-    addSafeAreaOffset(parent, position);
-    const CXmlElem element = getNode(path);
+    const CXmlElem element = beginControl(parent, path, position, style);
     scl::CFont font;
     loadFontNode(element, font, "font");
     scl::CFont altFont;
     const bool hasAltFont = loadFontNode(element, altFont, "font-alt");
-    if (!isNodeTabStop(path))
-        style |= scl::kStyleNoTabStop;
 
     checkBox->m_images.clear();
     if (const CXmlElem image = element.findChild("img"); !image.isNull())
@@ -226,7 +246,7 @@ void CResLoader::loadCheckBoxControl(scl::IWindow* parent, int controlId, const 
         shown = CStringUtf8();
 
     checkBox->create(parent, position, shown, font, style, controlId, hasAltFont ? &altFont : nullptr);
-    applyVisibility(window, style, isNodeVisible(path));
+    applyVisibility(window, style, path);
 }
 
 void CResLoader::loadStaticControl(scl::IWindow* parent, int controlId, const CStringUtf8& path, int style,
@@ -235,9 +255,7 @@ void CResLoader::loadStaticControl(scl::IWindow* parent, int controlId, const CS
     scl::IWindow& window = scl::WIN(*control);
 
     scl::CPosition position;
-    loadPosition(path, position);
-    addSafeAreaOffset(parent, position);
-    const CXmlElem element = getNode(path);
+    const CXmlElem element = beginControl(parent, path, position, style, false);
     scl::CFont font;
     loadFontNode(element, font, "font");
 
@@ -283,14 +301,11 @@ void CResLoader::loadStaticControl(scl::IWindow* parent, int controlId, const CS
         }
     }
 
-    scl::CTextOffsets offsets;
-    loadTextOffset(element, offsets);
-    window.setTextOffsets(offsets);
-    window.setDesignTextOffsets(offsets);
+    applyTextOffsets(element, window);
     applyAdjustFont(element, window);
 
     control->create(parent, position, text, font, style, controlId);
-    applyVisibility(window, style, isNodeVisible(path));
+    applyVisibility(window, style, path);
 }
 
 void CResLoader::loadStaticNodeControl(scl::IWindow* parent, int controlId, const CXmlElem& element,
@@ -314,7 +329,7 @@ void CResLoader::loadStaticNodeControl(scl::IWindow* parent, int controlId, cons
     control->create(parent, position, text, font, style, controlId);
     // Here only "true" shows the control.
     const bool visible = !element.hasAttribute("visible") || element.attribute("visible").value() == "true";
-    applyVisibility(window, style, visible);
+    window.setVisible((style & scl::kStyleHidden) == 0 && visible);
 }
 
 void CResLoader::loadHyperLinkControl(scl::IWindow* parent, int controlId, const CStringUtf8& path, int style,
@@ -323,16 +338,12 @@ void CResLoader::loadHyperLinkControl(scl::IWindow* parent, int controlId, const
     scl::IWindow& window = scl::WIN(*link);
 
     scl::CPosition position;
-    loadPosition(path, position);
-    addSafeAreaOffset(parent, position);
-    const CXmlElem element = getNode(path);
+    const CXmlElem element = beginControl(parent, path, position, style);
     scl::CFont font;
     loadFontNode(element, font, "font");
     // The link always takes the hover font it read, the default one too.
     scl::CFont hoverFont;
     loadFontNode(element, hoverFont, "font-hover");
-    if (!isNodeTabStop(path))
-        style |= scl::kStyleNoTabStop;
 
     CStringUtf8 shown = text;
     if (shown.isEmpty())
@@ -340,7 +351,7 @@ void CResLoader::loadHyperLinkControl(scl::IWindow* parent, int controlId, const
     applyResizeRules(element, scl::CTRL(window));
 
     link->create(parent, position, shown, CStringUtf8(), font, hoverFont, style, controlId);
-    applyVisibility(window, style, isNodeVisible(path));
+    applyVisibility(window, style, path);
 }
 
 void CResLoader::loadEditControl(scl::IWindow* parent, int controlId, const CStringUtf8& path, int style,
@@ -349,28 +360,21 @@ void CResLoader::loadEditControl(scl::IWindow* parent, int controlId, const CStr
     scl::IWindow& window = scl::WIN(*edit);
 
     scl::CPosition position;
-    loadPosition(path, position);
-    addSafeAreaOffset(parent, position);
-    const CXmlElem element = getNode(path);
+    const CXmlElem element = beginControl(parent, path, position, style);
     scl::CFont font;
     loadFontNode(element, font, "font");
-    if (!isNodeTabStop(path))
-        style |= scl::kStyleNoTabStop;
     edit->m_images.clear();
     if (const CXmlElem image = element.findChild("img"); !image.isNull())
         loadImageCells(image, edit->m_images, 1, 1);
     applyResizeRules(element, scl::CTRL(*edit));
 
     edit->create(parent, position, text, font, style, controlId);
-    applyVisibility(window, style, isNodeVisible(path));
+    applyVisibility(window, style, path);
 
     // The colour and the offsets apply to the created field.
     if (element.hasAttribute("bgcolor"))
         edit->setBackgroundColor(parseColor(element.attribute("bgcolor").value()));
-    scl::CTextOffsets offsets;
-    loadTextOffset(element, offsets);
-    window.setDesignTextOffsets(offsets);
-    window.setTextOffsets(offsets);
+    applyTextOffsets(element, window);
 }
 
 bool CResLoader::loadGraphicsText(const CStringUtf8& path, const CStringUtf8& text,

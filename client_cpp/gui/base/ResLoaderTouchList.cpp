@@ -278,13 +278,9 @@ void CResLoader::loadTouchedListViewControl(scl::IWindow* parent, int controlId,
     scl::IControl& control = scl::CTRL(*listView);
 
     scl::CPosition position;
-    loadPosition(path, position);
-    addSafeAreaOffset(parent, position);
-    const CXmlElem element = getNode(path);
+    const CXmlElem element = beginControl(parent, path, position, style);
     scl::CFont font;
     loadFontNode(element, font, "font");
-    if (!isNodeTabStop(path))
-        style |= scl::kStyleNoTabStop;
     listView->m_images.clear();
 
     if (const CXmlElem image = element.findChild("img"); !image.isNull())
@@ -294,14 +290,7 @@ void CResLoader::loadTouchedListViewControl(scl::IWindow* parent, int controlId,
     if (const CXmlElem theme = element.findChild("bg-theme"); !theme.isNull())
         loadListBackgroundTheme(listView, theme);
 
-    scl::CResizeParams rule;
-    if (parseResizeParams(element, rule, "resize"))
-    {
-        control.setResizeParams(rule);
-        scl::CResizeParams alternative;
-        if (parseResizeParams(element, alternative, "resize-alt"))
-            control.setAltResizeParams(alternative);
-    }
+    applyResizeRules(element, control);
 
     const CTouchedListLoadContext context{this, parent, listView, &font};
     std::vector<CXmlElem> cells;
@@ -316,7 +305,7 @@ void CResLoader::loadTouchedListViewControl(scl::IWindow* parent, int controlId,
         loadHeaderCellDesc(context, header, unnamedHeader);
 
     listView->create(parent, position, font, static_cast<unsigned>(style), controlId);
-    window.setVisible((style & scl::kStyleHidden) == 0 && isNodeVisible(path));
+    applyVisibility(window, style, path);
 }
 
 } // namespace Zavez::gui

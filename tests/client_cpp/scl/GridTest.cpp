@@ -213,15 +213,15 @@ TEST_F(CGridTest, HeaderSheetsRowHeightHeaderHeightAndColumnLookups)
     m_grid.setHeaderTextPadding(5);
     EXPECT_TRUE(m_grid.headerSheetText().startsWith(QString("*#%1::section { border: default;").arg(name)));
 
-    EXPECT_FALSE(m_grid.applyHeaderGradient());
+    EXPECT_FALSE(m_grid.applyHeaderStyle());
     auto* empty = new CLinearGradient(CPoint(0, 0), CPoint(0, 1));
     m_grid.setHeaderGradient(empty);
-    EXPECT_FALSE(m_grid.applyHeaderGradient());
+    EXPECT_FALSE(m_grid.applyHeaderStyle());
     auto* gradient = new CLinearGradient(CPoint(0, 0), CPoint(0, 1));
     gradient->setColorAt(0xffffffffu, 0);
     gradient->setColorAt(0xff808080u, 1);
     m_grid.setHeaderGradient(gradient);
-    ASSERT_TRUE(m_grid.applyHeaderGradient());
+    ASSERT_TRUE(m_grid.applyHeaderStyle());
     EXPECT_EQ(m_grid.headerSheetText(),
               QString("*#%1::section { background-color: %2;border: none;border-left: 1px solid #b9b9b9;"
                       "padding-left: 5px;padding-right: 5px; }")

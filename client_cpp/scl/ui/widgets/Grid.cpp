@@ -259,7 +259,7 @@ void CGrid::setHeaderVisible(bool visible)
     updateStyle();
 }
 
-void CGrid::setFixedHeaderHeight(int height)
+void CGrid::setHeaderHeight(int height)
 {
     m_fixedHeaderHeight = height;
     applyHeaderHeight(height);
@@ -267,7 +267,8 @@ void CGrid::setFixedHeaderHeight(int height)
 
 void CGrid::applyHeaderHeight(int height)
 {
-    if (height <= 0 || height < fontPixels(font()))
+    // Before create the height is only stored.
+    if (height <= 0 || height < fontPixels(font()) || !isWindow())
         return;
     view()->horizontalHeader()->setFixedHeight(height);
     updateStyle();
@@ -318,7 +319,7 @@ void CGrid::setHeaderGradient(CGradient* gradient)
     m_headerGradient.reset(gradient);
 }
 
-bool CGrid::applyHeaderGradient()
+bool CGrid::applyHeaderStyle()
 {
     if (!m_headerGradient || m_headerGradient->isEmpty() || !isWindow())
         return false;

@@ -104,14 +104,14 @@ public:
     void setHeaderFont(const CFont& font);
     const CFont& headerFont() const { return m_headerFont; }
     void setHeaderVisible(bool visible);
-    void setFixedHeaderHeight(int height);
+    void setHeaderHeight(int height);
     void applyHeaderHeight(int height);
     int getFixedHeaderHeight() const { return m_fixedHeaderHeight; }
     int getHeaderHeight() const;
     void setHeaderTextPadding(int padding);
     int headerTextPadding() const { return m_headerTextPadding; }
     void setHeaderGradient(CGradient* gradient);
-    bool applyHeaderGradient();
+    bool applyHeaderStyle();
     void setSortIndicatorShown(bool shown);
     bool isSortIndicatorShown() const;
     CImage& headerBkgndImage() { return m_headerBkgndImage; }
@@ -126,6 +126,8 @@ public:
     bool& hasOddRowColor() { return m_hasOddRowColor; }
     bool& hasEvenRowColor() { return m_hasEvenRowColor; }
     bool& drawFocus() { return m_drawFocus; }
+    // The skin asks to keep the columns' widths as the player left them.
+    bool& keepColumnsWidth() { return m_keepColumnsWidth; }
 
     // Columns.
     void addColumn(const hol::base::CStringUtf8& title, const hol::base::CStringUtf8& id, int width,
@@ -236,6 +238,7 @@ private:
     bool m_hasOddRowColor = false;
     bool m_hasEvenRowColor = false;
     bool m_drawFocus = true;
+    bool m_keepColumnsWidth = false;
     IGridEvents* m_eventProcessor;
     int m_fixedHeaderHeight = 0;
     int m_fixedRowHeight = 0;

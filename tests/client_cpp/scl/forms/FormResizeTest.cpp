@@ -206,7 +206,7 @@ TEST(FormResize, GridTakesColumnsFromItsNormalRuleAndRowsFromTheActiveOne)
         // The last column stretches to the grid's width.
         grid.addColumn("Players", "players", 40, 2, 0, 0xff000000u, false);
         grid.setFixedRowHeight(20);
-        grid.setFixedHeaderHeight(24);
+        grid.setHeaderHeight(24);
         form.resizeControls(CSize(800, 600), CSize(1000, 900));
         EXPECT_EQ(grid.getColumnWidth(0), 125);
         EXPECT_EQ(grid.getColumnWidth(1), 75);
