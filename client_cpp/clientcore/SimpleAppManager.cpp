@@ -1,5 +1,6 @@
 #include "clientcore/SimpleAppManager.h"
 
+#include "clientcore/LocalFolder.h"
 #include "clientcore/NLSTranslator.h"
 #include "clientcore/NetworkClient.h"
 #include "clientcore/Settings.h"
@@ -126,6 +127,7 @@ bool CSimpleAppManager::startApp(bool installContent_, bool)
     }
     makeFolder(getAppSupportFolderPath());
     makeFolder(getDataFolderPath());
+    initAvatarsFolder(getDataFolderPath());
     loadSoundSettings();
     if (installContent_)
         installContent();

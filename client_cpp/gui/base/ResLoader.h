@@ -33,6 +33,7 @@ class CLogger;
 
 namespace Zavez::scl
 {
+class CCalendar;
 class CFont;
 class CFormBackground;
 class CGradient;
@@ -47,11 +48,15 @@ class IBanner;
 class IButton;
 class ICheckBox;
 class IComboBox;
+class IDateTimePicker;
 class IControl;
 class IEdit;
 class IHyperLink;
+class IInfoTip;
+class IProgressBar;
 class IRichEdit;
 class IStatic;
+class ISwipeView;
 class ITouchedListView;
 class ITrackBar;
 class IWindow;
@@ -143,6 +148,7 @@ class CResLoader;
 void setSkinsIdiom(int idiom);
 bool isSkinsDesktopIdiom();
 bool isSkinsPhoneIdiom();
+bool isSkinsPadIdiom();
 
 // What the sub-cells of one touch list view are read with.
 struct CTouchedListLoadContext
@@ -397,6 +403,12 @@ public:
     // The element's "offset" (scaled) as the window's text offsets, which
     // are its style-sheet margins, and as its design offsets.
     void applyTextOffsets(const hol::base::xml::CXmlElem& element, scl::IWindow& window) const;
+    // The image element's "hasHot": "true" adds the hot-image and hot bits
+    // (0x8, 0x2) to the style, any other value removes both.
+    static int applyHasHot(const hol::base::xml::CXmlElem& image, int style);
+    // Rows of a combo box's or date picker's state strip: 2, plus one with
+    // the disabled image (0x20), plus one with the hot image (0x8).
+    static int stateRowCount(int style);
 
     // ---- control loaders: position, fonts, tab stop, state images, rules,
     // create and visibility from the control's element. A path the document
@@ -573,6 +585,56 @@ public:
         loadListBoxControl(parent, controlId, path, style, heldControl(member));
     }
 
+    // ---- date-time pickers, calendars, swipe views, info tips, progress bars
+    // The picker's state strip (as a combo box's); its calendar pop-up's
+    // style sheet from its "style-sheet", else the root's
+    // "calendar-style-sheet" (Widgets only; an empty text applies none).
+    void loadDateTimePickerControl(scl::IWindow* parent, int controlId, const hol::base::CStringUtf8& path,
+                                   int style, scl::IDateTimePicker* picker) const;
+    // "caption": the navigation bar's "height" (scaled as a height by the
+    // calendar's rule on a scaled loader; 0 hides the bar) and "color".
+    void loadCalendarControl(scl::IWindow* parent, int controlId, const hol::base::CStringUtf8& path, int style,
+                             scl::CCalendar* calendar) const;
+    // The page background sized as a static's ("img" or "imgm"; the pos's
+    // open sides from the image) and the required "page-indicator/img" of
+    // two rows. The loader's sizes and margins are the same afterwards,
+    // also when a step throws.
+    void loadSwipeViewControl(scl::IWindow* parent, int controlId, const hol::base::CStringUtf8& path, int style,
+                              scl::ISwipeView* swipeView);
+    // The tip shows the form's text; the element gives place, font,
+    // capitalization and background.
+    void loadInfoTipControl(scl::IWindow* parent, int controlId, const hol::base::CStringUtf8& path, int style,
+                            const hol::base::CStringUtf8& text, scl::IInfoTip* tip) const;
+    // "img" with hasState="true": two rows and the single-image bit 0x4000
+    // removed; otherwise one row and the bit added. Without "img" the style
+    // stays as the form gave it.
+    void loadProgressBarControl(scl::IWindow* parent, int controlId, const hol::base::CStringUtf8& path,
+                                int style, scl::IProgressBar* bar) const;
+    template <typename THolder>
+    void loadDateTimePicker(scl::IWindow* parent, int controlId, const hol::base::CStringUtf8& path, int style,
+                            const THolder& member) const
+    {
+        loadDateTimePickerControl(parent, controlId, path, style, heldControl(member));
+    }
+    template <typename THolder>
+    void loadSwipeView(scl::IWindow* parent, int controlId, const hol::base::CStringUtf8& path, int style,
+                       const THolder& member)
+    {
+        loadSwipeViewControl(parent, controlId, path, style, heldControl(member));
+    }
+    template <typename THolder>
+    void loadInfoTip(scl::IWindow* parent, int controlId, const hol::base::CStringUtf8& path, int style,
+                     const hol::base::CStringUtf8& text, const THolder& member) const
+    {
+        loadInfoTipControl(parent, controlId, path, style, text, heldControl(member));
+    }
+    template <typename THolder>
+    void loadProgressBar(scl::IWindow* parent, int controlId, const hol::base::CStringUtf8& path, int style,
+                         const THolder& member) const
+    {
+        loadProgressBarControl(parent, controlId, path, style, heldControl(member));
+    }
+
     // ---- touch list views: background, cell and header-cell layouts.
     // A cell or header cell without "bg", or an "item" without "id", throws
     // before the list view is created.
@@ -608,6 +670,13 @@ public:
     class CSavedScaling;
 
 private:
+    // A background "img" (one cell) or "imgm" of the element into the
+    // matrix. Sides the position leaves open come from the image's size
+    // (scaled by the rule on a scaled loader), and the image is loaded from
+    // its own size to the control's; the loader's sizes and margins are put
+    // back afterwards, also when the load throws.
+    void loadImageSizedToControl(const hol::base::xml::CXmlElem& element, const scl::CResizeParams& rule,
+                                 scl::CPosition& position, scl::CImageMatrix& images);
     // The file name of a theme's image element: its source under the
     // theme's folder. Empty without "src".
     hol::base::CStringUtf8 themedImageFileName(const hol::base::xml::CXmlElem& image,

@@ -54,6 +54,11 @@ bool isSkinsPhoneIdiom()
     return s_skinsIdiom == 3;
 }
 
+bool isSkinsPadIdiom()
+{
+    return s_skinsIdiom == 2;
+}
+
 bool CResLoader::resolveBackgroundTheme(CStringUtf8& theme, CStringUtf8& folder) const
 {
     CStringUtf8 themePath;

@@ -39,13 +39,7 @@ void applyAdjustFont(const CXmlElem& element, scl::IWindow& window)
 // "hasHot" and "hasDisabled" of the image element set or clear their bits.
 int imageStateBits(const CXmlElem& image, int style)
 {
-    if (image.hasAttribute("hasHot"))
-    {
-        if (image.attribute("hasHot").value() == "true")
-            style |= kStyleHotImage | kStyleHotFlag;
-        else
-            style &= ~(kStyleHotImage | kStyleHotFlag);
-    }
+    style = CResLoader::applyHasHot(image, style);
     if (image.hasAttribute("hasDisabled"))
     {
         if (image.attribute("hasDisabled").value() == "true")
@@ -98,6 +92,23 @@ CXmlElem CResLoader::beginControl(scl::IWindow* parent, const CStringUtf8& path,
     if (withTabStop && !isNodeTabStop(path))
         style |= scl::kStyleNoTabStop;
     return element;
+}
+
+int CResLoader::applyHasHot(const CXmlElem& image, int style)
+{
+    if (image.hasAttribute("hasHot"))
+    {
+        if (image.attribute("hasHot").value() == "true")
+            style |= kStyleHotImage | kStyleHotFlag;
+        else
+            style &= ~(kStyleHotImage | kStyleHotFlag);
+    }
+    return style;
+}
+
+int CResLoader::stateRowCount(int style)
+{
+    return 2 + ((style & scl::kStyleHasDisabledImage) != 0 ? 1 : 0) + ((style & kStyleHotImage) != 0 ? 1 : 0);
 }
 
 scl::CResizeParams CResLoader::applyResizeRules(const CXmlElem& element, scl::IControl& control)
@@ -249,6 +260,37 @@ void CResLoader::loadCheckBoxControl(scl::IWindow* parent, int controlId, const 
     applyVisibility(window, style, path);
 }
 
+void CResLoader::loadImageSizedToControl(const CXmlElem& element, const scl::CResizeParams& rule,
+                                         scl::CPosition& position, scl::CImageMatrix& images)
+{
+    CXmlElem image = element.findChild("img");
+    const bool single = !image.isNull();
+    if (!single)
+        image = element.findChild("imgm");
+    if (image.isNull())
+        return;
+    // imageElementSize reads an "imgm" through its "img".
+    const CXmlElem sized = single ? image : image.findChild("img");
+    CSavedScaling saved(*this);
+    if (scl::CSize imageSize; !sized.isNull() && imageElementSize(sized, imageSize))
+    {
+        scl::CResizer resizer = getScaling();
+        resizer.params = rule;
+        if (!position.widthGiven)
+            position.width = isScaled() ? resizer.scaleWidth(imageSize.width) : imageSize.width;
+        if (!position.heightGiven)
+            position.height = isScaled() ? resizer.scaleHeight(imageSize.height) : imageSize.height;
+        // The image is brought from its own size to the control's by its
+        // own rule.
+        setSizes(imageSize, position.size());
+        setSafeAreaMargins(0, 0, 0, 0);
+    }
+    if (single)
+        loadImageCells(image, images, 1, 1);
+    else
+        loadImageMatrixNode(image, images);
+}
+
 void CResLoader::loadStaticControl(scl::IWindow* parent, int controlId, const CStringUtf8& path, int style,
                                    const CStringUtf8& text, scl::IStatic* control)
 {
@@ -265,41 +307,7 @@ void CResLoader::loadStaticControl(scl::IWindow* parent, int controlId, const CS
     applyCapitalize(element, window);
     const scl::CResizeParams sizingRule = applyResizeRules(element, scl::CTRL(*control));
 
-    CXmlElem image = element.findChild("img");
-    const bool single = !image.isNull();
-    if (!single)
-        image = element.findChild("imgm");
-    if (!image.isNull())
-    {
-        scl::CSize imageSize;
-        // imageElementSize reads an "imgm" through its "img".
-        const CXmlElem sized = single ? image : image.findChild("img");
-        if (imageElementSize(sized, imageSize))
-        {
-            scl::CResizer resizer = getScaling();
-            resizer.params = sizingRule;
-            if (!position.widthGiven)
-                position.width = isScaled() ? resizer.scaleWidth(imageSize.width) : imageSize.width;
-            if (!position.heightGiven)
-                position.height = isScaled() ? resizer.scaleHeight(imageSize.height) : imageSize.height;
-            // The image is brought to the control's size by its own rule.
-            CSavedScaling saved(*this);
-            setSizes(imageSize, position.size());
-            setSafeAreaMargins(0, 0, 0, 0);
-            if (single)
-                loadImageCells(image, control->m_images, 1, 1);
-            else
-                loadImageMatrixNode(image, control->m_images);
-        }
-        else if (single)
-        {
-            loadImageCells(image, control->m_images, 1, 1);
-        }
-        else
-        {
-            loadImageMatrixNode(image, control->m_images);
-        }
-    }
+    loadImageSizedToControl(element, sizingRule, position, control->m_images);
 
     applyTextOffsets(element, window);
     applyAdjustFont(element, window);

@@ -23,7 +23,6 @@ namespace
 {
 
 constexpr int kStyleHotRow = 0x8;
-constexpr int kStyleHotFlag = 0x2;
 constexpr int kStyleItemImages = 0x200;
 constexpr uint32_t kOpaqueBlack = 0xFF000000u;
 
@@ -198,16 +197,8 @@ void CResLoader::loadComboBoxControl(scl::IWindow* parent, int controlId, const 
 
     if (const CXmlElem image = element.findChild("img"); !image.isNull())
     {
-        if (image.hasAttribute("hasHot"))
-        {
-            if (image.attribute("hasHot").value() == "true")
-                style |= kStyleHotRow | kStyleHotFlag;
-            else
-                style &= ~(kStyleHotRow | kStyleHotFlag);
-        }
-        const int rows = 2 + ((style & scl::kStyleHasDisabledImage) != 0 ? 1 : 0) +
-                         ((style & kStyleHotRow) != 0 ? 1 : 0);
-        loadImageCells(image, comboBox->m_images, 1, rows);
+        style = applyHasHot(image, style);
+        loadImageCells(image, comboBox->m_images, 1, stateRowCount(style));
     }
     if (int align = 0; element.hasAttribute("align") && parseHAlign(element.attribute("align").value(), align))
         comboBox->setHAlign(align);
