@@ -3,6 +3,7 @@
 #include "LoaderFixture.h"
 
 #include "gui/base/ResDataProvider.h"
+#include "hol/base/Exception.h"
 #include "hol/base/xml/XmlElem.h"
 #include "scl/base/Font.h"
 #include "scl/base/Image.h"
@@ -129,7 +130,8 @@ TEST_F(ViewLoadersTest, GridHeaderAndScaledSettings)
          "<bkgnd-color value='#102030'/>"
          "<settings row-height='20' header-height='30' header-text-padding='4'><resize h='K'/></settings>"
          "</grid>"
-         "<nocolor><bkgnd-color/></nocolor></lobby></res>");
+         "<nocolor><bkgnd-color/></nocolor>"
+         "<badwidth><col id='a' width='wide'/></badwidth></lobby></res>");
     m_loader.setSizes(CSize(400, 300), CSize(600, 450));
     auto control = grid();
     m_loader.loadGrid(m_parent.get(), 7, "/lobby/grid", 0, control.get());
@@ -149,6 +151,9 @@ TEST_F(ViewLoadersTest, GridHeaderAndScaledSettings)
     auto broken = grid();
     EXPECT_THROW(m_loader.loadGrid(m_parent.get(), 8, "/lobby/nocolor", 0, broken.get()),
                  hol::base::xml::EAttributeNotFound);
+    auto badWidth = grid();
+    EXPECT_THROW(m_loader.loadGrid(m_parent.get(), 8, "/lobby/badwidth", 0, badWidth.get()),
+                 hol::base::EConversionException);
     auto missing = grid();
     EXPECT_THROW(m_loader.loadGrid(m_parent.get(), 8, "/lobby/none", 0, missing.get()),
                  hol::base::xml::EElementNotFound);
