@@ -120,7 +120,8 @@ void CResLoader::loadStatusBarControl(scl::IWindow* parent, int controlId, const
     statusBar->setPanels(names);
     for (const CXmlElem& panel : children)
         if (panel.hasAttribute("name") && panel.hasAttribute("statictext"))
-            statusBar->setPanelStaticText(panel.attribute("name").value(), panel.attribute("statictext").value());
+            statusBar->setPanelStaticText(panel.attribute("name").value(),
+                                          panel.attribute("statictext").value());
 }
 
 void CResLoader::loadRichEditControlColors(scl::IWindow* parent, int controlId, const CStringUtf8& path,
@@ -205,13 +206,15 @@ void CResLoader::loadComboBoxControl(scl::IWindow* parent, int controlId, const 
             else
                 style &= ~(kStyleHotRow | kStyleHotFlag);
         }
-        const int rows = 2 + ((style & scl::kStyleHasDisabledImage) != 0 ? 1 : 0) +
-                         ((style & kStyleHotRow) != 0 ? 1 : 0);
+        const int rows =
+            2 + ((style & scl::kStyleHasDisabledImage) != 0 ? 1 : 0) + ((style & kStyleHotRow) != 0 ? 1 : 0);
         loadImageCells(image, comboBox->m_images, 1, rows);
     }
-    if (int align = 0; element.hasAttribute("align") && parseHAlign(element.attribute("align").value(), align))
+    if (int align = 0;
+        element.hasAttribute("align") && parseHAlign(element.attribute("align").value(), align))
         comboBox->setHAlign(align);
-    if (int align = 0; element.hasAttribute("valign") && parseVAlign(element.attribute("valign").value(), align))
+    if (int align = 0;
+        element.hasAttribute("valign") && parseVAlign(element.attribute("valign").value(), align))
         comboBox->setVAlign(align);
     if (const CXmlElem sheet = element.findChild("style-sheet"); !sheet.isNull())
         comboBox->setStyleSheet(xmlNodeText(sheet));
@@ -234,7 +237,8 @@ void CResLoader::loadComboBoxControl(scl::IWindow* parent, int controlId, const 
                      {"selection-text", &scl::IComboBox::setPopupSelectionTextColor},
                      {"pressed", &scl::IComboBox::setPopupPressedColor}};
         for (const auto& kind : kinds)
-            if (const CXmlElem color = popup.findChildWithAttribute("color", "type", kind.type); !color.isNull())
+            if (const CXmlElem color = popup.findChildWithAttribute("color", "type", kind.type);
+                !color.isNull())
                 (comboBox->*kind.setter)(parseColor(color.attribute("color").value()));
     }
 

@@ -29,7 +29,10 @@ using guitest::kBlue;
 using guitest::kGreen;
 using guitest::kRed;
 
-class CViewLoaderEvents : public IGridEvents, public ITrackBarEvents, public IRichEditEvents, public IComboBoxEvents,
+class CViewLoaderEvents : public IGridEvents,
+                          public ITrackBarEvents,
+                          public IRichEditEvents,
+                          public IComboBoxEvents,
                           public IListBoxEvents
 {
 public:
@@ -45,11 +48,13 @@ protected:
     std::unique_ptr<CGrid> grid() { return std::make_unique<CGrid>(&m_events); }
     std::unique_ptr<IRichEdit> richEdit()
     {
-        return std::unique_ptr<IRichEdit>(IRichEdit::createInstance(WindowingSubsystem::wsWidgets, &m_events));
+        return std::unique_ptr<IRichEdit>(
+            IRichEdit::createInstance(WindowingSubsystem::wsWidgets, &m_events));
     }
     std::unique_ptr<IComboBox> comboBox()
     {
-        return std::unique_ptr<IComboBox>(IComboBox::createInstance(WindowingSubsystem::wsWidgets, &m_events));
+        return std::unique_ptr<IComboBox>(
+            IComboBox::createInstance(WindowingSubsystem::wsWidgets, &m_events));
     }
     std::unique_ptr<IBanner> banner()
     {
@@ -262,7 +267,8 @@ TEST_F(ViewLoadersTest, BannerSizeFromImageAndPageAddresses)
     ASSERT_TRUE(QDir().mkpath(pathOf("pages")));
     load("<res><lobby><promo><pos x='10' y='10' w='300'/><img src='promo.png'/>"
          "<params url='pages/promo.html' default='pages/wait.html' scrollbars='true'/></promo>"
-         "<based><pos x='0' y='0' w='100' h='50'/><params url='pages/promo.html' base-url='https://cdn.test/'/>"
+         "<based><pos x='0' y='0' w='100' h='50'/><params url='pages/promo.html' "
+         "base-url='https://cdn.test/'/>"
          "</based>"
          "<query><pos x='0' y='0' w='100' h='50'/><params url='https://ads.test/x?a=1'/></query>"
          "<plain><pos x='0' y='0' w='100' h='50'/><params url='https://ads.test/x'/></plain>"
@@ -356,9 +362,9 @@ TEST_F(ViewLoadersTest, ComboBoxRowsStyleAndPopupColours)
     auto none = comboBox();
     none->setPopupPressedColor(9);
     m_loader.loadComboBoxControl(m_parent.get(), 1, "/dlg/cold", 0, none.get());
-    for (const uint32_t color : {none->m_popupBackgroundColor, none->m_popupBorderColor, none->m_popupTextColor,
-                                 none->m_popupSelectionColor, none->m_popupSelectionTextColor,
-                                 none->m_popupPressedColor})
+    for (const uint32_t color :
+         {none->m_popupBackgroundColor, none->m_popupBorderColor, none->m_popupTextColor,
+          none->m_popupSelectionColor, none->m_popupSelectionTextColor, none->m_popupPressedColor})
         EXPECT_EQ(color, 0u);
 }
 
