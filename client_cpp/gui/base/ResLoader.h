@@ -392,11 +392,13 @@ public:
     // position moved by the parent's safe area, and, when withTabStop is
     // set, the no-tab-stop bit added to the style for tabStop="false".
     hol::base::xml::CXmlElem beginControl(scl::IWindow* parent, const hol::base::CStringUtf8& path,
-                                          scl::CPosition& position, int& style, bool withTabStop = true) const;
+                                          scl::CPosition& position, int& style,
+                                          bool withTabStop = true) const;
     // The control's "resize" (its own or the nearest enclosing one) to
     // setResizeParams and only then "resize-alt" to setAltResizeParams.
     // Answers the last rule read, the default one when none was.
-    static scl::CResizeParams applyResizeRules(const hol::base::xml::CXmlElem& element, scl::IControl& control);
+    static scl::CResizeParams applyResizeRules(const hol::base::xml::CXmlElem& element,
+                                               scl::IControl& control);
     // Shows the created control unless the style has the hidden bit or the
     // element's "visible" is "false"; hides it otherwise.
     void applyVisibility(scl::IWindow& window, int style, const hol::base::CStringUtf8& path) const;
@@ -494,10 +496,10 @@ public:
     // button's action types (the lists emptied first).
     void loadActionButtonControl(scl::IWindow* parent, int controlId, const hol::base::CStringUtf8& path,
                                  int style, IActionButton* button) const;
-    void loadTrackBarControl(scl::IWindow* parent, int controlId, const hol::base::CStringUtf8& path, int style,
-                             scl::ITrackBar* trackBar) const;
-    void loadStatusBarControl(scl::IWindow* parent, int controlId, const hol::base::CStringUtf8& path, int style,
-                              scl::CStatusBar* statusBar) const;
+    void loadTrackBarControl(scl::IWindow* parent, int controlId, const hol::base::CStringUtf8& path,
+                             int style, scl::ITrackBar* trackBar) const;
+    void loadStatusBarControl(scl::IWindow* parent, int controlId, const hol::base::CStringUtf8& path,
+                              int style, scl::CStatusBar* statusBar) const;
     // Colour names: one colour of "colorset" per name, in their order, and
     // the row colours of "background_colors"; neither is read without
     // names. The colours replace those of an earlier load.
@@ -505,17 +507,18 @@ public:
                                    int style, scl::IRichEdit* richEdit,
                                    const std::vector<hol::base::CStringUtf8>& colorNames) const;
     // The colour names one by one, ended by a null.
-    void loadRichEditControl(scl::IWindow* parent, int controlId, const hol::base::CStringUtf8& path, int style,
-                             scl::IRichEdit* richEdit, const char* firstColorName = nullptr, ...) const;
+    void loadRichEditControl(scl::IWindow* parent, int controlId, const hol::base::CStringUtf8& path,
+                             int style, scl::IRichEdit* richEdit, const char* firstColorName = nullptr,
+                             ...) const;
     // Size from "img" where "pos" leaves it open, "params" or the parent's
     // "url" child for the page. Local pages must lie inside the skin folder.
     void loadBannerControl(scl::IWindow* parent, int controlId, const hol::base::CStringUtf8& path, int style,
                            scl::IBanner* banner) const;
-    void loadComboBoxControl(scl::IWindow* parent, int controlId, const hol::base::CStringUtf8& path, int style,
-                             scl::IComboBox* comboBox) const;
+    void loadComboBoxControl(scl::IWindow* parent, int controlId, const hol::base::CStringUtf8& path,
+                             int style, scl::IComboBox* comboBox) const;
     // Item images and fonts only with the item-images bit 0x200.
-    void loadListBoxControl(scl::IWindow* parent, int controlId, const hol::base::CStringUtf8& path, int style,
-                            scl::CListBox* listBox) const;
+    void loadListBoxControl(scl::IWindow* parent, int controlId, const hol::base::CStringUtf8& path,
+                            int style, scl::CListBox* listBox) const;
 
     // The named cells of the image list element at the path; an empty list
     // without it.
@@ -553,8 +556,9 @@ public:
         loadStatusBarControl(parent, controlId, path, style, heldControl(member));
     }
     template <typename THolder>
-    void loadRichEditColors(scl::IWindow* parent, int controlId, const hol::base::CStringUtf8& path, int style,
-                            const THolder& member, const std::vector<hol::base::CStringUtf8>& colorNames) const
+    void loadRichEditColors(scl::IWindow* parent, int controlId, const hol::base::CStringUtf8& path,
+                            int style, const THolder& member,
+                            const std::vector<hol::base::CStringUtf8>& colorNames) const
     {
         loadRichEditControlColors(parent, controlId, path, style, heldControl(member), colorNames);
     }

@@ -143,7 +143,8 @@ void CResLoader::loadBannerControl(scl::IWindow* parent, int controlId, const CS
     if (params.hasAttribute("url"))
     {
         const CStringUtf8 source = params.attribute("url").value();
-        const bool local = hol::base::urlScheme(source).isEmpty() && !hasOptionsKey && banner->m_baseUrl.isEmpty();
+        const bool local =
+            hol::base::urlScheme(source).isEmpty() && !hasOptionsKey && banner->m_baseUrl.isEmpty();
         setPageAddress(*banner, local ? localFileAddress(*m_provider, source) : source);
     }
 }

@@ -191,9 +191,11 @@ void CResLoader::loadButtonControl(scl::IWindow* parent, int controlId, const CS
 
     const bool useSecond = attributeEquals(element, "useText", "true") && !secondCaption.isEmpty();
     const CStringUtf8& text = useSecond ? secondCaption : caption;
-    if (int align = 0; element.hasAttribute("align") && parseHAlign(element.attribute("align").value(), align))
+    if (int align = 0;
+        element.hasAttribute("align") && parseHAlign(element.attribute("align").value(), align))
         button->setTextHAlign(align);
-    if (int align = 0; element.hasAttribute("valign") && parseVAlign(element.attribute("valign").value(), align))
+    if (int align = 0;
+        element.hasAttribute("valign") && parseVAlign(element.attribute("valign").value(), align))
         button->setTextVAlign(align);
 
     applyResizeRules(element, control);

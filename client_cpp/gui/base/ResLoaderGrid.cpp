@@ -112,9 +112,11 @@ void CResLoader::loadGrid(scl::IWindow* parent, int controlId, const CStringUtf8
         int width = column.hasAttribute("width") ? column.attribute("width").toInt() : 50;
         if (scaled && parseResizeParams(column, resizer.params, "resize"))
             width = resizer.scaleWidth(width);
-        const uint32_t textColor =
-            column.hasAttribute("textColor") ? parseColor(column.attribute("textColor").value()) : font.color();
-        const bool bold = column.hasAttribute("bold") ? column.attribute("bold").value() == "true" : font.bold();
+        const uint32_t textColor = column.hasAttribute("textColor")
+                                       ? parseColor(column.attribute("textColor").value())
+                                       : font.color();
+        const bool bold =
+            column.hasAttribute("bold") ? column.attribute("bold").value() == "true" : font.bold();
         grid->addColumn(title, id, width, horizontalAlignment(column, "align"),
                         horizontalAlignment(column, "icons-align"), textColor, bold);
 
@@ -159,7 +161,8 @@ void CResLoader::loadGrid(scl::IWindow* parent, int controlId, const CStringUtf8
     if (const CXmlElem iconsElement = element.findChild("icons"); !iconsElement.isNull())
     {
         if (iconsElement.hasAttribute("space-between-icons"))
-            grid->setSpaceBetweenIcons(static_cast<int>(iconsElement.attribute("space-between-icons").toUInt()));
+            grid->setSpaceBetweenIcons(
+                static_cast<int>(iconsElement.attribute("space-between-icons").toUInt()));
         CIconList icons;
         loadIcons(element, icons);
         for (const CIconEntry& icon : icons)

@@ -119,7 +119,8 @@ void CResLoader::loadStatusBarControl(scl::IWindow* parent, int controlId, const
     statusBar->setPanels(names);
     for (const CXmlElem& panel : children)
         if (panel.hasAttribute("name") && panel.hasAttribute("statictext"))
-            statusBar->setPanelStaticText(panel.attribute("name").value(), panel.attribute("statictext").value());
+            statusBar->setPanelStaticText(panel.attribute("name").value(),
+                                          panel.attribute("statictext").value());
 }
 
 void CResLoader::loadRichEditControlColors(scl::IWindow* parent, int controlId, const CStringUtf8& path,
@@ -200,9 +201,11 @@ void CResLoader::loadComboBoxControl(scl::IWindow* parent, int controlId, const 
         style = applyHasHot(image, style);
         loadImageCells(image, comboBox->m_images, 1, stateRowCount(style));
     }
-    if (int align = 0; element.hasAttribute("align") && parseHAlign(element.attribute("align").value(), align))
+    if (int align = 0;
+        element.hasAttribute("align") && parseHAlign(element.attribute("align").value(), align))
         comboBox->setHAlign(align);
-    if (int align = 0; element.hasAttribute("valign") && parseVAlign(element.attribute("valign").value(), align))
+    if (int align = 0;
+        element.hasAttribute("valign") && parseVAlign(element.attribute("valign").value(), align))
         comboBox->setVAlign(align);
     if (const CXmlElem sheet = element.findChild("style-sheet"); !sheet.isNull())
         comboBox->setStyleSheet(xmlNodeText(sheet));
@@ -225,7 +228,8 @@ void CResLoader::loadComboBoxControl(scl::IWindow* parent, int controlId, const 
                      {"selection-text", &scl::IComboBox::setPopupSelectionTextColor},
                      {"pressed", &scl::IComboBox::setPopupPressedColor}};
         for (const auto& kind : kinds)
-            if (const CXmlElem color = popup.findChildWithAttribute("color", "type", kind.type); !color.isNull())
+            if (const CXmlElem color = popup.findChildWithAttribute("color", "type", kind.type);
+                !color.isNull())
                 (comboBox->*kind.setter)(parseColor(color.attribute("color").value()));
     }
 

@@ -27,7 +27,6 @@ template <typename TItem> bool contains(const std::vector<TItem>& items, const T
     return std::find(items.begin(), items.end(), item) != items.end();
 }
 
-
 } // namespace
 
 IActionButton::~IActionButton() = default;
@@ -79,8 +78,8 @@ void IActionButton::clearActions()
     m_actionTypes.clear();
 }
 
-void CResLoader::loadActionButtonControl(scl::IWindow* parent, int controlId, const CStringUtf8& path, int style,
-                                         IActionButton* button) const
+void CResLoader::loadActionButtonControl(scl::IWindow* parent, int controlId, const CStringUtf8& path,
+                                         int style, IActionButton* button) const
 {
     auto* base = dynamic_cast<scl::IButton*>(button);
     SCL_ASSERT(base != nullptr);

@@ -56,7 +56,8 @@ private:
 template <typename TButton> class CActionButtonImpl : public IActionButton, public TButton
 {
 public:
-    explicit CActionButtonImpl(scl::IButtonEvents* eventProcessor) : IActionButton(), TButton(eventProcessor, false, false)
+    explicit CActionButtonImpl(scl::IButtonEvents* eventProcessor)
+        : IActionButton(), TButton(eventProcessor, false, false)
     {
     }
 };

@@ -32,7 +32,8 @@ public:
     virtual ~IChangeCashButton();
 
     // 0 Widgets, 1 Quick, any other kind null; the caller owns the button.
-    static IChangeCashButton* createInstance(scl::WindowingSubsystem kind, scl::IButtonEvents* eventProcessor);
+    static IChangeCashButton* createInstance(scl::WindowingSubsystem kind,
+                                             scl::IButtonEvents* eventProcessor);
 
     // ELogicError for a kind that is not a pre-flop (post-flop) kind; the
     // kinds stay as they were.

@@ -3,6 +3,7 @@
 #include "LoaderFixture.h"
 
 #include "gui/base/ResDataProvider.h"
+#include "hol/base/Exception.h"
 #include "hol/base/xml/XmlElem.h"
 #include "scl/base/Font.h"
 #include "scl/base/Image.h"
@@ -28,7 +29,10 @@ using guitest::kBlue;
 using guitest::kGreen;
 using guitest::kRed;
 
-class CViewLoaderEvents : public IGridEvents, public ITrackBarEvents, public IRichEditEvents, public IComboBoxEvents,
+class CViewLoaderEvents : public IGridEvents,
+                          public ITrackBarEvents,
+                          public IRichEditEvents,
+                          public IComboBoxEvents,
                           public IListBoxEvents
 {
 public:
@@ -44,11 +48,13 @@ protected:
     std::unique_ptr<CGrid> grid() { return std::make_unique<CGrid>(&m_events); }
     std::unique_ptr<IRichEdit> richEdit()
     {
-        return std::unique_ptr<IRichEdit>(IRichEdit::createInstance(WindowingSubsystem::wsWidgets, &m_events));
+        return std::unique_ptr<IRichEdit>(
+            IRichEdit::createInstance(WindowingSubsystem::wsWidgets, &m_events));
     }
     std::unique_ptr<IComboBox> comboBox()
     {
-        return std::unique_ptr<IComboBox>(IComboBox::createInstance(WindowingSubsystem::wsWidgets, &m_events));
+        return std::unique_ptr<IComboBox>(
+            IComboBox::createInstance(WindowingSubsystem::wsWidgets, &m_events));
     }
     std::unique_ptr<IBanner> banner()
     {
@@ -129,7 +135,8 @@ TEST_F(ViewLoadersTest, GridHeaderAndScaledSettings)
          "<bkgnd-color value='#102030'/>"
          "<settings row-height='20' header-height='30' header-text-padding='4'><resize h='K'/></settings>"
          "</grid>"
-         "<nocolor><bkgnd-color/></nocolor></lobby></res>");
+         "<nocolor><bkgnd-color/></nocolor>"
+         "<badwidth><col id='a' width='wide'/></badwidth></lobby></res>");
     m_loader.setSizes(CSize(400, 300), CSize(600, 450));
     auto control = grid();
     m_loader.loadGrid(m_parent.get(), 7, "/lobby/grid", 0, control.get());
@@ -149,6 +156,9 @@ TEST_F(ViewLoadersTest, GridHeaderAndScaledSettings)
     auto broken = grid();
     EXPECT_THROW(m_loader.loadGrid(m_parent.get(), 8, "/lobby/nocolor", 0, broken.get()),
                  hol::base::xml::EAttributeNotFound);
+    auto badWidth = grid();
+    EXPECT_THROW(m_loader.loadGrid(m_parent.get(), 8, "/lobby/badwidth", 0, badWidth.get()),
+                 hol::base::EConversionException);
     auto missing = grid();
     EXPECT_THROW(m_loader.loadGrid(m_parent.get(), 8, "/lobby/none", 0, missing.get()),
                  hol::base::xml::EElementNotFound);
@@ -257,7 +267,8 @@ TEST_F(ViewLoadersTest, BannerSizeFromImageAndPageAddresses)
     ASSERT_TRUE(QDir().mkpath(pathOf("pages")));
     load("<res><lobby><promo><pos x='10' y='10' w='300'/><img src='promo.png'/>"
          "<params url='pages/promo.html' default='pages/wait.html' scrollbars='true'/></promo>"
-         "<based><pos x='0' y='0' w='100' h='50'/><params url='pages/promo.html' base-url='https://cdn.test/'/>"
+         "<based><pos x='0' y='0' w='100' h='50'/><params url='pages/promo.html' "
+         "base-url='https://cdn.test/'/>"
          "</based>"
          "<query><pos x='0' y='0' w='100' h='50'/><params url='https://ads.test/x?a=1'/></query>"
          "<plain><pos x='0' y='0' w='100' h='50'/><params url='https://ads.test/x'/></plain>"
@@ -351,9 +362,9 @@ TEST_F(ViewLoadersTest, ComboBoxRowsStyleAndPopupColours)
     auto none = comboBox();
     none->setPopupPressedColor(9);
     m_loader.loadComboBoxControl(m_parent.get(), 1, "/dlg/cold", 0, none.get());
-    for (const uint32_t color : {none->m_popupBackgroundColor, none->m_popupBorderColor, none->m_popupTextColor,
-                                 none->m_popupSelectionColor, none->m_popupSelectionTextColor,
-                                 none->m_popupPressedColor})
+    for (const uint32_t color :
+         {none->m_popupBackgroundColor, none->m_popupBorderColor, none->m_popupTextColor,
+          none->m_popupSelectionColor, none->m_popupSelectionTextColor, none->m_popupPressedColor})
         EXPECT_EQ(color, 0u);
 }
 

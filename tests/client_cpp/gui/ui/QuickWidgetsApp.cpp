@@ -30,6 +30,7 @@ public:
     void TearDown() override { Zavez::scl::QtQuickControl::releaseEngine(); }
 };
 
-const auto* const g_quickWidgetsEnvironment = ::testing::AddGlobalTestEnvironment(new CQuickWidgetsEnvironment);
+const auto* const g_quickWidgetsEnvironment =
+    ::testing::AddGlobalTestEnvironment(new CQuickWidgetsEnvironment);
 
 } // namespace

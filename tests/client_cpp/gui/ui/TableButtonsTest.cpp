@@ -8,9 +8,9 @@
 #include "gui/ui/ActionButton.h"
 #include "gui/ui/BannerContainer.h"
 #include "gui/ui/ChangeCashButton.h"
+#include "scl/base/Font.h"
 #include "scl/base/QtText.h"
 #include "scl/ui/Banner.h"
-#include "scl/base/Font.h"
 #include "scl/ui/Button.h"
 #include "scl/ui/quick/QuickForm.h"
 
@@ -221,7 +221,8 @@ TEST(ActionButtonLoader, TypesInDocumentOrderWithoutDuplicates)
     guitest::CTestDialog form;
     form.createShown();
     CTableButtonEvents events;
-    std::unique_ptr<IActionButton> button(IActionButton::createInstance(WindowingSubsystem::wsWidgets, &events));
+    std::unique_ptr<IActionButton> button(
+        IActionButton::createInstance(WindowingSubsystem::wsWidgets, &events));
     button->addActionType("old");
     loader.loadActionButton(&form, 4, "/table/fold", 0, button);
     EXPECT_EQ(button->actionTypes(), (std::vector<CStringUtf8>{"A", "B"}));
