@@ -120,8 +120,8 @@ TEST(TableCombinations, OmahaHiLoRunTwiceRanksEachBoard)
     ASSERT_EQ(second.bestLow.size(), 1u);
     EXPECT_TRUE(isCardInCombinations(second.bestLow, second.seatLow, card("Ah"), 255));
     EXPECT_TRUE(isCardInCombinations(second.bestLow, second.seatLow, card("7c"), 255));
-    // Seat 0 pairs its four with the board's: no low there.
-    EXPECT_TRUE(second.seatLow[0].isEmpty());
+    // Seat 0 pairs its four with the board's: its low is the worse one.
+    EXPECT_GT(second.seatLow[0].compare(second.seatLow[1]), 0);
     // Seat 1's kings make a set with the second board's king.
     EXPECT_TRUE(isCardInCombinations(second.bestHigh, second.seatHigh, card("Kh"), 1));
 }
