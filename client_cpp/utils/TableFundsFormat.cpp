@@ -25,7 +25,7 @@ hol::base::CStringUtf8 formatTableFundsForEdit(int64_t amount, const gui::CGameD
 {
     if (helper.isFundsInBBMode(helper.m_tableInfo))
         return helper.formatFundsInBB(amount, bigBlindFor(helper, bigBlind), false);
-    return formatMoneyForEdit(amount, helper.m_tableInfo.moneyType);
+    return formatMoneyForEdit(amount, helper.m_tableInfo.MT);
 }
 
 hol::base::CStringUtf8 formatTableFundsWithoutPattern(int64_t amount, const gui::CGameDataHelperBase& helper,
@@ -33,7 +33,7 @@ hol::base::CStringUtf8 formatTableFundsWithoutPattern(int64_t amount, const gui:
 {
     if (helper.isFundsInBBMode(helper.m_tableInfo))
         return helper.formatFundsInBB(amount, bigBlindFor(helper, bigBlind), false);
-    return formatMoneyWithoutPattern(amount, helper.m_tableInfo.moneyType);
+    return formatMoneyWithoutPattern(amount, helper.m_tableInfo.MT);
 }
 
 } // namespace Zavez::utils::ZavezFormatter

@@ -22,15 +22,14 @@ bool isGameOf(int32_t gameType, const char* letters)
     return gameType > 0 && gameType < 128 && std::strchr(letters, gameType) != nullptr;
 }
 
-// The client's seat, or null without one; an index beyond the seats throws.
+} // namespace
+
 const CClientSeat* clientSeatOf(const CClientGameState& state)
 {
     if (state.clientIdx == CClientGameStateBase::kNoSeat)
         return nullptr;
-    return &state.seats.at(state.clientIdx);
+    return &state.seats.at(static_cast<size_t>(state.clientIdx));
 }
-
-} // namespace
 
 bool isSplitPotGame(int32_t gameType)
 {

@@ -13,6 +13,7 @@
 namespace Zavez
 {
 class CClientGameState;
+class CClientSeat;
 class CGameParameters;
 class CTableInfoPermanent;
 } // namespace Zavez
@@ -20,6 +21,10 @@ class CTableInfoPermanent;
 namespace Zavez::gui
 {
 class CResLoader;
+
+// The client's seat of a state; null without one. An index beyond the
+// seats is the seat lookup's std::out_of_range.
+const CClientSeat* clientSeatOf(const CClientGameState& state);
 
 // Game families by game-type letter.
 bool isSplitPotGame(int32_t gameType);
