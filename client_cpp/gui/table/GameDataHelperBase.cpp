@@ -270,18 +270,37 @@ CCardsSet CGameDataHelperBase::ownCardsOfGame() const
     const uint32_t gameId = m_gameState->gameId;
     if (gameId != m_ownCardsGameId)
         return CCardsSet();
+    const auto clientCards = [](const CClientGameStateBase& state) -> const CCardsSet*
+    {
+        if (state.clientIdx == kNoSeat || state.clientIdx >= state.seats.size())
+            return nullptr;
+        const CCardsSet& cards = state.seats[static_cast<size_t>(state.clientIdx)].cards;
+        return cards.cardsCount() != 0 ? &cards : nullptr;
+    };
+    // A backward read gives the picture one position back and a crossed
+    // message boundary the message before, so the state between the two is
+    // seen only as an event's state before: the views' after states are
+    // taken first, then an event's before state. The newest event itself
+    // (whose state after is the newest message's) is read forward first, on
+    // a private cursor that tells no window anything.
+    const auto shownCards = [&clientCards](const CDrawingStepState& view) -> const CCardsSet*
+    {
+        if (const CCardsSet* cards = clientCards(*view.after))
+            return cards;
+        const bool wholeMessage = view.event.type == atEndState || view.event.type == atEndData;
+        return wholeMessage ? nullptr : clientCards(*view.before);
+    };
     cdm::CGames& games = m_dataModel->games();
     cdm::CGameEventCursor cursor = games.getLastEventCursor(gameId, !m_replayMode);
+    cursor.notify = false;
     CDrawingStepState view(std::make_shared<CClientGameState>(static_cast<size_t>(m_tableInfo.seats)));
+    cdm::CGameEventCursor newest = cursor;
+    if (games.readNextEvent(newest, view, m_replayMode) && view.event.type != atEndData)
+        if (const CCardsSet* cards = shownCards(view))
+            return *cards;
     while (games.readPrevEvent(cursor, view, m_replayMode) && view.event.type != atEndData)
-    {
-        const CClientGameStateBase& state = *view.after;
-        if (state.clientIdx == kNoSeat || state.clientIdx >= state.seats.size())
-            continue;
-        const CClientSeat& seat = state.seats[static_cast<size_t>(state.clientIdx)];
-        if (seat.cards.cardsCount() != 0)
-            return seat.cards;
-    }
+        if (const CCardsSet* cards = shownCards(view))
+            return *cards;
     return CCardsSet();
 }
 

@@ -3,6 +3,9 @@
 
 #include "gui/table/GameDataHelperBase.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "gui/GameOptionsHolder.h"
 #include "gui/base/NLSDictionary.h"
 #include "gui/base/ResLoader.h"
@@ -266,7 +269,9 @@ CStringUtf8 CGameDataHelperBase::formatFundsInBB(int64_t amount, int64_t bigBlin
     // Wide enough for any amount; a zero big blind (a caller's mistake)
     // counts as 1 rather than stopping the program.
     const __int128 divisor = bigBlind != 0 ? bigBlind : 1;
-    const auto tenths = static_cast<int64_t>(static_cast<__int128>(amount) * 10 / divisor);
+    const __int128 wide = static_cast<__int128>(amount) * 10 / divisor;
+    // Beyond what 64 bits hold (a nonsense amount) the text saturates.
+    const auto tenths = static_cast<int64_t>(std::clamp<__int128>(wide, INT64_MIN, INT64_MAX));
     CCurrencyInfo tenthsCurrency;
     tenthsCurrency.prec = 1;
     tenthsCurrency.precShow = 1;
