@@ -47,6 +47,7 @@ void CGameDataHelper::resetCombinations(int32_t type)
     m_bestHighSecondBoard.assign(1, empty);
     m_bestLow.assign(1, empty);
     m_bestLowSecondBoard.assign(1, empty);
+    m_evaluatedInputs.clear();
 }
 
 // ---- the base's slots
@@ -296,6 +297,13 @@ void CGameDataHelper::updateCombinations()
     const bool ownCards = seat != nullptr && seat->cards.cardsCount() != 0;
     CHandCombination ownHigh = ownCards ? CHandCombination::fromText(state.highCMnemo) : CHandCombination(type);
     CHandCombination ownLow = ownCards ? CHandCombination::fromText(state.lowCMnemo) : CHandCombination(type);
+    if (m_evaluatedInputs.matches(state, m_gameParameters))
+    {
+        // Chips moved, cards did not: the board and seat combinations stand.
+        m_ownHighCombination = std::move(ownHigh);
+        m_ownLowCombination = std::move(ownLow);
+        return;
+    }
     SBoardCombinations first = evaluateBoardCombinations(state, m_gameParameters, 0);
     SBoardCombinations second = evaluateBoardCombinations(state, m_gameParameters, 1);
 
@@ -309,6 +317,7 @@ void CGameDataHelper::updateCombinations()
     m_bestLowSecondBoard = std::move(second.bestLow);
     m_seatHighSecondBoard = std::move(second.seatHigh);
     m_seatLowSecondBoard = std::move(second.seatLow);
+    m_evaluatedInputs.capture(state, m_gameParameters);
 }
 
 } // namespace Zavez::gui

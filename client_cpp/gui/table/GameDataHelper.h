@@ -95,6 +95,9 @@ public:
 private:
     // Own combinations empty and one empty combination per best list.
     void resetCombinations(int32_t gameType);
+
+    // The inputs of the board and seat combinations last evaluated.
+    CCombinationInputs m_evaluatedInputs;
 };
 
 } // namespace Zavez::gui

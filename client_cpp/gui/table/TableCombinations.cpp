@@ -8,6 +8,60 @@
 namespace Zavez::gui
 {
 
+namespace
+{
+
+// The cards a seat's combinations are made of: the back hand in Chinese
+// poker, else the whole hand.
+bool sameHand(const CClientSeat& seat, bool chinese, const std::vector<int32_t>& cards)
+{
+    return chinese ? seat.cards.groupCards(2) == cards : seat.cards.cards() == cards;
+}
+
+} // namespace
+
+bool CCombinationInputs::matches(const CClientGameState& state, const CGameParameters& params) const
+{
+    if (!m_valid || m_gameType != params.m_gameType || m_maxHoleCards != params.m_maxHoleCardsInHand ||
+        m_maxBoardCards != params.m_maxBoardCardsInHand || m_lowerCard != state.lowerCard ||
+        m_seats.size() != state.seats.size() || m_boards[0] != state.desk.boardCards(0) ||
+        m_boards[1] != state.desk.boardCards(1))
+        return false;
+    const bool chinese = CGameParameters::isChineseGame(m_gameType);
+    for (size_t i = 0; i < m_seats.size(); ++i)
+    {
+        const CClientSeat& seat = state.seats[i];
+        const bool evaluated = seat.isInHandWithOpenCards();
+        if (evaluated != m_seats[i].evaluated || (evaluated && !sameHand(seat, chinese, m_seats[i].cards)))
+            return false;
+    }
+    return true;
+}
+
+void CCombinationInputs::capture(const CClientGameState& state, const CGameParameters& params)
+{
+    m_gameType = params.m_gameType;
+    m_maxHoleCards = params.m_maxHoleCardsInHand;
+    m_maxBoardCards = params.m_maxBoardCardsInHand;
+    m_lowerCard = state.lowerCard;
+    m_boards[0] = state.desk.boardCards(0);
+    m_boards[1] = state.desk.boardCards(1);
+    const bool chinese = CGameParameters::isChineseGame(m_gameType);
+    m_seats.resize(state.seats.size());
+    for (size_t i = 0; i < m_seats.size(); ++i)
+    {
+        const CClientSeat& seat = state.seats[i];
+        m_seats[i].evaluated = seat.isInHandWithOpenCards();
+        if (!m_seats[i].evaluated)
+            m_seats[i].cards.clear();
+        else if (chinese)
+            m_seats[i].cards = seat.cards.groupCards(2);
+        else
+            m_seats[i].cards = seat.cards.cards();
+    }
+    m_valid = true;
+}
+
 SBoardCombinations evaluateBoardCombinations(const CClientGameState& state, const CGameParameters& params,
                                              int32_t board)
 {

@@ -41,6 +41,33 @@ struct SBoardCombinations
 SBoardCombinations evaluateBoardCombinations(const CClientGameState& state, const CGameParameters& params,
                                              int32_t board);
 
+// What the combinations of a state are made of: the game's evaluation
+// settings, both boards and the hand of every seat that is evaluated. Most
+// steps of a hand move chips, not cards; a state whose inputs match the last
+// evaluated ones has the same combinations, so the evaluation is skipped.
+class CCombinationInputs
+{
+public:
+    bool matches(const CClientGameState& state, const CGameParameters& params) const;
+    void capture(const CClientGameState& state, const CGameParameters& params);
+    void clear() { m_valid = false; }
+
+private:
+    struct SSeatHand
+    {
+        bool evaluated = false;
+        std::vector<int32_t> cards;
+    };
+
+    bool m_valid = false;
+    int32_t m_gameType = 0;
+    uint64_t m_maxHoleCards = 0;
+    uint64_t m_maxBoardCards = 0;
+    int32_t m_lowerCard = 0;
+    std::vector<int32_t> m_boards[2];
+    std::vector<SSeatHand> m_seats;
+};
+
 // The card queries: card -1 never matches; seat 255 asks the best list, any
 // other seat its entry of the seat list (none beyond the list).
 bool isCardInCombinations(const CombinationList& best, const CombinationList& seats, int32_t card,

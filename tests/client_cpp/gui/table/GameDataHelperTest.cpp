@@ -168,6 +168,24 @@ TEST_F(GameDataHelperFixture, CombinationsFollowEveryShownState)
     ASSERT_EQ(helper.m_bestHigh.size(), 1u);
     EXPECT_TRUE(helper.m_bestHigh.front().isEmpty());
     EXPECT_EQ(helper.m_seatHigh.size(), 3u);
+
+    // The same cards again after the reset are ranked again.
+    helper.setGameState(pokerState('H', {"Ah Qc", "Ac Qd", ""}, 1, "As Kd 7h 2c 3s"), 0, 0);
+    EXPECT_EQ(helper.m_bestHigh.size(), 2u);
+    // Chips move, cards stay: the same combinations. Then a seat's new card
+    // changes them.
+    auto betting = pokerState('H', {"Ah Qc", "Ac Qd", ""}, 1, "As Kd 7h 2c 3s");
+    betting->seats[0].bet = 40;
+    helper.setGameState(betting, 0, 0);
+    EXPECT_EQ(helper.m_bestHigh.size(), 2u);
+    helper.setGameState(pokerState('H', {"Ah Qc", "Ac Kc", ""}, 1, "As Kd 7h 2c 3s"), 0, 0);
+    ASSERT_EQ(helper.m_bestHigh.size(), 1u);
+    EXPECT_TRUE(helper.isCardInHighCombination(card("Kc"), 255));
+    // A seat that shows its hand joins the ranking.
+    auto shown = pokerState('H', {"Ah Qc", "Ac Kc", "Ks Kh"}, 1, "As Kd 7h 2c 3s");
+    helper.setGameState(shown, 0, 0);
+    EXPECT_TRUE(helper.isCardInHighCombination(card("Kh"), 255));
+    EXPECT_FALSE(helper.isCardInHighCombination(card("Kc"), 255));
 }
 
 TEST_F(GameDataHelperFixture, SteppingThroughAHandRunTwiceRanksBothBoards)
