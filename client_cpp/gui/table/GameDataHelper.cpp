@@ -29,8 +29,7 @@ const CClientGameState& asPokerState(const CGameDataHelperBase::StatePtr& state)
 
 CGameDataHelper::CGameDataHelper(const CTableInfoPermanent& table, uint32_t playerEntryIdx,
                                  cdm::CClientDataModel* model, bool replayMode, bool preview)
-    : CGameDataHelperBase(table, playerEntryIdx, model, replayMode, preview),
-      m_ownHighCombination(table.GT),
+    : CGameDataHelperBase(table, playerEntryIdx, model, replayMode, preview), m_ownHighCombination(table.GT),
       m_ownLowCombination(table.GT)
 {
     resetCombinations(table.GT);
@@ -106,8 +105,8 @@ CStringUtf8 CGameDataHelper::formName(CResLoader& loader, int orientation, bool*
     if (m_isPhoneLayout)
         suffix += "_xphone";
     const char* tablesNode = CGameParameters::isChineseGame(gameType()) ? "table_chinese" : "table";
-    return tableFormName(loader, m_isPreview, "/table", "/table_preview", suffix, tablesNode, m_tableInfo.seats,
-                         orientation, verticalAvailable);
+    return tableFormName(loader, m_isPreview, "/table", "/table_preview", suffix, tablesNode,
+                         m_tableInfo.seats, orientation, verticalAvailable);
 }
 
 bool CGameDataHelper::resetForTable(const CTableInfoPermanent& table, uint32_t playerEntryIdx)
@@ -237,7 +236,8 @@ bool CGameDataHelper::showsAnteInCaption() const
     return gui::showsAnteInCaption(m_tableInfo, gameType());
 }
 
-bool CGameDataHelper::hasChineseLayoutVariant(int orientation, CResLoader& loader, const CStringUtf8& path) const
+bool CGameDataHelper::hasChineseLayoutVariant(int orientation, CResLoader& loader,
+                                              const CStringUtf8& path) const
 {
     return m_chineseLayout &&
            hasPanelLayoutVariant(loader, path, orientation, "_vertical_chinese", "_chinese", m_isPhoneLayout);
@@ -274,13 +274,15 @@ bool CGameDataHelper::updateMixedGameParameters()
                 for (const CMixedGamesConfig::Game& game : mixedGames.getGames(m_tableInfo.mixedGameTypeName))
                     mixHasFixedLimit = mixHasFixedLimit || game.potType == 'F';
             }
-            next.initForMixedGame(m_tableInfo.GT, m_tableInfo.PType, m_tableInfo.smallBlind, m_tableInfo.bigBlind,
-                                  m_tableInfo.ante, mixHasFixedLimit, m_tableInfo.tour != 0);
+            next.initForMixedGame(m_tableInfo.GT, m_tableInfo.PType, m_tableInfo.smallBlind,
+                                  m_tableInfo.bigBlind, m_tableInfo.ante, mixHasFixedLimit,
+                                  m_tableInfo.tour != 0);
         }
     }
     catch (const hol::base::ELogicError& e)
     {
-        HOL_LOG_ERROR(s_log, CStringUtf8("updateMixedGameParameters: table #%1: %2").arg(tableId(), e.what()));
+        HOL_LOG_ERROR(s_log,
+                      CStringUtf8("updateMixedGameParameters: table #%1: %2").arg(tableId(), e.what()));
         return false;
     }
     m_gameParameters = std::move(next);
@@ -295,7 +297,8 @@ void CGameDataHelper::updateCombinations()
     // leaves the previous combinations whole.
     const CClientSeat* seat = clientSeatOf(state);
     const bool ownCards = seat != nullptr && seat->cards.cardsCount() != 0;
-    CHandCombination ownHigh = ownCards ? CHandCombination::fromText(state.highCMnemo) : CHandCombination(type);
+    CHandCombination ownHigh =
+        ownCards ? CHandCombination::fromText(state.highCMnemo) : CHandCombination(type);
     CHandCombination ownLow = ownCards ? CHandCombination::fromText(state.lowCMnemo) : CHandCombination(type);
     if (m_evaluatedInputs.matches(state, m_gameParameters))
     {

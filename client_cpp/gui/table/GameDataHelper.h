@@ -36,7 +36,8 @@ public:
     hol::base::CStringUtf8 stakesText(const CSkinLS& skin) const override;
     hol::base::CStringUtf8 mixedTableCaption(const CSkinLS& skin,
                                              const hol::base::CStringUtf8& caption) const override;
-    hol::base::CStringUtf8 formName(CResLoader& loader, int orientation, bool* verticalAvailable) const override;
+    hol::base::CStringUtf8 formName(CResLoader& loader, int orientation,
+                                    bool* verticalAvailable) const override;
     hol::base::CStringUtf8 handNumberText(const CSkinLS& skin) const override;
     bool resetForTable(const CTableInfoPermanent& table, uint32_t playerEntryIdx) override;
     void setGameState(const StatePtr& state, double a, double b) override;
@@ -71,7 +72,8 @@ public:
     Funds potAfterCall() const;
     bool hasChineseCombinations() const;
     bool showsAnteInCaption() const;
-    bool hasChineseLayoutVariant(int orientation, CResLoader& loader, const hol::base::CStringUtf8& path) const;
+    bool hasChineseLayoutVariant(int orientation, CResLoader& loader,
+                                 const hol::base::CStringUtf8& path) const;
     // Switches the game parameters to the game of the hand being drawn on
     // mixed tables; true only when they changed.
     bool updateMixedGameParameters();

@@ -30,7 +30,8 @@ CStringUtf8 CGameDataHelperRummy::formName(CResLoader& loader, int orientation, 
 {
     if (m_isPreview)
     {
-        const CStringUtf8 preview = layoutFormName(loader, orientation, "/table_rummy_preview", verticalAvailable);
+        const CStringUtf8 preview =
+            layoutFormName(loader, orientation, "/table_rummy_preview", verticalAvailable);
         if (loader.hasNode(preview))
             return preview;
     }
@@ -92,7 +93,8 @@ bool CGameDataHelperRummy::getRummyGameStateOfGame(CRummyClientGameState& out, u
     return getGameStateOfGame(out, gameId);
 }
 
-bool CGameDataHelperRummy::hasRummyLayoutVariant(int orientation, CResLoader& loader, const CStringUtf8& path) const
+bool CGameDataHelperRummy::hasRummyLayoutVariant(int orientation, CResLoader& loader,
+                                                 const CStringUtf8& path) const
 {
     return m_rummyLayout &&
            hasPanelLayoutVariant(loader, path, orientation, "_vertical_rummy", "_rummy", m_isPhoneLayout);

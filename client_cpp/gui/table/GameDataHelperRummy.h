@@ -17,13 +17,14 @@ namespace Zavez::gui
 class CGameDataHelperRummy : public CGameDataHelperBase
 {
 public:
-    CGameDataHelperRummy(const CTableInfoPermanent& table, uint32_t playerEntryIdx, cdm::CClientDataModel* model,
-                         bool replayMode, bool preview);
+    CGameDataHelperRummy(const CTableInfoPermanent& table, uint32_t playerEntryIdx,
+                         cdm::CClientDataModel* model, bool replayMode, bool preview);
     ~CGameDataHelperRummy() override;
 
     // "/table_rummy_preview" when a preview's skin has it, else "/table_rummy",
     // with the base's layout suffixes.
-    hol::base::CStringUtf8 formName(CResLoader& loader, int orientation, bool* verticalAvailable) const override;
+    hol::base::CStringUtf8 formName(CResLoader& loader, int orientation,
+                                    bool* verticalAvailable) const override;
     bool showsAbsentAsDisconnected() const override;
 
     // ---- typed states: std::bad_cast for a state of another kind

@@ -130,8 +130,8 @@ TEST_F(GameDataHelperFixture, CombinationsFollowEveryShownState)
     CGameDataHelper helper(pokerTable('H', 3), 0, &m_model, false, false);
     EXPECT_EQ(helper.m_ownHighCombination.gameType(), 'H');
     EXPECT_TRUE(helper.m_ownHighCombination.isEmpty());
-    for (const CombinationList* list : {&helper.m_bestHigh, &helper.m_bestLow, &helper.m_bestHighSecondBoard,
-                                        &helper.m_bestLowSecondBoard})
+    for (const CombinationList* list :
+         {&helper.m_bestHigh, &helper.m_bestLow, &helper.m_bestHighSecondBoard, &helper.m_bestLowSecondBoard})
     {
         ASSERT_EQ(list->size(), 1u);
         EXPECT_TRUE(list->front().isEmpty());
@@ -242,7 +242,8 @@ TEST_F(GameDataHelperFixture, CaptionsAndStakes)
     EXPECT_EQ(high, "High: Ace high");
     EXPECT_TRUE(low.isEmpty());
     const CStringUtf8 stakes = holdem.stakesText(m_skin);
-    EXPECT_EQ(stakes, utils::ZavezFormatter::formatMoney(50, 'P') + "/" + utils::ZavezFormatter::formatMoney(100, 'P'));
+    EXPECT_EQ(stakes, utils::ZavezFormatter::formatMoney(50, 'P') + "/" +
+                          utils::ZavezFormatter::formatMoney(100, 'P'));
     EXPECT_EQ(holdem.mixedTableCaption(m_skin, "Table"), "Table " + stakes + " (3 of 8)");
     holdem.setGameState(pokerState('H', {"", "Ah Kd", ""}, 255), 0, 0);
     holdem.combinationTexts(high, low);
@@ -253,7 +254,8 @@ TEST_F(GameDataHelperFixture, CaptionsAndStakes)
     chineseTable.PType = 'O';
     m_model.tables().setTableBuyInLimits(12, 12000, 40000);
     CGameDataHelper chinese(chineseTable, 0, &m_model, false, false);
-    EXPECT_EQ(chinese.stakesText(m_skin), utils::ZavezFormatter::formatMoney(50, 'P') + " a point, limit 240 points");
+    EXPECT_EQ(chinese.stakesText(m_skin),
+              utils::ZavezFormatter::formatMoney(50, 'P') + " a point, limit 240 points");
     chineseTable.smallBlind = 0;
     CGameDataHelper freeChinese(chineseTable, 0, &m_model, false, false);
     EXPECT_EQ(freeChinese.stakesText(m_skin), utils::ZavezFormatter::formatMoney(0, 'P') + " a point");
@@ -381,7 +383,6 @@ TEST_F(GameDataHelperFixture, ClientQueries)
     EXPECT_FALSE(helper.isClientInHand(true));
     // The folded test reads the shown state's seat, whatever state is asked.
     EXPECT_FALSE(helper.isClientInHand(*state, true));
-
 }
 
 TEST_F(GameDataHelperFixture, RememberedOwnCards)

@@ -63,13 +63,20 @@ TEST_F(PokerCaptions, CombinationTextsByFamily)
         const char* low;
     };
     const Case cases[] = {
-        {'B', "Low: <b>hi</b>", ""},           {'D', "Low: <b>hi</b>", ""},
-        {'R', "Low: <b>hi</b>", ""},           {'^', "Low: <b>hi</b>", ""},
-        {'C', "Badugi: <b>hi</b>", "Razz: lo"}, {'E', "Badugi: <b>hi</b>", "2-7: lo"},
-        {'P', "High: <b>hi</b>", "Low: lo"},   {'G', "High: <b>hi</b>", "Low: lo"},
-        {']', "High: <b>hi</b>", "Low: lo"},   {'T', "High: <b>hi</b>", "Low: lo"},
-        {'H', "High: <b>hi</b>", ""},          {'S', "High: <b>hi</b>", ""},
-        {'K', "High: <b>hi</b>", ""},          {'N', "", ""},
+        {'B', "Low: <b>hi</b>", ""},
+        {'D', "Low: <b>hi</b>", ""},
+        {'R', "Low: <b>hi</b>", ""},
+        {'^', "Low: <b>hi</b>", ""},
+        {'C', "Badugi: <b>hi</b>", "Razz: lo"},
+        {'E', "Badugi: <b>hi</b>", "2-7: lo"},
+        {'P', "High: <b>hi</b>", "Low: lo"},
+        {'G', "High: <b>hi</b>", "Low: lo"},
+        {']', "High: <b>hi</b>", "Low: lo"},
+        {'T', "High: <b>hi</b>", "Low: lo"},
+        {'H', "High: <b>hi</b>", ""},
+        {'S', "High: <b>hi</b>", ""},
+        {'K', "High: <b>hi</b>", ""},
+        {'N', "", ""},
         {'F', "", ""},
     };
     for (const Case& c : cases)
@@ -174,7 +181,7 @@ TEST(PokerRules, StateQueries)
         bool expected;
     };
     const CardsInPlay inPlay[] = {
-        {'H', 2, true, true}, {'H', 2, false, false}, {'H', 1, true, false}, {'H', 4, true, false},
+        {'H', 2, true, true},  {'H', 2, false, false}, {'H', 1, true, false},  {'H', 4, true, false},
         {'S', 0, false, true}, {'D', 3, false, true},  {'D', 1, false, false},
     };
     for (const CardsInPlay& c : inPlay)
@@ -255,22 +262,26 @@ TEST_F(TableSkinForms, ChinesePhoneVerticalAndFallbacks)
     for (const Case& c : cases)
     {
         bool vertical = !c.vertical;
-        EXPECT_EQ(tableFormName(m_loader, c.preview, "/table", "/table_preview", c.suffix, c.tablesNode, c.seats,
-                                c.orientation, &vertical),
+        EXPECT_EQ(tableFormName(m_loader, c.preview, "/table", "/table_preview", c.suffix, c.tablesNode,
+                                c.seats, c.orientation, &vertical),
                   c.expected)
             << c.expected << " " << c.seats;
         EXPECT_EQ(vertical, c.vertical) << c.expected << " " << c.seats;
         // The flag is optional.
-        EXPECT_EQ(tableFormName(m_loader, c.preview, "/table", "/table_preview", c.suffix, c.tablesNode, c.seats,
-                                c.orientation, nullptr),
+        EXPECT_EQ(tableFormName(m_loader, c.preview, "/table", "/table_preview", c.suffix, c.tablesNode,
+                                c.seats, c.orientation, nullptr),
                   c.expected);
     }
 
     EXPECT_TRUE(hasPanelLayoutVariant(m_loader, "/tablechatpanel", 1, "_vertical_chinese", "_chinese", true));
-    EXPECT_FALSE(hasPanelLayoutVariant(m_loader, "/tablechatpanel", 2, "_vertical_chinese", "_chinese", true));
-    EXPECT_TRUE(hasPanelLayoutVariant(m_loader, "/tablechatpanel", 2, "_vertical_chinese", "_chinese", false));
-    EXPECT_FALSE(hasPanelLayoutVariant(m_loader, "/tablechatpanel", 0, "_vertical_chinese", "_chinese", false));
-    EXPECT_FALSE(hasPanelLayoutVariant(m_loader, "/tablechatpanel", 3, "_vertical_chinese", "_chinese", false));
+    EXPECT_FALSE(
+        hasPanelLayoutVariant(m_loader, "/tablechatpanel", 2, "_vertical_chinese", "_chinese", true));
+    EXPECT_TRUE(
+        hasPanelLayoutVariant(m_loader, "/tablechatpanel", 2, "_vertical_chinese", "_chinese", false));
+    EXPECT_FALSE(
+        hasPanelLayoutVariant(m_loader, "/tablechatpanel", 0, "_vertical_chinese", "_chinese", false));
+    EXPECT_FALSE(
+        hasPanelLayoutVariant(m_loader, "/tablechatpanel", 3, "_vertical_chinese", "_chinese", false));
 }
 
 TEST_F(TableSkinForms, PreviewFormWhenTheSkinHasIt)

@@ -66,9 +66,9 @@ TEST(TableCombinations, HoldemTiesStayAndABetterHandReplacesTheList)
         bool expected;
     };
     const Query queries[] = {
-        {"Qc", 255, true},  {"Qd", 255, true},  {"As", 255, true}, {"3s", 255, false},
-        {"Qc", 0, true},    {"Qd", 0, false},   {"Qd", 1, true},   {"As", 2, false},
-        {"As", 3, false},   {"As", 4, false},   {"As", 254, false},
+        {"Qc", 255, true}, {"Qd", 255, true}, {"As", 255, true},  {"3s", 255, false},
+        {"Qc", 0, true},   {"Qd", 0, false},  {"Qd", 1, true},    {"As", 2, false},
+        {"As", 3, false},  {"As", 4, false},  {"As", 254, false},
     };
     for (const Query& q : queries)
         EXPECT_EQ(isCardInCombinations(first.bestHigh, first.seatHigh, card(q.card), q.seat), q.expected)
@@ -103,8 +103,8 @@ TEST(TableCombinations, OmahaHiLoRunTwiceRanksEachBoard)
     const CGameParameters params('P', 'P', 1, 2, 0);
     // Seat 1's ace-deuce low beats seat 0's 8-6-5-4-3 on the first board and
     // replaces it; on the second board only seat 1 makes a low.
-    const CClientGameState state = evaluatedTable('P', {"3c 4d Qs Qh", "Ah 2h Kc Kd"}, "5s 6h 8c Jd Td",
-                                                  "7c 5d 4s Kh Qd");
+    const CClientGameState state =
+        evaluatedTable('P', {"3c 4d Qs Qh", "Ah 2h Kc Kd"}, "5s 6h 8c Jd Td", "7c 5d 4s Kh Qd");
     const SBoardCombinations first = evaluateBoardCombinations(state, params, 0);
     ASSERT_EQ(first.bestLow.size(), 1u);
     EXPECT_TRUE(first.bestLow[0].isLow());
@@ -159,8 +159,8 @@ TEST(TableCombinations, HandsWithoutBoardRankHoleCardsAndKeepEmptySeatLists)
 TEST(TableCombinations, ChinesePokerRanksTheBackHand)
 {
     const CGameParameters params('N', 'O', 1, 1, 0);
-    CClientGameState state = evaluatedTable('N', {"Ac Ad 2h 3c 4d 5h 6s 8c 9d Tc Jd Qh Kd",
-                                                  "2c 3d 4c 5c 6c 7c 8c 9h Th Jh Qs Ks As"});
+    CClientGameState state = evaluatedTable(
+        'N', {"Ac Ad 2h 3c 4d 5h 6s 8c 9d Tc Jd Qh Kd", "2c 3d 4c 5c 6c 7c 8c 9h Th Jh Qs Ks As"});
     for (CClientSeat& seat : state.seats)
         seat.cards.setGroups({3, 5, 5});
     const SBoardCombinations first = evaluateBoardCombinations(state, params, 0);
@@ -175,8 +175,8 @@ TEST(TableCombinations, ChinesePokerRanksTheBackHand)
 TEST(TableCombinations, TooManyCardsPassTheEvaluatorsErrorThrough)
 {
     const CGameParameters params('H', 'U', 1, 2, 0);
-    const CClientGameState state = evaluatedTable(
-        'H', {"2c 3c 4c 5c 6c 7c 8c 9c Tc Jc Qc Kc Ac 2d 3d 4d"}, "5d 6d 7d");
+    const CClientGameState state =
+        evaluatedTable('H', {"2c 3c 4c 5c 6c 7c 8c 9c Tc Jc Qc Kc Ac 2d 3d 4d"}, "5d 6d 7d");
     EXPECT_THROW(evaluateBoardCombinations(state, params, 0), hol::base::EInvalidArgument);
 }
 
