@@ -398,10 +398,8 @@ TEST(BaseSeat, InHandWithOpenCards)
         bool expected;
     };
     const Case cases[] = {
-        {S::fInHand, {48, 51}, true},
-        {S::fInHand | S::fFolded, {0}, true},
-        {S::fInHand, {48, -1}, false},
-        {S::fInHand, {}, false},
+        {S::fInHand, {48, 51}, true},  {S::fInHand | S::fFolded, {0}, true},
+        {S::fInHand, {48, -1}, false}, {S::fInHand, {}, false},
         {0, {48, 51}, false},
     };
     for (const Case& c : cases)
