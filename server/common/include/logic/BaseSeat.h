@@ -91,6 +91,9 @@ public:
     bool hasFlag(uint32_t flag) const { return (flags & flag) != 0; }
     bool hasExtraFlag(uint32_t flag) const { return (extraFlags & flag) != 0; }
     bool isChanged() const { return hasFlag(fChanged); }
+    // Dealt in (flag D) with at least one card and none of them hidden: the
+    // hand can be evaluated as the other players see it.
+    bool isInHandWithOpenCards() const;
     void setFlag(uint32_t flag, bool on);
     void markChanged() { flags |= fChanged; }
 

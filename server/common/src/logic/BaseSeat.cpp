@@ -25,6 +25,16 @@ void CBaseSeat::resetHandState()
     moneyType = '_';
 }
 
+bool CBaseSeat::isInHandWithOpenCards() const
+{
+    if (!hasFlag(fInHand) || cards.cardsCount() == 0)
+        return false;
+    for (const int32_t card : cards.cards())
+        if (card == kHiddenCard)
+            return false;
+    return true;
+}
+
 bool CBaseSeat::canPlayNextHand(bool force, Funds minStack) const
 {
     if (!isOccupied())

@@ -4,6 +4,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "PlayerRecordsTestUtil.h"
 #include "StateTestUtil.h"
@@ -386,6 +387,28 @@ TEST(BaseSeat, CardsAndSeatLife)
     EXPECT_EQ(seat.flags, 0u);
     EXPECT_EQ(seat.bet, 0);
     EXPECT_EQ(seat.level, 9u);
+}
+
+TEST(BaseSeat, InHandWithOpenCards)
+{
+    struct Case
+    {
+        uint32_t flags;
+        std::vector<int32_t> cards;
+        bool expected;
+    };
+    const Case cases[] = {
+        {S::fInHand, {48, 51}, true},  {S::fInHand | S::fFolded, {0}, true},
+        {S::fInHand, {48, -1}, false}, {S::fInHand, {}, false},
+        {0, {48, 51}, false},
+    };
+    for (const Case& c : cases)
+    {
+        CClientSeat seat = playerSeat(3, 10);
+        seat.flags = c.flags;
+        seat.cards.setCards(c.cards);
+        EXPECT_EQ(seat.isInHandWithOpenCards(), c.expected) << c.flags << " " << c.cards.size();
+    }
 }
 
 TEST(ClientSeat, ClientOperations)
