@@ -68,14 +68,16 @@ protected:
         formatter_test::loadProgramStrings();
         auto& dictionary = Zavez::gui::CNLSDictionary::instance();
         hol::base::system::CMutexLocker lock(dictionary.mutex());
+        // The bundle keeps the first text of a key: the test's own lines
+        // come first, so that they win over the program's.
         std::vector<hol::base::CStringUtf8> all;
+        for (const char* line : lines)
+            all.emplace_back(line);
         QFile file(QStringLiteral(ZAVEZ_SOURCE_DIR "/content/strings.txt"));
         if (file.open(QIODevice::ReadOnly))
             for (const QByteArray& line : file.readAll().split('\n'))
                 if (!line.trimmed().isEmpty())
                     all.emplace_back(line.trimmed().constData());
-        for (const char* line : lines)
-            all.emplace_back(line);
         dictionary.bundle().loadFromLines(all);
     }
 
