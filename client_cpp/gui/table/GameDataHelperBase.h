@@ -200,6 +200,8 @@ public:
     // ---- texts and skin paths
     hol::base::CStringUtf8 layoutFormName(CResLoader& loader, int orientation,
                                           const hol::base::CStringUtf8& base, bool* verticalAvailable) const;
+    // "_xphone" on a phone layout, else nothing.
+    hol::base::CStringUtf8 phoneFormSuffix() const;
     hol::base::CStringUtf8 bountyInfoText(uint32_t playerId) const;
     // The Vura&Ru table background of the skin being read into `background`
     // (nothing when the skin has none; XML errors pass to the caller).

@@ -28,14 +28,8 @@ CGameDataHelperRummy::~CGameDataHelperRummy() = default;
 
 CStringUtf8 CGameDataHelperRummy::formName(CResLoader& loader, int orientation, bool* verticalAvailable) const
 {
-    if (m_isPreview)
-    {
-        const CStringUtf8 preview =
-            layoutFormName(loader, orientation, "/table_rummy_preview", verticalAvailable);
-        if (loader.hasNode(preview))
-            return preview;
-    }
-    return layoutFormName(loader, orientation, "/table_rummy", verticalAvailable);
+    return tableFormName(loader, m_isPreview, "/table_rummy", "/table_rummy_preview", phoneFormSuffix(),
+                         "table", m_tableInfo.seats, orientation, verticalAvailable);
 }
 
 bool CGameDataHelperRummy::showsAbsentAsDisconnected() const

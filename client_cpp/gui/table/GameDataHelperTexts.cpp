@@ -2,6 +2,7 @@
 // chip amounts shown in big blinds.
 
 #include "gui/table/GameDataHelperBase.h"
+#include "gui/table/TableFormNames.h"
 
 #include <algorithm>
 #include <climits>
@@ -78,26 +79,20 @@ CStringUtf8 CGameDataHelperBase::handNumberText(const CSkinLS& skin) const
 
 CStringUtf8 CGameDataHelperBase::formName(CResLoader& loader, int orientation, bool* verticalAvailable) const
 {
-    if (m_isPreview)
-    {
-        const CStringUtf8 preview = layoutFormName(loader, orientation, "/table_preview", verticalAvailable);
-        if (loader.hasNode(preview))
-            return preview;
-    }
-    return layoutFormName(loader, orientation, "/table", verticalAvailable);
+    return tableFormName(loader, m_isPreview, "/table", "/table_preview", phoneFormSuffix(), "table",
+                         m_tableInfo.seats, orientation, verticalAvailable);
 }
 
 CStringUtf8 CGameDataHelperBase::layoutFormName(CResLoader& loader, int orientation, const CStringUtf8& base,
                                                 bool* verticalAvailable) const
 {
-    const CStringUtf8 phone = m_isPhoneLayout ? CStringUtf8("_xphone") : CStringUtf8();
-    const CStringUtf8 verticalForm = base + "_vertical" + phone;
-    const bool vertical =
-        loader.hasNode(verticalForm) && loader.hasNode(verticalForm + "/tablegraphics/tables/table[seats=" +
-                                                       CStringUtf8::fromUInt64(m_tableInfo.seats) + "]");
-    if (verticalAvailable != nullptr)
-        *verticalAvailable = vertical;
-    return vertical && orientation == 1 ? verticalForm : base + phone;
+    return gui::layoutFormName(loader, base, phoneFormSuffix(), "table", m_tableInfo.seats, orientation,
+                               verticalAvailable);
+}
+
+CStringUtf8 CGameDataHelperBase::phoneFormSuffix() const
+{
+    return m_isPhoneLayout ? CStringUtf8("_xphone") : CStringUtf8();
 }
 
 CStringUtf8 CGameDataHelperBase::bountyInfoText(uint32_t playerId) const

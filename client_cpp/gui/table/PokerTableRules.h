@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "gui/table/TableFormNames.h"
 #include "hol/base/StringUtf8.h"
 #include "wire/Funds.h"
 
@@ -53,18 +54,6 @@ hol::base::CStringUtf8 chineseStakesText(Funds unit, int moneyType, Funds limit)
 // position is not 0.
 hol::base::CStringUtf8 chineseHandCaption(const hol::base::CStringUtf8& base, const CClientGameState& state);
 
-// A table skin form: base, then "_vertical" when orientation 1 is asked and
-// the skin holds base + "_vertical" + suffix with the tables node of the
-// seat count inside ("/tablegraphics/tables/<tablesNode>[seats=N]"), then
-// the suffix. The availability goes to verticalAvailable when given.
-hol::base::CStringUtf8 layoutFormName(const CResLoader& loader, const hol::base::CStringUtf8& base,
-                                      const hol::base::CStringUtf8& suffix, const char* tablesNode,
-                                      uint64_t seatCount, int orientation, bool* verticalAvailable);
-// The preview form when the skin holds it, else the table form.
-hol::base::CStringUtf8 tableFormName(const CResLoader& loader, bool preview, const char* tableForm,
-                                     const char* previewForm, const hol::base::CStringUtf8& suffix,
-                                     const char* tablesNode, uint64_t seatCount, int orientation,
-                                     bool* verticalAvailable);
 // Whether a panel form has a game family's variant: orientation 1 asks
 // path + verticalSuffix, 2 path + horizontalSuffix, each with "_xphone" on a
 // phone layout; any other orientation has none.
