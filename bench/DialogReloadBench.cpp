@@ -1,8 +1,8 @@
 // A dialog's skin applied again (ReloadSkin, as after a locale or skin
 // change): a form over the dialog base with 300 controls from its res.xml,
 // 150 buttons with a three-row strip and 150 statics with an image, against
-// building the same 300 widgets with their pixmaps by hand (read from the
-// same files, placed, texts set) in the same run.
+// building the same 300 widgets and the background with their pixmaps by
+// hand (read from the same files, placed, texts set) in the same run.
 // Limits: within 3 times the hand-built side, and under 50 ms per reload.
 
 #include "support/BenchSupport.h"
@@ -167,8 +167,9 @@ void BM_DialogReload_ReloadSkin(benchmark::State& state)
 }
 BENCHMARK(BM_DialogReload_ReloadSkin)->Unit(benchmark::kMillisecond);
 
-// The same widgets made directly: pixmaps read from the files and cut, the
-// widgets placed under a shown window, their texts set.
+// The same widgets made directly: the background drawn in its colour, the
+// pixmaps read from the files and cut, the widgets placed under a shown
+// window, their texts set.
 void BM_DialogReload_ByHand(benchmark::State& state)
 {
     QWidget window;
@@ -180,6 +181,12 @@ void BM_DialogReload_ByHand(benchmark::State& state)
     {
         auto* content = new QWidget(&window);
         content->resize(1000, 520);
+        QImage backgroundImage(1000, 520, QImage::Format_ARGB32);
+        backgroundImage.fill(qRgb(0x20, 0x30, 0x40));
+        auto* background = new QLabel(content);
+        background->setPixmap(QPixmap::fromImage(backgroundImage));
+        background->setGeometry(0, 0, 1000, 520);
+        background->show();
         for (int i = 0; i < kButtons; ++i)
         {
             const QImage strip(buttonFile);

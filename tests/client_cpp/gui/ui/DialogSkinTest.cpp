@@ -130,6 +130,22 @@ TEST_F(DialogSkin, HotKeys)
     EXPECT_TRUE(dialog.formKeyPressed(Qt::Key_Escape, Qt::ShiftModifier, ""));
 }
 
+// Activation refreshes the controls at once, however recent the last
+// refresh was.
+TEST_F(DialogSkin, ActivationRefreshesTheCaption)
+{
+    CDemoDialog dialog(&model, &pump, &holder, skin, "/demo");
+    dialog.createTopLevelForm(nullptr);
+    dialog.markRefreshed();
+    dialog.setText("Neu");
+    dialog.formActivated(true, true);
+    EXPECT_EQ(std::string(Zavez::scl::WIN(dialog.caption())->getText().c_str()), "Neu");
+    EXPECT_GE(dialog.millisecondsSinceRefresh(), 86400000u);
+    dialog.setText("Weg");
+    dialog.formActivated(false, false);
+    EXPECT_EQ(std::string(Zavez::scl::WIN(dialog.caption())->getText().c_str()), "Weg");
+}
+
 // The window's safe-area margins shift the form's controls, not its
 // background, and the loader is clear of them once the form is laid out.
 TEST_F(DialogSkin, SafeAreaMarginsShiftTheControlsNotTheBackground)
