@@ -36,6 +36,13 @@ hol::base::CStringUtf8 captionWithoutAccelerators(const hol::base::CStringUtf8& 
 // The icon of a form's top-level Qt object (a widget or a Quick window).
 void setWindowIcon(QObject* window, const QPixmap& pixmap);
 
+// A new skinned message box (MessageBoxDialog.cpp), uncreated.
+scl::IForm* createMessageBoxDialog(cdm::CClientDataModel* model, cc::CNotificationPump* pump, int kind,
+                                   const hol::base::CStringUtf8& text, const hol::base::CStringUtf8& caption,
+                                   bool yesNo, const hol::base::CStringUtf8& checkBoxText, bool checked,
+                                   const hol::base::CStringUtf8& firstButtonText,
+                                   const hol::base::CStringUtf8& secondButtonText);
+
 template <typename TForm> class CZavezDialogImpl : public TForm, public IZavezDialog
 {
 public:
@@ -322,13 +329,19 @@ public:
 
     void ResizeExpandingControls(bool) override {}
     void updateBackgroundImages(bool) override {}
-    void CustomizeMenuBar(scl::IMenu*) override {}
-    void CustomizeMenuItems(scl::IMenu*) override {}
     bool ApplyDeviceOrientation(int) override { return false; }
-    void WillShowHide(bool, bool, IZavezDialog*, IZavezDialog*) override {}
-    bool setDeviceOrientation(int) override { return false; }
-    void setShowHideReporting(bool enabled) override { m_showHideReportsEnabled = enabled; }
-    void viewStackItemRemoved(scl::CViewStackController*, scl::IWindow*) override {}
+
+    // Every box a dialog asks for is the skinned message box, a Widgets
+    // dialog on either back-end; the caller owns it.
+    scl::IForm* createMessageBoxForm(int kind, const hol::base::CStringUtf8& text,
+                                     const hol::base::CStringUtf8& caption, bool yesNo,
+                                     const hol::base::CStringUtf8& checkBoxText, bool checked,
+                                     const hol::base::CStringUtf8& firstButtonText,
+                                     const hol::base::CStringUtf8& secondButtonText) override
+    {
+        return createMessageBoxDialog(dataModelPtr(), pumpPtr(), kind, text, caption, yesNo, checkBoxText,
+                                      checked, firstButtonText, secondButtonText);
+    }
 
     hol::base::CStringUtf8 captionFromTitle(const hol::base::CStringUtf8& title) const override
     {
