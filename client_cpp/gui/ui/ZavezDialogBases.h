@@ -10,6 +10,9 @@
 #include "scl/ui/quick/QuickForm.h"
 #include "scl/ui/widgets/WidgetForm.h"
 
+// The Quick form keeps a guarded pointer to its scroll wrapper item.
+#include <QQuickItem>
+
 class QObject;
 
 namespace Zavez::gui

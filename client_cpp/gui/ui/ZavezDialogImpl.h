@@ -15,6 +15,7 @@
 #include "gui/ui/FormSizeRules.h"
 #include "gui/ui/ZavezDialog.h"
 #include "scl/base/Image.h"
+#include "scl/ui/Form.h"
 #include "scl/ui/Static.h"
 
 #include <QApplication>

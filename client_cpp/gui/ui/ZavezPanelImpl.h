@@ -96,7 +96,7 @@ public:
     {
         IZavezDialog::dropViewStackController();
         IZavezDialog::PostWillShowHide(true);
-        trackPanelScreenView(B::skinPath());
+        trackPanelScreenView(static_cast<IZavezDialog*>(this)->skinPath());
         m_hidden = false;
         animateShowHide();
     }
