@@ -23,6 +23,8 @@ HotKeysOptions::HotKeysOptions()
 {
 }
 
+CGameOptionsHolder* CGameOptionsHolder::sm_applicationOptions = nullptr;
+
 CGameOptionsHolder::CGameOptionsHolder() : m_lockTableOrientation(cc::isTableOrientationLockedByDefault()) {}
 
 bool CGameOptionsHolder::playerAvatarBacklight(uint32_t playerId, uint32_t& color) const

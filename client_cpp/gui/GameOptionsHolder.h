@@ -75,6 +75,11 @@ public:
     CGameOptionsHolder();
     virtual ~CGameOptionsHolder() = default;
 
+    // The application's master copy (the application manager's); null until
+    // it sets one.
+    static CGameOptionsHolder* applicationOptions() { return sm_applicationOptions; }
+    static void setApplicationOptions(CGameOptionsHolder* options) { sm_applicationOptions = options; }
+
     virtual bool animationOption() const { return m_animation; }
     virtual bool soundOption() const { return m_sound; }
     virtual bool displayBetAmountsOption() const { return m_displayBetAmounts; }
@@ -230,6 +235,9 @@ private:
     PlayerFlags m_hidePlayerPopupChatMessages;
     PlayerFlags m_blockPlayerChatMessages;
     std::map<uint32_t, uint32_t> m_playerAvatarBacklight;
+
+private:
+    static CGameOptionsHolder* sm_applicationOptions;
 };
 
 } // namespace Zavez::gui

@@ -212,13 +212,11 @@ void CMessageBoxDialog::fitTextToLines()
     const scl::IWindow* textWindow = scl::WIN(m_textStatic.get());
     const scl::CSize extent = textWindow->textExtent(CMessageBoxFormData::m_text, wrapWidth, &textWindow->font());
     const int needed = (extent.height + lineHeight - 1) / lineHeight;
-    m_expandingControls.clear();
     for (size_t i = static_cast<size_t>(needed < 0 ? 0 : needed); i < m_lines.size(); ++i)
-        m_expandingControls.push_back(scl::WIN(m_lines[i].get()));
+        AddExpandingControl(scl::WIN(m_lines[i].get()));
     if (m_checkBoxText.isEmpty())
-        m_expandingControls.push_back(scl::WIN(m_checkBox.get()));
-    m_expandingReference =
-        m_checkBoxText.isEmpty() ? scl::WIN(m_bottomStatic.get()) : scl::WIN(m_checkBox.get());
+        AddExpandingControl(scl::WIN(m_checkBox.get()));
+    setExpandingReference(m_checkBoxText.isEmpty() ? scl::WIN(m_bottomStatic.get()) : scl::WIN(m_checkBox.get()));
     ResizeExpandingControls(false);
 }
 

@@ -21,6 +21,7 @@
 #include <QDialog>
 #include <QPointer>
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -318,6 +319,9 @@ void IZavezDialog::processNotification(const cdm::CNotification* notification)
     case cdm::ntDisconnected:
         onNTDisconnected(notification);
         break;
+    case cdm::ntLocaleChanged:
+        reloadSkinAndTexts();
+        break;
     case cdm::ntSkinChanged:
         onNTSkinChanged(notification);
         break;
@@ -404,9 +408,89 @@ void IZavezDialog::onNTSkinChanged(const cdm::CNotification* notification)
     catch (const std::exception& e)
     {
         updateLayout(resLoader(), nullptr);
-        scl::FORM(this)->showCriticalMessage(getString(CStringUtf8(e.what())), "Solvanta Zavez",
+        scl::FORM(this)->showCriticalMessage(getString(CStringUtf8(e.what())), kProductName,
                                              scl::IForm::doNothingCallback());
     }
+}
+
+void IZavezDialog::reloadSkinAndTexts()
+{
+    CSkinReloadBracket bracket(scl::WIN(this));
+    try
+    {
+        ReloadSkin(true);
+    }
+    catch (const std::exception& e)
+    {
+        scl::FORM(this)->showCriticalMessageBox(getString(CStringUtf8(e.what())), kProductName);
+    }
+}
+
+void IZavezDialog::forceEnableControls()
+{
+    m_lastRefreshTime = std::chrono::steady_clock::now() - std::chrono::seconds(86400);
+    EnableControls();
+}
+
+uint32_t IZavezDialog::millisecondsSinceRefresh() const
+{
+    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - m_lastRefreshTime);
+    return static_cast<uint32_t>(elapsed.count());
+}
+
+void IZavezDialog::markRefreshed()
+{
+    m_lastRefreshTime = std::chrono::steady_clock::now();
+}
+
+void IZavezDialog::dropWindowBoundDeferredCalls()
+{
+    m_deferredCalls.remove_if([](const SDeferredCall& entry) { return entry.onlyWhileWindowExists; });
+    if (!m_deferredCalls.empty())
+        return;
+    scl::CTimer* timer = std::exchange(m_deferredCallTimer, nullptr);
+    if (timer != nullptr)
+    {
+        timer->stop();
+        delete timer;
+    }
+}
+
+void IZavezDialog::AddExpandingControl(scl::IWindow* controlPtr)
+{
+    SCL_ASSERT(controlPtr != nullptr);
+    SCL_ASSERT(std::find(m_expandingControls.begin(), m_expandingControls.end(), controlPtr) ==
+               m_expandingControls.end());
+    m_expandingControls.push_back(controlPtr);
+    std::stable_sort(m_expandingControls.begin(), m_expandingControls.end(),
+                     [](const scl::IWindow* a, const scl::IWindow* b)
+                     { return a->getFrameRect().y < b->getFrameRect().y; });
+    updateExpansionHeight();
+}
+
+void IZavezDialog::setExpandingReference(scl::IWindow* reference)
+{
+    m_expandingReference = reference;
+    updateExpansionHeight();
+}
+
+void IZavezDialog::updateExpansionHeight()
+{
+    if (m_expandingReference == nullptr || m_expandingControls.empty())
+    {
+        m_expansionHeight = 0;
+        return;
+    }
+    m_expansionHeight = m_expandingReference->getFrameRect().y - m_expandingControls.front()->getFrameRect().y;
+}
+
+bool IZavezDialog::anyExpandingControlShown() const
+{
+    if (m_expandingControls.empty())
+        return true;
+    return std::any_of(m_expandingControls.begin(), m_expandingControls.end(),
+                       [](const scl::IWindow* control) { return !control->isHidden(); });
 }
 
 void IZavezDialog::onNTOrientationChanged(const cdm::CNotification*)

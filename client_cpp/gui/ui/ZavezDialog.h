@@ -54,6 +54,9 @@ class CResLoader;
 class CZavezDialogsHolder;
 class IZavezPanel;
 
+// The product name every error box of a dialog carries as its caption.
+constexpr const char* kProductName = "Solvanta Zavez";
+
 class IZavezDialog : public cc::IQueuedNotificationSink,
                      public CSkinLS,
                      public scl::IViewStackControllerEvents
@@ -135,6 +138,10 @@ public:
     virtual bool acceptsSkinChange(const cdm::CNotification* notification);
 
     virtual hol::base::CStringUtf8 captionFromTitle(const hol::base::CStringUtf8& title) const = 0;
+
+    // The skin and texts again (a locale change, the skin-reload hot key):
+    // a standard exception becomes a critical box and the form stays open.
+    virtual void reloadSkinAndTexts();
 
     // Show and hide reports, orientation and the view stack.
     // A report reached this dialog: the owner of the subject's window tree
@@ -229,12 +236,29 @@ public:
     // Replaces the stored one-shot action; the old one is dropped unrun.
     void setStoredCallback(DeferredCall callback);
 
+    // The expanding controls: a group the player collapses and expands, the
+    // reference window below it, and the height the group takes.
+    void AddExpandingControl(scl::IWindow* controlPtr);
+    void setExpandingReference(scl::IWindow* reference);
+    void updateExpansionHeight();
+    // True without expanding controls or while one of them shows.
+    bool anyExpandingControlShown() const;
+    int32_t expansionHeight() const { return m_expansionHeight; }
+
+    // The refresh bookkeeping of forms whose EnableControls is expensive.
+    void forceEnableControls();
+    uint32_t millisecondsSinceRefresh() const;
+    void markRefreshed();
+
 protected:
     void onNTConnected(const cdm::CNotification* notification);
     void onNTDisconnected(const cdm::CNotification* notification);
     void onNTSkinChanged(const cdm::CNotification* notification);
     void onNTOrientationChanged(const cdm::CNotification* notification);
     void onNTWillShowHide(const cdm::CNotification* notification);
+    // The window went: calls that need it are dropped; the timer stays while
+    // others (the self-deletion) still wait.
+    void dropWindowBoundDeferredCalls();
 
     CZavezDialogsHolder* m_dialogsHolder;
     scl::CSize m_additionalSpace;

@@ -1,6 +1,5 @@
 #include "gui/ui/ZavezDialogBases.h"
 
-#include "clientcore/AppManager.h"
 #include "scl/ui/Static.h"
 
 #include <QQuickItem>
@@ -12,21 +11,6 @@ template class CZavezDialogImpl<scl::CWidgetForm>;
 template class CZavezDialogImpl<scl::CQuickForm>;
 template class CZavezPanelImpl<CWidgetZavezDialog>;
 template class CZavezPanelImpl<CQuickZavezDialog>;
-
-hol::base::CStringUtf8 panelScreenViewName(const hol::base::CStringUtf8& skinPath)
-{
-    std::string name = "dlg_";
-    for (const char c : std::string(skinPath.c_str()))
-        if (c != '/')
-            name += c;
-    return hol::base::CStringUtf8(name.c_str());
-}
-
-void trackPanelScreenView(const hol::base::CStringUtf8& skinPath)
-{
-    if (cc::CAppManager::instance != nullptr)
-        cc::CAppManager::instance->trackScreenView(panelScreenViewName(skinPath));
-}
 
 void lowerQuickBackground(scl::IForm& form)
 {
@@ -41,41 +25,17 @@ CWidgetZavezDialog::CWidgetZavezDialog(cdm::CClientDataModel* model, cc::CNotifi
                                        CZavezDialogsHolder* holder, bool showBusyCursor)
     : CZavezDialogImpl(model, pump, holder, showBusyCursor)
 {
-    setDeleteOnClose(true);
 }
 
-CWidgetZavezDialog::~CWidgetZavezDialog()
-{
-    if (isWindow())
-        destroyWindow();
-}
-
-void CWidgetZavezDialog::postCreateWindow(QObject* object, int controlId)
-{
-    CZavezDialogImpl::postCreateWindow(object, controlId);
-    if (isWindow())
-        InitDialog();
-}
+CWidgetZavezDialog::~CWidgetZavezDialog() = default;
 
 CQuickZavezDialog::CQuickZavezDialog(cdm::CClientDataModel* model, cc::CNotificationPump* pump,
                                      CZavezDialogsHolder* holder, bool showBusyCursor)
     : CZavezDialogImpl(model, pump, holder, showBusyCursor)
 {
-    setDeleteOnClose(true);
 }
 
-CQuickZavezDialog::~CQuickZavezDialog()
-{
-    if (isWindow())
-        destroyWindow();
-}
-
-void CQuickZavezDialog::postCreateWindow(QObject* object, int controlId)
-{
-    CZavezDialogImpl::postCreateWindow(object, controlId);
-    if (isWindow())
-        InitDialog();
-}
+CQuickZavezDialog::~CQuickZavezDialog() = default;
 
 void CQuickZavezDialog::InitDialog()
 {
@@ -89,11 +49,7 @@ CWidgetZavezPanel::CWidgetZavezPanel(cdm::CClientDataModel* model, cc::CNotifica
 {
 }
 
-CWidgetZavezPanel::~CWidgetZavezPanel()
-{
-    if (isWindow())
-        destroyWindow();
-}
+CWidgetZavezPanel::~CWidgetZavezPanel() = default;
 
 CQuickZavezPanel::CQuickZavezPanel(cdm::CClientDataModel* model, cc::CNotificationPump* pump,
                                    CZavezDialogsHolder* holder, bool showBusyCursor)
@@ -101,10 +57,6 @@ CQuickZavezPanel::CQuickZavezPanel(cdm::CClientDataModel* model, cc::CNotificati
 {
 }
 
-CQuickZavezPanel::~CQuickZavezPanel()
-{
-    if (isWindow())
-        destroyWindow();
-}
+CQuickZavezPanel::~CQuickZavezPanel() = default;
 
 } // namespace Zavez::gui

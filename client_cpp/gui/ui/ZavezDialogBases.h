@@ -13,8 +13,6 @@
 // The Quick form keeps a guarded pointer to its scroll wrapper item.
 #include <QQuickItem>
 
-class QObject;
-
 namespace Zavez::gui
 {
 
@@ -27,9 +25,6 @@ public:
     CWidgetZavezDialog(cdm::CClientDataModel* model, cc::CNotificationPump* pump, CZavezDialogsHolder* holder,
                        bool showBusyCursor);
     ~CWidgetZavezDialog() override;
-
-    // Creating the window initialises the dialog from its skin.
-    void postCreateWindow(QObject* object, int controlId) override;
 };
 
 class CQuickZavezDialog : public CZavezDialogImpl<scl::CQuickForm>
@@ -39,7 +34,6 @@ public:
                       bool showBusyCursor);
     ~CQuickZavezDialog() override;
 
-    void postCreateWindow(QObject* object, int controlId) override;
     // The background item is drawn below the form's other items.
     void InitDialog() override;
 };

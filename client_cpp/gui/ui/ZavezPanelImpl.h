@@ -15,12 +15,6 @@
 namespace Zavez::gui
 {
 
-// The screen view a shown panel reports: "dlg_" and its skin path without
-// the "/" characters.
-hol::base::CStringUtf8 panelScreenViewName(const hol::base::CStringUtf8& skinPath);
-// Sends the screen view through the application manager, when there is one.
-void trackPanelScreenView(const hol::base::CStringUtf8& skinPath);
-
 template <typename B> class CZavezPanelImpl : public B, public IZavezPanel
 {
 public:
@@ -96,7 +90,8 @@ public:
     {
         IZavezDialog::dropViewStackController();
         IZavezDialog::PostWillShowHide(true);
-        trackPanelScreenView(static_cast<IZavezDialog*>(this)->skinPath());
+        // A shown panel is a screen view: "dlg_" and its skin path.
+        trackDialogScreenView(static_cast<IZavezDialog*>(this)->skinPath());
         m_hidden = false;
         animateShowHide();
     }

@@ -1,6 +1,7 @@
 // A form over the dialog base on a Widgets form, initialised from a skin of
 // the test's own (offscreen): size rules, background, caption, icon,
 // registration, the skin reload and the hot keys.
+#include "DemoDialog.h"
 #include "TestDialog.h"
 
 #include "cdm/ClientDataModel.h"
@@ -40,40 +41,7 @@ const char* const kDemoSkin = R"(<res>
   <bare/>
 </res>)";
 
-class CDemoDialog final : public Zavez::gui::CZavezDialogImpl<Zavez::scl::CWidgetForm>
-{
-public:
-    CDemoDialog(Zavez::cdm::CClientDataModel* model, Zavez::cc::CNotificationPump* pump,
-                Zavez::gui::CZavezDialogsHolder* holder, guitest::CTestSkin& skin, const char* path)
-        : CZavezDialogImpl(model, pump, holder, false), m_skin(skin), m_path(path)
-    {
-    }
-    ~CDemoDialog() override
-    {
-        if (isWindow())
-            destroyWindow();
-    }
-
-    Zavez::gui::CResLoader& resLoader() const override { return m_skin.loader(); }
-    hol::base::CStringUtf8 skinPath() const override { return m_path; }
-    hol::base::CStringUtf8 dialogName() const override { return "demo"; }
-    void ReloadSkin(bool relayout) override
-    {
-        ++reloads;
-        CZavezDialogImpl::ReloadSkin(relayout);
-    }
-
-    void setCloseOnEscape(bool on) { m_closeOnEscape = on; }
-    Zavez::scl::IStatic* caption() const { return m_caption; }
-    const CSize& minSize() const { return m_minSize; }
-    QWidget* widget() const { return qobject_cast<QWidget*>(qObject()); }
-
-    int reloads = 0;
-
-private:
-    guitest::CTestSkin& m_skin;
-    hol::base::CStringUtf8 m_path;
-};
+using guitest::CDemoDialog;
 
 class DialogSkin : public ::testing::Test
 {
@@ -92,7 +60,7 @@ TEST_F(DialogSkin, InitDialogSizesTheFormAndLoadsBackgroundAndCaption)
     CDemoDialog dialog(&model, &pump, &holder, skin, "/demo");
     dialog.createTopLevelForm(nullptr);
     dialog.setText("&Vorf\xC3\xBChrung");
-    dialog.InitDialog();
+    dialog.forceEnableControls();
     dialog.setWindowVisible(true);
 
     EXPECT_EQ(dialog.designSize(), CSize(320, 160));
@@ -115,7 +83,6 @@ TEST_F(DialogSkin, MissingCaptionElementDestroysTheCaptionWindow)
 {
     CDemoDialog dialog(&model, &pump, &holder, skin, "/demo");
     dialog.createTopLevelForm(nullptr);
-    dialog.InitDialog();
     ASSERT_TRUE(Zavez::scl::WIN(dialog.caption())->isWindow());
     skin.load("<res><demo><original-size w='320' h='160'/></demo></res>");
     dialog.ReloadSkin(true);
@@ -127,10 +94,10 @@ TEST_F(DialogSkin, MissingCaptionElementDestroysTheCaptionWindow)
 TEST_F(DialogSkin, MissingFormElementLeavesInitDialogAndUnscalesTheLoader)
 {
     CDemoDialog dialog(&model, &pump, &holder, skin, "/nothing");
-    dialog.createTopLevelForm(nullptr);
     skin.loader().setSizes(CSize(10, 10), CSize(20, 20));
-    EXPECT_THROW(dialog.InitDialog(), hol::base::xml::EElementNotFound);
-    EXPECT_FALSE(dialog.skinLoading());
+    EXPECT_THROW(dialog.createTopLevelForm(nullptr), hol::base::xml::EElementNotFound);
+    EXPECT_FALSE(dialog.isLayoutFrozen());
+    EXPECT_EQ(skin.loader().designSize(), CSize());
     EXPECT_EQ(holder.findZavezDialog("demo", false), nullptr);
 }
 
@@ -138,7 +105,6 @@ TEST_F(DialogSkin, HotKeys)
 {
     CDemoDialog dialog(&model, &pump, &holder, skin, "/demo");
     dialog.createTopLevelForm(nullptr);
-    dialog.InitDialog();
     struct SCase
     {
         const char* name;

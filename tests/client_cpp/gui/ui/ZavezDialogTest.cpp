@@ -340,7 +340,7 @@ TEST(ZavezDialogDispatch, KindsReachTheirHandlersThenEnableControls)
          "game",
          0,
          {"isDisconnectPanelWanted(0)", "EnableControls"}},
-        {"locale", Zavez::cdm::ntLocaleChanged, "", 0, {"EnableControls"}},
+        {"locale", Zavez::cdm::ntLocaleChanged, "", 0, {"ReloadSkin(relayout)", "EnableControls"}},
         {"skin, every form",
          Zavez::cdm::ntSkinChanged,
          "",
