@@ -30,6 +30,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLocale>
@@ -401,8 +402,13 @@ void CSimpleAppManager::checkVersion()
 
 void CSimpleAppManager::loadFonts()
 {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
+        return;
+    // A skin font without a face is "Arial"; Debian's family of the same
+    // metrics (package fonts-liberation2) draws it on every machine.
+    QFont::insertSubstitution(QString::fromLatin1(kDefaultFontFace), QString::fromLatin1(kDefaultFontSubstitute));
     const QString folder = qpath(getBundleResourcePath() + "fonts");
-    if (!QDir(folder).exists() || qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
+    if (!QDir(folder).exists())
         return;
     QDirIterator walk(folder, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (walk.hasNext())

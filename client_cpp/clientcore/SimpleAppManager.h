@@ -28,6 +28,11 @@ struct SavedFont
 // reinstalls it.
 constexpr uint32_t kContentRevision = 156571;
 
+// The control library's default face and the installed family that stands
+// in for it from the start on.
+constexpr const char* kDefaultFontFace = "Arial";
+constexpr const char* kDefaultFontSubstitute = "Liberation Sans";
+
 // The base of the application manager: everything before a server is
 // involved. The application's identity towards Qt, the two folders and the
 // installation of the bundled content, logging, the translated strings and

@@ -27,7 +27,8 @@ inline std::string textOf(const hol::base::CStringUtf8& text)
 
 // A user profile of its own for one test: the data, cache and settings
 // folders point into a temporary folder, and the bundle the client installs
-// from is a copy of the project's content that the test may change.
+// from is a copy of the content the build assembled (with its drawn images)
+// that the test may change.
 class CClientProfile
 {
 public:
@@ -47,7 +48,7 @@ public:
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
                            QString::fromStdString(path("config")));
         setenv("ZAVEZ_RESOURCE_DIR", path("bundle").c_str(), 1);
-        copyFolder(QStringLiteral(ZAVEZ_SOURCE_DIR "/content"),
+        copyFolder(QStringLiteral(ZAVEZ_CONTENT_DIR),
                    QString::fromStdString(path("bundle/content")));
         setLobbyPort(lobbyPort);
     }

@@ -10,9 +10,12 @@
 #include "clientcore/Settings.h"
 #include "clientcore/SimpleAppManager.h"
 #include "gui/base/NLSDictionary.h"
+#include "gui/base/SkinsManager.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QFont>
+#include <QFontInfo>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -74,6 +77,26 @@ TEST(LocaleTest, ASystemLocaleChangeRunsInitLocaleThenSaveLocale)
     EXPECT_TRUE(manager.calls.empty());
     Zavez::cc::CSimpleAppManager::instance = nullptr;
     Zavez::gui::CNLSDictionary::instance().setPrefix("");
+}
+
+// A fresh profile: the start installs the bundled skins and activates the
+// client's "base"; the control library's default face draws in the family
+// that stands in for it.
+TEST(StartTest, AFreshProfileGetsTheBaseClientSkinAndTheDefaultFace)
+{
+    zavez::test::application();
+    CClientProfile profile;
+    CTestManager manager;
+    Zavez::cc::CSimpleAppManager::instance = &manager;
+    ASSERT_TRUE(manager.startApp(true, false));
+    // Qt keeps substitutes in lower case.
+    EXPECT_EQ(QFont::substitute(QStringLiteral("Arial")), QStringLiteral("liberation sans"));
+    EXPECT_EQ(QFontInfo(QFont(QStringLiteral("Arial"), 10)).family(), QStringLiteral("Liberation Sans"));
+    const std::string skin = Zavez::gui::CClientSkinsManager::Instance().GetSkinPath().c_str();
+    EXPECT_EQ(skin, profile.content() + "skins/client/base");
+    EXPECT_TRUE(Zavez::gui::CClientSkinsManager::Instance().resLoader().hasNode("/message_box"));
+    manager.stopApp();
+    Zavez::cc::CSimpleAppManager::instance = nullptr;
 }
 
 } // namespace
