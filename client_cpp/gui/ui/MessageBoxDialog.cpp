@@ -175,7 +175,7 @@ void CMessageBoxDialog::LoadSkin()
     // A skin without the icon grid, or without a row for the kind, shows
     // the box without an icon.
     if (m_kind >= 0 && m_kind < m_icons.rows() && m_icons.cols() > 0)
-        m_iconStatic->m_images.setImage(m_icons.imageAt(0, m_kind));
+        m_iconStatic->m_images.loadImage(m_icons.imageAt(0, m_kind), 1, 1);
     else
         m_iconStatic->m_images.clear();
     m_iconStatic->updateImage();
@@ -218,6 +218,10 @@ void CMessageBoxDialog::fitTextToLines()
         AddExpandingControl(scl::WIN(m_checkBox.get()));
     setExpandingReference(m_checkBoxText.isEmpty() ? scl::WIN(m_bottomStatic.get()) : scl::WIN(m_checkBox.get()));
     ResizeExpandingControls(false);
+    // A check box below the reference (as in the base skin) is outside the
+    // collapsed band; without a text it must not show either way.
+    if (m_checkBoxText.isEmpty() && scl::WIN(m_checkBox.get())->isWindow())
+        scl::WIN(m_checkBox.get())->setWindowVisible(false);
 }
 
 void CMessageBoxDialog::buttonClicked(scl::IButton* source)
