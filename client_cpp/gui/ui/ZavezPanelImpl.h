@@ -24,6 +24,9 @@ public:
     {
     }
 
+    // A panel deleted without a close still reports that it went.
+    ~CZavezPanelImpl() override { IZavezDialog::PostWillShowHide(false); }
+
     using B::setGeometry;
     using IZavezPanel::position;
     using IZavezPanel::updateGeometry;

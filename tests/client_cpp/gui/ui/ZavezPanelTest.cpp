@@ -6,10 +6,13 @@
 #include "PanelFixture.h"
 
 #include "gui/ui/ZavezPanel.h"
+#include "scl/ui/Menu.h"
 #include "scl/ui/widgets/WidgetBanner.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -37,6 +40,12 @@ const char* const kSkin = R"(<res>
     <panel_far><pos x="300" y="220" w="60" h="40"/><img w="60" h="40" color="#2020c0"/></panel_far>
     <panel_sized><img w="80" h="60" color="#808080"/><resize w="K" h="K"/></panel_sized>
   </form>
+  <menus>
+    <original-size w="200" h="100"/><img w="200" h="100" color="#000000"/>
+    <menubar><style-sheet>QMenuBar { background: #102030; }</style-sheet>
+      <params shadow-color="#80000000" shadow-offset-x="1" shadow-offset-y="2"/></menubar>
+    <menu><style-sheet>QMenu { color: #ff0000; }</style-sheet><params check-mark-color="#00ff00"/></menu>
+  </menus>
   <other><original-size w="200" h="100"/><img w="200" h="100" color="#000000"/></other>
 </res>)";
 
@@ -261,6 +270,69 @@ TEST_F(PanelTest, ThePanelSizeFollowsTheParentOnlyWhenTheParentIsResized)
     EXPECT_TRUE(sized->isParentResized());
     ASSERT_TRUE(sized->panelSize(size));
     EXPECT_EQ(size, CSize(120, 90));
+}
+
+TEST_F(PanelTest, TogglingCreatesAndShowsThePanelThenSlidesItOut)
+{
+    IZavezPanel* held = nullptr;
+    const auto factory = [&]() -> IZavezPanel* { return new CWidgetTestPanel(&model, &pump, m_skin, "/form/panel_a"); };
+    // The panel goes into the parent of the form's window: the form here
+    // is a panel of its own form.
+    CWidgetTestPanel* host = panel("/form/panel_b");
+    ASSERT_NE(host, nullptr);
+    host->toggleChildPanel(false, held, factory);
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(Zavez::scl::WIN(held)->parentWindow(true), static_cast<Zavez::scl::IWindow*>(&m_form));
+    EXPECT_TRUE(Zavez::scl::WIN(held)->isVisible());
+
+    // Toggled again without animation it is closed and deleted at once.
+    auto* dialog = dynamic_cast<IZavezDialog*>(held);
+    host->toggleChildPanel(false, held, factory);
+    EXPECT_EQ(held, nullptr);
+    EXPECT_FALSE(IZavezDialog::isZavezDialog(dialog));
+
+    // Animated: shown with a report, then slid out and closed.
+    host->toggleChildPanel(true, held, factory);
+    ASSERT_NE(held, nullptr);
+    auto* shown = dynamic_cast<CWidgetTestPanel*>(held);
+    deliver();
+    EXPECT_TRUE(m_banner.isFrozen());
+    host->toggleChildPanel(true, held, factory);
+    ASSERT_TRUE(guitest::eventually([&] { return !shown->closes.empty(); }));
+    deliver();
+    EXPECT_FALSE(m_banner.isFrozen());
+    m_panels.push_back(held);
+}
+
+TEST(DialogMenus, SkinStylesTheMenuBarAndEveryPopUpMenu)
+{
+    guitest::CModelFixture models;
+    guitest::CTestSkin skin(kSkin);
+    CWidgetTestForm form(&models.model, &models.pump, skin, "/menus");
+    CWidgetTestForm bare(&models.model, &models.pump, skin, "/other");
+
+    std::unique_ptr<Zavez::scl::IMenu> bar(Zavez::scl::IMenu::createInstance(0, true));
+    Zavez::scl::IMenu* file = Zavez::scl::IMenu::createInstance(0, CStringUtf8("File"));
+    Zavez::scl::IMenu* recent = Zavez::scl::IMenu::createInstance(0, CStringUtf8("Recent"));
+    file->appendMenuItem(Zavez::scl::IMenuItem::createInstance(recent, "", false));
+    bar->appendMenuItem(Zavez::scl::IMenuItem::createInstance(file, "", false));
+    const auto sheet = [](Zavez::scl::IMenu* menu) { return qobject_cast<QWidget*>(menu->qObject())->styleSheet(); };
+
+    // Without the elements nothing changes.
+    bare.CustomizeMenuBar(bar.get());
+    bare.CustomizeMenuItems(bar.get());
+    EXPECT_TRUE(sheet(bar.get()).isEmpty());
+    EXPECT_TRUE(sheet(file).isEmpty());
+
+    form.CustomizeMenuBar(bar.get());
+    EXPECT_EQ(sheet(bar.get()), QStringLiteral("QMenuBar { background: #102030; }"));
+    EXPECT_TRUE(sheet(file).isEmpty());
+    // The menu bar itself keeps its own style; its menus and their
+    // sub-menus take the pop-up style.
+    form.CustomizeMenuItems(bar.get());
+    EXPECT_EQ(sheet(bar.get()), QStringLiteral("QMenuBar { background: #102030; }"));
+    EXPECT_EQ(sheet(file), QStringLiteral("QMenu { color: #ff0000; }"));
+    EXPECT_EQ(sheet(recent), QStringLiteral("QMenu { color: #ff0000; }"));
 }
 
 } // namespace
