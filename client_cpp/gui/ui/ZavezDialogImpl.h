@@ -19,6 +19,7 @@
 #include "scl/base/Image.h"
 #include "scl/ui/Form.h"
 #include "scl/base/Resizer.h"
+#include "scl/ui/Form.h"
 #include "scl/ui/Static.h"
 
 #include <QApplication>

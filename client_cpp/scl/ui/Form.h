@@ -293,7 +293,10 @@ public:
                          const CPosition& referencePosition, const CPosition& currentPosition);
     // The same for a control with its active rule and its positions.
     void applyResizeRule(IControl* control, const CSize& layoutSize);
-    CSafeAreaMargins safeAreaMargins() const { return CSafeAreaMargins(); }
+    // The margins the window keeps clear of (a notch, rounded corners). This
+    // platform reports none: they are what was set, 0 each by default.
+    CSafeAreaMargins safeAreaMargins() const { return m_safeAreaMargins; }
+    void setSafeAreaMargins(const CSafeAreaMargins& margins) { m_safeAreaMargins = margins; }
     // The event watcher and the background's Qt object go before the window.
     void destroyFormParts();
 
@@ -341,6 +344,7 @@ protected:
     ModalResultCallback m_modalCallback;
     bool m_swipeGestureEnabled = false;
     bool m_tapAndHoldEnabled = false;
+    CSafeAreaMargins m_safeAreaMargins;
 };
 
 template <typename T> detail::CastResult<IForm, T>* FORM(T* obj)

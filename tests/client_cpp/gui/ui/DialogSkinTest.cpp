@@ -130,6 +130,45 @@ TEST_F(DialogSkin, HotKeys)
     EXPECT_TRUE(dialog.formKeyPressed(Qt::Key_Escape, Qt::ShiftModifier, ""));
 }
 
+// Activation refreshes the controls at once, however recent the last
+// refresh was.
+TEST_F(DialogSkin, ActivationRefreshesTheCaption)
+{
+    CDemoDialog dialog(&model, &pump, &holder, skin, "/demo");
+    dialog.createTopLevelForm(nullptr);
+    dialog.markRefreshed();
+    dialog.setText("Neu");
+    dialog.formActivated(true, true);
+    EXPECT_EQ(std::string(Zavez::scl::WIN(dialog.caption())->getText().c_str()), "Neu");
+    EXPECT_GE(dialog.millisecondsSinceRefresh(), 86400000u);
+    dialog.setText("Weg");
+    dialog.formActivated(false, false);
+    EXPECT_EQ(std::string(Zavez::scl::WIN(dialog.caption())->getText().c_str()), "Weg");
+}
+
+// The window's safe-area margins shift the form's controls, not its
+// background, and the loader is clear of them once the form is laid out.
+TEST_F(DialogSkin, SafeAreaMarginsShiftTheControlsNotTheBackground)
+{
+    CDemoDialog dialog(&model, &pump, &holder, skin, "/demo");
+    Zavez::scl::CSafeAreaMargins margins;
+    margins.left = 12;
+    margins.top = 30;
+    dialog.setSafeAreaMargins(margins);
+    dialog.createTopLevelForm(nullptr);
+    EXPECT_EQ(dialog.safeAreaMargins(), margins);
+    Zavez::scl::IWindow* caption = Zavez::scl::WIN(dialog.caption());
+    ASSERT_TRUE(caption->isWindow());
+    EXPECT_EQ(caption->getWindowRect(), Zavez::scl::CPosition(22, 38, 200, 20, 0, 0));
+    EXPECT_EQ(CSize(dialog.getClientRect()), CSize(320, 160));
+    EXPECT_EQ(skin.loader().safeAreaMargins(), Zavez::scl::CTextOffsets());
+
+    // A reload lays the controls out the same way.
+    dialog.ReloadSkin(true);
+    EXPECT_EQ(caption->getWindowRect(), Zavez::scl::CPosition(22, 38, 200, 20, 0, 0));
+    EXPECT_EQ(skin.loader().safeAreaMargins(), Zavez::scl::CTextOffsets());
+}
+
 TEST(DialogCaption, AcceleratorMarksGo)
 {
     EXPECT_STREQ(Zavez::gui::captionWithoutAccelerators("&Save && Close").c_str(), "Save & Close");

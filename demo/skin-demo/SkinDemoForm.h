@@ -1,0 +1,45 @@
+#pragma once
+
+// A form of any skin element, as every dialog of the client is built: the
+// dialog base reads its size rules, background, logo and caption; a
+// "btn-ok" (or "btn_ok") element adds the OK button. For the element
+// "/skin-sample" the caption and the button's text are the translations of
+// "dlg.skin-sample.caption" and "dlg.skin-sample.btn-ok". Used to look at a
+// skin (the skin-demo program) and by the dialog base's tests.
+
+#include "gui/ui/ZavezDialogImpl.h"
+#include "scl/ui/Button.h"
+#include "scl/ui/widgets/WidgetForm.h"
+
+#include <memory>
+
+namespace Zavez::demo
+{
+
+class CSkinDemoForm final : public gui::CZavezDialogImpl<scl::CWidgetForm>, public scl::IButtonEvents
+{
+public:
+    CSkinDemoForm(cdm::CClientDataModel* model, cc::CNotificationPump* pump, gui::CZavezDialogsHolder* holder,
+                  const hol::base::CStringUtf8& skinPath);
+    ~CSkinDemoForm() override;
+
+    hol::base::CStringUtf8 skinPath() const override { return m_skinPath; }
+    hol::base::CStringUtf8 dialogName() const override { return "skin-demo"; }
+    hol::base::CStringUtf8 windowTitle() const override;
+    void LoadSkin() override;
+    void EnableControls() override;
+    void buttonClicked(scl::IButton* button) override;
+
+    scl::IButton* okButton() const { return m_ok.get(); }
+    scl::IStatic* captionStatic() const { return m_caption; }
+    bool additionalSpaceAdded() const { return m_addExtraWidth && m_addExtraHeight; }
+
+private:
+    // "dlg.", the element path without "/", "." and the name.
+    hol::base::CStringUtf8 textKey(const char* name) const;
+
+    hol::base::CStringUtf8 m_skinPath;
+    std::unique_ptr<scl::IButton> m_ok;
+};
+
+} // namespace Zavez::demo
