@@ -370,8 +370,26 @@ void IZavezDialog::onNTDisconnected(const cdm::CNotification* notification)
 {
     if (notification->getParamAsInt("firstDisconnect") == 0 || !isDisconnectPanelWanted(notification))
         return;
-    if (m_disconnectPanel != nullptr)
-        m_disconnectPanel->onPanelShown();
+    if (m_disconnectPanel == nullptr)
+    {
+        scl::IWindow* window = scl::WIN(this);
+        const DisconnectPanelFactory& make = disconnectPanelFactory();
+        IZavezPanel* panel = createChildPanel(
+            window,
+            [this, window, &make]() -> IZavezPanel*
+            {
+                if (m_disconnectPanel == nullptr && make)
+                    m_disconnectPanel = make(window->windowingSubsystem(), dataModelPtr(), pumpPtr(),
+                                             skinPath() + "/disconnect_panel");
+                return m_disconnectPanel;
+            },
+            true, true);
+        // A panel that got no window is deleted by createChildPanel.
+        m_disconnectPanel = panel;
+        if (m_disconnectPanel == nullptr)
+            return;
+    }
+    m_disconnectPanel->onPanelShown();
 }
 
 void IZavezDialog::onNTSkinChanged(const cdm::CNotification* notification)
@@ -486,6 +504,7 @@ void IZavezDialog::onNTWillShowHide(const cdm::CNotification* notification)
     IZavezDialog* subject = findBySerial(parseSerial(notification->getTag()));
     if (shown && (subject == nullptr || !scl::WIN(subject)->isWindow()))
         return;
+    const uint64_t subjectSerial = parseSerial(notification->getTag());
     const bool topLevel = notification->getIntParam() != 0;
     IZavezDialog* root = nullptr;
     if (const uint64_t rootSerial = parseSerial(notification->getParam(kRootDialogParam)); rootSerial != 0)
@@ -494,7 +513,10 @@ void IZavezDialog::onNTWillShowHide(const cdm::CNotification* notification)
         if (root == nullptr)
             return;
     }
+    m_reportSubjectSerial = subjectSerial;
     WillShowHide(shown, topLevel, root, subject);
+    if (isZavezDialog(this))
+        m_reportSubjectSerial = 0;
 }
 
 } // namespace Zavez::gui

@@ -15,6 +15,7 @@
 #include "scl/base/ControlText.h"
 #include "scl/base/Position.h"
 #include "scl/ui/ViewStackController.h"
+#include "scl/ui/Window.h"
 
 #include "hol/base/StringUtf8.h"
 
@@ -119,9 +120,11 @@ public:
     virtual void adjustLayout(CResLoader& loader, scl::IWindow* window) = 0;
     virtual void updateLayout(CResLoader& loader, scl::IWindow* window) = 0;
 
-    // Menus and orientation.
-    virtual void CustomizeMenuBar(scl::IMenu* menuBar) = 0;
-    virtual void CustomizeMenuItems(scl::IMenu* menu) = 0;
+    // Menus and orientation. The menu bar takes E/"menubar"'s style sheet
+    // and text shadow, a pop-up menu and its sub-menus E/"menu"'s style
+    // sheet and check-mark colour; without the element nothing changes.
+    virtual void CustomizeMenuBar(scl::IMenu* menuBar);
+    virtual void CustomizeMenuItems(scl::IMenu* menu);
     virtual bool ApplyDeviceOrientation(int orientation) = 0;
 
     // A lobby disconnection on a top-level form whose skin has a
@@ -141,10 +144,51 @@ public:
     virtual void reloadSkinAndTexts();
 
     // Show and hide reports, orientation and the view stack.
-    virtual void WillShowHide(bool show, bool topLevel, IZavezDialog* root, IZavezDialog* dialog) = 0;
-    virtual bool setDeviceOrientation(int orientation) = 0;
-    virtual void setShowHideReporting(bool enabled) = 0;
-    virtual void viewStackItemRemoved(scl::CViewStackController* controller, scl::IWindow* view) = 0;
+    // A report reached this dialog: the owner of the subject's window tree
+    // counts the subject's shows and freezes each of its web banners that a
+    // shown panel covers, until none covers it any more.
+    virtual void WillShowHide(bool show, bool topLevel, IZavezDialog* root, IZavezDialog* dialog);
+    virtual bool setDeviceOrientation(int orientation);
+    // This dialog and the dialogs of its direct child windows.
+    virtual void setShowHideReporting(bool enabled);
+    virtual void viewStackItemRemoved(scl::CViewStackController* controller, scl::IWindow* view);
+    // The view stack reports a resized view through the removal hook.
+    void viewStackDidResizeView(scl::CViewStackController* controller, scl::IWindow* view,
+                                bool animated) override;
+
+    // Tells every dialog, through the data model's queue, that this one
+    // became shown or hidden; only changes are told, and nothing while
+    // reporting is off.
+    void PostWillShowHide(bool shown);
+    bool isShowHideReporting() const { return m_showHideReportsEnabled; }
+
+    using PanelFactory = std::function<IZavezPanel*()>;
+    // Creates a panel through the factory and places it from its skin
+    // element inside the parent. A skin error is shown in a box (when
+    // asked) and gives null, the panel closed with -1 and deleted.
+    IZavezPanel* createChildPanel(scl::IWindow* parent, const PanelFactory& factory, bool layoutNow,
+                                  bool reportErrors);
+    // Shows the held panel's opposite: a held panel goes (slid or faded out
+    // when animated, else closed and deleted at once); otherwise a new one
+    // is created into the holder and shown.
+    void toggleChildPanel(bool animated, IZavezPanel*& holder, const PanelFactory& factory);
+    bool isViewStackAnimating() const;
+    scl::CViewStackController* viewStackController() const { return m_viewStackController; }
+    // Deletes the view stack controller, if any.
+    void dropViewStackController();
+    // A new controller with this dialog as its listener, replacing any.
+    scl::CViewStackController* makeViewStackController();
+    // How many show reports of the subject (by serial) this dialog counts.
+    int32_t shownCount(uint64_t subjectSerial) const;
+
+    // The connection-lost panel of a form: given the form's back-end kind,
+    // data model, pump and the panel's skin path. The forms library
+    // installs it; without one no panel is shown.
+    using DisconnectPanelFactory = std::function<IZavezPanel*(
+        scl::WindowingSubsystem kind, cdm::CClientDataModel* model, cc::CNotificationPump* pump,
+        const hol::base::CStringUtf8& skinPath)>;
+    static void setDisconnectPanelFactory(DisconnectPanelFactory factory);
+    static const DisconnectPanelFactory& disconnectPanelFactory();
 
     // The client skins manager's strings come first.
     CNLSDictionary& skinDictionary() const override;
@@ -223,7 +267,9 @@ protected:
     bool m_closeOnEscape = false;
     bool m_showHideReportsEnabled = true;
     bool m_lastReportedShown = false;
-    std::unordered_map<IZavezDialog*, int32_t> m_shownDialogs;
+    // Outstanding show reports by the subject's serial: a subject deleted
+    // while shown still has its hide counted.
+    std::unordered_map<uint64_t, int32_t> m_shownDialogs;
     scl::CSize m_minSize;
     scl::CSize m_designSize;
     scl::CSize m_effectiveMinSize;
@@ -250,6 +296,8 @@ private:
     std::list<SDeferredCall> m_deferredCalls;
     DeferredCall m_storedCallback;
     uint64_t m_serial;
+    // The subject of the report being handled, also when it is gone.
+    uint64_t m_reportSubjectSerial = 0;
 
     static std::unordered_set<const void*> sm_zavezDialogs;
     static std::unordered_map<uint64_t, IZavezDialog*> sm_dialogsBySerial;

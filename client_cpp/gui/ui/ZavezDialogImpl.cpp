@@ -47,18 +47,6 @@ void setWindowIcon(QObject* window, const QPixmap& pixmap)
         quickWindow->setIcon(QIcon(pixmap));
 }
 
-scl::IForm* createMessageBoxDialog(cdm::CClientDataModel* model, cc::CNotificationPump* pump, int kind,
-                                   const hol::base::CStringUtf8& text, const hol::base::CStringUtf8& caption,
-                                   bool yesNo, const hol::base::CStringUtf8& checkBoxText, bool checked,
-                                   const hol::base::CStringUtf8& firstButtonText,
-                                   const hol::base::CStringUtf8& secondButtonText)
-{
-    // No skinned box yet: every box is the native one.
-    (void)model, (void)pump, (void)kind, (void)text, (void)caption, (void)yesNo, (void)checkBoxText;
-    (void)checked, (void)firstButtonText, (void)secondButtonText;
-    return nullptr;
-}
-
 void playMessageBoxSound()
 {
     const CGameOptionsHolder* options = CGameOptionsHolder::applicationOptions();

@@ -17,6 +17,7 @@
 #include "gui/ui/ZavezDialog.h"
 #include "gui/ui/ZavezPanel.h"
 #include "scl/base/Image.h"
+#include "scl/ui/Form.h"
 #include "scl/base/Resizer.h"
 #include "scl/ui/Form.h"
 #include "scl/ui/Static.h"
@@ -581,13 +582,7 @@ public:
         TForm::resumeEventWatcher();
     }
 
-    void CustomizeMenuBar(scl::IMenu*) override {}
-    void CustomizeMenuItems(scl::IMenu*) override {}
     bool ApplyDeviceOrientation(int) override { return false; }
-    void WillShowHide(bool, bool, IZavezDialog*, IZavezDialog*) override {}
-    bool setDeviceOrientation(int) override { return false; }
-    void setShowHideReporting(bool enabled) override { m_showHideReportsEnabled = enabled; }
-    void viewStackItemRemoved(scl::CViewStackController*, scl::IWindow*) override {}
 
     hol::base::CStringUtf8 captionFromTitle(const hol::base::CStringUtf8& title) const override
     {

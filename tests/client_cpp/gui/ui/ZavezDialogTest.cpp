@@ -330,11 +330,13 @@ TEST(ZavezDialogDispatch, KindsReachTheirHandlersThenEnableControls)
 
     const std::vector<SDispatchCase> cases = {
         {"connected", Zavez::cdm::ntConnected, "lobby", 0, {"EnableControls"}},
+        // The panel is placed inside the layout bracket (no panel factory is
+        // installed here, so none results).
         {"first disconnect",
          Zavez::cdm::ntDisconnected,
          "lobby",
          0,
-         {"isDisconnectPanelWanted(1)", "EnableControls"}},
+         {"isDisconnectPanelWanted(1)", "adjustLayout", "updateLayout", "EnableControls"}},
         {"disconnect of a game server",
          Zavez::cdm::ntDisconnected,
          "game",
