@@ -5,6 +5,7 @@
 #include "client_cpp/gui/GuiTestSupport.h"
 #include "client_cpp/gui/ui/PanelFixture.h"
 
+#include "client_cpp/scl/WhenModalShown.h"
 #include "gui/base/FilePaths.h"
 #include "gui/base/NLSDictionary.h"
 #include "gui/base/SkinsManager.h"
@@ -27,23 +28,7 @@ namespace
 using hol::base::CStringUtf8;
 using Zavez::gui::CMessageBoxDialog;
 
-// Runs the action on the first modal window that shows.
-void whenModalShown(std::function<void(QWidget*)> action)
-{
-    auto* timer = new QTimer();
-    timer->setInterval(2);
-    QObject::connect(timer, &QTimer::timeout,
-                     [timer, action = std::move(action)]()
-                     {
-                         QWidget* modal = QApplication::activeModalWidget();
-                         if (modal == nullptr || !modal->isVisible())
-                             return;
-                         timer->stop();
-                         timer->deleteLater();
-                         action(modal);
-                     });
-    timer->start();
-}
+using scltest::whenModalShown;
 
 // Every text shown in the box's widgets.
 QStringList shownTexts(QWidget* box)
@@ -99,8 +84,7 @@ TEST(BaseMessageBox, EveryKindOpensSkinnedWithItsIconAndTexts)
                 if (kind == Zavez::scl::kMessageBoxCritical)
                     modal->grab().save(QStringLiteral("/tmp/i72-base-message-box.png"));
                 const auto which = yesNo ? CMessageBoxDialog::Button::yes : CMessageBoxDialog::Button::ok;
-                auto* button =
-                    qobject_cast<QAbstractButton*>(Zavez::scl::WIN(box->button(which))->qObject());
+                auto* button = qobject_cast<QAbstractButton*>(Zavez::scl::WIN(box->button(which))->qObject());
                 ASSERT_NE(button, nullptr);
                 button->click();
             });

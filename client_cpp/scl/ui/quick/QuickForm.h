@@ -10,6 +10,7 @@
 #include "scl/ui/quick/QuickWindow.h"
 
 #include <QPointer>
+#include <QQuickItem>
 #include <QString>
 
 class QQuickItem;

@@ -5,11 +5,12 @@
 // base's background order on the software scene graph.
 #include "PanelFixture.h"
 
+#include "client_cpp/scl/WhenModalShown.h"
 #include "gui/base/SkinsManager.h"
 #include "gui/ui/MessageBoxDialog.h"
 #include "scl/base/QtText.h"
-#include "scl/ui/Form.h"
 #include "scl/private/Quick/QtQuickControl.h"
+#include "scl/ui/Form.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -38,24 +39,7 @@ CStringUtf8 fixture(const char* name)
     return CStringUtf8(ZAVEZ_TEST_DATA_DIR) + "/gui/" + name;
 }
 
-// Runs the action on the first modal window that shows.
-void whenModalShown(std::function<void(QWidget*)> action)
-{
-    auto* timer = new QTimer();
-    timer->setInterval(2);
-    QObject::connect(timer, &QTimer::timeout,
-                     [timer, action = std::move(action)]()
-                     {
-                         QWidget* modal = QApplication::activeModalWidget();
-                         if (modal == nullptr || !modal->isVisible())
-                             return;
-                         timer->stop();
-                         timer->deleteLater();
-                         action(modal);
-                     });
-    timer->start();
-}
-
+using scltest::whenModalShown;
 
 template <typename T> QWidget* widget(T* control)
 {
@@ -72,10 +56,7 @@ protected:
         m_owner.createTopLevelForm(nullptr);
         m_owner.setWindowVisible(true);
     }
-    void TearDown() override
-    {
-        Zavez::scl::IForm::setSkinnedMessageBoxes(false);
-    }
+    void TearDown() override { Zavez::scl::IForm::setSkinnedMessageBoxes(false); }
 
     guitest::CTestSkin m_skin{"<res><owner><original-size w=\"300\" h=\"200\"/>"
                               "<img w=\"300\" h=\"200\" color=\"#e0e0e0\"/></owner></res>"};
@@ -116,8 +97,9 @@ TEST_F(MessageBoxTest, AYesNoBoxShowsItsTranslatedButtonsAndOnlyTheLinesItNeeds)
             QTest::mouseClick(widget(box->checkBox()), Qt::LeftButton, {}, QPoint(4, 9));
             QTest::mouseClick(yes, Qt::LeftButton);
         });
-    const int answer = m_owner.showNativeMessageBox(Zavez::scl::kMessageBoxWarning, "Leave the table now?",
-                                                    "msgbox.caption", true, false, "Remember", &checked, "", "");
+    const int answer =
+        m_owner.showNativeMessageBox(Zavez::scl::kMessageBoxWarning, "Leave the table now?", "msgbox.caption",
+                                     true, false, "Remember", &checked, "", "");
     EXPECT_TRUE(seen);
     EXPECT_EQ(answer, Zavez::scl::kMessageBoxYes);
     EXPECT_TRUE(checked);
@@ -132,8 +114,8 @@ TEST_F(MessageBoxTest, AYesNoBoxShowsItsTranslatedButtonsAndOnlyTheLinesItNeeds)
             QTest::mouseClick(widget(box->checkBox()), Qt::LeftButton, {}, QPoint(4, 9));
             QTest::mouseClick(widget(box->button(CMessageBoxDialog::Button::no)), Qt::LeftButton);
         });
-    EXPECT_EQ(m_owner.showNativeMessageBox(Zavez::scl::kMessageBoxQuestion, "Sit out?", "", true, false, "Remember",
-                                           &checked, "", ""),
+    EXPECT_EQ(m_owner.showNativeMessageBox(Zavez::scl::kMessageBoxQuestion, "Sit out?", "", true, false,
+                                           "Remember", &checked, "", ""),
               Zavez::scl::kMessageBoxNo);
     EXPECT_FALSE(checked);
 }
@@ -183,7 +165,8 @@ TEST(QuickDialogBase, TheBackgroundItemIsDrawnBelowEveryOtherItem)
         guitest::CModelFixture models;
         guitest::CTestSkin skin("<res><quick><original-size w=\"200\" h=\"120\"/>"
                                 "<img w=\"200\" h=\"120\" color=\"#336699\"/></quick></res>");
-        guitest::CSkinnedForm<Zavez::gui::CQuickZavezDialog> form(&models.model, &models.pump, skin, "/quick");
+        guitest::CSkinnedForm<Zavez::gui::CQuickZavezDialog> form(&models.model, &models.pump, skin,
+                                                                  "/quick");
         form.createTopLevelForm(nullptr);
         ASSERT_TRUE(form.isWindow());
         Zavez::scl::IStatic* background = form.backgroundStatic();

@@ -21,7 +21,7 @@ public:
         if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
             qputenv("QT_QUICK_BACKEND", "software");
         static int argc = 1;
-        static char name[] = "zavez_gui_buttons_tests";
+        static char name[] = "zavez_gui_quick_tests";
         static char* argv[] = {name, nullptr};
         // Kept to the end of the process, as the shared QML engine is.
         new QApplication(argc, argv);

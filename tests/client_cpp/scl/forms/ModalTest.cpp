@@ -4,6 +4,7 @@
 
 #include "TestForm.h"
 
+#include "client_cpp/scl/WhenModalShown.h"
 #include "scl/private/platforms/linux/KeepFocusWindowInFront.h"
 #include "scl/ui/Button.h"
 #include "scl/ui/MessageBoxFormData.h"
@@ -37,24 +38,7 @@ namespace
 using hol::base::CStringUtf8;
 using test::CRecordingForm;
 
-// Runs the action on the modal widget in front as soon as one is shown
-// (the blocking runs under test only return once it acted).
-void whenModalShown(std::function<void(QWidget*)> action, QWidget* notThis = nullptr)
-{
-    auto* timer = new QTimer();
-    timer->setInterval(2);
-    QObject::connect(timer, &QTimer::timeout,
-                     [timer, action = std::move(action), notThis]()
-                     {
-                         QWidget* modal = QApplication::activeModalWidget();
-                         if (!modal || modal == notThis || !modal->isVisible())
-                             return;
-                         timer->stop();
-                         timer->deleteLater();
-                         action(modal);
-                     });
-    timer->start();
-}
+using scltest::whenModalShown;
 
 // Deferred deletions take a few event-loop turns: runs the loop until the
 // condition holds (false after five seconds).
