@@ -7,6 +7,7 @@
 #include "cdm/ModelClock.h"
 #include "cdm/Notification.h"
 #include "cdm/ServerAddress.h"
+#include "client_cpp/gui/ui/RoomLoop.h"
 #include "clientcore/NotificationPump.h"
 #include "gui/base/SkinsManager.h"
 #include "support/RoomServer.h"
@@ -66,25 +67,14 @@ public:
     int connects = 0;
 };
 
-template <typename Condition> bool loopUntil(Condition condition, bool advance)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition() && clock.elapsed() < 20000)
-    {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        if (advance)
-            Zavez::cdm::advanceModelClock(500000);
-        QThread::msleep(5);
-    }
-    return condition();
-}
+using guitest::roomLoopUntil;
 
 TEST(DisconnectPanel, CreatedOncePerLossAndGoneWithTheConnectionOrTheForm)
 {
     Zavez::registerValueTextConverters();
     Zavez::forms::installDisconnectPanel();
-    Zavez::gui::CClientSkinsManager::Instance().SetSkinPath(CStringUtf8(ZAVEZ_TEST_DATA_DIR) + "/gui/disconnect");
+    Zavez::gui::CClientSkinsManager::Instance().SetSkinPath(CStringUtf8(ZAVEZ_TEST_DATA_DIR) +
+                                                            "/gui/disconnect");
     zavez::test::CLoopbackRoom room;
     room.lobby.answerPings();
     Zavez::cdm::CClientDataModel model{text(zavez::test::testPki().client.combined),
@@ -96,13 +86,13 @@ TEST(DisconnectPanel, CreatedOncePerLossAndGoneWithTheConnectionOrTheForm)
     form->setWindowVisible(true);
     pump.releaseDelivery();
     model.setLobbyServer(Zavez::cdm::CServerAddress("127.0.0.1", static_cast<uint32_t>(room.lobby.port())));
-    ASSERT_TRUE(loopUntil([&] { return form->connects == 1; }, false));
+    ASSERT_TRUE(roomLoopUntil([&] { return form->connects == 1; }, false));
     EXPECT_EQ(form->panel(), nullptr);
 
     // The room drops the lobby: one panel, placed from the form's element,
     // with the translated label, shown over the form.
     room.lobby.closeConnections();
-    ASSERT_TRUE(loopUntil([&] { return form->panel() != nullptr; }, false));
+    ASSERT_TRUE(roomLoopUntil([&] { return form->panel() != nullptr; }, false));
     IZavezPanel* first = form->panel();
     auto* panelForm = dynamic_cast<IZavezDialog*>(first);
     ASSERT_NE(panelForm, nullptr);
@@ -114,7 +104,8 @@ TEST(DisconnectPanel, CreatedOncePerLossAndGoneWithTheConnectionOrTheForm)
     EXPECT_EQ(Zavez::scl::WIN(asDisconnect->label())->getText(), "Verbindung verloren");
     auto* window = Zavez::scl::WIN(first);
     EXPECT_EQ(window->parentWindow(true), static_cast<Zavez::scl::IWindow*>(form.get()));
-    ASSERT_TRUE(loopUntil([&] { return window->isVisible() && !panelForm->isViewStackAnimating(); }, false));
+    ASSERT_TRUE(
+        roomLoopUntil([&] { return window->isVisible() && !panelForm->isViewStackAnimating(); }, false));
     EXPECT_EQ(window->getFrameRect().y, 260);
     qobject_cast<QWidget*>(form->qObject())->grab().save("/tmp/i72-disconnect-panel.png");
     // The label sits inside the panel (its skin position is the panel's own).
@@ -129,13 +120,13 @@ TEST(DisconnectPanel, CreatedOncePerLossAndGoneWithTheConnectionOrTheForm)
     EXPECT_EQ(form->panel(), first);
 
     // The connection returns: the panel goes.
-    ASSERT_TRUE(loopUntil([&] { return form->connects == 2; }, true));
+    ASSERT_TRUE(roomLoopUntil([&] { return form->connects == 2; }, true));
     EXPECT_EQ(form->panel(), nullptr);
     EXPECT_FALSE(IZavezDialog::isZavezDialog(panelForm));
 
     // Closing the form while a panel shows deletes the panel first.
     room.lobby.closeConnections();
-    ASSERT_TRUE(loopUntil([&] { return form->panel() != nullptr; }, false));
+    ASSERT_TRUE(roomLoopUntil([&] { return form->panel() != nullptr; }, false));
     auto* second = dynamic_cast<IZavezDialog*>(form->panel());
     form->closeForm(0);
     EXPECT_EQ(form->panel(), nullptr);
@@ -152,8 +143,9 @@ TEST(DisconnectPanel, KindsAndTheDefaultPath)
     Zavez::cdm::CClientDataModel model{text(zavez::test::testPki().client.combined),
                                        text(zavez::test::testPki().ca.certificate)};
     Zavez::cc::CNotificationPump pump(&model, false);
-    EXPECT_EQ(IDisconnectPanel::createInstance(static_cast<Zavez::scl::WindowingSubsystem>(2), &model, &pump, ""),
-              nullptr);
+    EXPECT_EQ(
+        IDisconnectPanel::createInstance(static_cast<Zavez::scl::WindowingSubsystem>(2), &model, &pump, ""),
+        nullptr);
     std::unique_ptr<IDisconnectPanel> panel(
         IDisconnectPanel::createInstance(Zavez::scl::WindowingSubsystem::wsWidgets, &model, &pump, ""));
     ASSERT_NE(panel, nullptr);

@@ -4,12 +4,13 @@
 // on the loopback room, a player level that drops the additional space.
 #include "SkinDemoForm.h"
 
+#include "catalogue/MessageTypeIds.h"
 #include "cdm/AccountData.h"
 #include "cdm/ClientDataModel.h"
 #include "cdm/ModelClock.h"
 #include "cdm/Notification.h"
 #include "cdm/ServerAddress.h"
-#include "catalogue/MessageTypeIds.h"
+#include "client_cpp/gui/ui/RoomLoop.h"
 #include "clientcore/NotificationPump.h"
 #include "clientcore/SoundPlayer.h"
 #include "clientcore/SoundProvider.h"
@@ -29,16 +30,16 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QFileInfo>
-#include <QTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QImage>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -97,19 +98,7 @@ std::string utf8(const hol::base::CStringUtf8& text)
     return text.c_str();
 }
 
-template <typename Condition> bool demoLoopUntil(Condition condition, bool advanceModelClock = false)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition() && clock.elapsed() < 20000)
-    {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        if (advanceModelClock)
-            Zavez::cdm::advanceModelClock(500000);
-        QThread::msleep(2);
-    }
-    return condition();
-}
+using guitest::roomLoopUntil;
 
 class SkinDemo : public ::testing::Test
 {
@@ -142,7 +131,8 @@ protected:
     }
     static hol::base::CStringUtf8 pki(const std::string& value) { return value.c_str(); }
 
-    std::unique_ptr<CSkinDemoForm> shownForm(Zavez::cdm::CClientDataModel& model, Zavez::cc::CNotificationPump& pump)
+    std::unique_ptr<CSkinDemoForm> shownForm(Zavez::cdm::CClientDataModel& model,
+                                             Zavez::cc::CNotificationPump& pump)
     {
         auto form = std::make_unique<CSkinDemoForm>(&model, &pump, nullptr, "/demo");
         form->setDeleteOnClose(false);
@@ -215,7 +205,8 @@ TEST_F(SkinDemo, SkinChangeReloadsTheForm)
     model.notifications().push(std::move(notification));
 
     auto* widget = qobject_cast<QWidget*>(form->qObject());
-    EXPECT_TRUE(demoLoopUntil([&] { return widget->grab().toImage().pixel(300, 60) == qRgb(0x20, 0xc0, 0x40); }));
+    EXPECT_TRUE(
+        roomLoopUntil([&] { return widget->grab().toImage().pixel(300, 60) == qRgb(0x20, 0xc0, 0x40); }));
     EXPECT_EQ(utf8(Zavez::scl::WIN(form->okButton())->getText()), "Gut");
     model.setExternalWorker(nullptr);
 }
@@ -237,7 +228,7 @@ TEST_F(SkinDemo, PlayerLevelOnTheRoomDropsTheAdditionalSpace)
     details->getHolder<Zavez::CVHolder<hol::base::CStringUtf8>>("nickName").setValue("anna");
     details->getHolder<Zavez::CVHolder<int>>("playerLevel").setValue(3);
     room.lobby.push(std::move(details));
-    ASSERT_TRUE(demoLoopUntil([&] { return model.accountData().getPlayerProfile().playerLevel == 3; }));
+    ASSERT_TRUE(roomLoopUntil([&] { return model.accountData().getPlayerProfile().playerLevel == 3; }));
 
     // The next reload reads the level: the form keeps to its design size.
     form->ReloadSkin(true);

@@ -8,6 +8,7 @@
 #include "cdm/ModelClock.h"
 #include "cdm/Notification.h"
 #include "cdm/ServerAddress.h"
+#include "client_cpp/gui/ui/RoomLoop.h"
 #include "clientcore/NotificationPump.h"
 #include "support/RoomServer.h"
 #include "support/TestPki.h"
@@ -66,23 +67,7 @@ hol::base::CStringUtf8 roomText(const std::string& value)
     return hol::base::CStringUtf8(value.c_str());
 }
 
-// Runs the GUI loop until the condition holds. With advance, the model's
-// clock moves half a second per round so that its reconnection wait passes
-// quickly (only while no connection is open: a clock that races would
-// time the open one out).
-template <typename Condition> bool roomLoopUntil(Condition condition, bool advance)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition() && clock.elapsed() < 20000)
-    {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        if (advance)
-            Zavez::cdm::advanceModelClock(500000);
-        QThread::msleep(5);
-    }
-    return condition();
-}
+using guitest::roomLoopUntil;
 
 TEST(ZavezDialogRoom, LobbyLossAndReturnReachLiveDialogsOnly)
 {
