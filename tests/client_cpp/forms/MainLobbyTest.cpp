@@ -1,0 +1,203 @@
+// The main lobby on the client's base skin as the build assembles it
+// (offscreen): it is built, initialised and shown with its list grids
+// titled from the strings; the skin loading stops, naming the element, when
+// a temporary copy of the skin lacks one the lobby requires.
+
+#include "client_cpp/gui/GuiTestSupport.h"
+#include "client_cpp/gui/ui/PanelFixture.h"
+
+#include "forms/MainLobby.h"
+#include "gui/base/FilePaths.h"
+#include "gui/base/NLSDictionary.h"
+#include "gui/base/SkinsManager.h"
+#include "hol/base/Exception.h"
+#include "scl/base/QtText.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPixmap>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace
+{
+
+using hol::base::CStringUtf8;
+using Zavez::forms::CMainLobby;
+
+const char* const kContent = ZAVEZ_CONTENT_DIR;
+
+CStringUtf8 baseSkin()
+{
+    return CStringUtf8(kContent) + "/skins/client/base";
+}
+
+// The lobby with its members in reach of the checks.
+class CTestLobby : public CMainLobby
+{
+public:
+    using CMainLobby::CMainLobby;
+    using CMainLobby::m_gameTableInfoGrid;
+    using CMainLobby::m_gameTablesAllGrid;
+    using CMainLobby::m_gameTablesGrid;
+    using CMainLobby::m_gameTablesRummyGrid;
+    using CMainLobby::m_lblTableDetails;
+    using CMainLobby::m_lblTableName;
+    using CMainLobby::m_luckyHandGrid;
+    using CMainLobby::m_sitAndGoGrid;
+    using CMainLobby::m_tournamentsGrid;
+
+    void closeForm(int result) override
+    {
+        closes.push_back(result);
+        CMainLobby::closeForm(result);
+    }
+    std::vector<int> closes;
+};
+
+class MainLobby : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Zavez::gui::clearDirExistsCache();
+        Zavez::gui::CNLSDictionary& global = Zavez::gui::CNLSDictionary::instance();
+        hol::base::system::CMutexLocker lock(global.mutex());
+        global.bundle().loadFromFile(CStringUtf8(kContent) + "/strings.txt");
+        Zavez::gui::CClientSkinsManager::Instance().SetSkinPath(baseSkin());
+    }
+    void TearDown() override { Zavez::gui::CClientSkinsManager::Instance().SetSkinPath(baseSkin()); }
+
+    guitest::CGlobalStrings m_strings;
+    guitest::CModelFixture m_models;
+};
+
+CStringUtf8 columnTitle(const Zavez::scl::CGrid& grid, const char* id)
+{
+    for (const auto& column : grid.columns())
+        if (column.id == id)
+            return column.title;
+    return "<no column>";
+}
+
+TEST_F(MainLobby, ShowsOnTheBaseSkinWithTitledGrids)
+{
+    CTestLobby lobby(&m_models.model, &m_models.pump);
+    EXPECT_EQ(lobby.skinPath(), "/mainlobby");
+    EXPECT_EQ(lobby.gameTypeIndex(), -1);
+    for (int index : lobby.specialTabIndexes())
+        EXPECT_EQ(index, -1);
+
+    lobby.createTopLevelForm(nullptr);
+    ASSERT_TRUE(lobby.isWindow());
+    EXPECT_TRUE(lobby.closes.empty());
+    lobby.setWindowVisible(true);
+    m_models.deliver();
+
+    // Grids the skin has are bound and titled; one it lacks is hidden or
+    // left without a window.
+    for (Zavez::scl::CGrid* grid : {&lobby.m_gameTablesGrid, &lobby.m_tournamentsGrid, &lobby.m_sitAndGoGrid,
+                                    &lobby.m_gameTableInfoGrid, &lobby.m_gameTablesAllGrid})
+        EXPECT_TRUE(grid->isWindow());
+    EXPECT_FALSE(lobby.m_gameTablesRummyGrid.isWindow());
+    EXPECT_FALSE(lobby.m_luckyHandGrid.isWindow());
+    EXPECT_EQ(columnTitle(lobby.m_gameTablesGrid, "name"), "Table");
+    EXPECT_EQ(columnTitle(lobby.m_gameTablesAllGrid, "stakes"), "Stakes");
+    EXPECT_EQ(columnTitle(lobby.m_tournamentsGrid, "buy-in"), "Buy-in");
+    EXPECT_EQ(columnTitle(lobby.m_gameTableInfoGrid, "chips"), "Chips");
+    EXPECT_EQ(lobby.m_tournamentsGrid.sortColumnId(), "start");
+    EXPECT_TRUE(lobby.m_tournamentsGrid.sortAscending());
+    EXPECT_EQ(lobby.m_lblTableDetails.getText(), "Table details");
+    EXPECT_EQ(lobby.m_gameTableInfoGrid.ctrlTag(), "T");
+
+    // Colours the skin gives and those it leaves to their defaults.
+    EXPECT_EQ(lobby.rowColors().activatedItemColor, Zavez::gui::parseColor("#c0392b"));
+    EXPECT_EQ(lobby.rowColors().userTournamentItemColor, Zavez::gui::parseColor("#2e6db4"));
+    EXPECT_EQ(lobby.tournamentLabelStyle().color, 0xff0000ffu);
+    EXPECT_FALSE(lobby.hasTakeSeatButton());
+
+    auto* window = dynamic_cast<Zavez::scl::CWidgetForm&>(lobby).qForm();
+    ASSERT_NE(window, nullptr);
+    const QImage picture = window->grab().toImage();
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_GE(picture.width(), 800);
+    std::set<QRgb> colours;
+    for (int y = 0; y < picture.height(); y += 7)
+        for (int x = 0; x < picture.width(); x += 7)
+            colours.insert(picture.pixel(x, y));
+    EXPECT_GT(colours.size(), 3u);
+    if (const char* shot = std::getenv("ZAVEZ_LOBBY_SHOT"))
+        picture.save(QString::fromUtf8(shot));
+}
+
+// Each element the lobby requires: without it, in a copy of the skin, a
+// skin load stops and names it.
+TEST_F(MainLobby, AMissingRequiredElementStopsTheSkinLoad)
+{
+    CTestLobby lobby(&m_models.model, &m_models.pump);
+    lobby.createTopLevelForm(nullptr);
+    ASSERT_TRUE(lobby.isWindow());
+
+    QFile file(QString::fromUtf8((baseSkin() + "/res.xml").c_str()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString original = QString::fromUtf8(file.readAll());
+
+    const char* const kRequired[] = {
+        "game-tables-grid",
+        "game-tables-chinese-grid",
+        "game-tables-chinese-openface-grid",
+        "tournaments-grid",
+        "sitandgo-grid",
+        "spin-and-go-grid",
+        "my-tournaments-grid",
+        "lbltablename",
+        "lbltableinfo",
+    };
+    for (const char* name : kRequired)
+    {
+        SCOPED_TRACE(name);
+        // Removes the element, whatever it holds, from the lobby's element.
+        const QString open = QString("<%1>").arg(name);
+        const QString openWithAttributes = QString("<%1 ").arg(name);
+        const QString close = QString("</%1>").arg(name);
+        const int lobbyAt = original.indexOf("<mainlobby>");
+        int from = original.indexOf(open, lobbyAt);
+        if (from < 0)
+            from = original.indexOf(openWithAttributes, lobbyAt);
+        ASSERT_GE(from, 0);
+        const int to = original.indexOf(close, from) + close.size();
+        QString edited = original;
+        edited.remove(from, to - from);
+
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        QFile copy(folder.filePath("res.xml"));
+        ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+        copy.write(edited.toUtf8());
+        copy.close();
+        Zavez::gui::clearDirExistsCache();
+        Zavez::gui::CClientSkinsManager::Instance().SetSkinPath(
+            CStringUtf8(folder.path().toUtf8().constData()));
+
+        try
+        {
+            lobby.LoadSkin();
+            ADD_FAILURE() << "the skin load went through";
+        }
+        catch (const hol::base::xml::EElementNotFound& e)
+        {
+            EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
+        }
+    }
+    Zavez::gui::CClientSkinsManager::Instance().SetSkinPath(baseSkin());
+    lobby.LoadSkin();
+    EXPECT_TRUE(lobby.m_tournamentsGrid.isWindow());
+}
+
+} // namespace
