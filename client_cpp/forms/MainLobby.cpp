@@ -1,5 +1,10 @@
 #include "forms/MainLobby.h"
 
+#include "cdm/AccountData.h"
+#include "cdm/ClientDataModel.h"
+#include "cdm/GameServers.h"
+#include "cdm/ServerCB.h"
+#include "gui/base/NLSDictionary.h"
 #include "gui/base/ResLoader.h"
 #include "scl/ui/widgets/QtGridView.h"
 
@@ -47,6 +52,19 @@ struct SCaptionBinding
     EBind rule;
     const char* textKey;
 };
+
+// The cash-game types of indexes 1 to 30, in index order.
+const char kGameTypeLetters[] = "HOPXG[]YSTRNFUILMDBECQJ#6ZKAVW";
+static_assert(sizeof(kGameTypeLetters) - 1 == 30);
+
+// Slots of m_specialTabIndexes: the special tabs that show tables, and the
+// web views that show no list.
+constexpr int kSpecialTablesSlots[] = {0, 1, 3, 6, 10, 11, 17, 18};
+constexpr int kCasinoViewSlot = 12;
+constexpr int kSportsBookViewSlot = 13;
+constexpr int kNoTournamentsSlot = 18;
+
+constexpr int kOwnTournamentsIndex = 34;
 
 } // namespace
 
@@ -301,6 +319,102 @@ void CMainLobby::applyDefaultSorting()
 {
     if (m_tournamentsGrid.isWindow())
         m_tournamentsGrid.setSorting("start", true);
+}
+
+int CMainLobby::gameTypeIndexByLetter(int letter)
+{
+    for (int index = 1; index <= gameTypesCount(); ++index)
+        if (kGameTypeLetters[index - 1] == letter)
+            return index;
+    return 0;
+}
+
+int CMainLobby::gameTypeLetterByIndex(int index)
+{
+    if (index < 1 || index > gameTypesCount())
+        return 0;
+    return kGameTypeLetters[index - 1];
+}
+
+int CMainLobby::tournamentTypeIndex(int letter)
+{
+    if (letter == 'G')
+        return 1;
+    if (letter == 'M')
+        return 2;
+    return 0;
+}
+
+int CMainLobby::tournamentTypeLetter(int index)
+{
+    if (index == 1)
+        return 'G';
+    if (index == 2)
+        return 'M';
+    return 'S';
+}
+
+bool CMainLobby::isPokerSection() const
+{
+    if (m_listKindGroup.size() == 0)
+        return true;
+    const int pushed = m_listKindGroup.pushedIndex();
+    return pushed >= 0 && pushed < 3;
+}
+
+bool CMainLobby::isTablesTab(int index) const
+{
+    if (!isPokerSection())
+        return false;
+    if (static_cast<unsigned>(index) <= 30u)
+        return true;
+    for (int slot : kSpecialTablesSlots)
+        if (index == m_specialTabIndexes[slot])
+            return true;
+    return false;
+}
+
+bool CMainLobby::isTournamentsTab(int index) const
+{
+    if (!isPokerSection() || index <= 30 || isTablesTab(index))
+        return false;
+    for (int slot : {kCasinoViewSlot, kSportsBookViewSlot, kNoTournamentsSlot})
+        if (index == m_specialTabIndexes[slot])
+            return false;
+    return true;
+}
+
+bool CMainLobby::isListView() const
+{
+    return isPokerSection() && m_gameTypeIndex != m_specialTabIndexes[kCasinoViewSlot] &&
+           m_gameTypeIndex != m_specialTabIndexes[kSportsBookViewSlot];
+}
+
+void CMainLobby::requestLists(bool onlyWhenConnected, bool force)
+{
+    if (!isListView())
+        return;
+    cdm::CClientDataModel* model = dataModelPtr();
+    if (isTournamentsTab(m_gameTypeIndex))
+    {
+        if (!onlyWhenConnected || model->lobbyServer().getConnectionState())
+            model->requestTournamentsList(-1, this);
+        if (m_gameTypeIndex >= kOwnTournamentsIndex && model->lobbyServer().isLoggedIn())
+            model->requestPlayerTournaments(model->accountData().getPlayerId(), this);
+        return;
+    }
+    cdm::CServerCB* server = model->gameServers().getAppServer();
+    if (server == nullptr || (onlyWhenConnected && !server->getConnectionState()))
+        return;
+    int letter = 0;
+    if (m_gameTypeIndex >= 0 && m_gameTypeIndex <= 30 && isTablesTab(m_gameTypeIndex))
+    {
+        // Before the counts per game type are known, a skin whose buttons
+        // show counts asks for every game type so that all can be filled.
+        const bool countsShown = skinStrings().contains("dlg.mainlobby.btn-gt.count");
+        letter = m_tableCountsByGameType.empty() && countsShown ? 0 : gameTypeLetterByIndex(m_gameTypeIndex);
+    }
+    model->requestTablesList(letter, force, this);
 }
 
 void CMainLobby::buttonClicked(scl::IButton* source)

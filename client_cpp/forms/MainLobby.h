@@ -155,6 +155,27 @@ public:
     // relative path.
     bool hasSkinNode(const hol::base::CStringUtf8& relativePath, scl::IWindow* control) const;
 
+    // ---- game-type indexes: 1 to 30 the cash-game types, each one letter of
+    // the game-type table; 0 all games; above 30 the lobby's other lists.
+    static int gameTypeIndexByLetter(int letter);
+    static int gameTypeLetterByIndex(int index);
+    static int gameTypesCount() { return 30; }
+    static int tournamentTypeIndex(int letter);
+    static int tournamentTypeLetter(int index);
+
+    // The list-kind buttons leave a poker list shown (or there are none).
+    bool isPokerSection() const;
+    bool isTablesTab(int index) const;
+    bool isTournamentsTab(int index) const;
+    // A list is shown: a poker section, and not one of the two web views.
+    bool isListView() const;
+    // Asks the data model for the shown list: the tournaments list (and the
+    // player's own tournaments for the special tabs), or the tables of the
+    // selected game type. Without an application server, or while it (or,
+    // for tournaments, the lobby connection) is down when onlyWhenConnected
+    // is set, nothing is asked. Answers come as notifications.
+    void requestLists(bool onlyWhenConnected, bool force);
+
     // Every control member with a skin element, in declaration order.
     static const std::vector<SLobbyControlNode>& controlNodes();
 

@@ -84,7 +84,8 @@ TEST(DisconnectPanel, CreatedOncePerLossAndGoneWithTheConnectionOrTheForm)
 {
     Zavez::registerValueTextConverters();
     Zavez::forms::installDisconnectPanel();
-    Zavez::gui::CClientSkinsManager::Instance().SetSkinPath(CStringUtf8(ZAVEZ_TEST_DATA_DIR) + "/gui/disconnect");
+    Zavez::gui::CClientSkinsManager::Instance().SetSkinPath(CStringUtf8(ZAVEZ_TEST_DATA_DIR) +
+                                                            "/gui/disconnect");
     zavez::test::CLoopbackRoom room;
     room.lobby.answerPings();
     Zavez::cdm::CClientDataModel model{text(zavez::test::testPki().client.combined),
@@ -152,8 +153,9 @@ TEST(DisconnectPanel, KindsAndTheDefaultPath)
     Zavez::cdm::CClientDataModel model{text(zavez::test::testPki().client.combined),
                                        text(zavez::test::testPki().ca.certificate)};
     Zavez::cc::CNotificationPump pump(&model, false);
-    EXPECT_EQ(IDisconnectPanel::createInstance(static_cast<Zavez::scl::WindowingSubsystem>(2), &model, &pump, ""),
-              nullptr);
+    EXPECT_EQ(
+        IDisconnectPanel::createInstance(static_cast<Zavez::scl::WindowingSubsystem>(2), &model, &pump, ""),
+        nullptr);
     std::unique_ptr<IDisconnectPanel> panel(
         IDisconnectPanel::createInstance(Zavez::scl::WindowingSubsystem::wsWidgets, &model, &pump, ""));
     ASSERT_NE(panel, nullptr);

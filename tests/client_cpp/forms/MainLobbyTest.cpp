@@ -201,3 +201,43 @@ TEST_F(MainLobby, AMissingRequiredElementStopsTheSkinLoad)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST(MainLobbyIndexes, GameTypeLettersRoundTripAndUnknownOnesGiveZero)
+{
+    const char kLetters[] = "HOPXG[]YSTRNFUILMDBECQJ#6ZKAVW";
+    for (int index = 1; index <= CMainLobby::gameTypesCount(); ++index)
+    {
+        EXPECT_EQ(CMainLobby::gameTypeLetterByIndex(index), kLetters[index - 1]);
+        EXPECT_EQ(CMainLobby::gameTypeIndexByLetter(kLetters[index - 1]), index);
+    }
+    for (int outside : {-1, 0, 31})
+        EXPECT_EQ(CMainLobby::gameTypeLetterByIndex(outside), 0);
+    EXPECT_EQ(CMainLobby::gameTypeIndexByLetter('^'), 0);
+    EXPECT_EQ(CMainLobby::tournamentTypeIndex('G'), 1);
+    EXPECT_EQ(CMainLobby::tournamentTypeIndex('M'), 2);
+    EXPECT_EQ(CMainLobby::tournamentTypeIndex('S'), 0);
+    EXPECT_EQ(CMainLobby::tournamentTypeIndex('x'), 0);
+    EXPECT_EQ(CMainLobby::tournamentTypeLetter(1), 'G');
+    EXPECT_EQ(CMainLobby::tournamentTypeLetter(2), 'M');
+    EXPECT_EQ(CMainLobby::tournamentTypeLetter(7), 'S');
+}
+
+TEST(MainLobbyIndexes, SharedControlIdsAreToldApartByMember)
+{
+    int sessions = 0;
+    int comments = 0;
+    for (const Zavez::forms::SLobbyControlNode& node : CMainLobby::controlNodes())
+    {
+        if (node.controlId == 43100)
+            ++sessions;
+        if (node.controlId == 10950)
+            ++comments;
+    }
+    EXPECT_EQ(sessions, 2);
+    EXPECT_EQ(comments, 2);
+}
+
+} // namespace
