@@ -10,6 +10,7 @@
 
 #include "hol/base/xml/XmlElem.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 
 #include <exception>
@@ -104,6 +105,9 @@ void CMainLobby::InitDialog()
     try
     {
         gui::CWidgetZavezDialog::InitDialog();
+        // The clock shows at once, not a second later.
+        if (scl::CTimer* clock = startTimer(m_clockTimerId, 1000, true))
+            onTimerFired(clock);
         // Hidden until the player's custom money asks for it.
         if (m_btnCustMoney1.isWindow())
             m_btnCustMoney1.setVisible(false);
@@ -114,6 +118,24 @@ void CMainLobby::InitDialog()
                                gui::kProductName);
         closeForm(-1);
     }
+}
+
+void CMainLobby::closeForm(int code)
+{
+    stopTimer(m_clockTimerId);
+    stopTimer(m_listRefreshTimerId);
+    m_listRefreshActive = false;
+    stopTimer(m_detailsTimerId);
+    stopTimer(m_lobbyStateTimerId);
+    for (auto& bar : m_gameTypeTabBars)
+        closeAndDeletePanel(bar.second);
+    for (gui::IZavezPanel*& panel : m_childPanels)
+        closeAndDeletePanel(panel);
+    for (gui::IZavezPanel*& panel : m_filterPanels)
+        closeAndDeletePanel(panel);
+    gui::CWidgetZavezDialog::closeForm(code);
+    // Closing the lobby ends the program.
+    QCoreApplication::quit();
 }
 
 void CMainLobby::LoadSkin()

@@ -135,6 +135,9 @@ public:
     // tells the player the program ends and closes the form with -1.
     void InitDialog() override;
     void LoadSkin() override;
+    // Stops the timers, closes the lobby's panels and ends the program's
+    // event loop.
+    void closeForm(int code) override;
 
     // ---- events of the controls
     void buttonClicked(scl::IButton* source) override;

@@ -13,11 +13,14 @@
 #include "hol/base/Exception.h"
 #include "scl/base/QtText.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -77,6 +80,32 @@ protected:
     guitest::CGlobalStrings m_strings;
     guitest::CModelFixture m_models;
 };
+
+// A copy of the base skin's res.xml without the lobby's element of that
+// name, in the folder.
+bool writeSkinWithout(const QTemporaryDir& folder, const char* name)
+{
+    QFile file(QString::fromUtf8((baseSkin() + "/res.xml").c_str()));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QString text = QString::fromUtf8(file.readAll());
+    const int lobbyAt = text.indexOf("<mainlobby>");
+    int from = text.indexOf(QString("<%1>").arg(name), lobbyAt);
+    if (from < 0)
+        from = text.indexOf(QString("<%1 ").arg(name), lobbyAt);
+    if (lobbyAt < 0 || from < 0)
+        return false;
+    const QString close = QString("</%1>").arg(name);
+    const int to = text.indexOf(close, from);
+    if (to < 0)
+        return false;
+    text.remove(from, to + close.size() - from);
+    QFile copy(folder.filePath("res.xml"));
+    if (!copy.open(QIODevice::WriteOnly))
+        return false;
+    copy.write(text.toUtf8());
+    return true;
+}
 
 CStringUtf8 columnTitle(const Zavez::scl::CGrid& grid, const char* id)
 {
@@ -144,10 +173,6 @@ TEST_F(MainLobby, AMissingRequiredElementStopsTheSkinLoad)
     lobby.createTopLevelForm(nullptr);
     ASSERT_TRUE(lobby.isWindow());
 
-    QFile file(QString::fromUtf8((baseSkin() + "/res.xml").c_str()));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QString original = QString::fromUtf8(file.readAll());
-
     const char* const kRequired[] = {
         "game-tables-grid",
         "game-tables-chinese-grid",
@@ -162,25 +187,9 @@ TEST_F(MainLobby, AMissingRequiredElementStopsTheSkinLoad)
     for (const char* name : kRequired)
     {
         SCOPED_TRACE(name);
-        // Removes the element, whatever it holds, from the lobby's element.
-        const QString open = QString("<%1>").arg(name);
-        const QString openWithAttributes = QString("<%1 ").arg(name);
-        const QString close = QString("</%1>").arg(name);
-        const int lobbyAt = original.indexOf("<mainlobby>");
-        int from = original.indexOf(open, lobbyAt);
-        if (from < 0)
-            from = original.indexOf(openWithAttributes, lobbyAt);
-        ASSERT_GE(from, 0);
-        const int to = original.indexOf(close, from) + close.size();
-        QString edited = original;
-        edited.remove(from, to - from);
-
         QTemporaryDir folder;
         ASSERT_TRUE(folder.isValid());
-        QFile copy(folder.filePath("res.xml"));
-        ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
-        copy.write(edited.toUtf8());
-        copy.close();
+        ASSERT_TRUE(writeSkinWithout(folder, name));
         Zavez::gui::clearDirExistsCache();
         Zavez::gui::CClientSkinsManager::Instance().SetSkinPath(
             CStringUtf8(folder.path().toUtf8().constData()));
@@ -198,6 +207,57 @@ TEST_F(MainLobby, AMissingRequiredElementStopsTheSkinLoad)
     Zavez::gui::CClientSkinsManager::Instance().SetSkinPath(baseSkin());
     lobby.LoadSkin();
     EXPECT_TRUE(lobby.m_tournamentsGrid.isWindow());
+}
+
+// Without a required element the lobby cannot start: the player is told
+// why and that the program ends, and the form ends with -1.
+TEST_F(MainLobby, AFailingStartTellsThePlayerAndEndsTheForm)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(writeSkinWithout(folder, "sitandgo-grid"));
+    Zavez::gui::clearDirExistsCache();
+    Zavez::gui::CClientSkinsManager::Instance().SetSkinPath(CStringUtf8(folder.path().toUtf8().constData()));
+
+    QString shownText;
+    QString shownTitle;
+    auto* watch = new QTimer();
+    watch->setInterval(2);
+    QObject::connect(watch, &QTimer::timeout,
+                     [&, watch]()
+                     {
+                         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                         if (box == nullptr || !box->isVisible())
+                             return;
+                         watch->stop();
+                         watch->deleteLater();
+                         shownText = box->text();
+                         shownTitle = box->windowTitle();
+                         box->done(QMessageBox::Ok);
+                     });
+    watch->start();
+    CTestLobby lobby(&m_models.model, &m_models.pump);
+    lobby.createTopLevelForm(nullptr);
+    EXPECT_TRUE(shownText.contains("sitandgo-grid")) << shownText.toStdString();
+    EXPECT_TRUE(shownText.endsWith("\nThe program will now close.")) << shownText.toStdString();
+    EXPECT_EQ(shownTitle, "Solvanta Zavez");
+    EXPECT_EQ(lobby.closes, std::vector<int>{-1});
+}
+
+// Closing the lobby ends the program's event loop.
+TEST_F(MainLobby, ClosingEndsTheEventLoop)
+{
+    CTestLobby lobby(&m_models.model, &m_models.pump);
+    lobby.createTopLevelForm(nullptr);
+    lobby.setWindowVisible(true);
+    QTimer::singleShot(0, [&lobby]() { lobby.closeForm(0); });
+    // Fails the test instead of hanging when nothing quits.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, []() { QCoreApplication::exit(1); });
+    guard.start(10000);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_EQ(lobby.closes, std::vector<int>{0});
 }
 
 } // namespace
