@@ -101,6 +101,16 @@ const char* const kRequiredNodes[] = {
     "/skin-sample/st_label",
     "/skin-sample/ed_name",
     "/skin-sample/hl_forgot",
+    "/mainlobby",
+    "/mainlobby/game-tables-grid",
+    "/mainlobby/game-tables-chinese-grid",
+    "/mainlobby/game-tables-chinese-openface-grid",
+    "/mainlobby/tournaments-grid",
+    "/mainlobby/sitandgo-grid",
+    "/mainlobby/spin-and-go-grid",
+    "/mainlobby/my-tournaments-grid",
+    "/mainlobby/lbltablename",
+    "/mainlobby/lbltableinfo",
 };
 
 CStringUtf8 skinFolder(const char* kind)
@@ -123,7 +133,8 @@ void forEachElement(const CXmlElem& element, const std::function<void(const CXml
 // The file of an image element's "src" as the image loader finds it: from
 // the skin root for an absolute name, else under the enclosing "rpath"
 // folders (overrides first, then without them).
-std::string resolvedImagePath(const CResFSDataProvider& provider, const CXmlElem& element, const CStringUtf8& src)
+std::string resolvedImagePath(const CResFSDataProvider& provider, const CXmlElem& element,
+                              const CStringUtf8& src)
 {
     if (isPathSeparator(src))
         return provider.getFullPath(src).c_str();
@@ -205,7 +216,8 @@ TEST_F(SkinContent, EveryImageOfEveryResXmlIsAFileOrASolidElement)
                            }
                            if (name == "resize" && element.hasAttribute("scaling-template"))
                            {
-                               const std::string templ = element.attribute("scaling-template").value().c_str();
+                               const std::string templ =
+                                   element.attribute("scaling-template").value().c_str();
                                const std::string file =
                                    templ.find("minicard.png") != std::string::npos
                                        ? std::string(kContent) + "/cards/back/base/minicard.png"
