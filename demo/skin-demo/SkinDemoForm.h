@@ -9,14 +9,25 @@
 
 #include "gui/ui/ZavezDialogImpl.h"
 #include "scl/ui/Button.h"
+#include "scl/ui/Edit.h"
+#include "scl/ui/HyperLink.h"
+#include "scl/ui/Static.h"
 #include "scl/ui/widgets/WidgetForm.h"
 
 #include <memory>
+#include <vector>
 
 namespace Zavez::demo
 {
 
-class CSkinDemoForm final : public gui::CZavezDialogImpl<scl::CWidgetForm>, public scl::IButtonEvents
+// Shows a skin's sample element: its background, caption and OK button, and
+// the statics, edit, check box and link the element holds, as a player sees
+// them.
+class CSkinDemoForm final : public gui::CZavezDialogImpl<scl::CWidgetForm>,
+                            public scl::IButtonEvents,
+                            public scl::ICheckBoxEvents,
+                            public scl::IEditEvents,
+                            public scl::IHyperLinkEvents
 {
 public:
     CSkinDemoForm(cdm::CClientDataModel* model, cc::CNotificationPump* pump, gui::CZavezDialogsHolder* holder,
@@ -29,6 +40,7 @@ public:
     void LoadSkin() override;
     void EnableControls() override;
     void buttonClicked(scl::IButton* button) override;
+    void checkBoxClicked(scl::ICheckBox* source) override { (void)source; }
 
     scl::IButton* okButton() const { return m_ok.get(); }
     scl::IStatic* captionStatic() const { return m_caption; }
@@ -37,9 +49,15 @@ public:
 private:
     // "dlg.", the element path without "/", "." and the name.
     hol::base::CStringUtf8 textKey(const char* name) const;
+    void loadSampleControls();
 
     hol::base::CStringUtf8 m_skinPath;
     std::unique_ptr<scl::IButton> m_ok;
+    // The element's other controls, made for the names it holds.
+    std::vector<std::unique_ptr<scl::IStatic>> m_statics;
+    std::unique_ptr<scl::IEdit> m_edit;
+    std::unique_ptr<scl::ICheckBox> m_check;
+    std::unique_ptr<scl::IHyperLink> m_link;
 };
 
 } // namespace Zavez::demo
