@@ -40,7 +40,13 @@ public:
     const CSize& referenceLayoutSize() const { return m_referenceLayoutSize; }
     void setReferenceLayoutSize(const CSize& size) { m_referenceLayoutSize = size; }
     bool isLayoutFrozen() const { return m_layoutFrozen; }
-    void setLayoutFrozen(bool frozen) { m_layoutFrozen = frozen; }
+    void setLayoutFrozen(bool frozen)
+    {
+        if (frozen == m_layoutFrozen)
+            return;
+        m_layoutFrozen = frozen;
+        layoutFrozenChanged();
+    }
     // Set by the skin loader when the skin lets the player resize the form
     // by hand; false until then.
     bool isManualResize() const { return m_manualResize; }
@@ -53,6 +59,9 @@ public:
 protected:
     // The flag changed; the form's window follows it.
     virtual void manualResizeChanged() {}
+    // The frozen-layout flag changed; the form's window may hold its own
+    // layout work until the flag drops.
+    virtual void layoutFrozenChanged() {}
     // The background static's Qt object goes; the static object stays.
     void destroyBackgroundWindow();
 

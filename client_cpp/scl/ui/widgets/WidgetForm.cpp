@@ -137,6 +137,22 @@ void CWidgetForm::postCreateWindow(QObject* object, int controlId)
     labelWindow->detachQObject();
 }
 
+void CWidgetForm::layoutFrozenChanged()
+{
+    auto* mainWindow = isWindow() ? qobject_cast<QMainWindow*>(qObject()) : nullptr;
+    QLayout* layout = mainWindow ? mainWindow->layout() : nullptr;
+    if (!layout)
+        return;
+    layout->setEnabled(!isLayoutFrozen());
+    if (!isLayoutFrozen())
+    {
+        // Events the held layout ignored (resizes, new children) are made up
+        // for by one full pass.
+        layout->invalidate();
+        layout->activate();
+    }
+}
+
 void CWidgetForm::applyOwnerWindow(QWidget* widget)
 {
     if (!widget)

@@ -52,6 +52,11 @@ public:
     // of a newly shown window.
     static void applyOwnerWindow(QWidget* widget);
 
+protected:
+    // A main window's layout is held while the skin loads: each control
+    // shown would otherwise lay the whole window out again.
+    void layoutFrozenChanged() override;
+
 private:
     // Puts the panel back in the scroll area's parent and drops the area.
     void removeScrollArea(bool showPanel);

@@ -145,6 +145,36 @@ TEST(FormMenuBar, InstallAndRemoveMoveControls)
     QApplication::processEvents();
 }
 
+// While the skin loads the main window's layout is held; once the flag
+// drops, one pass makes up for what happened meanwhile.
+TEST(FormLayoutFreeze, HeldLayoutCatchesUpWhenReleased)
+{
+    CRecordingForm top;
+    top.createTopLevelForm(nullptr);
+    top.setClientSize(400, 300);
+    top.setWindowVisible(true);
+    auto* window = qobject_cast<QMainWindow*>(top.qObject());
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QWidget* central = window->centralWidget();
+    ASSERT_NE(central, nullptr);
+    EXPECT_EQ(central->size(), QSize(400, 300));
+
+    top.setLayoutFrozen(true);
+    EXPECT_FALSE(window->layout()->isEnabled());
+    top.setClientSize(500, 350);
+    QApplication::processEvents();
+    CWidgetStatic label;
+    label.create(&top, CPosition(10, 50, 100, 20), "label", CFont(), 0, 1);
+    EXPECT_EQ(central->size(), QSize(400, 300));
+
+    top.setLayoutFrozen(false);
+    EXPECT_TRUE(window->layout()->isEnabled());
+    EXPECT_EQ(central->size(), QSize(500, 350));
+    EXPECT_EQ(label.position().y, 50);
+    QApplication::processEvents();
+}
+
 TEST(FormMenuBar, OnlyForTopLevelWindows)
 {
     CRecordingForm dialog;
