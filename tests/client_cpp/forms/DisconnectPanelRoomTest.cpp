@@ -7,7 +7,11 @@
 #include "cdm/ModelClock.h"
 #include "cdm/Notification.h"
 #include "cdm/ServerAddress.h"
+#include "client_cpp/clientcore/ClientProfile.h"
 #include "client_cpp/gui/ui/RoomLoop.h"
+#include "clientcore/AnalyticsTracker.h"
+#include "clientcore/AppManager.h"
+#include "cdm/Servers.h"
 #include "clientcore/NotificationPump.h"
 #include "gui/base/SkinsManager.h"
 #include "support/RoomServer.h"
@@ -23,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,6 +74,24 @@ public:
 
 using guitest::roomLoopUntil;
 
+// The screens the manager reports, in order.
+class CScreenViews final : public Zavez::cc::IAnalyticsTracker
+{
+public:
+    explicit CScreenViews(std::vector<std::string>& views) : m_views(views) {}
+    void trackScreenView(const CStringUtf8&, const CStringUtf8& screenName) override
+    {
+        m_views.push_back(screenName.c_str());
+    }
+    void trackChatSent(const CStringUtf8&) override {}
+    void trackCashierClick(const CStringUtf8&) override {}
+    void trackOpenAccountClick(const CStringUtf8&) override {}
+    void trackSitToTableClick(const CStringUtf8&) override {}
+
+private:
+    std::vector<std::string>& m_views;
+};
+
 TEST(DisconnectPanel, CreatedOncePerLossAndGoneWithTheConnectionOrTheForm)
 {
     Zavez::registerValueTextConverters();
@@ -80,6 +103,16 @@ TEST(DisconnectPanel, CreatedOncePerLossAndGoneWithTheConnectionOrTheForm)
     Zavez::cdm::CClientDataModel model{text(zavez::test::testPki().client.combined),
                                        text(zavez::test::testPki().ca.certificate)};
     Zavez::cc::CNotificationPump pump(&model, false);
+    // A logged-in application manager reports the screens the player sees.
+    zavez::test::CClientProfile profile;
+    Zavez::cc::CAppManager manager(nullptr);
+    manager.createDataModel(false);
+    manager.getDataModel()->servers().setLoggedIn(true);
+    std::vector<std::string> screens;
+    manager.setAnalyticsTracker(std::make_unique<CScreenViews>(screens));
+    Zavez::cc::CAppManager::instance = &manager;
+    const std::unique_ptr<Zavez::cc::CAppManager, void (*)(Zavez::cc::CAppManager*)> unset(
+        &manager, [](Zavez::cc::CAppManager*) { Zavez::cc::CAppManager::instance = nullptr; });
 
     auto form = std::make_unique<CLobbyForm>(&model, &pump);
     form->createTopLevelForm(nullptr);
@@ -111,6 +144,7 @@ TEST(DisconnectPanel, CreatedOncePerLossAndGoneWithTheConnectionOrTheForm)
     // The label sits inside the panel (its skin position is the panel's own).
     EXPECT_EQ(label->geometry(), QRect(12, 10, 376, 20));
     EXPECT_TRUE(label->isVisible());
+    EXPECT_EQ(std::count(screens.begin(), screens.end(), "dlg_testdisconnect_panel"), 1);
 
     // A second loss while it shows brings the same panel.
     auto again = std::make_unique<Zavez::cdm::CNotification>(Zavez::cdm::ntDisconnected);
@@ -134,6 +168,7 @@ TEST(DisconnectPanel, CreatedOncePerLossAndGoneWithTheConnectionOrTheForm)
     form.reset();
 
     model.setExternalWorker(nullptr);
+    manager.getDataModel()->servers().setLoggedIn(false);
     Zavez::gui::IZavezDialog::setDisconnectPanelFactory({});
 }
 
