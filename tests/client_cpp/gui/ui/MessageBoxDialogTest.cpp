@@ -6,6 +6,7 @@
 #include "PanelFixture.h"
 
 #include "client_cpp/scl/WhenModalShown.h"
+#include "clientcore/SimpleAppManager.h"
 #include "gui/base/SkinsManager.h"
 #include "gui/ui/MessageBoxDialog.h"
 #include "scl/base/QtText.h"
@@ -25,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace
 {
@@ -139,6 +141,36 @@ TEST_F(MessageBoxTest, AnOkBoxAnswersOkAndLongTextsKeepEveryLine)
         });
     EXPECT_EQ(m_owner.showInformationMessageBox("one\ntwo\nthree\nfour\nfive\nsix\nseven", "Cashier"),
               Zavez::scl::kMessageBoxOk);
+}
+
+// On a phone the box comes from its own element (the fixture's is 40 pixels
+// taller than the desktop one).
+TEST_F(MessageBoxTest, APhoneTakesThePhoneBox)
+{
+    const auto shownBox = [&](const char* expectedPath)
+    {
+        int height = 0;
+        whenModalShown(
+            [&](QWidget* modal)
+            {
+                auto* box = dynamic_cast<CMessageBoxDialog*>(IWindow::windowFromQObject(modal));
+                if (box == nullptr)
+                {
+                    ADD_FAILURE() << "not the skinned box";
+                    modal->close();
+                    return;
+                }
+                EXPECT_EQ(box->skinPath(), expectedPath);
+                height = modal->height();
+                qobject_cast<QAbstractButton*>(widget(box->button(CMessageBoxDialog::Button::ok)))->click();
+            });
+        EXPECT_EQ(m_owner.showInformationMessageBox("Table closed", "Lobby"), Zavez::scl::kMessageBoxOk);
+        return height;
+    };
+    const int desktop = shownBox("/message_box");
+    Zavez::cc::setUiIdiom(3);
+    const std::unique_ptr<void, void (*)(void*)> desktopAgain(this, [](void*) { Zavez::cc::setUiIdiom(0); });
+    EXPECT_EQ(shownBox("/message_box_xphone"), desktop + 40);
 }
 
 TEST_F(MessageBoxTest, ASkinWithoutTheTextFallsBackToTheNativeBox)

@@ -53,7 +53,15 @@ public:
         B::closeForm(result);
     }
 
+    void updateBackgroundImages(bool collapsed) override
+    {
+        ++backgroundUpdates;
+        B::updateBackgroundImages(collapsed);
+    }
+
     std::vector<int> closes;
+    int backgroundUpdates = 0;
+    const Zavez::scl::CSize& minimumSize() const { return B::m_minSize; }
 
 private:
     CTestSkin& m_skin;

@@ -7,7 +7,9 @@
 
 #include "gui/ui/ZavezPanel.h"
 #include "scl/ui/Menu.h"
+#include "scl/base/Font.h"
 #include "scl/ui/widgets/WidgetBanner.h"
+#include "scl/ui/widgets/WidgetStatic.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -270,6 +272,55 @@ TEST_F(PanelTest, ThePanelSizeFollowsTheParentOnlyWhenTheParentIsResized)
     EXPECT_TRUE(sized->isParentResized());
     ASSERT_TRUE(sized->panelSize(size));
     EXPECT_EQ(size, CSize(120, 90));
+}
+
+// Whatever its skin says, a panel may shrink to 10 x 10; a new place puts
+// its statics back where their skin positions say, and leaves other
+// children alone.
+TEST_F(PanelTest, APanelMayShrinkToTenByTenAndANewPlaceRestoresItsStatics)
+{
+    CWidgetTestPanel* a = panel("/form/panel_a");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->minimumSize(), CSize(10, 10));
+
+    Zavez::scl::CWidgetStatic label;
+    label.create(a, CPosition(10, 10, 30, 20), "label", Zavez::scl::CFont(), 0, 5);
+    auto* labelWidget = qobject_cast<QWidget*>(label.qObject());
+    auto* other = new QWidget(qobject_cast<QWidget*>(Zavez::scl::WIN(a)->qObject()));
+    other->setGeometry(10, 10, 30, 20);
+    labelWidget->move(50, 25);
+    other->move(50, 25);
+
+    CPosition wider(30, 30, 200, 50);
+    wider.widthGiven = true;
+    wider.heightGiven = true;
+    a->setPosition(wider);
+    EXPECT_EQ(Zavez::scl::WIN(a)->getFrameRect().width, 200);
+    EXPECT_EQ(labelWidget->pos(), QPoint(10, 10));
+    EXPECT_EQ(other->pos(), QPoint(50, 25));
+}
+
+// Its own view stack resizing it redraws the panel's background on the next
+// turn; another controller's or another view's report changes nothing.
+TEST_F(PanelTest, OnlyItsOwnViewStackResizingThePanelRedrawsItsBackground)
+{
+    CWidgetTestPanel* a = panel("/form/panel_a");
+    CWidgetTestPanel* b = panel("/form/panel_b");
+    ASSERT_TRUE(a && b);
+    Zavez::scl::CViewStackController* own = a->makeViewStackController();
+    Zavez::scl::CViewStackController* other = b->makeViewStackController();
+    QApplication::processEvents();
+    const int before = a->backgroundUpdates;
+
+    a->viewStackDidResizeView(other, Zavez::scl::WIN(a), false);
+    a->viewStackDidResizeView(own, Zavez::scl::WIN(b), false);
+    QApplication::processEvents();
+    EXPECT_EQ(a->backgroundUpdates, before);
+
+    a->viewStackDidResizeView(own, Zavez::scl::WIN(a), false);
+    EXPECT_EQ(a->backgroundUpdates, before);
+    QApplication::processEvents();
+    EXPECT_EQ(a->backgroundUpdates, before + 1);
 }
 
 TEST_F(PanelTest, TogglingCreatesAndShowsThePanelThenSlidesItOut)
