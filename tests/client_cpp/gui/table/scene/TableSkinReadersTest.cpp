@@ -164,6 +164,16 @@ TEST_F(TableSkinReaders, ImageFontPositionNeedsItsElement)
                  hol::base::xml::EElementNotFound);
 }
 
+TEST_F(TableSkinReaders, CapitalizeOnlyForTrue)
+{
+    useSkin("<player><nick capitalize=\"true\"/><money capitalize=\"TRUE\"/><action/></player>");
+    EXPECT_TRUE(loader().loadCapitalize("/tablegraphics/player", "nick"));
+    EXPECT_FALSE(loader().loadCapitalize("/tablegraphics/player", "money"));
+    EXPECT_FALSE(loader().loadCapitalize("/tablegraphics/player", "action"));
+    EXPECT_FALSE(loader().loadCapitalize("/tablegraphics/player", "missing"));
+    EXPECT_THROW(loader().loadCapitalize("/tablegraphics/nobody", "nick"), hol::base::xml::EElementNotFound);
+}
+
 TEST_F(TableSkinReaders, SafeAreaScopeAppliesAndTakesBackTheFormsMargins)
 {
     useSkin("");
