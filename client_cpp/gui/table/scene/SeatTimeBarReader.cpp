@@ -1,6 +1,6 @@
 #include "gui/table/scene/PlayerSeatDesc.h"
 #include "gui/table/scene/SeatGraphicsData.h"
-#include "gui/table/scene/TableGraphicsData.h"
+#include "gui/table/scene/TableGraphicsError.h"
 #include "gui/table/scene/TableSkinReaders.h"
 
 #include "gui/TimeBar.h"
