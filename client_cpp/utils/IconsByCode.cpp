@@ -4,6 +4,7 @@
 #include "scl/base/Image.h"
 #include "scl/base/ImageMatrix.h"
 
+#include "hol/base/logging/Logger.h"
 #include "hol/base/xml/XmlElem.h"
 
 #include <vector>
@@ -13,6 +14,13 @@ namespace Zavez::utils
 
 using hol::base::CStringUtf8;
 using hol::base::xml::CXmlElem;
+
+namespace
+{
+
+hol::base::logging::CLogger s_log("Client.IconsByCode");
+
+} // namespace
 
 void CIconsByCode::load(const gui::CResLoader& loader, const CStringUtf8& path)
 {
@@ -35,6 +43,9 @@ void CIconsByCode::load(const gui::CResLoader& loader, const CStringUtf8& path)
         // form on skin data.
         if (index >= 0 && index < strip.rows())
             m_icons[code] = std::make_shared<scl::CImage>(strip.imageAt(0, index));
+        else
+            HOL_LOG_WARN(s_log, CStringUtf8("Icon row %1 of code %2 lies outside the strip of %3 rows at %4")
+                                    .arg(index, code, strip.rows(), path));
         ++counter;
     }
 }

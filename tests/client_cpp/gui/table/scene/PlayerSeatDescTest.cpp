@@ -1,9 +1,14 @@
 // The player template records: their defaults, copies that change
-// independently, and the maps' lookup-or-insert.
+// independently, the maps' lookup-or-insert, and the level icons by code.
+
+#include "TableSkinFixture.h"
 
 #include "gui/table/scene/PlayerSeatDesc.h"
+#include "utils/IconsByCode.h"
 
 #include "scl/base/Image.h"
+
+#include "hol/base/Exception.h"
 
 #include <QColor>
 #include <QImage>
@@ -98,6 +103,50 @@ TEST(PlayerSeatRecords, AFreshChinesePairIsGreenAndRed)
     templates[3].m_id = 3;
     EXPECT_EQ(templates[3].m_id, 3);
     EXPECT_EQ(templates.size(), 1u);
+}
+
+} // namespace
+
+namespace
+{
+
+class LevelIcons : public tableskintest::CTableSkinFixture
+{
+};
+
+// A strip of six 4 x 4 icons whose red channel is 10 times the row.
+TEST_F(LevelIcons, RowsPickIconsByIndexOrCount)
+{
+    QImage strip(4, 24, QImage::Format_ARGB32);
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 4; ++x)
+            strip.setPixelColor(x, y, QColor(10 * (y / 4), 0, 0));
+    const QString path = skinFolder() + "/levels.png";
+    ASSERT_TRUE(QDir().mkpath(skinFolder()));
+    ASSERT_TRUE(strip.save(path, "PNG"));
+    useSkin("<levels><icons cols=\"1\" rows=\"6\"><img src=\"levels.png\"/></icons><rows>"
+            "<row code=\"A\"/><row/><row code=\"B\"/><row code=\"C\" idx=\"5\"/><row code=\"D\"/>"
+            "<row code=\"A\" idx=\"4\"/><row code=\"far\" idx=\"6\"/></rows></levels>"
+            "<empty><rows><row code=\"A\"/></rows></empty><norows><icons cols=\"1\" rows=\"6\">"
+            "<img src=\"levels.png\"/></icons></norows>");
+    Zavez::utils::CIconsByCode icons;
+    icons.load(loader(), "/tablegraphics/levels");
+    const auto red = [&icons](const char* code)
+    { return icons.find(code)->pixmap().toImage().pixelColor(1, 1).red(); };
+    EXPECT_EQ(red("A"), 40); // the later row wins
+    EXPECT_EQ(red("B"), 10); // the row without a code takes no icon
+    EXPECT_EQ(red("C"), 50);
+    EXPECT_EQ(red("D"), 30); // an index does not stop the count
+    EXPECT_FALSE(icons.contains("far"));
+    EXPECT_EQ(icons.find("far"), nullptr);
+    EXPECT_EQ(icons.icons().size(), 4u);
+
+    // A copy of a template's icons is replaced, not changed, by a new load.
+    const Zavez::utils::CIconsByCode copy = icons;
+    icons.load(loader(), "/tablegraphics/empty");
+    EXPECT_TRUE(icons.isEmpty());
+    EXPECT_EQ(copy.icons().size(), 4u);
+    EXPECT_THROW(icons.load(loader(), "/tablegraphics/norows"), hol::base::xml::EElementNotFound);
 }
 
 } // namespace

@@ -7,10 +7,13 @@
 #include "gui/TimeBar.h"
 #include "gui/table/scene/PlayerSeatDesc.h"
 #include "gui/table/scene/SeatGraphicsData.h"
+#include "scl/base/ImageWithPoint.h"
+#include "scl/ui/GraphicsText.h"
 
 #include "hol/base/Exception.h"
 #include "hol/base/xml/XmlElem.h"
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -135,6 +138,45 @@ TEST_F(SeatTimeBars, RoundPropsWithoutOwnPropsGiveRoundBarsInBothLayouts)
     EXPECT_EQ(m_seats[2].m_other.m_timeBar, m_otherBar);
     EXPECT_EQ(m_seats[2].m_other.m_disconnectedTimeBar, nullptr);
     EXPECT_EQ(m_seats[2].m_own.m_disconnectedTimeBar, m_otherBar);
+}
+
+// A bar read from the skin draws: the normal frame while time is plenty,
+// the warning frame (row 1) once a sixth or less is left.
+TEST_F(SeatTimeBars, ARoundBarReadFromTheSkinDrawsItsNormalThenItsWarningFrame)
+{
+    QImage frames(40, 80, QImage::Format_ARGB32);
+    frames.fill(QColor(0, 180, 0));
+    for (int y = 40; y < 80; ++y)
+        for (int x = 0; x < 40; ++x)
+            frames.setPixelColor(x, y, QColor(220, 0, 0));
+    ASSERT_TRUE(frames.save(skinFolder() + "/frames.png", "PNG"));
+    useSkin("<players>" + templateOne(kRoundProps) + "</players>");
+    CPlayerSeatDesc desc;
+    desc.m_id = 1;
+    read(desc);
+    CTimeBar& bar = *m_seats[0].m_other.m_timeBar;
+    bar.m_timeTotalMs = 60000;
+    const struct
+    {
+        int32_t left;
+        QColor colour;
+    } rows[] = {{50000, QColor(0, 180, 0)}, {9000, QColor(220, 0, 0)}};
+    for (const auto& row : rows)
+    {
+        bar.m_timeLeftMs = row.left;
+        Zavez::scl::CImageWithPoint picture;
+        Zavez::scl::CGraphicsText seconds;
+        Zavez::scl::CImageWithPoint secondsBackground;
+        bar.draw(m_skins, picture, seconds, secondsBackground);
+        ASSERT_FALSE(picture.isNull());
+        const QImage drawn = picture.pixmap().toImage();
+        // Just left of the top of the frame (the bar sits 2 px right of and
+        // below the background's corner): the last sector to elapse.
+        EXPECT_EQ(drawn.pixelColor(18, 8), row.colour) << row.left;
+        EXPECT_FALSE(seconds.getText().isEmpty()) << row.left;
+        if (const char* grabs = std::getenv("ZAVEZ_GRAB_DIR"))
+            drawn.save(QDir(QString::fromLocal8Bit(grabs)).filePath(QStringLiteral("seat-time-bar-%1.png").arg(row.left)));
+    }
 }
 
 TEST_F(SeatTimeBars, KindsFlagsAndPlainFrames)

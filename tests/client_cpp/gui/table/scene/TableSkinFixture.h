@@ -29,7 +29,8 @@ inline const char* const kTableSkinStrings = "table-graphics-loader.error:=Table
                                              "dlg.table.tablegraphics.rummy.practice.joker:=Joker\n"
                                              "dlg.table.tablegraphics.rummy.practice.closed-deck:=Closed deck\n"
                                              "dlg.table.tablegraphics.rummy.practice.opened-deck:=Opened deck\n"
-                                             "dlg.table.tablegraphics.rummy.practice.finish-slot:=Finish\n";
+                                             "dlg.table.tablegraphics.rummy.practice.finish-slot:=Finish\n"
+                                             "dlg.table.tablegraphics.player.turn-seconds:=%1 s\n";
 
 class CTableSkinFixture : public ::testing::Test
 {
