@@ -59,7 +59,7 @@ struct SBar
         backgroundPixmap = filled(kSide, kSide, QColor(40, 40, 40, 160));
         bar.m_barImages.loadImage(imageOf(strip), 1, 2);
         bar.m_background = imageOf(backgroundPixmap);
-        bar.m_totalTime = kTotal;
+        bar.m_timeTotalMs = kTotal;
         bar.m_warningDivisor = 6;
         bar.m_showText = true;
         bar.m_textPosition = scl::CPosition(kSide / 2, kSide / 2, 80, 24, 1, 1);
@@ -96,7 +96,7 @@ void BM_TimeBar_Rounded(benchmark::State& state)
     for (auto _ : state)
     {
         remaining = remaining <= 20 ? kTotal : remaining - 20;
-        data.bar.m_remainingTime = remaining;
+        data.bar.m_timeLeftMs = remaining;
         data.bar.draw(skins, image, text, textBackground);
         benchmark::DoNotOptimize(image);
         benchmark::DoNotOptimize(text);

@@ -74,7 +74,7 @@ CTimeBar::~CTimeBar() = default;
 
 bool CTimeBar::runs() const
 {
-    return !m_barImages.isEmpty() && m_remainingTime > 0 && m_totalTime > 0;
+    return !m_barImages.isEmpty() && m_timeLeftMs > 0 && m_timeTotalMs > 0;
 }
 
 scl::CPosition CTimeBar::drawingRect() const
@@ -100,8 +100,8 @@ scl::CPosition CTimeBar::drawingRect() const
 
 CStringUtf8 CTimeBar::secondsText(CSkinsManagerBase& skins) const
 {
-    const int32_t seconds = m_remainingTime / 1000;
-    if (m_remainingTime < 60000)
+    const int32_t seconds = m_timeLeftMs / 1000;
+    if (m_timeLeftMs < 60000)
         return CSkinLSImpl(&skins).getFormatString(kTurnSecondsKey).arg(seconds);
     return hol::base::formatMinutesSeconds(seconds);
 }
@@ -151,10 +151,10 @@ void CTimeBar::draw(CSkinsManagerBase& skins, scl::CImageWithPoint& bar, scl::CG
         const scl::CPoint at = minus(m_barPosition.topLeft(), rect.topLeft());
         QPainter painter;
         beginPainting(painter, bar);
-        if (m_remainingTime < m_totalTime)
+        if (m_timeLeftMs < m_timeTotalMs)
         {
             const int width = static_cast<int>(
-                std::lround(static_cast<double>(cell.width()) * m_remainingTime / m_totalTime));
+                std::lround(static_cast<double>(cell.width()) * m_timeLeftMs / m_timeTotalMs));
             painter.setClipRect(at.x, at.y, width, cell.height());
         }
         cell.draw(painter, at);
@@ -169,9 +169,9 @@ CRoundedTimeBar::CRoundedTimeBar(double range, double startAngle, double angleSt
 
 double CRoundedTimeBar::elapsedAngle() const
 {
-    if (m_totalTime < 1)
+    if (m_timeTotalMs < 1)
         return 0.0;
-    double angle = static_cast<double>(m_totalTime - m_remainingTime) / m_totalTime * m_range;
+    double angle = static_cast<double>(m_timeTotalMs - m_timeLeftMs) / m_timeTotalMs * m_range;
     if (m_angleStep > 0.0)
         angle = std::trunc(angle / m_angleStep) * m_angleStep;
     return angle;
@@ -193,13 +193,13 @@ void CRoundedTimeBar::draw(CSkinsManagerBase& skins, scl::CImageWithPoint& bar, 
     bar = scl::CImageWithPoint();
     text = scl::CGraphicsText();
     textBackground = scl::CImageWithPoint();
-    if (m_barImages.isEmpty() || m_totalTime < 1 || m_remainingTime < 0)
+    if (m_barImages.isEmpty() || m_timeTotalMs < 1 || m_timeLeftMs < 0)
         return;
 
     // A skin without a warning row keeps the plain bar to the end.
     const bool warning = m_warningDivisor >= 1 && m_barImages.rows() > 1 &&
-                         static_cast<uint32_t>(m_remainingTime) <=
-                             static_cast<uint32_t>(m_totalTime) / static_cast<uint32_t>(m_warningDivisor);
+                         static_cast<uint32_t>(m_timeLeftMs) <=
+                             static_cast<uint32_t>(m_timeTotalMs) / static_cast<uint32_t>(m_warningDivisor);
     const scl::CImage& cell = m_barImages.imageAt(0, warning ? 1 : 0);
 
     const scl::CPosition rect = drawingRect();

@@ -60,8 +60,8 @@ public:
     scl::CPosition m_textBackgroundPosition;
     scl::CFont m_textFont;
     // Milliseconds.
-    int32_t m_remainingTime = 0;
-    int32_t m_totalTime = 0;
+    int32_t m_timeLeftMs = 0;
+    int32_t m_timeTotalMs = 0;
     // The rounded bar warns when the time left is at most total / divisor.
     int32_t m_warningDivisor = 0;
 

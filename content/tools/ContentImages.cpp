@@ -260,6 +260,102 @@ QImage minicard()
     return image;
 }
 
+// The card picture size: the minicard's.
+const int kCardWidth = 36;
+const int kCardHeight = 50;
+
+// A suit's sign, centred on the point: clubs, diamonds, hearts, spades.
+void drawSuit(QPainter& painter, int suit, const QPointF& centre, qreal size)
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(suit == 1 || suit == 2 ? QColor(0xc8, 0x1e, 0x2a) : QColor(0x1c, 0x1c, 0x1c));
+    const qreal h = size / 2;
+    QPainterPath path;
+    switch (suit)
+    {
+    case 0:
+        path.addEllipse(QPointF(centre.x(), centre.y() - h * 0.45), h * 0.42, h * 0.42);
+        path.addEllipse(QPointF(centre.x() - h * 0.45, centre.y() + h * 0.1), h * 0.42, h * 0.42);
+        path.addEllipse(QPointF(centre.x() + h * 0.45, centre.y() + h * 0.1), h * 0.42, h * 0.42);
+        path.addRect(QRectF(centre.x() - h * 0.1, centre.y(), h * 0.2, h));
+        break;
+    case 1:
+        path.addPolygon(QPolygonF({QPointF(centre.x(), centre.y() - h), QPointF(centre.x() + h * 0.7, centre.y()),
+                                   QPointF(centre.x(), centre.y() + h), QPointF(centre.x() - h * 0.7, centre.y())}));
+        break;
+    case 2:
+        path.addEllipse(QPointF(centre.x() - h * 0.4, centre.y() - h * 0.3), h * 0.45, h * 0.45);
+        path.addEllipse(QPointF(centre.x() + h * 0.4, centre.y() - h * 0.3), h * 0.45, h * 0.45);
+        path.addPolygon(QPolygonF({QPointF(centre.x() - h * 0.85, centre.y() - h * 0.1),
+                                   QPointF(centre.x() + h * 0.85, centre.y() - h * 0.1),
+                                   QPointF(centre.x(), centre.y() + h)}));
+        break;
+    default:
+        path.addEllipse(QPointF(centre.x() - h * 0.4, centre.y() + h * 0.15), h * 0.45, h * 0.45);
+        path.addEllipse(QPointF(centre.x() + h * 0.4, centre.y() + h * 0.15), h * 0.45, h * 0.45);
+        path.addPolygon(QPolygonF({QPointF(centre.x() - h * 0.85, centre.y() + h * 0.05),
+                                   QPointF(centre.x() + h * 0.85, centre.y() + h * 0.05),
+                                   QPointF(centre.x(), centre.y() - h)}));
+        path.addRect(QRectF(centre.x() - h * 0.1, centre.y() + h * 0.2, h * 0.2, h * 0.8));
+        break;
+    }
+    path.setFillRule(Qt::WindingFill);
+    painter.drawPath(path);
+}
+
+// The card back drawn into a card-sized rectangle.
+void drawBack(QPainter& painter, const QRectF& cell)
+{
+    plate(painter, cell, Qt::white, QColor(0x80, 0x80, 0x80), 3);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0xa8, 0x1f, 0x2d));
+    const QRectF inner = cell.adjusted(3, 3, -3, -3);
+    painter.drawRoundedRect(inner, 2, 2);
+    painter.save();
+    painter.setClipRect(inner);
+    painter.setPen(QPen(QColor(0xd9, 0x6a, 0x74), 1.0));
+    for (qreal offset = -inner.height(); offset < inner.width(); offset += 6)
+        painter.drawLine(QPointF(inner.left() + offset, inner.top()),
+                         QPointF(inner.left() + offset + inner.height(), inner.bottom()));
+    painter.restore();
+}
+
+// A card face: the suit's sign in the upper half and, below it, one mark
+// per rank step (2 has one, the ace thirteen) in rows of five; no text.
+void drawFace(QPainter& painter, const QRectF& cell, int rank, int suit)
+{
+    plate(painter, cell, Qt::white, QColor(0x80, 0x80, 0x80), 3);
+    drawSuit(painter, suit, QPointF(cell.center().x(), cell.top() + 15), 18);
+    painter.setBrush(suit == 1 || suit == 2 ? QColor(0xc8, 0x1e, 0x2a) : QColor(0x1c, 0x1c, 0x1c));
+    for (int mark = 0; mark <= rank; ++mark)
+        painter.drawRect(QRectF(cell.left() + 4 + (mark % 5) * 6, cell.top() + 29 + (mark / 5) * 6, 4, 4));
+}
+
+// The face matrix of the base card skin: columns ranks 2 ... A, rows suits
+// c, d, h, s, and the back in the last column of row 0.
+QImage cardFaces()
+{
+    const int columns = 14;
+    const int rows = 4;
+    QImage image = transparentImage(kCardWidth * columns, kCardHeight * rows);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    for (int suit = 0; suit < rows; ++suit)
+        for (int rank = 0; rank < 13; ++rank)
+            drawFace(painter, QRectF(rank * kCardWidth, suit * kCardHeight, kCardWidth, kCardHeight), rank, suit);
+    drawBack(painter, QRectF(13 * kCardWidth, 0, kCardWidth, kCardHeight));
+    return image;
+}
+
+QImage cardBack()
+{
+    QImage image = transparentImage(kCardWidth, kCardHeight);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    drawBack(painter, QRectF(0, 0, kCardWidth, kCardHeight));
+    return image;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -278,6 +374,8 @@ int main(int argc, char** argv)
                     save(client, "avatar.png", defaultAvatar()) && save(client, "icon.png", windowIcon()) &&
                     save(client, "badge.png", badge(QColor(0x2e, 0x6d, 0xb4))) &&
                     save(client, "badge.de.png", badge(QColor(0xd4, 0xa0, 0x17))) &&
-                    save(QDir(root).filePath("cards/back/base"), "minicard.png", minicard());
+                    save(QDir(root).filePath("cards/back/base"), "minicard.png", minicard()) &&
+                    save(QDir(root).filePath("cards/back/base"), "card_back.png", cardBack()) &&
+                    save(QDir(root).filePath("cards/face/base"), "cards.png", cardFaces());
     return ok ? 0 : 1;
 }

@@ -12,6 +12,7 @@
 #include "gui/base/ResLoader.h"
 #include "gui/base/SkinsHolder.h"
 #include "gui/base/SkinsManager.h"
+#include "gui/table/scene/TableSkinReaders.h"
 #include "hol/base/Exception.h"
 #include "hol/base/xml/XmlElem.h"
 #include "scl/base/Image.h"
@@ -266,6 +267,35 @@ TEST_F(SkinContent, TheClientSkinHasEveryRequiredElement)
     CImage icon;
     manager.resLoader().loadIconImage(icon);
     EXPECT_FALSE(icon.isNull());
+}
+
+} // namespace
+
+namespace
+{
+
+// The base card skins as a table skin cuts them: the face matrix of the
+// "base" card skin with the back drawn in its last cell of row 0, and the
+// "base" back replacing that cell.
+TEST(BaseCardSkins, CutIntoFourteenByFourWithABack)
+{
+    CResFSDataProvider provider;
+    provider.setRootDir(CStringUtf8(kContent) + "/skins/table/base");
+    CResLoader loader(&provider, nullptr);
+    loader.loadText("<res><tablegraphics><cards><set cols=\"14\" rows=\"4\"><img src=\"cards.png\"/>"
+                    "<card_back_img src=\"card_back.png\"/></set></cards></tablegraphics></res>");
+    const CCardSkinSource source{loader, "/tablegraphics/cards", "../../../cards", "base", "base", {kContent}};
+    CImageMatrix cards;
+    ASSERT_TRUE(loadCardSet(source, cards, "set"));
+    EXPECT_EQ(cards.cols(), 14);
+    EXPECT_EQ(cards.rows(), 4);
+    EXPECT_EQ(cards.cellWidth(), 36);
+    EXPECT_EQ(cards.cellHeight(), 50);
+    EXPECT_FALSE(cards.imageAt(13, 0).isNull());
+    EXPECT_FALSE(cards.imageAt(12, 3).isNull());
+    const QImage back(QString::fromUtf8(kContent) + "/cards/back/base/card_back.png");
+    ASSERT_FALSE(back.isNull());
+    EXPECT_EQ(back.size(), QSize(36, 50));
 }
 
 } // namespace

@@ -373,6 +373,13 @@ public:
                            std::map<hol::base::CStringUtf8, int>& values) const;
     bool isChildCapitalized(const hol::base::CStringUtf8& path,
                             const hol::base::CStringUtf8& childName) const;
+    // The same answer, under the name the table skin's readers use beside
+    // applyCapitalize: the child's capitalize="true"; false without the
+    // child or the attribute. The element at the path must exist.
+    bool loadCapitalize(const hol::base::CStringUtf8& path, const hol::base::CStringUtf8& childName) const
+    {
+        return isChildCapitalized(path, childName);
+    }
 
     // ---- skin files
     // The lines of the file named by the element's "text" (CR before LF

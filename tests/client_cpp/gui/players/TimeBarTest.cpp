@@ -33,7 +33,7 @@ protected:
         bar.m_barImages.loadImage(solidImage(100, 10, kRed), 1, 1);
         bar.m_background = solidImage(120, 20, kGrey);
         bar.m_barPosition = scl::CPosition(10, 5, 0, 0);
-        bar.m_totalTime = 10000;
+        bar.m_timeTotalMs = 10000;
     }
 
     // A 100 x 100 bar (red, warning row green) without background, so the
@@ -42,7 +42,7 @@ protected:
     {
         gui::CRoundedTimeBar bar(range, start, step);
         bar.m_barImages.loadImage(gridImage(100, 100, {{kRed}, {kGreen}}), 1, 2);
-        bar.m_totalTime = 36000;
+        bar.m_timeTotalMs = 36000;
         return bar;
     }
 
@@ -86,7 +86,7 @@ TEST_F(TimeBarTest, PlainBarShrinksWithTheTimeLeft)
         SCOPED_TRACE(c.remaining);
         gui::CTimeBar bar;
         plainBar(bar);
-        bar.m_remainingTime = c.remaining;
+        bar.m_timeLeftMs = c.remaining;
         const Outputs out = drawn(bar);
         ASSERT_EQ(out.bar.size(), scl::CSize(120, 20));
         EXPECT_EQ(static_cast<const scl::CPoint&>(out.bar), scl::CPoint(0, 0));
@@ -111,8 +111,8 @@ TEST_F(TimeBarTest, DrawingRectangleCoversBackgroundAndRunningBar)
     gui::CTimeBar bar;
     bar.m_barImages.loadImage(solidImage(100, 10, kRed), 1, 1);
     bar.m_barPosition = scl::CPosition(150, -5, 0, 0, 2, 0);
-    bar.m_totalTime = 1000;
-    bar.m_remainingTime = 1000;
+    bar.m_timeTotalMs = 1000;
+    bar.m_timeLeftMs = 1000;
     const Outputs out = drawn(bar);
     EXPECT_EQ(bar.m_barPosition.width, 100);
     EXPECT_EQ(bar.drawingRect(), scl::CPosition(0, -5, 150, 10));
@@ -121,7 +121,7 @@ TEST_F(TimeBarTest, DrawingRectangleCoversBackgroundAndRunningBar)
     EXPECT_EQ(pixelAt(out.bar, 49, 5).alpha(), 0);
 
     // Time up: the bar no longer counts, nothing is left to draw.
-    bar.m_remainingTime = 0;
+    bar.m_timeLeftMs = 0;
     EXPECT_EQ(bar.drawingRect(), scl::CPosition(0, 0, 0, 0));
     EXPECT_TRUE(drawn(bar).bar.isNull());
 }
@@ -138,7 +138,7 @@ TEST_F(TimeBarTest, SecondsTextTranslatesBelowAMinute)
     for (const Case& c : cases)
     {
         gui::CTimeBar bar;
-        bar.m_remainingTime = c.remaining;
+        bar.m_timeLeftMs = c.remaining;
         EXPECT_EQ(bar.secondsText(m_skins), c.text) << c.remaining;
     }
 }
@@ -149,7 +149,7 @@ TEST_F(TimeBarTest, TextOutputsOnlyWhenShown)
 {
     gui::CTimeBar bar;
     plainBar(bar);
-    bar.m_remainingTime = 7400;
+    bar.m_timeLeftMs = 7400;
     bar.m_textBackground = solidImage(30, 12, kBlue);
     bar.m_textBackgroundPosition = scl::CPosition(60, 30, 0, 0, 1, 0);
     bar.m_textPosition = scl::CPosition(60, 31, 30, 12, 1, 0);
@@ -182,16 +182,16 @@ TEST_F(TimeBarTest, RoundedRangeOutsideOneFullTurnIsAFullTurn)
 TEST_F(TimeBarTest, RoundedWarningRowFromTotalOverDivisor)
 {
     gui::CRoundedTimeBar bar = roundBar(360, 0, 360);
-    bar.m_totalTime = 30000;
+    bar.m_timeTotalMs = 30000;
     bar.m_warningDivisor = 6;
     const std::pair<int32_t, QColor> cases[] = {{30000, kRed}, {5001, kRed}, {5000, kGreen}, {1, kGreen}};
     for (const auto& [remaining, colour] : cases)
     {
-        bar.m_remainingTime = remaining;
+        bar.m_timeLeftMs = remaining;
         EXPECT_EQ(pixelAt(drawn(bar).bar, 50, 50), colour) << remaining;
     }
     // No divisor, or a skin without the warning row: the bar keeps its colour.
-    bar.m_remainingTime = 1;
+    bar.m_timeLeftMs = 1;
     bar.m_warningDivisor = 0;
     EXPECT_EQ(pixelAt(drawn(bar).bar, 50, 50), kRed);
     bar.m_warningDivisor = 6;
@@ -203,7 +203,7 @@ TEST_F(TimeBarTest, RoundedWarningRowFromTotalOverDivisor)
 TEST_F(TimeBarTest, RoundedBarLosesTheElapsedSector)
 {
     gui::CRoundedTimeBar bar = roundBar(360, 0, 0);
-    bar.m_remainingTime = 36000 - 9000; // 90 degrees gone
+    bar.m_timeLeftMs = 36000 - 9000; // 90 degrees gone
     const Outputs out = drawn(bar);
     ASSERT_EQ(out.bar.size(), scl::CSize(100, 100));
     for (const double gone : {10.0, 45.0, 80.0})
@@ -212,7 +212,7 @@ TEST_F(TimeBarTest, RoundedBarLosesTheElapsedSector)
         EXPECT_EQ(atAngle(out.bar, kept), kRed) << kept;
 
     // Most of the turn gone: only the last sector before the start is left.
-    bar.m_remainingTime = 36000 - 33000; // 330 degrees gone
+    bar.m_timeLeftMs = 36000 - 33000; // 330 degrees gone
     const Outputs late = drawn(bar);
     for (const double gone : {10.0, 100.0, 200.0, 320.0})
         EXPECT_EQ(atAngle(late.bar, gone).alpha(), 0) << gone;
@@ -224,15 +224,15 @@ TEST_F(TimeBarTest, RoundedBarLosesTheElapsedSector)
 TEST_F(TimeBarTest, RoundedBarStepsInWholeSteps)
 {
     gui::CRoundedTimeBar bar = roundBar(360, 0, 30);
-    bar.m_remainingTime = 36000 - 2900; // 29 degrees: no step yet
+    bar.m_timeLeftMs = 36000 - 2900; // 29 degrees: no step yet
     EXPECT_EQ(bar.elapsedAngle(), 0.0);
     EXPECT_EQ(atAngle(drawn(bar).bar, 15.0), kRed);
-    bar.m_remainingTime = 36000 - 3500; // 35 degrees: one step
+    bar.m_timeLeftMs = 36000 - 3500; // 35 degrees: one step
     EXPECT_EQ(bar.elapsedAngle(), 30.0);
     const Outputs out = drawn(bar);
     EXPECT_EQ(atAngle(out.bar, 15.0).alpha(), 0);
     EXPECT_EQ(atAngle(out.bar, 40.0), kRed);
-    bar.m_remainingTime = 36000 - 6100;
+    bar.m_timeLeftMs = 36000 - 6100;
     EXPECT_EQ(bar.elapsedAngle(), 60.0);
 }
 
@@ -241,7 +241,7 @@ TEST_F(TimeBarTest, RoundedStartAngleIsNormalised)
 {
     gui::CRoundedTimeBar up = roundBar(360, -90, 0);
     gui::CRoundedTimeBar same = roundBar(360, 270, 0);
-    up.m_remainingTime = same.m_remainingTime = 36000 - 9000;
+    up.m_timeLeftMs = same.m_timeLeftMs = 36000 - 9000;
     const QImage a = drawn(up).bar.pixmap().toImage();
     const QImage b = drawn(same).bar.pixmap().toImage();
     EXPECT_EQ(a, b);
@@ -260,22 +260,22 @@ TEST_F(TimeBarTest, RoundedBarEdges)
     bar.m_background = solidImage(100, 100, kGrey);
     for (const int32_t remaining : {0, 40000})
     {
-        bar.m_remainingTime = remaining;
+        bar.m_timeLeftMs = remaining;
         const Outputs out = drawn(bar);
         EXPECT_EQ(pixelAt(out.bar, 50, 50), kGrey) << remaining;
         EXPECT_EQ(atAngle(out.bar, 180.0), kGrey) << remaining;
     }
-    bar.m_remainingTime = 36000;
+    bar.m_timeLeftMs = 36000;
     EXPECT_EQ(atAngle(drawn(bar).bar, 180.0), kRed);
 
-    bar.m_remainingTime = -1;
+    bar.m_timeLeftMs = -1;
     EXPECT_TRUE(drawn(bar).bar.isNull());
-    bar.m_remainingTime = 10;
-    bar.m_totalTime = 0;
+    bar.m_timeLeftMs = 10;
+    bar.m_timeTotalMs = 0;
     EXPECT_TRUE(drawn(bar).bar.isNull());
     gui::CRoundedTimeBar empty(360, 0, 0);
-    empty.m_totalTime = 1000;
-    empty.m_remainingTime = 500;
+    empty.m_timeTotalMs = 1000;
+    empty.m_timeLeftMs = 500;
     empty.m_showText = true;
     const Outputs none = drawn(empty);
     EXPECT_TRUE(none.bar.isNull());
@@ -286,7 +286,7 @@ TEST_F(TimeBarTest, BorderPointOnTheImageEdge)
 {
     gui::CRoundedTimeBar bar(360, 0, 0);
     bar.m_barImages.loadImage(solidImage(40, 20, kRed), 1, 1);
-    bar.m_totalTime = bar.m_remainingTime = 1000;
+    bar.m_timeTotalMs = bar.m_timeLeftMs = 1000;
     struct Case
     {
         double angle;
