@@ -17,6 +17,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GuiTestSupport.h"
@@ -24,6 +25,7 @@
 #include "HelperFixture.h"
 #include "gui/base/SkinsManager.h"
 #include "gui/table/GameDataHelper.h"
+#include "gui/table/scene/TableBackgroundReaders.h"
 #include "gui/table/scene/TableGraphicsData.h"
 #include "gui/table/scene/TableGraphicsError.h"
 #include "hol/base/Exception.h"
@@ -707,22 +709,35 @@ TEST_F(TableGraphicsDataTest, WinningCardsFollowTheHelpersCombinations)
     EXPECT_FALSE(unranked.isWinningCard(card("As"), 255));
 }
 
-// ---- the loader's error report
+// ---- the table skin: error report and the helper's two readers
+
+// A table skin folder "skins/table/base" below the root with the main file
+// and, for each name, a solid PNG of that width and height 4.
+QString writeTableSkin(const QTemporaryDir& root, const char* resXml,
+                       const std::vector<std::pair<QString, int>>& pictures = {})
+{
+    const QString folder = root.path() + "/skins/table/base";
+    EXPECT_TRUE(QDir().mkpath(folder));
+    QFile res(folder + "/res.xml");
+    EXPECT_TRUE(res.open(QIODevice::WriteOnly));
+    res.write(resXml);
+    res.close();
+    for (const auto& picture : pictures)
+    {
+        QImage image(picture.second, 4, QImage::Format_ARGB32);
+        image.fill(Qt::darkGreen);
+        EXPECT_TRUE(image.save(folder + "/" + picture.first, "PNG"));
+    }
+    return folder;
+}
 
 TEST_F(TableGraphicsDataTest, TableSkinErrorsNameTheMainFileAndTheMessage)
 {
     guitest::CGlobalStrings global;
     QTemporaryDir root;
     ASSERT_TRUE(root.isValid());
-    const QString folder = root.path() + "/skins/table/base";
-    ASSERT_TRUE(QDir().mkpath(folder));
-    QFile res(folder + "/res.xml");
-    ASSERT_TRUE(res.open(QIODevice::WriteOnly));
-    res.write("<res><table/></res>");
-    res.close();
-
     CTableSkinsManager skins(12, false);
-    skins.SetSkinPath(scl::fromQString(folder));
+    skins.SetSkinPath(scl::fromQString(writeTableSkin(root, "<res><table/></res>")));
     const CStringUtf8 mainFile = skins.GetMainFilePath();
     ASSERT_FALSE(mainFile.isEmpty());
 
@@ -745,6 +760,35 @@ TEST_F(TableGraphicsDataTest, TableSkinErrorsNameTheMainFileAndTheMessage)
     guitest::fill(skins.skinStrings(), {"table-graphics-loader.error:=Skin %1 cannot be read: %2"});
     EXPECT_EQ(reportOf("Cannot load '%1' cards image matrix! %2", "second_set", "%1"),
               "Skin " + mainFile + " cannot be read: Cannot load 'second_set' cards image matrix! %1");
+}
+
+TEST_F(TableGraphicsDataTest, HelperReadersFillTheModelsBackgroundAndTableInformation)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    auto helper = helperFor(table('H', 6));
+    CTableGraphicsData model(*helper, false);
+    CTableSkinsManager skins(12, false);
+
+    skins.SetSkinPath(scl::fromQString(writeTableSkin(root, "<res><table><tablegraphics/></table></res>")));
+    readVuraRuTableBackground(*helper, "/table", model, skins);
+    readTableInfoSection(*helper, "/table", model, skins);
+    EXPECT_TRUE(model.m_tableBackground.isNull());
+    EXPECT_TRUE(model.m_tableInfoImage.isNull());
+
+    const char* full = R"(<res><table><tablegraphics>
+        <spin_and_go_table_bg0><img src="vura.png"/></spin_and_go_table_bg0>
+        <table_info><pos x="30" y="40"/><img src="info.png"/><characters/></table_info>
+        </tablegraphics></table></res>)";
+    QTemporaryDir second;
+    ASSERT_TRUE(second.isValid());
+    skins.SetSkinPath(scl::fromQString(writeTableSkin(second, full, {{"vura.png", 12}, {"info.png", 8}})));
+    readVuraRuTableBackground(*helper, "/table", model, skins);
+    readTableInfoSection(*helper, "/table", model, skins);
+    EXPECT_EQ(model.m_tableBackground.width(), 12);
+    EXPECT_EQ(model.m_tableInfoImage.width(), 8);
+    EXPECT_EQ(model.m_tableInfoImage.x, 30);
+    EXPECT_EQ(model.m_tableInfoImage.y, 40);
 }
 
 } // namespace
