@@ -85,7 +85,7 @@ public:
     CTableQuickSceneBase& operator=(const CTableQuickSceneBase&) = delete;
 
     // Builds the view (Widgets back-end), the scene item and the background,
-    // then draws. Once per scene; hol::base::EXmlException when the QML scene
+    // then draws. Once per scene; hol::base::xml::EXmlException when the QML scene
     // cannot be made.
     void initialize();
     // Decodes the background layers again (after a skin change) and
