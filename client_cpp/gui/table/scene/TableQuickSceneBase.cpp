@@ -30,6 +30,7 @@
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QtDebug>
 
 #include <exception>
@@ -457,10 +458,6 @@ void CTableQuickSceneBase::playAnimationEvent(const CAnimationEvent&) {}
 
 void CTableQuickSceneBase::destroySceneObjects()
 {
-    // The view goes first, while every item is still in its window: the
-    // window then frees the items' scene graph nodes with its own. Items
-    // deleted before it would leave their nodes to a cleanup that never runs.
-    m_view.reset();
     m_animationItems.reset();
     m_seatItems.clear();
     m_tableItems.reset();
@@ -468,7 +465,20 @@ void CTableQuickSceneBase::destroySceneObjects()
     m_sceneControl.reset();
     delete m_scene.data();
     if (!m_view)
+    {
         delete m_sceneHolder.data();
+        return;
+    }
+    // Qt never invalidates a Quick widget's software scene graph: the items
+    // went first, and one last frame lets it free their images' textures,
+    // which would otherwise outlive the widget.
+    auto* widget = qobject_cast<QQuickWidget*>(scl::WIN(m_view.get())->qObject());
+    if (widget && widget->quickWindow())
+    {
+        const QSGRendererInterface* renderer = widget->quickWindow()->rendererInterface();
+        if (renderer && renderer->graphicsApi() == QSGRendererInterface::Software)
+            widget->grabFramebuffer();
+    }
     m_view.reset();
 }
 

@@ -120,7 +120,6 @@ protected:
         scene.reset();
         if (window.isWindow())
             window.destroyWindow();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     hol::base::CStringUtf8 layerFile(const QImage& image, size_t i)
@@ -178,10 +177,11 @@ TYPED_TEST(SceneOnBackEnd, BackgroundLayersInOrderWithTheJackpotLogoOnlyOnJackpo
             EXPECT_EQ(grab.pixelColor(20 * static_cast<int>(i) + 10, 10), layerColour(expected))
                 << "layer " << i;
         }
-        if (const char* dir =
-                qgetenv("ZAVEZ_GRAB_DIR").isEmpty() ? nullptr : qgetenv("ZAVEZ_GRAB_DIR").constData())
-            grab.save(QString::fromLocal8Bit(dir) +
-                      QStringLiteral("/table_scene_%1.png").arg(this->scene->view() ? "widgets" : "quick"));
+        const QByteArray dir = qgetenv("ZAVEZ_GRAB_DIR");
+        if (!dir.isEmpty())
+            grab.save(QString::fromLocal8Bit(dir) + QStringLiteral("/table_scene_%1_%2.png")
+                                                        .arg(this->scene->view() ? "widgets" : "quick")
+                                                        .arg(flags));
     }
 }
 
