@@ -45,24 +45,6 @@ namespace
 
 hol::base::logging::CLogger s_log("Client.TableQuickSceneBase");
 
-// Posted calls, timers and calls from QML end here: nothing crosses the
-// event loop.
-template <typename F> void guarded(const char* where, F&& body)
-{
-    try
-    {
-        body();
-    }
-    catch (const std::exception& e)
-    {
-        HOL_LOG_ERROR(s_log, CStringUtf8("%1: %2").arg(where, e.what()));
-    }
-    catch (...)
-    {
-        HOL_LOG_ERROR(s_log, CStringUtf8("%1: unknown exception").arg(where));
-    }
-}
-
 scl::CPoint roundedPoint(const QPointF& point)
 {
     return scl::CPoint(qRound(point.x()), qRound(point.y()));
@@ -397,30 +379,18 @@ void CTableQuickSceneBase::showToolTipAt(const scl::CPoint& point) const
     QCoreApplication::sendEvent(m_scene.data(), &event);
 }
 
-// ---- animation groups: the scene's life cycle of a group; the animation
-// operations of the concrete scenes fill the groups.
+// ---- animation groups: the life cycle of a group is filled in by the scene's
+// animation support; until then a group's reports change nothing.
 
-void CTableQuickSceneBase::startAnimationGroup()
-{
-    guarded("startAnimationGroup", [] {});
-}
+void CTableQuickSceneBase::startAnimationGroup() {}
 
 void CTableQuickSceneBase::finishAnimationGroup() {}
 
-void CTableQuickSceneBase::onControlTimerFired()
-{
-    guarded("onControlTimerFired", [] {});
-}
+void CTableQuickSceneBase::onControlTimerFired() {}
 
-void CTableQuickSceneBase::onAnimationGroupStarted(QObject* group)
-{
-    (void)group;
-}
+void CTableQuickSceneBase::onAnimationGroupStarted(QObject*) {}
 
-void CTableQuickSceneBase::onAnimationGroupFinished(QObject* group)
-{
-    (void)group;
-}
+void CTableQuickSceneBase::onAnimationGroupFinished(QObject*) {}
 
 // ---- the virtual operations' base forms
 

@@ -233,6 +233,19 @@ TYPED_TEST(SceneOnBackEnd, SeatGroupsMappingAndRedraw)
     EXPECT_EQ(mapped.y, 1);
 }
 
+TYPED_TEST(SceneOnBackEnd, WithoutItemsPointsStayAsTheyAre)
+{
+    this->makeScene(0);
+    for (const CPoint& point : {CPoint(0, 0), CPoint(30, 5), CPoint(-7, 900)})
+    {
+        EXPECT_EQ(this->scene->mapFromParent(point), point);
+        EXPECT_EQ(this->scene->mapFromGlobal(point), point);
+    }
+    this->scene->showToolTipAt(CPoint(3, 3));
+    this->scene->scaleToFormSize(Zavez::scl::CSize(360, 40));
+    EXPECT_EQ(this->scene->sceneItem(), nullptr);
+}
+
 TYPED_TEST(SceneOnBackEnd, SecondInitializeViolatesThePrecondition)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
