@@ -1,0 +1,6 @@
+import QtQuick 2.12
+
+ParallelAnimation {
+    objectName: "parallelAnimation"
+    notAProperty: 1
+}
