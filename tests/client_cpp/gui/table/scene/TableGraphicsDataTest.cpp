@@ -522,6 +522,8 @@ TEST_F(TableGraphicsDataTest, BacklightTintsTheTemplateKeepingAlphaAndRestoresTh
     EXPECT_EQ(model.m_seatBacklightImages[0].size(), scl::CSize(6, 6));
 
     EXPECT_THROW(model.setSeatBacklight(3, 0xff0000ffu), std::out_of_range);
+    // One turn past the table is still no seat of it.
+    EXPECT_THROW(model.clearSeatAvatarImages(4), std::out_of_range);
 
     // Avatars of both views go.
     model.m_seats[1].m_other.m_avatarImage = scl::CImage(3, 3, 0xffffffffu);
@@ -703,6 +705,42 @@ TEST_F(TableGraphicsDataTest, WinningCardsFollowTheHelpersCombinations)
     EXPECT_TRUE(model.isWinningCard(card("As"), 255));
     EXPECT_FALSE(model.isWinningCard(card("3s"), 255));
     EXPECT_FALSE(model.isWinningCard(-1, 255));
+
+    // The second run counts only at a run-it-twice table of a pot-limit or
+    // no-limit game; the low hand only in high-low games.
+    struct SCase
+    {
+        int gameType;
+        int potType;
+        char runItTwice;
+        const char* hands[2];
+        const char* board;
+        const char* secondBoard;
+        const char* card;
+        size_t seat;
+        bool winning;
+    };
+    const SCase cases[] = {
+        {'H', 'U', 'Y', {"Ah Qc", "Js Qd"}, "As Kd 7h 2c 3s", "Jc Jd 9h 4c 5s", "Js", 255, true},
+        {'H', 'U', '_', {"Ah Qc", "Js Qd"}, "As Kd 7h 2c 3s", "Jc Jd 9h 4c 5s", "Js", 255, false},
+        {'H', 'F', 'Y', {"Ah Qc", "Js Qd"}, "As Kd 7h 2c 3s", "Jc Jd 9h 4c 5s", "Js", 255, false},
+        {'H', 'U', 'Y', {"Ah Qc", "Js Qd"}, "As Kd 7h 2c 3s", "Jc Jd 9h 4c 5s", "Js", 0, false},
+        {'P', 'P', '_', {"4c 6d Kh Kd", "9c 9d Th Jd"}, "As 2d 3h Kc Qs", "", "4c", 0, true},
+        {'O', 'P', '_', {"4c 6d Kh Kd", "9c 9d Th Jd"}, "As 2d 3h Kc Qs", "", "4c", 0, false},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(std::string(1, static_cast<char>(c.gameType)) + " " + c.card + " " + c.runItTwice);
+        CTableInfoPermanent record = table(c.gameType, 2);
+        record.PType = c.potType;
+        record.runItTwiceMode = c.runItTwice;
+        auto ranked = helperFor(record);
+        auto shown = handState(c.gameType, {c.hands[0], c.hands[1]}, 0, c.board);
+        shown->desk.boardCards(1) = cards(c.secondBoard);
+        ranked->setGameState(shown, 0, 0);
+        CTableGraphicsData runs(*ranked, false);
+        EXPECT_EQ(runs.isWinningCard(card(c.card), c.seat), c.winning);
+    }
 
     CGameDataHelperBase plain(table('H', 3), 0, m_model.model.get(), false, false);
     CTableGraphicsData unranked(plain, false);
