@@ -72,8 +72,8 @@ bool CTableGraphicsData::isWinningCard(int card, size_t seat) const
         return true;
     const int type = gameType();
     const int potType = m_dataHelper.m_gameParameters.m_potType;
-    const bool secondRun = m_dataHelper.m_tableInfo.runItTwiceMode != '_' && isLetterOf(type, "6GHJOPXYZ[]") &&
-                           (potType == 'U' || potType == 'P');
+    const bool secondRun = m_dataHelper.m_tableInfo.runItTwiceMode != '_' &&
+                           isLetterOf(type, "6GHJOPXYZ[]") && (potType == 'U' || potType == 'P');
     if (secondRun && helper->isCardInSecondBoardHighCombination(card, seatIndex))
         return true;
     if (!isLetterOf(type, "CEGPT]"))

@@ -86,12 +86,17 @@ const CClientGameStateBase& CTableGraphicsDataBase::state() const
 
 const CSeatGraphicsData& CTableGraphicsDataBase::seatLayout(size_t seat) const
 {
+    // The mapping wraps once: a seat past the table would land on another
+    // seat's layout.
+    if (seat >= m_seats.size())
+        throw std::out_of_range("no such seat");
     return m_seats.at(static_cast<size_t>(mapSeatIndex(static_cast<int>(seat))));
 }
 
 CSeatGraphicsData& CTableGraphicsDataBase::seatLayout(size_t seat)
 {
-    return m_seats.at(static_cast<size_t>(mapSeatIndex(static_cast<int>(seat))));
+    const CTableGraphicsDataBase& self = *this;
+    return const_cast<CSeatGraphicsData&>(self.seatLayout(seat));
 }
 
 bool CTableGraphicsDataBase::isOwnSeat(size_t seat) const

@@ -52,10 +52,7 @@ class CTimeBar;
 struct CChipStackDeleter
 {
     void (*free)(CChipGraphicsData*) = nullptr;
-    void operator()(CChipGraphicsData* chips) const
-    {
-        free(chips);
-    }
+    void operator()(CChipGraphicsData* chips) const { free(chips); }
 };
 using ChipStackPtr = std::unique_ptr<CChipGraphicsData, CChipStackDeleter>;
 

@@ -14,7 +14,8 @@ class CSkinsManagerBase;
 // The message pattern gets "%1" and "%2" from the two texts (missing ones
 // empty). Throws hol::base::ELogicError. Without the translated text the
 // report reads "<main file>: <message>".
-[[noreturn]] void throwTableGraphicsError(CSkinsManagerBase& tableSkins, const hol::base::CStringUtf8& pattern,
+[[noreturn]] void throwTableGraphicsError(CSkinsManagerBase& tableSkins,
+                                          const hol::base::CStringUtf8& pattern,
                                           const hol::base::CStringUtf8& first = hol::base::CStringUtf8(),
                                           const hol::base::CStringUtf8& second = hol::base::CStringUtf8());
 

@@ -145,13 +145,13 @@ TEST_F(TableGraphicsDataTest, AFreshModelHasOneEntryPerSeatAndTheDefaults)
         const size_t n = c.seats;
         EXPECT_EQ(model.m_animateSeatShift, c.animateSeatShift);
         EXPECT_EQ(model.m_winnerSeats, std::vector<bool>(n, false));
-        for (size_t size : {model.m_seatNameTexts.size(), model.m_seatCombinationTexts.size(),
-                            model.m_seatStackTexts.size(), model.m_seatScoreTexts.size(),
-                            model.m_seatStateTexts.size(), model.m_seatActionTexts.size(),
-                            model.m_seatStatusTexts.size(), model.m_seatStackInBlindsTexts.size(),
-                            model.m_seatBountyTexts.size(), model.m_seatChatTexts.size(),
-                            model.m_seatEmojiImages.size(), model.m_seatBacklightImages.size(),
-                            model.m_seatBacklightColors.size(), model.m_seats.size()})
+        for (size_t size :
+             {model.m_seatNameTexts.size(), model.m_seatCombinationTexts.size(),
+              model.m_seatStackTexts.size(), model.m_seatScoreTexts.size(), model.m_seatStateTexts.size(),
+              model.m_seatActionTexts.size(), model.m_seatStatusTexts.size(),
+              model.m_seatStackInBlindsTexts.size(), model.m_seatBountyTexts.size(),
+              model.m_seatChatTexts.size(), model.m_seatEmojiImages.size(),
+              model.m_seatBacklightImages.size(), model.m_seatBacklightColors.size(), model.m_seats.size()})
             EXPECT_EQ(size, n);
         EXPECT_EQ(model.m_seatsShift, 0);
         EXPECT_EQ(model.m_clientSeatPosition, -1);
@@ -167,11 +167,11 @@ TEST_F(TableGraphicsDataTest, AFreshModelHasOneEntryPerSeatAndTheDefaults)
 
     auto helper = helperFor(table('H', 6));
     const CTableGraphicsData model(*helper, false);
-    const std::vector<int> layout = {model.m_tableCardSpace,    model.m_tableCardSpaceV,
-                                     model.m_downCardSpace,     model.m_downCardSpaceV,
+    const std::vector<int> layout = {model.m_tableCardSpace,       model.m_tableCardSpaceV,
+                                     model.m_downCardSpace,        model.m_downCardSpaceV,
                                      model.m_downCardAngleBetween, model.m_cardsLedge,
-                                     model.m_selectedCardsLedge, model.m_winningCombinationCardsLedge,
-                                     model.m_upCardSpace[0],    model.m_upCardSpace[1]};
+                                     model.m_selectedCardsLedge,   model.m_winningCombinationCardsLedge,
+                                     model.m_upCardSpace[0],       model.m_upCardSpace[1]};
     EXPECT_EQ(layout, (std::vector<int>{3, 3, 8, 0, 0, 10, 10, 0, 23, 23}));
     EXPECT_EQ(model.m_combinationAlpha, 95);
     EXPECT_TRUE(model.m_divideHidden);
@@ -312,13 +312,14 @@ TEST_F(TableGraphicsDataTest, CombinationMarksFollowTheShownState)
         bool shown;
     };
     const SCase cases[] = {
-        {'H', 2, "As Kd 7h", true, true},  {'H', 2, "", true, false}, {'H', 1, "As Kd 7h", true, false},
-        {'H', 4, "As Kd 7h", true, false}, {'S', 3, "", true, true},  {'D', 0, "", true, true},
+        {'H', 2, "As Kd 7h", true, true},   {'H', 2, "", true, false}, {'H', 1, "As Kd 7h", true, false},
+        {'H', 4, "As Kd 7h", true, false},  {'S', 3, "", true, true},  {'D', 0, "", true, true},
         {'H', 2, "As Kd 7h", false, false},
     };
     for (const SCase& c : cases)
     {
-        SCOPED_TRACE(std::string(1, static_cast<char>(c.gameType)) + " state " + std::to_string(c.tableState));
+        SCOPED_TRACE(std::string(1, static_cast<char>(c.gameType)) + " state " +
+                     std::to_string(c.tableState));
         auto helper = helperFor(table(c.gameType, 3));
         auto state = handState(c.gameType, {"", "", ""}, 255, c.board);
         state->tableState = c.tableState;
@@ -414,22 +415,26 @@ TEST_F(TableGraphicsDataTest, TurnMarkAndSeatMarkDecisions)
     };
     const SCase cases[] = {
         {"acting, timer on", 'H', 2, true, false, true, false, false, false, false, false, true, true, true},
-        {"acting, timer off", 'H', 2, false, false, true, false, false, false, false, false, true, false, true},
-        {"timer off, highlighted, mark", 'H', 2, false, false, true, false, true, true, false, false, true, true,
+        {"acting, timer off", 'H', 2, false, false, true, false, false, false, false, false, true, false,
          true},
-        {"timer off, highlighted, no mark", 'H', 2, false, false, true, false, true, false, false, false, true,
-         false, true},
+        {"timer off, highlighted, mark", 'H', 2, false, false, true, false, true, true, false, false, true,
+         true, true},
+        {"timer off, highlighted, no mark", 'H', 2, false, false, true, false, true, false, false, false,
+         true, false, true},
         {"folded acting", 'H', 2, true, false, true, true, false, false, false, false, true, false, true},
-        {"own, marks hidden", 'H', 2, true, true, false, false, false, false, false, false, true, false, false},
-        {"own, marks hidden, highlighted", 'H', 2, true, true, false, false, true, true, false, false, true, true,
+        {"own, marks hidden", 'H', 2, true, true, false, false, false, false, false, false, true, false,
          false},
-        {"own, marks hidden, mark flag", 'H', 2, true, true, false, false, false, false, true, false, true, false,
-         true},
+        {"own, marks hidden, highlighted", 'H', 2, true, true, false, false, true, true, false, false, true,
+         true, false},
+        {"own, marks hidden, mark flag", 'H', 2, true, true, false, false, false, false, true, false, true,
+         false, true},
         {"own, marks shown", 'H', 2, true, true, true, false, false, false, false, false, true, true, true},
         {"not acting, mark flag", 'H', 2, true, false, true, false, false, false, true, false, false, false,
          true},
-        {"chinese arrangement", 'N', 1, true, false, true, false, false, false, false, false, false, true, true},
-        {"chinese, finished", 'N', 1, true, false, true, false, false, false, false, true, false, false, false},
+        {"chinese arrangement", 'N', 1, true, false, true, false, false, false, false, false, false, true,
+         true},
+        {"chinese, finished", 'N', 1, true, false, true, false, false, false, false, true, false, false,
+         false},
         {"chinese, dealt", 'N', 2, true, false, true, false, false, false, false, false, false, false, false},
     };
     for (const SCase& c : cases)
@@ -522,6 +527,8 @@ TEST_F(TableGraphicsDataTest, BacklightTintsTheTemplateKeepingAlphaAndRestoresTh
     EXPECT_EQ(model.m_seatBacklightImages[0].size(), scl::CSize(6, 6));
 
     EXPECT_THROW(model.setSeatBacklight(3, 0xff0000ffu), std::out_of_range);
+    // One turn past the table is still no seat of it.
+    EXPECT_THROW(model.clearSeatAvatarImages(4), std::out_of_range);
 
     // Avatars of both views go.
     model.m_seats[1].m_other.m_avatarImage = scl::CImage(3, 3, 0xffffffffu);
@@ -704,6 +711,42 @@ TEST_F(TableGraphicsDataTest, WinningCardsFollowTheHelpersCombinations)
     EXPECT_FALSE(model.isWinningCard(card("3s"), 255));
     EXPECT_FALSE(model.isWinningCard(-1, 255));
 
+    // The second run counts only at a run-it-twice table of a pot-limit or
+    // no-limit game; the low hand only in high-low games.
+    struct SCase
+    {
+        int gameType;
+        int potType;
+        char runItTwice;
+        const char* hands[2];
+        const char* board;
+        const char* secondBoard;
+        const char* card;
+        size_t seat;
+        bool winning;
+    };
+    const SCase cases[] = {
+        {'H', 'U', 'Y', {"Ah Qc", "Js Qd"}, "As Kd 7h 2c 3s", "Jc Jd 9h 4c 5s", "Js", 255, true},
+        {'H', 'U', '_', {"Ah Qc", "Js Qd"}, "As Kd 7h 2c 3s", "Jc Jd 9h 4c 5s", "Js", 255, false},
+        {'H', 'F', 'Y', {"Ah Qc", "Js Qd"}, "As Kd 7h 2c 3s", "Jc Jd 9h 4c 5s", "Js", 255, false},
+        {'H', 'U', 'Y', {"Ah Qc", "Js Qd"}, "As Kd 7h 2c 3s", "Jc Jd 9h 4c 5s", "Js", 0, false},
+        {'P', 'P', '_', {"4c 6d Kh Kd", "9c 9d Th Jd"}, "As 2d 3h Kc Qs", "", "4c", 0, true},
+        {'O', 'P', '_', {"4c 6d Kh Kd", "9c 9d Th Jd"}, "As 2d 3h Kc Qs", "", "4c", 0, false},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(std::string(1, static_cast<char>(c.gameType)) + " " + c.card + " " + c.runItTwice);
+        CTableInfoPermanent record = table(c.gameType, 2);
+        record.PType = c.potType;
+        record.runItTwiceMode = c.runItTwice;
+        auto ranked = helperFor(record);
+        auto shown = handState(c.gameType, {c.hands[0], c.hands[1]}, 0, c.board);
+        shown->desk.boardCards(1) = cards(c.secondBoard);
+        ranked->setGameState(shown, 0, 0);
+        CTableGraphicsData runs(*ranked, false);
+        EXPECT_EQ(runs.isWinningCard(card(c.card), c.seat), c.winning);
+    }
+
     CGameDataHelperBase plain(table('H', 3), 0, m_model.model.get(), false, false);
     CTableGraphicsData unranked(plain, false);
     EXPECT_FALSE(unranked.isWinningCard(card("As"), 255));
@@ -741,7 +784,8 @@ TEST_F(TableGraphicsDataTest, TableSkinErrorsNameTheMainFileAndTheMessage)
     const CStringUtf8 mainFile = skins.GetMainFilePath();
     ASSERT_FALSE(mainFile.isEmpty());
 
-    auto reportOf = [&](const CStringUtf8& pattern, const CStringUtf8& first, const CStringUtf8& second) {
+    auto reportOf = [&](const CStringUtf8& pattern, const CStringUtf8& first, const CStringUtf8& second)
+    {
         try
         {
             throwTableGraphicsError(skins, pattern, first, second);
