@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QObject;
@@ -260,7 +261,7 @@ private:
     bool isLoggedIn() const;
     const void* requester() const { return static_cast<const IQueuedNotificationSink*>(this); }
     // The registered dialogs that hold game options, in identifier order.
-    std::vector<gui::CGameOptionsHolder*> optionsDialogs() const;
+    std::vector<std::pair<gui::IZavezDialog*, gui::CGameOptionsHolder*>> optionsDialogs() const;
     // The setters' kinds: stored and forwarded every time; saved on the
     // server when changed or while the settings keep the old local key;
     // saved, stored and forwarded only when changed.

@@ -128,13 +128,15 @@ bool CAppManager::isLoggedIn() const
     return m_dataModel != nullptr && m_dataModel->servers().isLoggedIn();
 }
 
-std::vector<gui::CGameOptionsHolder*> CAppManager::optionsDialogs() const
+std::vector<std::pair<gui::IZavezDialog*, gui::CGameOptionsHolder*>> CAppManager::optionsDialogs() const
 {
-    std::vector<gui::CGameOptionsHolder*> holders;
+    std::vector<std::pair<gui::IZavezDialog*, gui::CGameOptionsHolder*>> holders;
+    // A dialog destroyed without unregistering is no longer in the live
+    // set: it is not touched.
     for (const auto& entry : m_zavezDialogs)
-        if (entry.second != nullptr)
+        if (entry.second != nullptr && gui::IZavezDialog::isZavezDialog(entry.second))
             if (auto* holder = dynamic_cast<gui::CGameOptionsHolder*>(entry.second))
-                holders.push_back(holder);
+                holders.emplace_back(entry.second, holder);
     return holders;
 }
 
@@ -143,12 +145,9 @@ template <typename Store, typename Forward> void CAppManager::storeAndForward(St
     store();
     // A dialog that reacts may close another one: each is asked only while
     // it still lives.
-    for (gui::CGameOptionsHolder* holder : optionsDialogs())
-    {
-        auto* dialog = dynamic_cast<gui::IZavezDialog*>(holder);
-        if (dialog == nullptr || gui::IZavezDialog::isZavezDialog(dialog))
-            forward(*holder);
-    }
+    for (const auto& entry : optionsDialogs())
+        if (gui::IZavezDialog::isZavezDialog(entry.first))
+            forward(*entry.second);
 }
 
 template <typename Store, typename Forward>

@@ -45,6 +45,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,8 @@ public:
     {
         heard.push_back(std::string("Animation=") + (value ? "1" : "0"));
         CGameOptionsHolder::setAnimationOption(value);
+        if (onAnimation)
+            onAnimation();
     }
     void setRunItTwiceOption(bool value) override
     {
@@ -116,6 +119,7 @@ public:
     }
 
     Strings heard;
+    std::function<void()> onAnimation;
 };
 
 // The manager that tests call, with the table frames' refresh recorded.
@@ -391,6 +395,38 @@ TEST_F(GameOptionsTest, SettersStoreForwardAndSendByTheirKind)
     }
     manager.unregisterZavezDialog(&first, "b", 0);
     manager.unregisterZavezDialog(&second, "a", 0);
+}
+
+TEST_F(GameOptionsTest, ForwardingFollowsIdentifierOrderAndSkipsClosedDialogs)
+{
+    Strings order;
+    COptionsDialog first(&manager, "10_e");
+    auto second = std::make_unique<COptionsDialog>(&manager, "2_e");
+    COptionsDialog third(&manager, "30_e");
+    guitest::CTestDialog plain(&manager, "lobby");
+    manager.registerZavezDialog(&third, "30_e");
+    manager.registerZavezDialog(second.get(), "2_e");
+    manager.registerZavezDialog(&plain, "lobby");
+    manager.registerZavezDialog(&first, "10_e");
+    first.onAnimation = [&] { order.push_back("10_e"); };
+    second->onAnimation = [&] { order.push_back("2_e"); };
+    third.onAnimation = [&] { order.push_back("30_e"); };
+    manager.setAnimationOption(true);
+    EXPECT_EQ(order, (Strings{"10_e", "2_e", "30_e"})) << "identifier text order";
+
+    // A dialog that closes another while it applies the value: the closed
+    // one is not called.
+    order.clear();
+    first.onAnimation = [&] {
+        order.push_back("10_e");
+        second.reset();
+    };
+    manager.setAnimationOption(false);
+    EXPECT_EQ(order, (Strings{"10_e", "30_e"}));
+    EXPECT_FALSE(third.animationOption());
+    manager.unregisterZavezDialog(&first, "10_e", 0);
+    manager.unregisterZavezDialog(&third, "30_e", 0);
+    manager.unregisterZavezDialog(&plain, "lobby", 0);
 }
 
 TEST_F(GameOptionsTest, StraddleClearsThePartnerWithoutSendingIt)
