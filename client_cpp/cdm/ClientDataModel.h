@@ -213,6 +213,9 @@ public:
     const CCountries& countries() const { return *m_countries; }
     // Copies of the tables the lobby sends whole.
     std::map<uint32_t, CPlayerLevelInfo> playerLevels();
+    // The logged-in player's current level (the profile's level id); an
+    // empty level, with no rights, while that level is not known.
+    CPlayerLevelInfo getPlayerLevelInfo();
     std::map<uint32_t, CFastMessageInfo> fastMessages();
     CTables& tables() { return *m_tables; }
     CTournaments& tournaments() { return *m_tournaments; }

@@ -1,6 +1,7 @@
 // The handlers of the lists the lobby sends whole: currencies, exchange
 // rates, countries, player levels, quick chat messages and a player's
 // referral links.
+#include "cdm/AccountData.h"
 #include "cdm/ClientDataModelPrivate.h"
 #include "cdm/NewMessage.h"
 #include "cdm/Translator.h"
@@ -98,6 +99,14 @@ std::map<uint32_t, CPlayerLevelInfo> CClientDataModel::playerLevels()
 {
     hol::base::system::CMutexLocker lock(m_mutex);
     return m_records->playerLevels;
+}
+
+CPlayerLevelInfo CClientDataModel::getPlayerLevelInfo()
+{
+    const uint32_t level = m_accountData->getPlayerProfile().playerLevel;
+    hol::base::system::CMutexLocker lock(m_mutex);
+    auto it = m_records->playerLevels.find(level);
+    return it != m_records->playerLevels.end() ? it->second : CPlayerLevelInfo();
 }
 
 std::map<uint32_t, CFastMessageInfo> CClientDataModel::fastMessages()

@@ -6,6 +6,7 @@
 #include "clientcore/MessageBoxes.h"
 #include "clientcore/NotificationPump.h"
 #include "clientcore/NotificationSink.h"
+#include "clientcore/SessionDurationManager.h"
 #include "clientcore/Settings.h"
 #include "clientcore/SoundProvider.h"
 
@@ -89,10 +90,15 @@ CAppManager::CAppManager(IAppManagerHelper* helper) : m_helper(helper)
     m_libraryInitializer.add(new hol::base::config::CSocketInitializer, true);
     m_libraryInitializer.add(new hol::base::config::CSSLInitializer, true);
     m_libraryInitializer.add(new hol::base::config::CLegacyInit, true);
+    // The application's master copy of the game options.
+    gui::CGameOptionsHolder::setApplicationOptions(this);
 }
 
 CAppManager::~CAppManager()
 {
+    if (gui::CGameOptionsHolder::applicationOptions() == this)
+        gui::CGameOptionsHolder::setApplicationOptions(nullptr);
+    m_sessionDurationManager.reset();
     utils::ZavezFormatter::setDisplayMoneyTypeSource(nullptr);
     delete m_stateWatcher;
     delete m_sink;
@@ -113,6 +119,7 @@ bool CAppManager::startApp(bool installContent_, bool withLobbyAddress)
     if (!CSimpleAppManager::startApp(installContent_, withLobbyAddress))
         return false;
     createDataModel(withLobbyAddress);
+    loadGameOptions();
     applyHandHistorySettings();
     HOL_LOG_INFO(s_log, "The app manager has been started.");
     return true;
@@ -126,14 +133,20 @@ void CAppManager::createDataModel(bool withLobbyAddress)
     const CStringUtf8 clientCertificate = readFileText(":/certs/client.crt");
     const CStringUtf8 caCertificate = readFileText(":/certs/ca.crt");
 
+    adoptDataModel(withLobbyAddress
+                       ? new cdm::CClientDataModel(readLobbyAddress(), clientCertificate, caCertificate)
+                       : new cdm::CClientDataModel(clientCertificate, caCertificate));
+}
+
+void CAppManager::adoptDataModel(cdm::CClientDataModel* dataModel)
+{
+    m_sessionDurationManager.reset();
     delete m_sink;
     m_sink = nullptr;
     delete m_pump;
     m_pump = nullptr;
     delete m_dataModel;
-    m_dataModel = withLobbyAddress
-                      ? new cdm::CClientDataModel(readLobbyAddress(), clientCertificate, caCertificate)
-                      : new cdm::CClientDataModel(clientCertificate, caCertificate);
+    m_dataModel = dataModel;
     m_dataModel->setClientPingEnabled(true);
     // Every money text of the client follows the player's display currency.
     cdm::CClientDataModel* model = m_dataModel;
@@ -144,6 +157,8 @@ void CAppManager::createDataModel(bool withLobbyAddress)
     m_dataModel->setSessionAuth(getLastSessionAuth());
     delete m_stateWatcher;
     m_stateWatcher = new QtAppStateWatcher;
+    m_sessionDurationManager = std::make_unique<CSessionDurationManager>(
+        m_dataModel, static_cast<const IQueuedNotificationSink*>(this));
 }
 
 void CAppManager::stopApp()
@@ -159,6 +174,7 @@ void CAppManager::stopApp()
         std::this_thread::sleep_for(kAppWillBeClosedPause);
     }
     CSimpleAppManager::stopApp();
+    m_sessionDurationManager.reset();
     delete m_pump;
     m_pump = nullptr;
     utils::ZavezFormatter::setDisplayMoneyTypeSource(nullptr);
@@ -173,11 +189,16 @@ void CAppManager::saveLocale()
     CSimpleAppManager::saveLocale();
     if (m_dataModel == nullptr)
         return;
+    queueLocaleChanged();
+    // ClientVersion carries the language.
+    m_dataModel->requestClientVersion();
+}
+
+void CAppManager::queueLocaleChanged()
+{
     auto notification = std::make_unique<cdm::CNotification>(cdm::ntLocaleChanged);
     notification->setTag(gui::CNLSDictionary::instance().getPrefix());
     m_dataModel->notifications().push(std::move(notification));
-    // ClientVersion carries the language.
-    m_dataModel->requestClientVersion();
 }
 
 void CAppManager::checkVersion()
@@ -242,6 +263,8 @@ void CAppManager::processNotification(const cdm::CNotification* notification)
     switch (notification->kind)
     {
     case cdm::ntReady:
+        // The server's configuration now gives the defaults.
+        loadGameOptions();
         // The server's client configuration is in: pages of the room's own
         // hosts may now send the client commands.
         if (m_dataModel != nullptr)
