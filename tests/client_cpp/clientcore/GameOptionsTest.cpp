@@ -150,6 +150,9 @@ struct GameOptionsTest : ::testing::Test
         model->setLobbyServer(
             Zavez::cdm::CServerAddress("127.0.0.1", static_cast<uint32_t>(room.lobby.port())));
         ASSERT_TRUE(room.lobby.waitForHandshakes(1));
+        // A login asked for before the model has greeted the lobby is never
+        // sent: the tests start greeted.
+        ASSERT_TRUE(waitUntil([&] { return model->lobbyServer().isReady(); }));
     }
 
     void TearDown() override { model->setExternalWorker(nullptr); }

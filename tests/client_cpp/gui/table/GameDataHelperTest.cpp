@@ -13,6 +13,7 @@
 
 #include "GuiTestSupport.h"
 #include "HandTestCards.h"
+#include "HelperFixture.h"
 #include "ReplayFixtures.h"
 #include "cdm/ClientDataModel.h"
 #include "cdm/Games.h"
@@ -57,28 +58,7 @@ CTableInfoPermanent pokerTable(int gameType, unsigned long long seats, uint32_t 
     return table;
 }
 
-// A state of the table's game with the client at seat `client` (255 none)
-// and the seats' hands ("" out of the hand).
-std::shared_ptr<CClientGameState> pokerState(int gameType, const std::vector<std::string>& hands,
-                                             unsigned long long client, const std::string& board = "")
-{
-    auto state = std::make_shared<CClientGameState>(hands.size());
-    state->gameType = gameType;
-    state->gameId = 4711;
-    state->tableId = 12;
-    state->tableState = 2;
-    state->clientIdx = client;
-    for (size_t i = 0; i < hands.size(); ++i)
-    {
-        state->seats[i].id = static_cast<uint32_t>(200 + i);
-        if (hands[i].empty())
-            continue;
-        state->seats[i].flags = CBaseSeat::fInHand;
-        state->seats[i].cards.setCards(cards(hands[i]));
-    }
-    state->desk.boardCards(0) = cards(board);
-    return state;
-}
+using helpertest::pokerState;
 
 class GameDataHelperFixture : public ::testing::Test
 {

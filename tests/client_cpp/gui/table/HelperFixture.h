@@ -4,6 +4,7 @@
 // whose games store holds the hands a test records, and the table records
 // the helpers are built for.
 
+#include "HandTestCards.h"
 #include "cdm/ClientDataModel.h"
 #include "cdm/Games.h"
 #include "cdm/Notification.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -33,6 +35,29 @@ inline Zavez::CTableInfoPermanent tableRecord(uint32_t tableId, unsigned long lo
     table.smallBlind = 10;
     table.bigBlind = 20;
     return table;
+}
+
+// A state of the table's game with the client at seat `client` (255 none)
+// and the seats' hands ("" out of the hand).
+inline std::shared_ptr<Zavez::CClientGameState> pokerState(int gameType, const std::vector<std::string>& hands,
+                                                           unsigned long long client, const std::string& board = "")
+{
+    auto state = std::make_shared<Zavez::CClientGameState>(hands.size());
+    state->gameType = gameType;
+    state->gameId = 4711;
+    state->tableId = 12;
+    state->tableState = 2;
+    state->clientIdx = client;
+    for (size_t i = 0; i < hands.size(); ++i)
+    {
+        state->seats[i].id = static_cast<uint32_t>(200 + i);
+        if (hands[i].empty())
+            continue;
+        state->seats[i].flags = Zavez::CBaseSeat::fInHand;
+        state->seats[i].cards.setCards(Zavez::test::cards(hands[i]));
+    }
+    state->desk.boardCards(0) = Zavez::test::cards(board);
+    return state;
 }
 
 using RecordedStep = std::pair<std::vector<Zavez::CAnimationEvent>, Zavez::CClientGameState>;

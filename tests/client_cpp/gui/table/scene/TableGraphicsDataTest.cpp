@@ -48,28 +48,7 @@ CTableInfoPermanent table(int gameType, unsigned long long seats, unsigned int f
     return record;
 }
 
-// A state of the table with the client at seat `client` (255 none) and the
-// seats' hands ("" out of the hand).
-std::shared_ptr<CClientGameState> handState(int gameType, const std::vector<std::string>& hands,
-                                            unsigned long long client, const std::string& board = "")
-{
-    auto state = std::make_shared<CClientGameState>(hands.size());
-    state->gameType = gameType;
-    state->gameId = 4711;
-    state->tableId = 12;
-    state->tableState = 2;
-    state->clientIdx = client;
-    for (size_t i = 0; i < hands.size(); ++i)
-    {
-        state->seats[i].id = static_cast<uint32_t>(200 + i);
-        if (hands[i].empty())
-            continue;
-        state->seats[i].flags = CBaseSeat::fInHand;
-        state->seats[i].cards.setCards(cards(hands[i]));
-    }
-    state->desk.boardCards(0) = cards(board);
-    return state;
-}
+using helpertest::pokerState;
 
 scl::CImage pictureOf(const QImage& image)
 {
@@ -321,7 +300,7 @@ TEST_F(TableGraphicsDataTest, CombinationMarksFollowTheShownState)
         SCOPED_TRACE(std::string(1, static_cast<char>(c.gameType)) + " state " +
                      std::to_string(c.tableState));
         auto helper = helperFor(table(c.gameType, 3));
-        auto state = handState(c.gameType, {"", "", ""}, 255, c.board);
+        auto state = pokerState(c.gameType, {"", "", ""}, 255, c.board);
         state->tableState = c.tableState;
         helper->setGameState(state, 0, 0);
         CTableGraphicsData model(*helper, false);
@@ -441,7 +420,7 @@ TEST_F(TableGraphicsDataTest, TurnMarkAndSeatMarkDecisions)
     {
         SCOPED_TRACE(c.name);
         auto helper = helperFor(table(c.gameType, 3));
-        auto state = handState(c.gameType, {"As Kd", "Qh Jh", "2c 3c"}, c.client ? 1 : 0);
+        auto state = pokerState(c.gameType, {"As Kd", "Qh Jh", "2c 3c"}, c.client ? 1 : 0);
         state->tableState = c.tableState;
         state->activeIdx = c.acting ? 1 : 2;
         if (c.folded)
@@ -473,7 +452,7 @@ TEST_F(TableGraphicsDataTest, TurnMarkAndSeatMarkDecisions)
 TEST_F(TableGraphicsDataTest, BacklightTintsTheTemplateKeepingAlphaAndRestoresThePlainImage)
 {
     auto helper = helperFor(table('H', 3));
-    helper->setGameState(handState('H', {"", "", ""}, 0), 0, 0);
+    helper->setGameState(pokerState('H', {"", "", ""}, 0), 0, 0);
     CTableGraphicsData model(*helper, false);
 
     // A 4 x 4 backlight: opaque white left half, a half-transparent pixel,
@@ -545,7 +524,7 @@ class OwnCardsTest : public TableGraphicsDataTest
 protected:
     OwnCardsTest() : m_helper(helperFor(table('D', 3)))
     {
-        m_helper->setGameState(handState('D', {"2c 3c", "As Kd Qh Jh 10s", ""}, 1), 0, 0);
+        m_helper->setGameState(pokerState('D', {"2c 3c", "As Kd Qh Jh 10s", ""}, 1), 0, 0);
         m_data = std::make_unique<CTableGraphicsData>(*m_helper, false);
         m_data->m_ownCardsMatrix = cardMatrix(70, 96);
         m_data->m_cardsMatrix = cardMatrix(50, 70);
@@ -605,12 +584,12 @@ TEST_F(OwnCardsTest, ClicksToggleTheTopmostCardWithinTheLimit)
     EXPECT_FALSE(m_data->toggleCardSelectionAt(scl::CPoint(10, 10), 3));
 
     // Out of the hand: nothing to select.
-    auto out = handState('D', {"2c 3c", "As Kd Qh Jh 10s", ""}, 1);
+    auto out = pokerState('D', {"2c 3c", "As Kd Qh Jh 10s", ""}, 1);
     out->seats[1].flags = 0;
     m_helper->setGameState(out, 0, 0);
     EXPECT_FALSE(m_data->toggleCardSelectionAt(inCard(1), 3));
     // No client seat at all: the callers ask only while there is one.
-    m_helper->setGameState(handState('D', {"2c 3c", "As Kd", ""}, 255), 0, 0);
+    m_helper->setGameState(pokerState('D', {"2c 3c", "As Kd", ""}, 255), 0, 0);
     EXPECT_THROW(m_data->toggleCardSelectionAt(overlap, 3), std::out_of_range);
 }
 
@@ -651,7 +630,7 @@ TEST_F(OwnCardsTest, BoardSlotsAndSeatCardPoints)
     m_data->m_boardCardsPoint = scl::CPoint(400, 200);
     // A draw game has no board: give the helper a hold'em table.
     auto holdem = helperFor(table('H', 3));
-    auto state = handState('H', {"", "As Kd", ""}, 1);
+    auto state = pokerState('H', {"", "As Kd", ""}, 1);
     holdem->setGameState(state, 0, 0);
     CTableGraphicsData board(*holdem, false);
     board.m_tableCardsMatrix = m_data->m_tableCardsMatrix;
@@ -665,7 +644,7 @@ TEST_F(OwnCardsTest, BoardSlotsAndSeatCardPoints)
     // Face-down cards step by the down-card space, then the board gap,
     // then 8 pixels.
     m_data->m_seats[1].m_other.m_hiddenCardsPos = scl::CPosition(100, 50, 0, 0);
-    auto hidden = handState('D', {"-- --", "As Kd", ""}, 1);
+    auto hidden = pokerState('D', {"-- --", "As Kd", ""}, 1);
     m_helper->setGameState(hidden, 0, 0);
     m_data->m_cardBack = scl::CImage(40, 60, 0xff000000u);
     EXPECT_EQ(m_data->seatCardPoint(0, 2), scl::CPoint(100 + 16, 50));
@@ -704,7 +683,7 @@ TEST_F(TableGraphicsDataTest, ASkinReloadCarriesRotationAndSelectionNotTheCardsT
 TEST_F(TableGraphicsDataTest, WinningCardsFollowTheHelpersCombinations)
 {
     auto helper = helperFor(table('H', 3));
-    helper->setGameState(handState('H', {"Ah Qc", "Ac Qd", ""}, 1, "As Kd 7h 2c 3s"), 0, 0);
+    helper->setGameState(pokerState('H', {"Ah Qc", "Ac Qd", ""}, 1, "As Kd 7h 2c 3s"), 0, 0);
     CTableGraphicsData model(*helper, false);
     EXPECT_EQ(model.isWinningCard(card("As"), 255), helper->isCardInHighCombination(card("As"), 255));
     EXPECT_TRUE(model.isWinningCard(card("As"), 255));
@@ -740,7 +719,7 @@ TEST_F(TableGraphicsDataTest, WinningCardsFollowTheHelpersCombinations)
         record.PType = c.potType;
         record.runItTwiceMode = c.runItTwice;
         auto ranked = helperFor(record);
-        auto shown = handState(c.gameType, {c.hands[0], c.hands[1]}, 0, c.board);
+        auto shown = pokerState(c.gameType, {c.hands[0], c.hands[1]}, 0, c.board);
         shown->desk.boardCards(1) = cards(c.secondBoard);
         ranked->setGameState(shown, 0, 0);
         CTableGraphicsData runs(*ranked, false);
